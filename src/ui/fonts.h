@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The design's fonts, with Debian substitutes for those Linux lacks.
+namespace fonts {
+
+// Registers substitutes ("Arial", "MS Sans Serif", "Bodoni MT Condensed", "Comic Sans MS",
+// "Courier New"); call once after the application object exists.
+void installSubstitutes();
+// A font of the design's family, point size and weight.
+QFont font(const QString& family, double pointSize, bool bold = false);
+
+}  // namespace fonts

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+// The game's pictures, drawn in code.
+namespace pictures {
+
+// Counter picture of colour 1..6: an 88 x 88 filled disc on a transparent background.
+QPixmap CounterPicture(int colour);
+// Die picture 1..18 (33 x 33): 1..6 plain, 7..12 highlighted, 13..18 used, for value
+// ((n - 1) % 6) + 1.
+QPixmap DiePicture(int number);
+// The title word-art of the game's name, drawn to fill `size` pixels.
+QPixmap TitlePicture(QSize size);
+
+}  // namespace pictures
