@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The four lobby slots of the setup dialog: slot 0 is the local player; on the host slot k
+// is the player on connection k, on a joining copy slot 1 is the host.
+class Lobby {
+public:
+    static constexpr int SlotCount = 4;
+
+    struct Slot {
+        QString name = QStringLiteral("Game Host");
+        qint16 colour = 5;
+        bool ready = false;
+    };
+
+    const Slot& slot(int i) const { return m_slots[static_cast<std::size_t>(i)]; }
+    // Sets the name of slot i.
+    void setName(int i, const QString& name) { m_slots[static_cast<std::size_t>(i)].name = name; }
+    // Slot i takes counter colour `colour`; returns false (slot unchanged) outside 1..6.
+    bool SetLobbyCounter(int i, int colour);
+    // Sets the ready tick of slot i.
+    void setReady(int i, bool ready) { m_slots[static_cast<std::size_t>(i)].ready = ready; }
+
+    // First slot 0..3 whose name equals `name` exactly, or 0 when none does.
+    int FindPlayerIndex(const QString& name) const;
+    // First slot 1..3 whose name is empty or still "Game Host", or 0 when none is.
+    int GetFreePlayerSlot() const;
+
+private:
+    std::array<Slot, SlotCount> m_slots;
+};
