@@ -1,37 +1,289 @@
 #include "frmglyphquest.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextEdit>
 
+#include "boardwidgets.h"
+#include "fonts.h"
+#include "layout.h"
 #include "netlink.h"
+#include "pictures.h"
+
+namespace {
+constexpr double kClientWidth = 15270;
+constexpr double kClientHeight = 10410;
+
+QString colourCss(ColourValue v) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(colourRed(v)).arg(colourGreen(v)).arg(colourBlue(v));
+}
+}  // namespace
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_net(new NetLink(context, this)) {}
+    : QMainWindow(parent),
+      m_context(context),
+      m_model(context),
+      m_net(new NetLink(context, this)) {
+    setWindowTitle(QStringLiteral("Glyphquest"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette pal = client->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    client->setPalette(pal);
+    client->setFixedSize(layout::px(kClientWidth), layout::px(kClientHeight));
+    setCentralWidget(client);
+
+    m_messageBox = [this](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text, QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
+
+    buildBoard(client);
+    buildPlayers(client);
+    buildDiceAndRack(client);
+    buildPanels(client);
+    buildMenus();
+    for (auto* c : imgCounter) c->raise();
+    connectModel();
+    for (int k = 0; k < GameModel::PlayerCount; ++k) showRow(k);
+    showDice();
+    showHeader();
+    setFixedSize(sizeHint());
+    m_net->setHistorySink([this](const QString& t, ColourValue c, bool b, bool i) {
+        AddHistory(t, c, b, i);
+    });
+}
 
 frmGlyphquest::~frmGlyphquest() = default;
 
+void frmGlyphquest::connectModel() {
+    connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);
+    connect(&m_model, &GameModel::counterChanged, this, &frmGlyphquest::showCounter);
+    connect(&m_model, &GameModel::rowChanged, this, &frmGlyphquest::showRow);
+    connect(&m_model, &GameModel::wordBoxChanged, this, &frmGlyphquest::showWordBox);
+    connect(&m_model, &GameModel::wordBoxSelected, this, [this](int k, int index) {
+        QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(-1);
+        box->setCurrentIndex(index);
+    });
+    connect(&m_model, &GameModel::diceChanged, this, &frmGlyphquest::showDice);
+    connect(&m_model, &GameModel::rackChanged, this, &frmGlyphquest::showRackSlot);
+    connect(&m_model, &GameModel::flightChanged, this, &frmGlyphquest::showFlight);
+    connect(&m_model, &GameModel::wordButtonsChanged, this, &frmGlyphquest::showWordButtons);
+    connect(&m_model, &GameModel::resultLineChanged, this,
+            [this] { lblDictionaryResult->setText(m_model.resultLine()); });
+    connect(&m_model, &GameModel::headerChanged, this, &frmGlyphquest::showHeader);
+    connect(&m_model, &GameModel::messageBox, this, &frmGlyphquest::showMessageBox);
+    connect(&m_model, &GameModel::moveMade, m_net, &NetLink::SendMove);
+    connect(&m_model, &GameModel::wordPlayed, m_net, &NetLink::SendMadeWord);
+    connect(&m_model, &GameModel::turnPassed, m_net, &NetLink::SendTurnOver);
+    connect(&m_model, &GameModel::lookupRequested, this, &frmGlyphquest::requestLookup);
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+        connect(box, &QComboBox::activated, this,
+                [this, box](int) { requestLookup(box->currentText()); });
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this,
+                [this, box] { requestLookup(box->currentText()); });
+    }
+}
+
+// ---------------------------------------------------------------- operations
+
 bool frmGlyphquest::Load() {
     show();
+    webDictionary->setHtml(QString());
+    QCoreApplication::processEvents();
+    QString error;
+    if (!m_model.wordList().loadFile(m_context.dictionaryPath(), &error)) {
+        showMessageBox(QStringLiteral("The word list %1 could not be read: %2")
+                           .arg(QDir::toNativeSeparators(m_context.dictionaryPath()), error));
+        return false;
+    }
+    move(x(), 0);
     return true;
 }
-void frmGlyphquest::StartSinglePlayerGame(qint16, const QString&) {}
-void frmGlyphquest::SetCounterPos(qint16, qint16) {}
-qint16 frmGlyphquest::RandomStartSquare() { return 1; }
-void frmGlyphquest::HighlightDice() {}
-void frmGlyphquest::EndTurn() {}
-void frmGlyphquest::AddHistory(const QString&, ColourValue, bool, bool) {}
-void frmGlyphquest::setPlayerRow(int, const QString&, qint16) {}
-void frmGlyphquest::clearPlayerName(int) {}
-void frmGlyphquest::requestLookup(const QString&) {}
+
+void frmGlyphquest::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
+    m_model.StartSinglePlayerGame(intCounter, strName);
+    show();
+}
+
+void frmGlyphquest::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
+    m_model.SetCounterPos(intIndex, intPlayer);
+}
+
+qint16 frmGlyphquest::RandomStartSquare() { return m_model.RandomStartSquare(); }
+
+void frmGlyphquest::HighlightDice() { m_model.HighlightDice(); }
+
+void frmGlyphquest::EndTurn() { m_model.EndTurn(); }
+
+void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
+    m_history.add(text, colour, bold, italic);
+    QTextCursor cursor(rtbHistory->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setForeground(QColor(colourRed(colour), colourGreen(colour), colourBlue(colour)));
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    if (m_history.lines().size() > 1) cursor.insertBlock();
+    cursor.insertText(text, format);
+    cursor.movePosition(QTextCursor::End);
+    rtbHistory->setTextCursor(cursor);
+    rtbHistory->ensureCursorVisible();
+}
+
+void frmGlyphquest::setPlayerRow(int slot, const QString& name, qint16 colour) {
+    m_model.setRow(slot, name, colour);
+    m_model.setCounterColour(slot, colour);
+}
+
+void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
+
+void frmGlyphquest::requestLookup(const QString& word) { Q_UNUSED(word); }
+
+void frmGlyphquest::showMessageBox(const QString& text) {
+    if (m_messageBox) m_messageBox(text);
+}
+
 NetLink& frmGlyphquest::net() { return *m_net; }
+
+void frmGlyphquest::SendChat() {
+    const QString text = txtMessage->text();
+    m_net->SendChat(text);
+    AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
+               false);
+    txtMessage->clear();
+}
 
 void frmGlyphquest::closeGame() {
     if (m_ending) return;
     m_ending = true;
     m_net->SendLeaving();
+    QCoreApplication::processEvents();
     emit programEnded();
 }
 
 void frmGlyphquest::closeEvent(QCloseEvent* event) {
     closeGame();
     event->accept();
+}
+
+// ---------------------------------------------------------------- input
+
+void frmGlyphquest::dropOnSquare(int square, const DragTag& tag) {
+    DragSource source = DragSource::Other;
+    if (tag.kind == QLatin1String("imgCounter")) source = DragSource::BoardCounter;
+    else if (tag.kind == QLatin1String("imgPlayerCounter")) source = DragSource::RowCounter;
+    else if (tag.kind == QLatin1String("lblMyLetters")) source = DragSource::RackSlot;
+    m_model.dropOnSquare(source, square);
+}
+
+void frmGlyphquest::dropOnRack(int slot, const DragTag& tag) {
+    if (tag.kind != QLatin1String("lblMyLetters")) return;
+    m_model.dropOnRackSlot(tag.index, slot);
+}
+
+// ---------------------------------------------------------------- views
+
+void frmGlyphquest::showSquare(int i) {
+    const ColourValue c = m_model.isHighlighted(i) ? HighlightColour : NormalSquareColour;
+    lblLetter[static_cast<std::size_t>(i)]->setStyleSheet(
+        QStringLiteral("background: %1; color: black; border: 1px solid #303030;").arg(colourCss(c)));
+}
+
+void frmGlyphquest::showCounter(int k) {
+    const Counter& c = m_model.counter(k);
+    QLabel* img = imgCounter[static_cast<std::size_t>(k)];
+    img->setPixmap(pictures::CounterPicture(c.colour));
+    if (c.position >= 0) {
+        const QPointF at = m_model.board().counterPosition(c.position);
+        img->move(layout::px(at.x()), layout::px(at.y()));
+    }
+    img->setVisible(c.visible);
+    img->setCursor(k == 0 && c.draggable ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void frmGlyphquest::showRow(int k) {
+    const PlayerRow& row = m_model.row(k);
+    const auto i = static_cast<std::size_t>(k);
+    imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
+    lblPlayerName[i]->setText(row.name);
+    lblNoOfTurns[i]->setText(QString::number(row.turns));
+    lblPlayerScore[i]->setText(QString::number(row.total));
+    lblAverageScore[i]->setText(row.average);
+    if (lblWordScore[i]) lblWordScore[i]->setText(row.lastWordScore);
+}
+
+void frmGlyphquest::showWordBox(int k) {
+    QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+    const QSignalBlocker block(box);
+    const QString text = box->currentText();
+    box->clear();
+    box->addItems(m_model.row(k).words.items());
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+void frmGlyphquest::showDice() {
+    for (int i = 0; i < Dice::Count; ++i)
+        imgDie[static_cast<std::size_t>(i)]->setPixmap(
+            pictures::DiePicture(m_model.dice().pictureNumber(i)));
+}
+
+void frmGlyphquest::showRackSlot(int i) {
+    DropLabel* slot = lblMyLetters[static_cast<std::size_t>(i)];
+    slot->setText(m_model.rack().slot(i));
+    const bool flash = i == Rack::DoubleWordSlot && m_model.slot19Flashing();
+    slot->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid #303030;")
+                            .arg(colourCss(flash ? HighlightColour : NormalSquareColour)));
+}
+
+void frmGlyphquest::showFlight() {
+    const auto& flight = m_model.flight();
+    if (!flight) {
+        delete FlyingLetter;
+        FlyingLetter = nullptr;
+        return;
+    }
+    if (!FlyingLetter) {
+        FlyingLetter = new QLabel(centralWidget());
+        FlyingLetter->setObjectName(QStringLiteral("FlyingLetter"));
+        FlyingLetter->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FlyingLetter->setTextFormat(Qt::PlainText);
+        FlyingLetter->setAlignment(Qt::AlignCenter);
+        FlyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
+        FlyingLetter->setStyleSheet(
+            QStringLiteral("background: %1; color: black;").arg(colourCss(NormalSquareColour)));
+        FlyingLetter->resize(layout::px(375), layout::px(375));
+        FlyingLetter->show();
+    }
+    FlyingLetter->setText(flight->caption);
+    FlyingLetter->move(layout::px(flight->position.x()), layout::px(flight->position.y()));
+    FlyingLetter->raise();
+}
+
+void frmGlyphquest::showWordButtons() {
+    cmdCheck->setEnabled(m_model.checkEnabled());
+    cmdCant->setEnabled(m_model.skipEnabled());
+    cmdSubmitWord->setEnabled(m_model.playEnabled());
+}
+
+void frmGlyphquest::showHeader() {
+    imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+    lblPlayer->setText(m_model.headerName());
 }

@@ -2,15 +2,32 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <array>
+#include <functional>
 
+#include "game/gamemodel.h"
 #include "setup/gamecontext.h"
+#include "setup/history.h"
 
+class DropLabel;
 class NetLink;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QAction;
+struct DragTag;
+class QTextBrowser;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
+// It owns the game's model and keeps its widgets showing it.
 class frmGlyphquest : public QMainWindow {
     Q_OBJECT
 public:
+    // Shows a message box with one OK button; tests replace it.
+    using MessageBoxHandler = std::function<void(const QString& text)>;
+
     explicit frmGlyphquest(GameContext& context, QWidget* parent = nullptr);
     ~frmGlyphquest() override;
 
@@ -29,23 +46,34 @@ public:
     void HighlightDice();
     // Ends the local turn of a network game.
     void EndTurn();
-    // Appends one line to the history in the given colour and weight.
+    // Appends one line to the history in the given colour and weight (as plain text).
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic);
 
-    // Row `slot` (0..3) takes a name and a counter colour; slots 1..3 also colour their
-    // board counter.
+    // Row `slot` (0..3) takes a name and a counter colour; the board counter of the slot
+    // takes the same picture.
     void setPlayerRow(int slot, const QString& name, qint16 colour);
     // Clears the name shown in row `slot`.
     void clearPlayerName(int slot);
     // Asks for the definition of `word` once the current event has finished.
     void requestLookup(const QString& word);
+    // Shows a message box with one OK button (plain text).
+    void showMessageBox(const QString& text);
+    // Replaces how message boxes are shown (tests record them instead).
+    void setMessageBoxHandler(MessageBoxHandler handler) { m_messageBox = std::move(handler); }
 
+    // The game's state and rules.
+    GameModel& model() { return m_model; }
+    // The history as data.
+    const HistoryLog& history() const { return m_history; }
     // The network link all sends go through.
     NetLink& net();
     GameContext& context() { return m_context; }
 
     // Runs the leave procedure (a leaving notice in a network game) and ends the game.
     void closeGame();
+
+    // The chat send: the "Send" button and Enter in the chat entry.
+    void SendChat();
 
 signals:
     // The leave procedure has run; the program should end now.
@@ -55,7 +83,56 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildBoard(QWidget* client);
+    void buildPlayers(QWidget* client);
+    void buildDiceAndRack(QWidget* client);
+    void buildPanels(QWidget* client);
+    void buildMenus();
+    void connectModel();
+
+    void showSquare(int i);
+    void showCounter(int k);
+    void showRow(int k);
+    void showWordBox(int k);
+    void showDice();
+    void showRackSlot(int i);
+    void showFlight();
+    void showWordButtons();
+    void showHeader();
+    void dropOnSquare(int square, const DragTag& tag);
+    void dropOnRack(int slot, const DragTag& tag);
+
     GameContext& m_context;
+    GameModel m_model;
+    HistoryLog m_history;
     NetLink* m_net = nullptr;
+    MessageBoxHandler m_messageBox;
     bool m_ending = false;
+
+public:
+    // View elements, named as the game's layout names them.
+    std::array<DropLabel*, Board::SquareCount> lblLetter{};
+    std::array<QLabel*, GameModel::PlayerCount> imgCounter{};
+    std::array<DropLabel*, GameModel::PlayerCount> imgPlayerCounter{};
+    std::array<QLabel*, GameModel::PlayerCount> lblPlayerName{};
+    std::array<QLabel*, GameModel::PlayerCount> lblNoOfTurns{};
+    std::array<QLabel*, GameModel::PlayerCount> lblPlayerScore{};
+    std::array<QLabel*, GameModel::PlayerCount> lblAverageScore{};
+    std::array<QLabel*, GameModel::PlayerCount> lblWordScore{};
+    std::array<QComboBox*, GameModel::PlayerCount> cboWord{};
+    std::array<DropLabel*, Dice::Count> imgDie{};
+    std::array<DropLabel*, Rack::SlotCount> lblMyLetters{};
+    QLabel* FlyingLetter = nullptr;
+    QPushButton* cmdCheck = nullptr;
+    QPushButton* cmdSubmitWord = nullptr;
+    QPushButton* cmdCant = nullptr;
+    QLabel* lblDictionaryResult = nullptr;
+    QLabel* imgPlayerColour = nullptr;
+    QLabel* lblPlayer = nullptr;
+    QTextBrowser* webDictionary = nullptr;
+    QTextEdit* rtbHistory = nullptr;
+    QLineEdit* txtMessage = nullptr;
+    QPushButton* cmdSend = nullptr;
+    QLabel* lblInstructions = nullptr;
+    QAction* mnuExit = nullptr;
 };

@@ -1,0 +1,400 @@
+#include "game/gamemodel.h"
+
+#include <cmath>
+
+#include "words/scoring.h"
+
+namespace {
+constexpr int kRollIntervalMs = 25;
+constexpr int kFlightIntervalMs = 1;
+constexpr int kDoubleFlashMs = 225;
+}  // namespace
+
+GameModel::GameModel(GameContext& context, QObject* parent)
+    : QObject(parent), m_context(context) {
+    const std::array<qint16, PlayerCount> startColours{6, 5, 2, 4};
+    for (int k = 0; k < PlayerCount; ++k) {
+        auto& row = m_rows[static_cast<std::size_t>(k)];
+        row.colour = startColours[static_cast<std::size_t>(k)];
+        row.name = k == 0 ? QStringLiteral("Player") : QStringLiteral("Player %1").arg(k);
+        m_counters[static_cast<std::size_t>(k)].colour = row.colour;
+    }
+    m_rollTimer.setInterval(kRollIntervalMs);
+    connect(&m_rollTimer, &QTimer::timeout, this, &GameModel::rollTick);
+    m_flightTimer.setInterval(kFlightIntervalMs);
+    m_flightTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_flightTimer, &QTimer::timeout, this, &GameModel::flightTick);
+    m_doubleTimer.setInterval(kDoubleFlashMs);
+    m_doubleTimer.setSingleShot(true);
+    connect(&m_doubleTimer, &QTimer::timeout, this, [this] {
+        m_slot19Flash = false;
+        emit rackChanged(Rack::DoubleWordSlot);
+    });
+}
+
+// ---------------------------------------------------------------- squares
+
+void GameModel::setHighlighted(int square, bool on) {
+    auto& flag = m_highlighted[static_cast<std::size_t>(square)];
+    if (flag == on) return;
+    flag = on;
+    emit squareChanged(square);
+}
+
+void GameModel::ClearHighlights() {
+    for (int i = 0; i < Board::SquareCount; ++i) setHighlighted(i, false);
+}
+
+void GameModel::HighlightVowels() {
+    ClearHighlights();
+    for (int i = 0; i < Board::SquareCount; ++i)
+        if (isVowelCaption(board().square(i).caption)) setHighlighted(i, true);
+}
+
+void GameModel::HighlightConsonants() {
+    ClearHighlights();
+    for (int i = 0; i < Board::SquareCount; ++i)
+        if (isConsonantCaption(board().square(i).caption)) setHighlighted(i, true);
+}
+
+// ---------------------------------------------------------------- counters and rows
+
+void GameModel::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
+    Q_ASSERT(intIndex >= 0 && intIndex < Board::SquareCount);
+    Q_ASSERT(intPlayer >= 0 && intPlayer < PlayerCount);
+    if (intIndex < 0 || intIndex >= Board::SquareCount || intPlayer < 0 ||
+        intPlayer >= PlayerCount)
+        return;
+    auto& c = m_counters[static_cast<std::size_t>(intPlayer)];
+    c.position = intIndex;
+    c.visible = true;
+    emit counterChanged(intPlayer);
+}
+
+void GameModel::setCounterColour(int k, qint16 colour) {
+    m_counters[static_cast<std::size_t>(k)].colour = colour;
+    emit counterChanged(k);
+}
+
+qint16 GameModel::RandomStartSquare() {
+    for (;;) {
+        const int s = static_cast<int>(std::floor(75.0 * m_context.random->next()));
+        if (s >= 0 && s < 75 && !board().isSpecial(s)) return static_cast<qint16>(s);
+    }
+}
+
+void GameModel::setRow(int k, const QString& name, qint16 colour) {
+    auto& row = m_rows[static_cast<std::size_t>(k)];
+    row.name = name;
+    row.colour = colour;
+    emit rowChanged(k);
+}
+
+void GameModel::clearRowName(int k) {
+    m_rows[static_cast<std::size_t>(k)].name.clear();
+    emit rowChanged(k);
+}
+
+bool GameModel::addOtherPlayerWord(int k, const QString& word, qint16 score) {
+    auto& row = m_rows[static_cast<std::size_t>(k)];
+    const int total = int(row.total) + int(score);
+    if (total > 32767 || total < -32768) return false;
+    row.words.add(word);
+    row.lastWordScore = QString::number(score);
+    row.total = static_cast<qint16>(total);
+    emit wordBoxChanged(k);
+    emit rowChanged(k);
+    return true;
+}
+
+void GameModel::setRowCounterDraggable(bool on) {
+    m_rowCounterDraggable = on;
+    emit rowCounterDragChanged();
+}
+
+// ---------------------------------------------------------------- dice
+
+void GameModel::HighlightDice() {
+    m_dice.faces.fill(DieFace::Highlighted);
+    EnableDice(true);
+    emit diceChanged();
+}
+
+void GameModel::EnableDice(bool enabled) {
+    m_dice.enabled = enabled;
+    emit diceChanged();
+}
+
+void GameModel::HighlightMoveTargets(int n) {
+    const int p = m_counters[0].position;
+    ClearHighlights();
+    setHighlighted(stepAlongTrack(p, n), true);
+    setHighlighted(stepAlongTrack(p, -n), true);
+}
+
+void GameModel::NextDie() {
+    if (m_currentDie == Dice::Count) {
+        m_currentDie = 0;
+        m_counters[0].draggable = false;
+        emit counterChanged(0);
+        m_checkEnabled = true;
+        m_skipEnabled = true;
+        emit wordButtonsChanged();
+        ClearHighlights();
+    } else {
+        HighlightMoveTargets(m_dice.values[static_cast<std::size_t>(m_currentDie)]);
+    }
+}
+
+void GameModel::clickDie() {
+    if (!m_dice.enabled) return;
+    if (m_counters[0].position != -1) {
+        m_rollTimer.start();
+        EnableDice(false);
+    } else {
+        emit messageBox(QStringLiteral("Put your counter on the board!"));
+    }
+}
+
+void GameModel::rollTick() {
+    for (int i = 0; i < Dice::Count; ++i) {
+        m_dice.values[static_cast<std::size_t>(i)] = DieValueFromDraw(m_context.random->next());
+        m_dice.faces[static_cast<std::size_t>(i)] = DieFace::Plain;
+    }
+    ++m_rollTicks;
+    if (m_rollTicks == Dice::RollTicksPerRoll) {
+        m_rollTimer.stop();
+        m_rollTicks = 0;
+        HighlightMoveTargets(m_dice.values[0]);
+        m_counters[0].draggable = true;
+        emit counterChanged(0);
+    }
+    emit diceChanged();
+}
+
+// ---------------------------------------------------------------- moves
+
+void GameModel::useDie() {
+    ++m_currentDie;
+    m_dice.faces[static_cast<std::size_t>(m_currentDie - 1)] = DieFace::Used;
+    emit diceChanged();
+}
+
+bool GameModel::dropOnSquare(DragSource source, int i) {
+    if (source != DragSource::BoardCounter && source != DragSource::RowCounter) return false;
+    if (i < 0 || i >= Board::SquareCount) return false;
+    if (flightRunning()) return false;
+    const Square& sq = board().square(i);
+    const auto square = static_cast<qint16>(i);
+
+    if (source == DragSource::RowCounter) {
+        if (!m_rowCounterDraggable || sq.isSpecial()) return false;
+        setRowCounterDraggable(false);
+        m_pickupSquare = square;
+        AnimateLetterPickup(sq.caption);
+        HighlightDice();
+        SetCounterPos(square, 0);
+        setCounterColour(0, m_rows[0].colour);
+        emit moveMade(square);
+        return true;
+    }
+
+    if (!isHighlighted(i)) return false;
+    SetCounterPos(square, 0);
+    switch (sq.kind) {
+        case SquareKind::SelectAnyVowel:
+            HighlightVowels();
+            break;
+        case SquareKind::SelectAnyConsonant:
+            HighlightConsonants();
+            break;
+        case SquareKind::RollAllDiceAgain:
+            m_currentDie = 0;
+            ClearHighlights();
+            m_counters[0].draggable = false;
+            emit counterChanged(0);
+            HighlightDice();
+            break;
+        case SquareKind::DoubleWordScore:
+        case SquareKind::LetterSquare:
+            m_pickupSquare = square;
+            useDie();
+            AnimateLetterPickup(sq.kind == SquareKind::DoubleWordScore ? DoubleWordToken
+                                                                        : sq.caption);
+            NextDie();
+            break;
+    }
+    emit moveMade(square);
+    return true;
+}
+
+void GameModel::AnimateLetterPickup(const QString& text) {
+    Flight f;
+    f.caption = text;
+    const Square& from = board().square(m_pickupSquare);
+    f.position = QPointF(from.left, from.top);
+    m_flight = f;
+    m_flightTimer.start();
+    emit flightChanged();
+}
+
+void GameModel::flightTick() {
+    if (!m_flight) return;
+    Flight& f = *m_flight;
+    if (f.ticks == 0) {
+        if (m_rack.CountRackLetters() < 10) {
+            f.slot = m_rack.GetFreeRackSlot();
+        } else {
+            int k = 0;
+            do {
+                k = static_cast<int>(std::floor(20.0 * m_context.random->next()));
+            } while (k < 0 || k >= Rack::SlotCount || m_rack.slot(k).isEmpty());
+            f.slot = k;
+        }
+        const QPoint step = flightStep(f.position, rackSlotPosition(f.slot));
+        f.stepX = step.x();
+        f.stepY = step.y();
+    }
+    f.position -= QPointF(f.stepX, f.stepY);
+    ++f.ticks;
+    if (f.ticks == Flight::Ticks) {
+        const int slot = f.slot;
+        m_rack.setSlot(slot, f.caption);
+        m_flight.reset();
+        m_flightTimer.stop();
+        emit rackChanged(slot);
+    }
+    emit flightChanged();
+}
+
+// ---------------------------------------------------------------- rack
+
+void GameModel::setRackSlot(int slot, const QString& text) {
+    m_rack.setSlot(slot, text);
+    emit rackChanged(slot);
+}
+
+bool GameModel::beginRackDrag(int slot) {
+    if (slot < 0 || slot >= Rack::SlotCount || m_rack.slot(slot).isEmpty()) return false;
+    if (m_rack.slot(slot) == DoubleWordToken) {
+        m_slot19Flash = true;
+        m_doubleTimer.start();
+        emit rackChanged(Rack::DoubleWordSlot);
+    }
+    return true;
+}
+
+void GameModel::dropOnRackSlot(int from, int to) {
+    if (from < 0 || from >= Rack::SlotCount || to < 0 || to >= Rack::SlotCount) return;
+    const Rack::DropResult result = m_rack.drop(from, to);
+    if (result == Rack::DropResult::Ignored) return;
+    if (result == Rack::DropResult::Moved) {
+        emit rackChanged(from);
+        emit rackChanged(to);
+    }
+    m_playEnabled = false;
+    emit wordButtonsChanged();
+}
+
+// ---------------------------------------------------------------- words
+
+void GameModel::EnableWordButtons(bool enabled) {
+    m_skipEnabled = enabled;
+    m_playEnabled = enabled;
+    emit wordButtonsChanged();
+}
+
+void GameModel::CheckWord() {
+    const QString word = m_rack.GetArrangedWord();
+    if (word.contains(QLatin1Char(' '))) {
+        m_resultLine = QStringLiteral("Please arrange the letters to make a proper word.");
+        emit resultLineChanged();
+        return;
+    }
+    if (!m_wordList.IsInDictionary(word.toLower())) {
+        m_resultLine = QLatin1Char('"') + word.toUpper() +
+                       QStringLiteral("\" was not found in spellchecker.");
+        emit resultLineChanged();
+        return;
+    }
+    const qint16 score = WordScore(static_cast<int>(word.size()), m_rack.isDoubled());
+    m_resultLine = QLatin1Char('"') + word + QStringLiteral("\" was found in spellchecker & scores ") +
+                   QString::number(score) + QStringLiteral(" points.");
+    emit resultLineChanged();
+    if (m_context.NetworkRole == 0 || m_myTurn) {
+        m_playEnabled = true;
+        emit wordButtonsChanged();
+    }
+    auto& box = m_rows[0].words;
+    int i = box.FindComboItem(word);
+    if (i == -1) {
+        box.add(word);
+        emit wordBoxChanged(0);
+        i = box.FindComboItem(word);
+    }
+    emit wordBoxSelected(0, i);
+    emit lookupRequested(word);
+    m_headerColour = m_counters[0].colour;
+    m_headerName = m_rows[0].name;
+    emit headerChanged();
+}
+
+void GameModel::finishLocalTurn() {
+    auto& row = m_rows[0];
+    row.turns += 1;
+    row.average = FormatAverage(row.total, row.turns);
+    emit rowChanged(0);
+    m_checkEnabled = false;
+    EnableWordButtons(false);
+    HighlightDice();
+}
+
+void GameModel::PlayWord() {
+    if (!m_playEnabled) return;
+    const QString word = m_rack.GetArrangedWord();
+    const qint16 score = WordScore(static_cast<int>(word.size()), m_rack.isDoubled());
+    m_rows[0].total = AddToTotal(m_rows[0].total, score);
+    emit rowChanged(0);
+    m_rack.clearArrangingRow();
+    for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s) emit rackChanged(s);
+    if (m_context.NetworkRole != 0) {
+        emit wordPlayed(word, score);
+        EndTurn();
+        return;
+    }
+    finishLocalTurn();
+}
+
+void GameModel::SkipWord() {
+    if (!m_skipEnabled) return;
+    if (m_context.NetworkRole != 0) {
+        EndTurn();
+        return;
+    }
+    finishLocalTurn();
+}
+
+void GameModel::EndTurn() {
+    m_checkEnabled = false;
+    EnableWordButtons(false);
+    emit turnPassed();
+    m_myTurn = false;
+    auto& row = m_rows[0];
+    row.turns += 1;
+    row.average = FormatAverage(row.total, row.turns);
+    emit rowChanged(0);
+}
+
+// ---------------------------------------------------------------- game start
+
+void GameModel::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
+    m_rows[0].colour = intCounter;
+    m_rows[0].name = strName;
+    emit rowChanged(0);
+    setCounterColour(0, m_rows[0].colour);
+    const qint16 s = RandomStartSquare();
+    SetCounterPos(s, 0);
+    m_pickupSquare = s;
+    AnimateLetterPickup(board().square(s).caption);
+    HighlightDice();
+}

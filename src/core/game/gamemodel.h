@@ -1,0 +1,205 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <optional>
+
+#include "game/board.h"
+#include "game/dice.h"
+#include "game/flight.h"
+#include "setup/gamecontext.h"
+#include "words/rack.h"
+#include "words/wordbox.h"
+#include "words/wordlist.h"
+
+// One counter on the board.
+struct Counter {
+    qint16 position = -1;  // square index, or -1 while off the board
+    bool visible = false;
+    bool draggable = false;
+    qint16 colour = 6;  // counter picture number 1..6
+};
+
+// One player's row: name, colour, score, turns, average, last word and word box.
+struct PlayerRow {
+    QString name;
+    qint16 colour = 6;
+    qint16 total = 0;
+    qint32 turns = 0;
+    QString average = QStringLiteral("0");
+    QString lastWordScore;
+    WordBoxList words;
+};
+
+// What was dragged onto a square.
+enum class DragSource { BoardCounter, RowCounter, RackSlot, Other };
+
+// The whole state of one game as the main window sees it, with the rules of the board, the
+// dice, the moves, the rack and the word phase. Views listen to its signals.
+class GameModel : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int PlayerCount = 4;
+
+    explicit GameModel(GameContext& context, QObject* parent = nullptr);
+
+    GameContext& context() { return m_context; }
+    const Board& board() const { return Board::instance(); }
+
+    // --- squares
+    bool isHighlighted(int square) const { return m_highlighted[static_cast<std::size_t>(square)]; }
+    // Sets one square's highlighted flag.
+    void setHighlighted(int square, bool on);
+    // Every square back to the normal colour.
+    void ClearHighlights();
+    // Every square whose caption is a vowel becomes a target.
+    void HighlightVowels();
+    // Every square whose caption is a consonant becomes a target.
+    void HighlightConsonants();
+
+    // --- counters and rows
+    const Counter& counter(int k) const { return m_counters[static_cast<std::size_t>(k)]; }
+    // Places counter intPlayer on square intIndex and shows it. Both must be in range.
+    void SetCounterPos(qint16 intIndex, qint16 intPlayer);
+    // Sets the picture of counter k.
+    void setCounterColour(int k, qint16 colour);
+    // A random letter square 1..74.
+    qint16 RandomStartSquare();
+    const PlayerRow& row(int k) const { return m_rows[static_cast<std::size_t>(k)]; }
+    // Row k takes a name and a counter picture.
+    void setRow(int k, const QString& name, qint16 colour);
+    // Clears the name of row k.
+    void clearRowName(int k);
+    // Another player's played word: listed in its box, shown as its last score, added to its
+    // total. Returns false (nothing changed) when the total would leave the 16-bit range.
+    bool addOtherPlayerWord(int k, const QString& word, qint16 score);
+    // The row counter of slot 0 can be dragged (a joining player's first turn).
+    bool rowCounterDraggable() const { return m_rowCounterDraggable; }
+    void setRowCounterDraggable(bool on);
+
+    // --- dice
+    const Dice& dice() const { return m_dice; }
+    qint16 CurrentDie() const { return m_currentDie; }
+    qint16 PickupSquare() const { return m_pickupSquare; }
+    bool rolling() const { return m_rollTimer.isActive(); }
+    // Shows every die highlighted and enables them: a local turn begins.
+    void HighlightDice();
+    // Enables or disables all five dice.
+    void EnableDice(bool enabled);
+    // Highlights the squares n forward and n backward of the local counter.
+    void HighlightMoveTargets(int n);
+    // After a die is used: the next die's targets, or the end of the movement phase.
+    void NextDie();
+    // A click on a die. Starts the roll; off the board it emits messageBox instead.
+    void clickDie();
+    // One tick of the dice roll (the timer calls it every 25 ms).
+    void rollTick();
+    QTimer& tmrDiceRoll() { return m_rollTimer; }
+
+    // --- moves and flight
+    // The move handler: source dropped (or clicked) on square i. Refusals are silent.
+    // Returns whether the drop was accepted.
+    bool dropOnSquare(DragSource source, int square);
+    // Starts carrying `text` from PickupSquare into the rack.
+    void AnimateLetterPickup(const QString& text);
+    // One tick of the flight (the timer calls it every 1 ms).
+    void flightTick();
+    bool flightRunning() const { return m_flight.has_value(); }
+    const std::optional<Flight>& flight() const { return m_flight; }
+    QTimer& tmrLetterAnimation() { return m_flightTimer; }
+
+    // --- rack
+    const Rack& rack() const { return m_rack; }
+    // Sets a rack slot directly (tests and set-up).
+    void setRackSlot(int slot, const QString& text);
+    // A press on rack slot i: whether a drag may begin (not for an empty slot). A token
+    // flashes slot 19.
+    bool beginRackDrag(int slot);
+    // Rack slot `from` dropped on slot `to`.
+    void dropOnRackSlot(int from, int to);
+    bool slot19Flashing() const { return m_slot19Flash; }
+    QTimer& tmrDoubleHighlight() { return m_doubleTimer; }
+
+    // --- words
+    WordList& wordList() { return m_wordList; }
+    bool checkEnabled() const { return m_checkEnabled; }
+    bool skipEnabled() const { return m_skipEnabled; }
+    bool playEnabled() const { return m_playEnabled; }
+    const QString& resultLine() const { return m_resultLine; }
+    bool MyTurn() const { return m_myTurn; }
+    void setMyTurn(bool on) { m_myTurn = on; }
+    // The dictionary panel header: whose word is shown.
+    qint16 headerColour() const { return m_headerColour; }
+    const QString& headerName() const { return m_headerName; }
+    // Sets Skip and Play Word enabled or disabled together.
+    void EnableWordButtons(bool enabled);
+    // Check Word.
+    void CheckWord();
+    // Play Word.
+    void PlayWord();
+    // Skip Playing A Word.
+    void SkipWord();
+    // Ends the local turn of a network game.
+    void EndTurn();
+
+    // --- game start
+    // Places the local counter on a random letter square, flies its letter and offers dice.
+    void StartSinglePlayerGame(qint16 intCounter, const QString& strName);
+
+signals:
+    void squareChanged(int square);
+    void counterChanged(int k);
+    void rowChanged(int k);
+    void wordBoxChanged(int k);
+    // Word box k should select entry `index` (its selection asks for a lookup).
+    void wordBoxSelected(int k, int index);
+    void diceChanged();
+    void rackChanged(int slot);
+    void flightChanged();
+    void wordButtonsChanged();
+    void resultLineChanged();
+    void headerChanged();
+    void rowCounterDragChanged();
+    // A message box with one OK button.
+    void messageBox(const QString& text);
+    // Network reports: a move, a played word, the turn passed on.
+    void moveMade(qint16 square);
+    void wordPlayed(const QString& word, qint16 score);
+    void turnPassed();
+    // The definition of `word` should be looked up.
+    void lookupRequested(const QString& word);
+
+private:
+    void useDie();
+    void finishLocalTurn();
+
+    GameContext& m_context;
+    std::array<bool, Board::SquareCount> m_highlighted{};
+    std::array<Counter, PlayerCount> m_counters;
+    std::array<PlayerRow, PlayerCount> m_rows;
+    bool m_rowCounterDraggable = false;
+
+    Dice m_dice;
+    qint16 m_currentDie = 0;
+    qint16 m_pickupSquare = 0;
+    int m_rollTicks = 0;
+    QTimer m_rollTimer;
+
+    std::optional<Flight> m_flight;
+    QTimer m_flightTimer;
+
+    Rack m_rack;
+    bool m_slot19Flash = false;
+    QTimer m_doubleTimer;
+
+    WordList m_wordList;
+    bool m_checkEnabled = false;
+    bool m_skipEnabled = false;
+    bool m_playEnabled = false;
+    QString m_resultLine;
+    bool m_myTurn = false;
+    qint16 m_headerColour = 6;
+    QString m_headerName;
+};

@@ -1,0 +1,259 @@
+// Creating and placing the main window's view elements.
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+#include "boardwidgets.h"
+#include "fonts.h"
+#include "frmglyphquest.h"
+#include "layout.h"
+#include "pictures.h"
+
+namespace {
+
+QString colourCss(ColourValue v) {
+    return QStringLiteral("rgb(%1,%2,%3)").arg(colourRed(v)).arg(colourGreen(v)).arg(colourBlue(v));
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setFont(font);
+    return l;
+}
+
+QString indexed(const char* name, int i) {
+    return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
+}
+
+}  // namespace
+
+void frmGlyphquest::buildBoard(QWidget* client) {
+    const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
+    const QFont specialFont = fonts::font(QStringLiteral("Bodoni MT Condensed"), 12, true);
+    for (int i = 0; i < Board::SquareCount; ++i) {
+        const Square& sq = m_model.board().square(i);
+        auto* label = new DropLabel(client);
+        label->setObjectName(indexed("lblLetter", i));
+        layout::place(label, sq.left, sq.top, sq.size, sq.size);
+        label->setText(sq.caption);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(sq.isSpecial());
+        label->setFont(sq.isSpecial() ? specialFont : letterFont);
+        label->setFrameShape(QFrame::Box);
+        label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
+        label->onDrop = [this, i](const DragTag& tag) { dropOnSquare(i, tag); };
+        lblLetter[static_cast<std::size_t>(i)] = label;
+        showSquare(i);
+    }
+    auto* title = new QLabel(client);
+    title->setObjectName(QStringLiteral("imgTitle"));
+    layout::place(title, 2520, 2160, 3315, 1560);
+    title->setPixmap(pictures::TitlePicture(title->size()));
+    title->setScaledContents(true);
+
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        auto* c = new DropLabel(client);
+        c->setAcceptDrops(false);
+        c->setObjectName(indexed("imgCounter", k));
+        c->resize(layout::px(Board::CounterSize), layout::px(Board::CounterSize));
+        c->setScaledContents(true);
+        c->setAttribute(Qt::WA_TranslucentBackground);
+        c->hide();
+        if (k != 0) c->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (k == 0) {
+            c->setAcceptDrops(true);
+            c->onDrop = [this](const DragTag& tag) {
+                const int p = m_model.counter(0).position;
+                if (p >= 0) dropOnSquare(p, tag);
+            };
+            // A counter stands over its square: clicks and drops on it belong to that square.
+            c->onClick = [this] {
+                const int p = m_model.counter(0).position;
+                if (p >= 0) dropOnSquare(p, DragTag{QStringLiteral("imgCounter"), 0});
+            };
+            c->onPress = [this]() -> std::optional<DragTag> {
+                if (!m_model.counter(0).draggable) return std::nullopt;
+                return DragTag{QStringLiteral("imgCounter"), 0};
+            };
+        }
+        imgCounter[static_cast<std::size_t>(k)] = c;
+    }
+}
+
+void frmGlyphquest::buildPlayers(QWidget* client) {
+    const QFont rowFont = fonts::font(QStringLiteral("Arial"), 9.75);
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const double y = k == 0 ? 4080 : std::array<double, 4>{0, 120, 1080, 2040}[k];
+        const double dx = k == 0 ? 360 : 0;  // slot 0's row stands 360 units further right
+        auto* pic = new DropLabel(client);
+        pic->setAcceptDrops(false);
+        pic->setObjectName(indexed("imgPlayerCounter", k));
+        layout::place(pic, 7200 + dx, y, 255, 255);
+        pic->setScaledContents(true);
+        if (k == 0) {
+            pic->onPress = [this]() -> std::optional<DragTag> {
+                if (!m_model.rowCounterDraggable()) return std::nullopt;
+                return DragTag{QStringLiteral("imgPlayerCounter"), 0};
+            };
+        }
+        imgPlayerCounter[static_cast<std::size_t>(k)] = pic;
+
+        auto field = [&](const char* name, const QString& text, double left, double width) {
+            auto* l = plainLabel(client, name ? indexed(name, k) : QString(), text, rowFont);
+            layout::place(l, left + dx, y, width, 255);
+            l->setStyleSheet(QStringLiteral("background: white;"));
+            return l;
+        };
+        lblPlayerName[static_cast<std::size_t>(k)] = field("lblPlayerName", QString(), 7560, 1935);
+        field(nullptr, QStringLiteral("Turns:"), 9600, 615);
+        lblNoOfTurns[static_cast<std::size_t>(k)] = field("lblNoOfTurns", QString(), 10320, 495);
+        field(nullptr, QStringLiteral("Total score:"), 10920, 1095);
+        lblPlayerScore[static_cast<std::size_t>(k)] = field("lblPlayerScore", QString(), 12120, 495);
+        field(nullptr, QStringLiteral("Av Score/ Turn:"), 12720, 1335);
+        lblAverageScore[static_cast<std::size_t>(k)] =
+            field("lblAverageScore", QString(), 14160, 495);
+
+        auto* box = new QComboBox(client);
+        box->setObjectName(indexed("cboWord", k));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        cboWord[static_cast<std::size_t>(k)] = box;
+        if (k == 0) {
+            layout::place(box, 12600, 5880, 2295, 420);
+            box->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 12));
+            continue;
+        }
+        box->setFont(rowFont);
+        layout::place(box, 13080, y + 360, 1935, 315);
+        for (int j = 0; j < 20; ++j) {
+            auto* slot = new QLabel(client);
+            slot->setObjectName(QStringLiteral("lblPlayerLetters_%1_%2").arg(k).arg(j));
+            layout::place(slot, (j < 10 ? 7200 : 9840) + 240 * (j % 10), y + 360, 255, 255);
+            slot->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #404040;")
+                                    .arg(colourCss(NormalSquareColour)));
+        }
+        auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);
+        layout::place(score, 12360, y + 360, 615, 255);
+        lblWordScore[static_cast<std::size_t>(k)] = score;
+    }
+}
+
+void frmGlyphquest::buildDiceAndRack(QWidget* client) {
+    for (int i = 0; i < Dice::Count; ++i) {
+        auto* die = new DropLabel(client);
+        die->setAcceptDrops(false);
+        die->setObjectName(indexed("imgDie", i));
+        layout::place(die, 9120 + 720 * i, 3360, 495, 495);
+        die->setScaledContents(true);
+        die->onClick = [this] { m_model.clickDie(); };
+        imgDie[static_cast<std::size_t>(i)] = die;
+    }
+    const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
+    for (int i = 0; i < Rack::SlotCount; ++i) {
+        auto* slot = new DropLabel(client);
+        slot->setObjectName(indexed("lblMyLetters", i));
+        const QPointF at = rackSlotPosition(i);
+        layout::place(slot, at.x(), at.y(), 375, 375);
+        slot->setAlignment(Qt::AlignCenter);
+        slot->setFont(letterFont);
+        slot->onPress = [this, i]() -> std::optional<DragTag> {
+            if (!m_model.beginRackDrag(i)) return std::nullopt;
+            return DragTag{QStringLiteral("lblMyLetters"), i};
+        };
+        slot->onDrop = [this, i](const DragTag& tag) { dropOnRack(i, tag); };
+        lblMyLetters[static_cast<std::size_t>(i)] = slot;
+        showRackSlot(i);
+    }
+    auto button = [client](const char* name, const char* caption, double l, double t, double w,
+                           double h) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), client);
+        b->setObjectName(QString::fromLatin1(name));
+        layout::place(b, l, t, w, h);
+        b->setEnabled(false);
+        return b;
+    };
+    cmdCheck = button("cmdCheck", "Check Word", 11280, 4920, 1095, 375);
+    cmdSubmitWord = button("cmdSubmitWord", "Play Word", 12360, 4920, 975, 375);
+    cmdCant = button("cmdCant", "Skip Playing A Word", 13320, 4920, 1575, 375);
+    connect(cmdCheck, &QPushButton::clicked, &m_model, &GameModel::CheckWord);
+    connect(cmdSubmitWord, &QPushButton::clicked, &m_model, &GameModel::PlayWord);
+    connect(cmdCant, &QPushButton::clicked, &m_model, &GameModel::SkipWord);
+}
+
+void frmGlyphquest::buildPanels(QWidget* client) {
+    const QFont heading = fonts::font(QStringLiteral("Courier New"), 20.25, true);
+    const QFont sansBold = fonts::font(QStringLiteral("MS Sans Serif"), 12, true);
+
+    lblDictionaryResult = plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
+    layout::place(lblDictionaryResult, 7560, 5400, 7455, 375);
+    layout::place(plainLabel(client, QStringLiteral("Label1"), QStringLiteral("Dictionary"), heading),
+                  7080, 5760, 2415, 495);
+    imgPlayerColour = new QLabel(client);
+    imgPlayerColour->setObjectName(QStringLiteral("imgPlayerColour"));
+    layout::place(imgPlayerColour, 9600, 5880, 255, 255);
+    imgPlayerColour->setScaledContents(true);
+    lblPlayer = plainLabel(client, QStringLiteral("lblPlayer"), QString(), sansBold);
+    layout::place(lblPlayer, 9960, 5880, 2655, 495);
+    lblPlayer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    webDictionary = new QTextBrowser(client);
+    webDictionary->setObjectName(QStringLiteral("webDictionary"));
+    layout::place(webDictionary, 7080, 6360, 7935, 3735);
+
+    layout::place(plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading),
+                  120, 6240, 3015, 375);
+    rtbHistory = new QTextEdit(client);
+    rtbHistory->setObjectName(QStringLiteral("rtbHistory"));
+    rtbHistory->setReadOnly(true);
+    rtbHistory->setAcceptRichText(false);
+    rtbHistory->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
+    layout::place(rtbHistory, 120, 6720, 6735, 1935);
+
+    txtMessage = new QLineEdit(client);
+    txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    txtMessage->setFont(fonts::font(QStringLiteral("Arial"), 9.75));
+    layout::place(txtMessage, 120, 8760, 6015, 285);
+    cmdSend = new QPushButton(QStringLiteral("Send"), client);
+    cmdSend->setObjectName(QStringLiteral("cmdSend"));
+    layout::place(cmdSend, 6240, 8760, 615, 255);
+    connect(cmdSend, &QPushButton::clicked, this, &frmGlyphquest::SendChat);
+    connect(txtMessage, &QLineEdit::returnPressed, this, &frmGlyphquest::SendChat);
+
+    layout::place(
+        plainLabel(client, QStringLiteral("Label3"), QStringLiteral("Game Instructions"), heading),
+        120, 9240, 4215, 375);
+    lblInstructions = plainLabel(
+        client, QStringLiteral("lblInstructions"),
+        QStringLiteral("this is a whole heap of instructions.  they're really long and boring!!  "
+                       "dont read them!!  the exclimation marks make it look really exciting but "
+                       "it's not!!"),
+        fonts::font(QStringLiteral("Arial"), 9.75));
+    lblInstructions->setWordWrap(true);
+    lblInstructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout::place(lblInstructions, 120, 9600, 6735, 495);
+
+    auto* rule = new QFrame(client);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    layout::place(rule, 120, 10200, 15000, 15);
+}
+
+void frmGlyphquest::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    mnuExit = file->addAction(QStringLiteral("Exit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->addAction(QStringLiteral("Contents"));
+    help->addAction(QStringLiteral("About"));
+}

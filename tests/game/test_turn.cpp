@@ -1,0 +1,217 @@
+// One local turn as a state machine: roll, moves onto every kind of square, the word phase.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "game/gamemodel.h"
+
+namespace {
+
+// A draw that makes DieValueFromDraw give v.
+double drawFor(int v) { return v == 6 ? 0.99 : (v - 1) / 5.0; }
+
+class TurnTest : public ::testing::Test {
+protected:
+    TurnTest() : random(std::make_shared<ScriptedRandom>(std::vector<double>{0.5})) {
+        ctx.random = random;
+    }
+
+    // Rolls the dice to the given five values.
+    void rollTo(std::array<int, 5> values) {
+        std::vector<double> draws;
+        for (int v : values) draws.push_back(drawFor(v));
+        random->setDraws(draws);
+        model.clickDie();
+        ASSERT_TRUE(model.rolling());
+        for (int t = 0; t < Dice::RollTicksPerRoll; ++t) model.rollTick();
+        ASSERT_FALSE(model.rolling());
+    }
+    // Lets a running flight reach the rack.
+    void land() {
+        for (int t = 0; t < Flight::Ticks && model.flightRunning(); ++t) model.flightTick();
+        ASSERT_FALSE(model.flightRunning());
+    }
+    std::vector<int> highlighted() const {
+        std::vector<int> out;
+        for (int i = 0; i < Board::SquareCount; ++i)
+            if (model.isHighlighted(i)) out.push_back(i);
+        return out;
+    }
+    // A counter on `square`, dice offered.
+    void startOn(int square) {
+        model.SetCounterPos(static_cast<qint16>(square), 0);
+        model.HighlightDice();
+    }
+
+    std::shared_ptr<ScriptedRandom> random;
+    GameContext ctx;
+    GameModel model{ctx};
+};
+
+TEST_F(TurnTest, MoveTargetsWrapRoundTheTrack) {
+    struct Case { int from, value; std::vector<int> targets; };
+    const Case cases[] = {{74, 3, {1, 71}}, {2, 5, {7, 73}}, {75, 1, {0, 74}},
+                          {5, 5, {0, 10}},  {70, 6, {0, 64}}};
+    for (const Case& c : cases) {
+        model.SetCounterPos(static_cast<qint16>(c.from), 0);
+        model.HighlightMoveTargets(c.value);
+        EXPECT_EQ(highlighted(), c.targets) << c.from << " + " << c.value;
+    }
+}
+
+TEST_F(TurnTest, RollOffersDieZeroTargetsAndDisablesDice) {
+    startOn(3);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(model.dice().pictureNumber(i), 12);  // highlighted 6
+    EXPECT_TRUE(model.dice().enabled);
+    rollTo({2, 1, 1, 1, 1});
+    EXPECT_FALSE(model.dice().enabled);
+    EXPECT_TRUE(model.counter(0).draggable);
+    EXPECT_EQ(model.dice().pictureNumber(0), 2);  // plain face
+    EXPECT_EQ(highlighted(), (std::vector<int>{1, 5}));
+    model.clickDie();  // disabled dice ignore clicks
+    EXPECT_FALSE(model.rolling());
+}
+
+TEST_F(TurnTest, LetterSquareMoveCollectsAndReportsOnce) {
+    startOn(3);
+    rollTo({2, 3, 1, 1, 1});
+    QSignalSpy moves(&model, &GameModel::moveMade);
+    EXPECT_FALSE(model.dropOnSquare(DragSource::BoardCounter, 4));  // not highlighted
+    EXPECT_EQ(model.counter(0).position, 3);
+    EXPECT_FALSE(model.dropOnSquare(DragSource::RackSlot, 5));  // not a counter
+    EXPECT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 5));
+    EXPECT_EQ(model.counter(0).position, 5);
+    EXPECT_EQ(model.CurrentDie(), 1);
+    EXPECT_EQ(model.dice().pictureNumber(0), 14);  // used face of 2
+    EXPECT_EQ(highlighted(), (std::vector<int>{2, 8}));
+    ASSERT_EQ(moves.count(), 1);
+    EXPECT_EQ(moves.at(0).at(0).value<qint16>(), 5);
+    // A drop during the flight is refused, the same drop afterwards accepted.
+    EXPECT_FALSE(model.dropOnSquare(DragSource::BoardCounter, 8));
+    land();
+    EXPECT_EQ(model.rack().slot(0), QStringLiteral("G"));
+    EXPECT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 8));
+}
+
+TEST_F(TurnTest, VowelSquareKeepsTheDieUntilAVowelIsPicked) {
+    startOn(75);
+    rollTo({1, 1, 1, 1, 5});
+    for (int sq : {74, 73, 72, 71}) {
+        ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, sq)) << sq;
+        land();
+    }
+    // Die 4 (a five) takes the counter from 71 round to square 0.
+    QSignalSpy moves(&model, &GameModel::moveMade);
+    ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 0));
+    EXPECT_EQ(highlighted().size(), 19u);
+    EXPECT_EQ(model.CurrentDie(), 4);
+    EXPECT_EQ(model.dice().pictureNumber(4), 5);  // still unplayed
+    EXPECT_TRUE(model.counter(0).draggable);
+    EXPECT_FALSE(model.flightRunning());
+    EXPECT_FALSE(model.dropOnSquare(DragSource::BoardCounter, 12));  // P is no vowel
+    ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 10));
+    EXPECT_EQ(model.counter(0).position, 10);
+    EXPECT_EQ(moves.count(), 2);
+    land();
+    EXPECT_EQ(model.rack().slot(4), QStringLiteral("A"));
+    EXPECT_EQ(model.dice().pictureNumber(4), 17);  // used face of 5
+    // Movement over: word phase.
+    EXPECT_TRUE(model.checkEnabled());
+    EXPECT_TRUE(model.skipEnabled());
+    EXPECT_FALSE(model.playEnabled());
+    EXPECT_TRUE(highlighted().empty());
+    EXPECT_FALSE(model.counter(0).draggable);
+    EXPECT_EQ(model.CurrentDie(), 0);
+}
+
+TEST_F(TurnTest, ConsonantSquareHighlightsEveryConsonant) {
+    startOn(31);
+    rollTo({2, 1, 1, 1, 1});
+    ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 29));
+    EXPECT_EQ(highlighted().size(), 49u);
+    EXPECT_FALSE(model.isHighlighted(0));
+    EXPECT_EQ(model.CurrentDie(), 0);
+}
+
+TEST_F(TurnTest, RollAgainSquareOffersAllDiceAgain) {
+    startOn(17);
+    rollTo({2, 1, 1, 1, 1});
+    QSignalSpy moves(&model, &GameModel::moveMade);
+    ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 15));
+    EXPECT_EQ(moves.count(), 1);
+    EXPECT_TRUE(highlighted().empty());
+    EXPECT_FALSE(model.counter(0).draggable);
+    EXPECT_FALSE(model.flightRunning());
+    EXPECT_EQ(model.CurrentDie(), 0);
+    EXPECT_TRUE(model.dice().enabled);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(model.dice().pictureNumber(i), model.dice().values[i] + 6);
+    EXPECT_EQ(model.counter(0).position, 15);
+    rollTo({1, 1, 1, 1, 1});
+    EXPECT_EQ(highlighted(), (std::vector<int>{14, 16}));
+}
+
+TEST_F(TurnTest, DoubleWordSquareSendsTheTokenAndUsesTheDie) {
+    startOn(47);
+    rollTo({2, 1, 1, 1, 1});
+    ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 49));
+    EXPECT_EQ(model.CurrentDie(), 1);
+    land();
+    EXPECT_EQ(model.rack().slot(0), QStringLiteral("x2"));
+}
+
+TEST_F(TurnTest, RowCounterPlacesTheCounterOnALetterSquareOnly) {
+    QSignalSpy messages(&model, &GameModel::messageBox);
+    model.HighlightDice();
+    model.clickDie();  // counter still off the board
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Put your counter on the board!"));
+    EXPECT_FALSE(model.rolling());
+    EXPECT_TRUE(model.dice().enabled);
+
+    EXPECT_FALSE(model.dropOnSquare(DragSource::RowCounter, 36));  // not draggable yet
+    model.setRowCounterDraggable(true);
+    EXPECT_FALSE(model.dropOnSquare(DragSource::RowCounter, 35));
+    EXPECT_TRUE(model.rowCounterDraggable());
+    QSignalSpy moves(&model, &GameModel::moveMade);
+    EXPECT_TRUE(model.dropOnSquare(DragSource::RowCounter, 36));
+    EXPECT_EQ(model.counter(0).position, 36);
+    EXPECT_TRUE(model.counter(0).visible);
+    EXPECT_FALSE(model.rowCounterDraggable());
+    EXPECT_TRUE(model.dice().enabled);
+    EXPECT_EQ(moves.count(), 1);
+    land();
+    EXPECT_EQ(model.rack().slot(0), QStringLiteral("E"));
+}
+
+TEST_F(TurnTest, ArrivingLetterTakesTheFreeSlotOrReplacesARandomOne) {
+    struct Case { std::vector<int> filled; double draw; int expectedSlot; };
+    const Case cases[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8}, 0.0, 9},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0.36, 7},  // floor(20 * 0.36) = 7, occupied
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 0.56, 11},
+    };
+    for (const Case& c : cases) {
+        GameContext ctx2;
+        auto r = std::make_shared<ScriptedRandom>(std::vector<double>{c.draw});
+        ctx2.random = r;
+        GameModel m(ctx2);
+        for (int s : c.filled) m.setRackSlot(s, QStringLiteral("Q"));
+        m.AnimateLetterPickup(QStringLiteral("Z"));
+        for (int t = 0; t < Flight::Ticks; ++t) m.flightTick();
+        EXPECT_EQ(m.rack().slot(c.expectedSlot), QStringLiteral("Z")) << c.expectedSlot;
+        const int n = static_cast<int>(c.filled.size());
+        EXPECT_EQ(m.rack().CountRackLetters(), n < 10 ? n + 1 : n);
+    }
+}
+
+TEST_F(TurnTest, ReplacementSkipsEmptySlotsWhenDrawing) {
+    for (int s = 0; s < 10; ++s) model.setRackSlot(s, QStringLiteral("Q"));
+    // First draw lands on empty slot 15, second on occupied slot 3.
+    random->setDraws({0.75, 0.15});
+    model.AnimateLetterPickup(QStringLiteral("Z"));
+    for (int t = 0; t < Flight::Ticks; ++t) model.flightTick();
+    EXPECT_EQ(model.rack().slot(3), QStringLiteral("Z"));
+    EXPECT_TRUE(model.rack().slot(15).isEmpty());
+}
+
+}  // namespace
