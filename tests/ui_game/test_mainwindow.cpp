@@ -1,0 +1,208 @@
+// The main window driven through its own event handlers, headless.
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "boardwidgets.h"
+#include "frmglyphquest.h"
+
+namespace {
+
+double drawFor(int v) { return v == 6 ? 0.99 : (v - 1) / 5.0; }
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Sends a drop of `tag` onto `target`, as the end of a drag does.
+void dropOn(QWidget* target, const DragTag& tag) {
+    QMimeData* mime = makeDragMime(tag);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    delete mime;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<ScriptedRandom> m_random;
+    std::unique_ptr<GameContext> m_ctx;
+    std::unique_ptr<frmGlyphquest> m_win;
+    QStringList m_boxes;
+
+    void makeWindow(const QByteArray& dictionary) {
+        m_win.reset();
+        writeFile(m_dir.filePath(QStringLiteral("dictionary.dic")), dictionary);
+        m_ctx = std::make_unique<GameContext>();
+        m_ctx->programDir = m_dir.path();
+        m_random = std::make_shared<ScriptedRandom>(std::vector<double>{0.5});
+        m_ctx->random = m_random;
+        m_win = std::make_unique<frmGlyphquest>(*m_ctx);
+        m_boxes.clear();
+        m_win->setMessageBoxHandler([this](const QString& t) { m_boxes << t; });
+        QVERIFY(m_win->Load());
+    }
+    void waitForFlight() { QTRY_VERIFY_WITH_TIMEOUT(!m_win->model().flightRunning(), 5000); }
+    QList<int> highlighted() {
+        QList<int> out;
+        for (int i = 0; i < Board::SquareCount; ++i)
+            if (m_win->model().isHighlighted(i)) out << i;
+        return out;
+    }
+    void rollDice(std::array<int, 5> values) {
+        std::vector<double> draws;
+        for (int v : values) draws.push_back(drawFor(v));
+        m_random->setDraws(draws);
+        QTest::mouseClick(m_win->imgDie[2], Qt::LeftButton);
+        QVERIFY(m_win->model().rolling());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->model().rolling(), 5000);
+    }
+    // Starts a single-player game for Ann with the counter on square 3.
+    void startOnSquare3() {
+        m_random->setDraws({3.5 / 75});
+        m_win->StartSinglePlayerGame(6, QStringLiteral("Ann"));
+        waitForFlight();
+    }
+
+private slots:
+    void missingWordListIsReportedByName() {
+        QTemporaryDir empty;
+        GameContext ctx;
+        ctx.programDir = empty.path();
+        frmGlyphquest win(ctx);
+        QStringList boxes;
+        win.setMessageBoxHandler([&](const QString& t) { boxes << t; });
+        QVERIFY(!win.Load());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains(QStringLiteral("dictionary.dic")));
+    }
+
+    void windowLooksAsDesigned() {
+        makeWindow("cat\r\n");
+        QCOMPARE(m_win->windowTitle(), QStringLiteral("Glyphquest"));
+        QCOMPARE(m_win->centralWidget()->size(), QSize(1018, 694));
+        QCOMPARE(m_win->lblLetter[14]->geometry(), QRect(376, 40, 25, 25));
+        QCOMPARE(m_win->lblLetter[0]->geometry(), QRect(8, 8, 57, 57));
+        QCOMPARE(m_win->imgDie[4]->geometry(), QRect(800, 224, 33, 33));
+        QCOMPARE(m_win->lblMyLetters[19]->geometry(), QRect(720, 328, 25, 25));
+        QCOMPARE(m_win->cmdCant->text(), QStringLiteral("Skip Playing A Word"));
+        QCOMPARE(m_win->lblPlayerName[2]->text(), QStringLiteral("Player 2"));
+        QCOMPARE(m_win->lblAverageScore[3]->text(), QStringLiteral("0"));
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        QVERIFY(!m_win->imgCounter[0]->isVisible());
+    }
+
+    void singlePlayerStartPlacesCounterAndOffersDice() {
+        makeWindow("cat\r\n");
+        startOnSquare3();
+        QCOMPARE(m_win->lblPlayerName[0]->text(), QStringLiteral("Ann"));
+        QCOMPARE(m_win->model().counter(0).position, 3);
+        QVERIFY(m_win->imgCounter[0]->isVisible());
+        QCOMPARE(m_win->imgCounter[0]->pos(), QPoint(112, 40));
+        QCOMPARE(m_win->lblMyLetters[0]->text(), QStringLiteral("E"));
+        QVERIFY(m_win->model().dice().enabled);
+        for (int i = 0; i < 5; ++i) QCOMPARE(m_win->model().dice().pictureNumber(i), 12);
+    }
+
+    void movementPhaseThroughClicksAndDrops() {
+        makeWindow("cat\r\n");
+        startOnSquare3();
+        rollDice({1, 2, 1, 1, 1});
+        QCOMPARE(highlighted(), (QList<int>{2, 4}));
+        QVERIFY(m_win->model().counter(0).draggable);
+
+        // A rack letter dropped on a square and a drop on a dark square change nothing.
+        dropOn(m_win->lblLetter[4], DragTag{QStringLiteral("lblMyLetters"), 0});
+        dropOn(m_win->lblLetter[5], DragTag{QStringLiteral("imgCounter"), 0});
+        QCOMPARE(m_win->model().counter(0).position, 3);
+
+        const DragTag counter{QStringLiteral("imgCounter"), 0};
+        dropOn(m_win->lblLetter[4], counter);  // die 0: 3 -> 4 (T)
+        QCOMPARE(m_win->model().counter(0).position, 4);
+        QVERIFY(m_win->FlyingLetter);
+        // Moves wait for the flight.
+        dropOn(m_win->lblLetter[6], counter);
+        QCOMPARE(m_win->model().counter(0).position, 4);
+        waitForFlight();
+        QVERIFY(!m_win->FlyingLetter);
+        QCOMPARE(m_win->lblMyLetters[1]->text(), QStringLiteral("T"));
+
+        QTest::mouseClick(m_win->lblLetter[6], Qt::LeftButton);  // die 1: 4 -> 6 (K)
+        QCOMPARE(m_win->model().counter(0).position, 6);
+        waitForFlight();
+        for (int sq : {7, 8, 9}) {  // dice 2..4: S, P, F
+            QTest::mouseClick(m_win->lblLetter[sq], Qt::LeftButton);
+            QCOMPARE(m_win->model().counter(0).position, sq);
+            waitForFlight();
+        }
+        QCOMPARE(m_win->lblMyLetters[5]->text(), QStringLiteral("F"));
+        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(m_win->cmdCant->isEnabled());
+        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
+        QVERIFY(highlighted().isEmpty());
+        QVERIFY(!m_win->model().counter(0).draggable);
+    }
+
+    void historyLinesKeepTheirOwnFormat() {
+        makeWindow("cat\r\n");
+        m_win->AddHistory(QStringLiteral("abc"), SentTraceColour, true, false);
+        m_win->AddHistory(QStringLiteral("<b>x</b>"), ErrorColour, true, true);
+        m_win->AddHistory(QString(), 0, true, false);
+        QCOMPARE(m_win->history().text(), QStringLiteral("abc\r\n<b>x</b>\r\n\r\n"));
+        QTextDocument* doc = m_win->rtbHistory->document();
+        QCOMPARE(doc->blockCount(), 3);
+        QCOMPARE(doc->findBlockByNumber(1).text(), QStringLiteral("<b>x</b>"));
+        QTextCursor first(doc->findBlockByNumber(0));
+        first.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(first.charFormat().foreground().color(), QColor(0, 191, 0));
+        QVERIFY(first.charFormat().fontWeight() == QFont::Bold);
+        QVERIFY(!first.charFormat().fontItalic());
+        QTextCursor second(doc->findBlockByNumber(1));
+        second.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(second.charFormat().foreground().color(), QColor(255, 0, 0));
+        QVERIFY(second.charFormat().fontItalic());
+        QCOMPARE(m_win->rtbHistory->textCursor().position(),
+                 doc->characterCount() - 1);
+    }
+
+    void singlePlayerChatAddsTheLineOnly() {
+        makeWindow("cat\r\n");
+        m_ctx->MyPlayerName = QStringLiteral("Ann");
+        m_ctx->MyChatColour = 65535;
+        m_win->txtMessage->setText(QStringLiteral("hello"));
+        QTest::keyClick(m_win->txtMessage, Qt::Key_Return);
+        QCOMPARE(m_win->history().lines().size(), std::size_t(1));
+        QCOMPARE(m_win->history().lines()[0].text, QStringLiteral("Ann: hello"));
+        QCOMPARE(m_win->history().lines()[0].colour, ColourValue(65535));
+        QVERIFY(m_win->txtMessage->text().isEmpty());
+    }
+
+    void exitEndsTheProgram() {
+        makeWindow("cat\r\n");
+        QSignalSpy ended(m_win.get(), &frmGlyphquest::programEnded);
+        m_win->mnuExit->trigger();
+        QCOMPARE(ended.count(), 1);
+        m_win->close();
+        QCOMPARE(ended.count(), 1);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"
