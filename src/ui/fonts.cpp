@@ -1,26 +1,58 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 
 namespace fonts {
 
+namespace {
+
+// Debian stand-ins for the families the game is laid out in.
+const QHash<QString, QString>& standIns() {
+    static const QHash<QString, QString> table{
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Bodoni MT Condensed"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")},
+        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+    };
+    return table;
+}
+
+QString available(const QString& family) {
+    static const QStringList families = QFontDatabase::families();
+    if (families.contains(family, Qt::CaseInsensitive)) return family;
+    const QString standIn = standIns().value(family);
+    return standIn.isEmpty() ? family : standIn;
+}
+
+}  // namespace
+
 void installSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Bodoni MT Condensed"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("Liberation Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), QStringList{QStringLiteral("Liberation Mono")});
+    for (auto it = standIns().cbegin(); it != standIns().cend(); ++it)
+        QFont::insertSubstitution(it.key(), it.value());
 }
 
 QFont font(const QString& family, double pointSize, bool bold) {
-    QFont f(family);
+    QFont f(available(family));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
+    return f;
+}
+
+QFont fitted(QFont f, const QString& text, int width) {
+    // Leading blanks stay with the first word when the text wraps.
+    QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty()) words[0] = text.left(text.indexOf(words[0])) + words[0];
+    while (f.pointSizeF() > 5) {
+        const QFontMetrics metrics(f);
+        bool fits = true;
+        for (const QString& w : words) fits = fits && metrics.horizontalAdvance(w) <= width;
+        if (fits) break;
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
     return f;
 }
 

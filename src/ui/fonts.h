@@ -11,5 +11,7 @@ namespace fonts {
 void installSubstitutes();
 // A font of the design's family, point size and weight.
 QFont font(const QString& family, double pointSize, bool bold = false);
+// `f`, made smaller when needed so that every word of `text` fits in `width` pixels.
+QFont fitted(QFont f, const QString& text, int width);
 
 }  // namespace fonts

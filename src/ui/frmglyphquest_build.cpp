@@ -47,7 +47,8 @@ void frmGlyphquest::buildBoard(QWidget* client) {
         label->setText(sq.caption);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(sq.isSpecial());
-        label->setFont(sq.isSpecial() ? specialFont : letterFont);
+        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, layout::px(sq.size) - 4)
+                                       : letterFont);
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
         label->onDrop = [this, i](const DragTag& tag) { dropOnSquare(i, tag); };

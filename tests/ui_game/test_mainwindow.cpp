@@ -81,6 +81,40 @@ private:
         waitForFlight();
     }
 
+    // Rolls all ones and clicks a letter square for each die, waiting for every flight.
+    void playMovementPhase() {
+        rollDice({1, 1, 1, 1, 1});
+        for (int die = 0; die < 5; ++die) {
+            const QList<int> targets = highlighted();
+            QCOMPARE(targets.size(), 2);
+            int pick = targets[1];
+            if (m_win->model().board().isSpecial(pick)) pick = targets[0];
+            QTest::mouseClick(m_win->lblLetter[pick], Qt::LeftButton);
+            waitForFlight();
+        }
+        QVERIFY(m_win->cmdCheck->isEnabled());
+    }
+    // Lays out the rack: `collected` from slot 0, then drags each into the arranging row.
+    void spell(const QStringList& letters, bool doubled) {
+        for (int s = 0; s < Rack::SlotCount; ++s) m_win->model().setRackSlot(s, QString());
+        for (int i = 0; i < letters.size(); ++i) m_win->model().setRackSlot(i, letters[i]);
+        if (doubled) m_win->model().setRackSlot(9, QStringLiteral("x2"));
+        for (int i = 0; i < letters.size(); ++i)
+            dropOn(m_win->lblMyLetters[10 + i], DragTag{QStringLiteral("lblMyLetters"), i});
+        if (doubled) {
+            // The token refuses the middle of the arranging row, then goes to slot 19.
+            dropOn(m_win->lblMyLetters[15], DragTag{QStringLiteral("lblMyLetters"), 9});
+            QCOMPARE(m_win->lblMyLetters[9]->text(), QStringLiteral("x2"));
+            dropOn(m_win->lblMyLetters[19], DragTag{QStringLiteral("lblMyLetters"), 9});
+            QCOMPARE(m_win->lblMyLetters[19]->text(), QStringLiteral("x2"));
+        }
+    }
+    void expectRow(const char* total, const char* turns, const char* average) {
+        QCOMPARE(m_win->lblPlayerScore[0]->text(), QString::fromLatin1(total));
+        QCOMPARE(m_win->lblNoOfTurns[0]->text(), QString::fromLatin1(turns));
+        QCOMPARE(m_win->lblAverageScore[0]->text(), QString::fromLatin1(average));
+    }
+
 private slots:
     void missingWordListIsReportedByName() {
         QTemporaryDir empty;
@@ -192,6 +226,66 @@ private slots:
         QCOMPARE(m_win->history().lines()[0].text, QStringLiteral("Ann: hello"));
         QCOMPARE(m_win->history().lines()[0].colour, ColourValue(65535));
         QVERIFY(m_win->txtMessage->text().isEmpty());
+    }
+
+    void threeSinglePlayerTurns() {
+        makeWindow("cat\r\ndog\r\n");
+        startOnSquare3();
+
+        // Turn 1: CAT for 9.
+        playMovementPhase();
+        spell({QStringLiteral("C"), QStringLiteral("X"), QStringLiteral("T")}, false);
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("\"CXT\" was not found in spellchecker."));
+        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
+        m_win->model().setRackSlot(11, QStringLiteral("A"));
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("\"CAT\" was found in spellchecker & scores 9 points."));
+        QVERIFY(m_win->cmdSubmitWord->isEnabled());
+        QCOMPARE(m_win->lblPlayer->text(), QStringLiteral("Ann"));
+        QCOMPARE(m_win->cboWord[0]->count(), 1);
+        QTest::mouseClick(m_win->cmdSubmitWord, Qt::LeftButton);
+        expectRow("9", "1", "9");
+        for (int s = 10; s < 20; ++s) QVERIFY(m_win->lblMyLetters[s]->text().isEmpty());
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
+        QVERIFY(!m_win->cmdCant->isEnabled());
+        QVERIFY(m_win->model().dice().enabled);
+
+        // Turn 2: DOG doubled for 18; a rack move after the check disables Play Word.
+        playMovementPhase();
+        spell({QStringLiteral("D"), QStringLiteral("O"), QStringLiteral("G")}, true);
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("\"DOG\" was found in spellchecker & scores 18 points."));
+        QVERIFY(m_win->cmdSubmitWord->isEnabled());
+        dropOn(m_win->lblMyLetters[11], DragTag{QStringLiteral("lblMyLetters"), 12});  // occupied
+        QVERIFY(m_win->cmdSubmitWord->isEnabled());
+        dropOn(m_win->lblMyLetters[0], DragTag{QStringLiteral("lblMyLetters"), 12});
+        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
+        dropOn(m_win->lblMyLetters[12], DragTag{QStringLiteral("lblMyLetters"), 0});
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QTest::mouseClick(m_win->cmdSubmitWord, Qt::LeftButton);
+        expectRow("27", "2", "13.5");
+        QCOMPARE(m_win->cboWord[0]->count(), 2);
+        QCOMPARE(m_win->cboWord[0]->itemText(0), QStringLiteral("CAT"));
+        QCOMPARE(m_win->cboWord[0]->itemText(1), QStringLiteral("DOG"));
+
+        // Turn 3: a gap in the word, then Skip.
+        playMovementPhase();
+        spell({QStringLiteral("C"), QString(), QStringLiteral("T")}, false);
+        m_win->model().setRackSlot(12, QStringLiteral("T"));
+        m_win->model().setRackSlot(10, QStringLiteral("C"));
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("Please arrange the letters to make a proper word."));
+        QTest::mouseClick(m_win->cmdCant, Qt::LeftButton);
+        expectRow("27", "3", "9");
+        QCOMPARE(m_win->lblMyLetters[12]->text(), QStringLiteral("T"));  // Skip keeps the rack
+        QVERIFY(m_win->model().dice().enabled);
+        QVERIFY(m_boxes.isEmpty());
     }
 
     void exitEndsTheProgram() {
