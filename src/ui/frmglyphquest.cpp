@@ -8,10 +8,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTextEdit>
 
 #include "boardwidgets.h"
+#include "definitionlookup.h"
+#include "dictionaryview.h"
 #include "fonts.h"
 #include "layout.h"
 #include "netlink.h"
@@ -30,7 +31,8 @@ frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
     : QMainWindow(parent),
       m_context(context),
       m_model(context),
-      m_net(new NetLink(context, this)) {
+      m_net(new NetLink(context, this)),
+      m_lookup(new DefinitionLookup(context, this)) {
     setWindowTitle(QStringLiteral("Glyphquest"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -62,9 +64,12 @@ frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
     showDice();
     showHeader();
     setFixedSize(sizeHint());
-    m_net->setHistorySink([this](const QString& t, ColourValue c, bool b, bool i) {
+    const auto history = [this](const QString& t, ColourValue c, bool b, bool i) {
         AddHistory(t, c, b, i);
-    });
+    };
+    m_net->setHistorySink(history);
+    m_lookup->setHistorySink(history);
+    m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
 }
 
 frmGlyphquest::~frmGlyphquest() = default;
@@ -105,7 +110,7 @@ void frmGlyphquest::connectModel() {
 
 bool frmGlyphquest::Load() {
     show();
-    webDictionary->setHtml(QString());
+    webDictionary->navigate(QStringLiteral("about:blank"));
     QCoreApplication::processEvents();
     QString error;
     if (!m_model.wordList().loadFile(m_context.dictionaryPath(), &error)) {
@@ -154,7 +159,7 @@ void frmGlyphquest::setPlayerRow(int slot, const QString& name, qint16 colour) {
 
 void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 
-void frmGlyphquest::requestLookup(const QString& word) { Q_UNUSED(word); }
+void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 
 void frmGlyphquest::showMessageBox(const QString& text) {
     if (m_messageBox) m_messageBox(text);

@@ -18,7 +18,8 @@ class QPushButton;
 class QTextEdit;
 class QAction;
 struct DragTag;
-class QTextBrowser;
+class DictionaryView;
+class DefinitionLookup;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It owns the game's model and keeps its widgets showing it.
@@ -68,6 +69,8 @@ public:
     // The network link all sends go through.
     NetLink& net();
     GameContext& context() { return m_context; }
+    // The definition lookup behind the dictionary panel.
+    DefinitionLookup& lookup() { return *m_lookup; }
 
     // Runs the leave procedure (a leaving notice in a network game) and ends the game.
     void closeGame();
@@ -106,6 +109,7 @@ private:
     GameModel m_model;
     HistoryLog m_history;
     NetLink* m_net = nullptr;
+    DefinitionLookup* m_lookup = nullptr;
     MessageBoxHandler m_messageBox;
     bool m_ending = false;
 
@@ -129,7 +133,7 @@ public:
     QLabel* lblDictionaryResult = nullptr;
     QLabel* imgPlayerColour = nullptr;
     QLabel* lblPlayer = nullptr;
-    QTextBrowser* webDictionary = nullptr;
+    DictionaryView* webDictionary = nullptr;
     QTextEdit* rtbHistory = nullptr;
     QLineEdit* txtMessage = nullptr;
     QPushButton* cmdSend = nullptr;

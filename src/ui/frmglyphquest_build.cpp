@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTextEdit>
 
 #include "boardwidgets.h"
+#include "dictionaryview.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
 #include "layout.h"
@@ -206,8 +206,9 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     layout::place(lblPlayer, 9960, 5880, 2655, 495);
     lblPlayer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    webDictionary = new QTextBrowser(client);
+    webDictionary = new DictionaryView(client);
     webDictionary->setObjectName(QStringLiteral("webDictionary"));
+    webDictionary->setCacheFolder(m_context.pathOf(QStringLiteral("Cache")));
     layout::place(webDictionary, 7080, 6360, 7935, 3735);
 
     layout::place(plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading),
