@@ -178,6 +178,7 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
                            double h) {
         auto* b = new QPushButton(QString::fromLatin1(caption), client);
         b->setObjectName(QString::fromLatin1(name));
+        b->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
         layout::place(b, l, t, w, h);
         b->setEnabled(false);
         return b;
@@ -226,6 +227,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     layout::place(txtMessage, 120, 8760, 6015, 285);
     cmdSend = new QPushButton(QStringLiteral("Send"), client);
     cmdSend->setObjectName(QStringLiteral("cmdSend"));
+    cmdSend->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
     layout::place(cmdSend, 6240, 8760, 615, 255);
     connect(cmdSend, &QPushButton::clicked, this, &frmGlyphquest::SendChat);
     connect(txtMessage, &QLineEdit::returnPressed, this, &frmGlyphquest::SendChat);
