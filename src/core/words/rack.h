@@ -13,9 +13,9 @@ public:
 
     // What a drop of one slot's content onto another did.
     enum class DropResult {
-        Ignored,      // source not a rack slot, or target occupied: nothing changes
-        Refused,      // the token may not go there; nothing moves but Play Word is disabled
-        Moved,        // content moved; Play Word is disabled
+        Ignored,  // source not a rack slot or empty, or target occupied: nothing changes
+        Refused,  // the token may not go there; nothing moves but Play Word is disabled
+        Moved,    // content moved; Play Word is disabled
     };
 
     // The content of slot i (0..19).

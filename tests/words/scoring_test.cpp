@@ -1,0 +1,70 @@
+#include "words/scoring.h"
+
+#include <gtest/gtest.h>
+
+#include "qtprint.h"
+
+namespace {
+
+TEST(WordScore, SquaresTheLengthAndDoubles) {
+    EXPECT_EQ(WordScore(1, false), 1);
+    EXPECT_EQ(WordScore(3, false), 9);
+    EXPECT_EQ(WordScore(3, true), 18);
+    EXPECT_EQ(WordScore(10, false), 100);
+    EXPECT_EQ(WordScore(9, true), 162);
+    EXPECT_EQ(WordScore(0, true), 0);
+}
+
+TEST(AddToTotal, AddsAndHoldsAtTheLimits) {
+    EXPECT_EQ(AddToTotal(20, 16), 36);
+    EXPECT_EQ(AddToTotal(32700, 67), 32767);
+    EXPECT_EQ(AddToTotal(32700, 162), 32767);
+    EXPECT_EQ(AddToTotal(32767, 1), 32767);
+    EXPECT_EQ(AddToTotal(-32760, -100), -32768);
+    EXPECT_EQ(AddToTotal(-5, 5), 0);
+}
+
+struct AverageCase {
+    qint32 total;
+    qint32 turns;
+    const char* text;
+};
+
+void PrintTo(const AverageCase& c, std::ostream* os) { *os << c.total << "/" << c.turns; }
+
+class Average : public testing::TestWithParam<AverageCase> {};
+
+TEST_P(Average, RoundsHalvesToEvenInShortestForm) {
+    const AverageCase& c = GetParam();
+    EXPECT_EQ(FormatAverage(c.total, c.turns), QString::fromLatin1(c.text))
+        << c.total << " / " << c.turns;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Average,
+    testing::Values(AverageCase{0, 0, "0"}, AverageCase{25, 0, "0"}, AverageCase{0, 1, "0"},
+                    AverageCase{1, 8, "0.12"}, AverageCase{3, 8, "0.38"}, AverageCase{5, 8, "0.62"},
+                    AverageCase{10, 3, "3.33"}, AverageCase{20, 3, "6.67"},
+                    AverageCase{5, 2, "2.5"}, AverageCase{9, 2, "4.5"}, AverageCase{36, 2, "18"},
+                    AverageCase{30, 3, "10"}, AverageCase{1, 200, "0"}, AverageCase{3, 200, "0.02"},
+                    AverageCase{-1, 8, "-0.12"}, AverageCase{-10, 3, "-3.33"},
+                    AverageCase{-1, 200, "0"}, AverageCase{-5, 2, "-2.5"},
+                    AverageCase{32767, 1, "32767"}, AverageCase{-32768, 3, "-10922.67"},
+                    AverageCase{2147483647, 1, "2147483647"},
+                    AverageCase{-2147483647 - 1, 7, "-306783378.29"}));
+
+TEST(FormatAverage, UsesTheGivenDecimalPoint) {
+    EXPECT_EQ(FormatAverage(10, 3, QLatin1Char(',')), QStringLiteral("3,33"));
+}
+
+TEST(RoundHalfEven, TakesNearestAndHalvesToEven) {
+    const struct {
+        double value;
+        qint64 rounded;
+    } cases[] = {{0.0, 0},   {0.4, 0},  {0.5, 0},     {1.5, 2},   {2.5, 2},
+                 {3.5, 4},   {2.51, 3}, {-0.5, 0},    {-1.5, -2}, {-2.5, -2},
+                 {-2.6, -3}, {-0.4, 0}, {-27.4, -27}, {6.857, 7}, {1e15 + 0.5, 1000000000000000}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+}
+
+}  // namespace
