@@ -3,7 +3,7 @@
 
 #include "fonts.h"
 #include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "gamecopy.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,13 +11,9 @@ int main(int argc, char* argv[]) {
     app.setQuitOnLastWindowClosed(false);
     fonts::installSubstitutes();
 
-    GameContext context;
-    context.programDir = QDir::cleanPath(QCoreApplication::applicationDirPath());
-
-    frmGlyphquest main(context);
-    frmSingleMulti setup(context, main);
-    QObject::connect(&main, &frmGlyphquest::programEnded, &app, &QCoreApplication::quit,
+    GameCopy game(QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    QObject::connect(&game.main(), &frmGlyphquest::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    if (!setup.Load()) return 1;
+    if (!game.Load()) return 1;
     return app.exec();
 }

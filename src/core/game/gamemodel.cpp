@@ -107,6 +107,21 @@ bool GameModel::addOtherPlayerWord(int k, const QString& word, qint16 score) {
     return true;
 }
 
+void GameModel::addRowWord(int k, const QString& word) {
+    m_rows[static_cast<std::size_t>(k)].words.add(word);
+    emit wordBoxChanged(k);
+}
+
+void GameModel::setRowLastWordScore(int k, qint16 score) {
+    m_rows[static_cast<std::size_t>(k)].lastWordScore = QString::number(score);
+    emit rowChanged(k);
+}
+
+void GameModel::setRowTotal(int k, qint16 total) {
+    m_rows[static_cast<std::size_t>(k)].total = total;
+    emit rowChanged(k);
+}
+
 void GameModel::setRowCounterDraggable(bool on) {
     m_rowCounterDraggable = on;
     emit rowCounterDragChanged();

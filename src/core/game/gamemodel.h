@@ -75,6 +75,12 @@ public:
     // Another player's played word: listed in its box, shown as its last score, added to its
     // total. Returns false (nothing changed) when the total would leave the 16-bit range.
     bool addOtherPlayerWord(int k, const QString& word, qint16 score);
+    // Adds `word` to the word box of row k (duplicates kept).
+    void addRowWord(int k, const QString& word);
+    // Shows `score` as the last word score of row k.
+    void setRowLastWordScore(int k, qint16 score);
+    // Sets the total score of row k.
+    void setRowTotal(int k, qint16 total);
     // The row counter of slot 0 can be dragged (a joining player's first turn).
     bool rowCounterDraggable() const { return m_rowCounterDraggable; }
     void setRowCounterDraggable(bool on);

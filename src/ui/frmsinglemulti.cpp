@@ -1,0 +1,180 @@
+// The setup dialog's controls: creation, design positions, captions and fonts.
+#include "frmsinglemulti.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "fonts.h"
+#include "frmsinglemulti_picture.h"
+#include "layout.h"
+#include "pictures.h"
+
+namespace {
+
+// Design sizes of the window's client area and its position on the screen.
+constexpr int ClientWidth = 5295;
+constexpr int ClientHeight = 9330;
+constexpr int DesignLeft = 8745;
+constexpr int DesignTop = 810;
+
+template <typename W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QString indexed(const char* name, int i) {
+    return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = named(new QLabel(parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
+    return named(new QGroupBox(caption, parent), name);
+}
+
+// Frames with their caption on the top border, leaving the design's inner positions free.
+const char* const FrameStyle =
+    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+    " left: 6px; padding: 0 2px; }";
+
+}  // namespace
+
+frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_context(context),
+      m_main(main) {
+    setObjectName(QStringLiteral("frmSingleMulti"));
+    setWindowTitle(QStringLiteral("Game Setup"));
+    setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
+    setGeometry(layout::rect(DesignLeft, DesignTop, ClientWidth, ClientHeight));
+    setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
+
+    buildNameFrame();
+    buildModeFrames();
+    buildLobbyFrame();
+    connectControls();
+    ShowLobby();
+
+    // A style sheet stops fonts passing down to children: give each control the dialog's
+    // font unless it has its own.
+    setStyleSheet(QString::fromLatin1(FrameStyle));
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(font());
+    }
+}
+
+void frmSingleMulti::buildNameFrame() {
+    Frame5 = frame(this, QStringLiteral("Frame5"), QStringLiteral("Select your name and colour"));
+    layout::place(Frame5, 120, 120, 5055, 2655);
+
+    Label3 = plainLabel(Frame5, QStringLiteral("Label3"),
+                        QStringLiteral("Enter your name here or select one from the list."));
+    layout::place(Label3, 480, 240, 4335, 255);
+
+    imgMyCounter = named(new ClickablePicture(Frame5), QStringLiteral("imgMyCounter"));
+    imgMyCounter->setPixmap(pictures::CounterPicture(m_context.MyCounterColour));
+    layout::place(imgMyCounter, 120, 480, 255, 255);
+
+    txtPlayerName = named(new QLineEdit(Frame5), QStringLiteral("txtPlayerName"));
+    layout::place(txtPlayerName, 480, 480, 4335, 285);
+
+    lstPlayers = named(new QListWidget(Frame5), QStringLiteral("lstPlayers"));
+    lstPlayers->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstPlayers->setSortingEnabled(false);  // the roster keeps its own case-blind order
+    layout::place(lstPlayers, 480, 840, 4335, 1620);
+
+    const QFont buttonFont = fonts::font(QStringLiteral("MS Sans Serif"), 9.75);
+    cmdSinglePlayer = named(new QPushButton(QStringLiteral("Single Player Game"), this),
+                            QStringLiteral("cmdSinglePlayer"));
+    cmdSinglePlayer->setFont(buttonFont);
+    layout::place(cmdSinglePlayer, 120, 2880, 2415, 735);
+
+    cmdMultiPlayer = named(new QPushButton(QStringLiteral("Multiplayer Game"), this),
+                           QStringLiteral("cmdMultiPlayer"));
+    cmdMultiPlayer->setFont(buttonFont);
+    layout::place(cmdMultiPlayer, 2760, 2880, 2415, 735);
+}
+
+void frmSingleMulti::buildModeFrames() {
+    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Select Client or Host"));
+    layout::place(Frame1, 120, 3840, 5055, 1335);
+    Label2 =
+        plainLabel(Frame1, QStringLiteral("Label2"),
+                   QStringLiteral("Select whether you are a joining player or hosting a game."));
+    layout::place(Label2, 120, 240, 4815, 255);
+    optClient = named(new QRadioButton(QStringLiteral("Joining Player"), Frame1),
+                      QStringLiteral("optClient"));
+    optClient->setChecked(true);
+    layout::place(optClient, 120, 600, 4815, 255);
+    optHost =
+        named(new QRadioButton(QStringLiteral("Game Host"), Frame1), QStringLiteral("optHost"));
+    layout::place(optHost, 120, 960, 4815, 255);
+
+    fraJoiningPlayer =
+        frame(this, QStringLiteral("fraJoiningPlayer"), QStringLiteral("Joining a hosted game"));
+    layout::place(fraJoiningPlayer, 120, 5400, 5055, 1695);
+    Label1 = plainLabel(fraJoiningPlayer, QStringLiteral("Label1"),
+                        QStringLiteral("Enter the name or IP Address of the host computer."));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout::place(Label1, 120, 240, 4815, 495);
+    txtServer = named(new QLineEdit(fraJoiningPlayer), QStringLiteral("txtServer"));
+    txtServer->setText(QStringLiteral("Enter Computer Name or IP Address of game host..."));
+    layout::place(txtServer, 120, 720, 4815, 285);
+    cmdClient =
+        named(new QPushButton(QStringLiteral("Click to join a hosted game"), fraJoiningPlayer),
+              QStringLiteral("cmdClient"));
+    layout::place(cmdClient, 120, 1200, 4815, 375);
+
+    fraHostPlayer = frame(this, QStringLiteral("fraHostPlayer"), QStringLiteral("Game Host Setup"));
+    layout::place(fraHostPlayer, 120, 5520, 5055, 1335);
+    fraHostPlayer->hide();
+    cmdServer = named(new QPushButton(QStringLiteral("Click to host a game"), fraHostPlayer),
+                      QStringLiteral("cmdServer"));
+    layout::place(cmdServer, 120, 360, 4815, 375);
+    lblLocalIP = plainLabel(fraHostPlayer, QStringLiteral("lblLocalIP"), QString());
+    lblLocalIP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout::place(lblLocalIP, 120, 840, 4815, 375);
+}
+
+void frmSingleMulti::buildLobbyFrame() {
+    Frame4 = frame(this, QStringLiteral("Frame4"),
+                   QStringLiteral("Step 3 - Host starts game when all players ready"));
+    layout::place(Frame4, 120, 7320, 5055, 2295);
+    for (int i = 0; i < Lobby::SlotCount; ++i) {
+        const int top = 240 + 360 * i;
+        auto* picture = named(new ClickablePicture(Frame4), indexed("imgPlayerCounter", i));
+        picture->setAutoFillBackground(true);
+        QPalette white = picture->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        picture->setPalette(white);
+        layout::place(picture, 120, top, 255, 255);
+        imgPlayerCounter[static_cast<std::size_t>(i)] = picture;
+
+        auto* name = plainLabel(Frame4, indexed("lblPlayerName", i), QString());
+        layout::place(name, 480, top, 2535, 255);
+        lblPlayerName[static_cast<std::size_t>(i)] = name;
+
+        auto* ready =
+            named(new QCheckBox(QStringLiteral("Ready"), Frame4), indexed("chkPlayerReady", i));
+        layout::place(ready, 3720, top, 1215, 255);
+        chkPlayerReady[static_cast<std::size_t>(i)] = ready;
+    }
+    cmdStart =
+        named(new QPushButton(QStringLiteral("Start Game"), Frame4), QStringLiteral("cmdStart"));
+    cmdStart->setEnabled(false);
+    layout::place(cmdStart, 120, 1800, 4815, 375);
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "setup/gamecontext.h"
+#include "setup/lobby.h"
+#include "setup/roster.h"
+
+class ClickablePicture;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class frmGlyphquest;
+
+// The setup dialog "Game Setup": the player's name and counter colour, the roster of
+// remembered names, the choice of a single-player or network game, and the network lobby.
+// It lives for the whole run; once a game starts it is hidden for good.
+class frmSingleMulti : public QWidget {
+    Q_OBJECT
+public:
+    frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent = nullptr);
+    ~frmSingleMulti() override;
+
+    // The dialog's load: fills the roster from Settings.ini, loads and shows the main window,
+    // shows and raises itself, shows the local address and sets the chat colour. Returns
+    // false when the main window's load fails.
+    bool Load();
+
+    // The four lobby slots; call ShowLobby() after changing them.
+    Lobby& lobby() { return m_lobby; }
+    const Lobby& lobby() const { return m_lobby; }
+    // Shows every lobby slot's name, counter picture and ready tick.
+    void ShowLobby();
+    // Slot `slot` takes counter colour `colour` and shows it; false (nothing changes) when the
+    // colour is outside 1..6.
+    bool SetLobbyCounter(int slot, int colour);
+    // Slot 0 takes the local colour and the name box text; the game-mode buttons are disabled.
+    void ShowMyLobbyEntry();
+    // Copies lobby slots 0..3 into the main window's player rows; on the host then asks for
+    // the host's own start steps (hostStartingGame).
+    void StartMultiPlayerGame();
+    // Hides the dialog for good (a game has started).
+    void hideForGood();
+
+    // The roster beside the name box.
+    const Roster& roster() const { return m_roster; }
+    // The name box text.
+    QString playerNameText() const;
+    // The host box text: the computer name or address to join.
+    QString serverText() const;
+    // Whether "Click to join a hosted game" can be pressed.
+    bool clientButtonEnabled() const;
+    void setClientButtonEnabled(bool enabled);
+    // Whether "Start Game" can be pressed.
+    bool startButtonEnabled() const;
+    void setStartButtonEnabled(bool enabled);
+
+signals:
+    // "Click to host a game" ran its local steps (NetworkRole 1, name, lobby entry, buttons):
+    // start listening.
+    void hostRequested();
+    // "Click to join a hosted game" ran its local steps (NetworkRole 2, name, lobby entry):
+    // close the client connection and connect to serverText().
+    void joinRequested();
+    // Joining Player was chosen: stop listening.
+    void joinModeSelected();
+    // StartMultiPlayerGame on the host copied the lobby: stop listening, place the host's
+    // counter and announce its square.
+    void hostStartingGame();
+    // Start Game offered the host's dice: the host now has the turn.
+    void firstTurnTaken();
+    // Start Game has finished locally: tell every joining player the game has started.
+    void gameStarted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildNameFrame();
+    void buildModeFrames();
+    void buildLobbyFrame();
+    void connectControls();
+
+    void showRoster();
+    void showRosterSelection();
+    void onNameChanged(const QString& text);
+    void onNameEntered();
+    void onRosterDoubleClicked();
+    void onCounterClicked();
+    void onSinglePlayer();
+    void onMultiPlayer();
+    void onJoinMode();
+    void onHostMode();
+    void onHost();
+    void onJoin();
+    void onStart();
+
+    GameContext& m_context;
+    frmGlyphquest& m_main;
+    Roster m_roster;
+    Lobby m_lobby;
+    bool m_syncingRoster = false;
+    bool m_closed = false;
+
+    // Name and colour.
+    QGroupBox* Frame5 = nullptr;
+    QLabel* Label3 = nullptr;
+    ClickablePicture* imgMyCounter = nullptr;
+    QLineEdit* txtPlayerName = nullptr;
+    QListWidget* lstPlayers = nullptr;
+    QPushButton* cmdSinglePlayer = nullptr;
+    QPushButton* cmdMultiPlayer = nullptr;
+    // Mode choice, joining and hosting.
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QRadioButton* optClient = nullptr;
+    QRadioButton* optHost = nullptr;
+    QGroupBox* fraJoiningPlayer = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtServer = nullptr;
+    QPushButton* cmdClient = nullptr;
+    QGroupBox* fraHostPlayer = nullptr;
+    QPushButton* cmdServer = nullptr;
+    QLabel* lblLocalIP = nullptr;
+    // The lobby.
+    QGroupBox* Frame4 = nullptr;
+    std::array<ClickablePicture*, Lobby::SlotCount> imgPlayerCounter{};
+    std::array<QLabel*, Lobby::SlotCount> lblPlayerName{};
+    std::array<QCheckBox*, Lobby::SlotCount> chkPlayerReady{};
+    QPushButton* cmdStart = nullptr;
+};

@@ -1,0 +1,235 @@
+// The setup dialog's behaviour: load, roster, counter colour, game start and lobby steps.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "frmsinglemulti_picture.h"
+#include "layout.h"
+#include "netlink.h"
+#include "pictures.h"
+
+namespace {
+
+// The outer height the Multiplayer Game button gives the window (caption and border included).
+constexpr int MultiplayerOuterHeight = 10215;
+// The least client height that shows the whole lobby frame: its bottom plus a margin.
+constexpr int LobbyBottom = 7320 + 2295 + 120;
+
+// The first IPv4 address of this computer that is not a loopback one, as dotted text.
+QString localAddress() {
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+}  // namespace
+
+frmSingleMulti::~frmSingleMulti() = default;
+
+void frmSingleMulti::connectControls() {
+    connect(txtPlayerName, &QLineEdit::textChanged, this, &frmSingleMulti::onNameChanged);
+    connect(txtPlayerName, &QLineEdit::returnPressed, this, &frmSingleMulti::onNameEntered);
+    connect(lstPlayers, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_syncingRoster) m_roster.setSelectedIndex(row);
+    });
+    connect(lstPlayers, &QListWidget::itemDoubleClicked, this,
+            &frmSingleMulti::onRosterDoubleClicked);
+    connect(imgMyCounter, &ClickablePicture::clicked, this, &frmSingleMulti::onCounterClicked);
+    connect(cmdSinglePlayer, &QPushButton::clicked, this, &frmSingleMulti::onSinglePlayer);
+    connect(cmdMultiPlayer, &QPushButton::clicked, this, &frmSingleMulti::onMultiPlayer);
+    connect(optClient, &QRadioButton::clicked, this, &frmSingleMulti::onJoinMode);
+    connect(optHost, &QRadioButton::clicked, this, &frmSingleMulti::onHostMode);
+    connect(cmdServer, &QPushButton::clicked, this, &frmSingleMulti::onHost);
+    connect(cmdClient, &QPushButton::clicked, this, &frmSingleMulti::onJoin);
+    connect(cmdStart, &QPushButton::clicked, this, &frmSingleMulti::onStart);
+    for (int i = 0; i < Lobby::SlotCount; ++i) {
+        connect(chkPlayerReady[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
+                [this, i](bool ticked) { m_lobby.setReady(i, ticked); });
+    }
+}
+
+bool frmSingleMulti::Load() {
+    m_roster.LoadPlayerList(m_context.settingsPath());
+    showRoster();
+    if (!m_main.Load()) return false;
+    show();
+    raise();
+    activateWindow();
+    lblLocalIP->setText(QStringLiteral("The IP Address of this host computer is ") +
+                        localAddress() + QStringLiteral("\r\nComputer Name is ") +
+                        QHostInfo::localHostName());
+    m_context.MyChatColour = 255;
+    return true;
+}
+
+// --- Roster and name box ---------------------------------------------------------------
+
+void frmSingleMulti::showRoster() {
+    m_syncingRoster = true;
+    lstPlayers->clear();
+    lstPlayers->addItems(m_roster.entries());
+    m_syncingRoster = false;
+    // Setting the name box text runs the name box change, which selects an entry.
+    if (txtPlayerName->text() == m_roster.nameBoxText()) {
+        showRosterSelection();
+    } else {
+        txtPlayerName->setText(m_roster.nameBoxText());
+    }
+}
+
+void frmSingleMulti::showRosterSelection() {
+    m_syncingRoster = true;
+    const int selected = m_roster.selectedIndex();
+    lstPlayers->setCurrentRow(selected);
+    if (selected < 0) lstPlayers->clearSelection();
+    m_syncingRoster = false;
+}
+
+void frmSingleMulti::onNameChanged(const QString& text) {
+    m_roster.setNameBoxText(text);
+    showRosterSelection();
+}
+
+void frmSingleMulti::onNameEntered() {
+    const int index = m_roster.enterPressed();
+    m_syncingRoster = true;
+    lstPlayers->insertItem(index, m_roster.entry(index));
+    m_syncingRoster = false;
+    showRosterSelection();
+}
+
+void frmSingleMulti::onRosterDoubleClicked() {
+    if (m_roster.selectedIndex() < 0) return;
+    txtPlayerName->setText(m_roster.entry(m_roster.selectedIndex()));
+}
+
+QString frmSingleMulti::playerNameText() const { return txtPlayerName->text(); }
+
+// --- Counter colour and game start -------------------------------------------------------
+
+void frmSingleMulti::onCounterClicked() {
+    int c = (m_context.MyCounterColour + 1) % 6;
+    if (c == 0) c = 6;
+    m_context.MyCounterColour = static_cast<qint16>(c);
+    imgMyCounter->setPixmap(pictures::CounterPicture(c));
+    SetLobbyCounter(0, c);
+    m_main.net().SendCounterChange(m_context.MyPlayerName, QString::number(c));
+    m_context.MyChatColour = CounterTextColour(c);
+}
+
+void frmSingleMulti::onSinglePlayer() {
+    const QString name = txtPlayerName->text();
+    m_context.MyPlayerName = name;
+    m_main.StartSinglePlayerGame(m_context.MyCounterColour, name);
+    hideForGood();
+}
+
+void frmSingleMulti::hideForGood() { hide(); }
+
+void frmSingleMulti::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_closed) return;
+    m_closed = true;
+    const QString name = txtPlayerName->text();
+    m_roster.SavePlayerList(m_context.settingsPath(), name);
+    m_context.MyPlayerName = name;
+    m_main.closeGame();
+}
+
+// --- Lobby --------------------------------------------------------------------------------
+
+void frmSingleMulti::ShowLobby() {
+    for (int i = 0; i < Lobby::SlotCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const Lobby::Slot& slot = m_lobby.slot(i);
+        imgPlayerCounter[k]->setPixmap(pictures::CounterPicture(slot.colour));
+        lblPlayerName[k]->setText(slot.name);
+        const QSignalBlocker quiet(chkPlayerReady[k]);
+        chkPlayerReady[k]->setChecked(slot.ready);
+    }
+}
+
+bool frmSingleMulti::SetLobbyCounter(int slot, int colour) {
+    if (!m_lobby.SetLobbyCounter(slot, colour)) return false;
+    imgPlayerCounter[static_cast<std::size_t>(slot)]->setPixmap(pictures::CounterPicture(colour));
+    return true;
+}
+
+void frmSingleMulti::ShowMyLobbyEntry() {
+    m_lobby.SetLobbyCounter(0, m_context.MyCounterColour);
+    m_lobby.setName(0, txtPlayerName->text());
+    cmdSinglePlayer->setEnabled(false);
+    cmdMultiPlayer->setEnabled(false);
+    ShowLobby();
+}
+
+void frmSingleMulti::StartMultiPlayerGame() {
+    for (int i = 0; i < Lobby::SlotCount; ++i)
+        m_main.setPlayerRow(i, m_lobby.slot(i).name, m_lobby.slot(i).colour);
+    if (m_context.NetworkRole != 1) return;
+    emit hostStartingGame();
+}
+
+void frmSingleMulti::onMultiPlayer() {
+    const int frameExtra = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    const int client =
+        std::max(layout::px(MultiplayerOuterHeight) - frameExtra, layout::px(LobbyBottom));
+    setFixedHeight(client);
+}
+
+void frmSingleMulti::onJoinMode() {
+    fraHostPlayer->hide();
+    fraJoiningPlayer->show();
+    emit joinModeSelected();
+    cmdServer->setEnabled(true);
+    cmdStart->setEnabled(false);
+}
+
+void frmSingleMulti::onHostMode() {
+    fraHostPlayer->show();
+    fraJoiningPlayer->hide();
+    cmdStart->setEnabled(true);
+}
+
+void frmSingleMulti::onHost() {
+    m_context.NetworkRole = 1;
+    m_context.MyPlayerName = txtPlayerName->text();
+    cmdServer->setEnabled(false);
+    ShowMyLobbyEntry();
+    emit hostRequested();
+}
+
+void frmSingleMulti::onJoin() {
+    m_context.NetworkRole = 2;
+    m_context.MyPlayerName = txtPlayerName->text();
+    ShowMyLobbyEntry();
+    emit joinRequested();
+}
+
+void frmSingleMulti::onStart() {
+    StartMultiPlayerGame();
+    hideForGood();
+    m_main.HighlightDice();
+    emit firstTurnTaken();
+    QCoreApplication::processEvents();
+    emit gameStarted();
+}
+
+QString frmSingleMulti::serverText() const { return txtServer->text(); }
+bool frmSingleMulti::clientButtonEnabled() const { return cmdClient->isEnabled(); }
+void frmSingleMulti::setClientButtonEnabled(bool enabled) { cmdClient->setEnabled(enabled); }
+bool frmSingleMulti::startButtonEnabled() const { return cmdStart->isEnabled(); }
+void frmSingleMulti::setStartButtonEnabled(bool enabled) { cmdStart->setEnabled(enabled); }
