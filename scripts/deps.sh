@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-httpserver-dev libcpp-httplib-dev
+  qt6-base-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican-huge wbritish-huge wcanadian-huge
-  wordnet-base wordnet-dev
+  wordnet-base
   fonts-liberation fonts-comic-neue
 )
 

@@ -1,10 +1,202 @@
 #include "netlink.h"
 
-NetLink::NetLink(GameContext& context, QObject* parent) : QObject(parent), m_context(context) {}
+#include <QCoreApplication>
 
-void NetLink::SendMove(qint16) {}
-void NetLink::SendMadeWord(const QString&, qint16) {}
-void NetLink::SendTurnOver() {}
-void NetLink::SendChat(const QString&) {}
-void NetLink::SendCounterChange(const QString&, const QString&) {}
-void NetLink::SendLeaving() {}
+#include "clientsession.h"
+#include "hostsession.h"
+#include "netsettings.h"
+#include "wire/wire.h"
+
+// Hands every hook call on to the window's hooks (if any), history lines to the sink if set.
+class NetLink::HooksRelay : public NetGameHooks {
+public:
+    explicit HooksRelay(NetLink& link) : m_link(link) {}
+
+    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override {
+        if (m_link.m_history)
+            m_link.m_history(text, colour, bold, italic);
+        else if (auto* h = m_link.m_hooks)
+            h->AddHistory(text, colour, bold, italic);
+    }
+    void SetCounterPos(qint16 square, qint16 slot) override {
+        if (auto* h = m_link.m_hooks) h->SetCounterPos(square, slot);
+    }
+    void ClearPlayerName(int slot) override {
+        if (auto* h = m_link.m_hooks) h->ClearPlayerName(slot);
+    }
+    void RequestLookup(const QString& word) override {
+        if (auto* h = m_link.m_hooks) h->RequestLookup(word);
+    }
+    void AddPlayerWord(int slot, const QString& word) override {
+        if (auto* h = m_link.m_hooks) h->AddPlayerWord(slot, word);
+    }
+    void ShowPlayerWordScore(int slot, qint16 score) override {
+        if (auto* h = m_link.m_hooks) h->ShowPlayerWordScore(slot, score);
+    }
+    int PlayerScore(int slot) override {
+        auto* h = m_link.m_hooks;
+        return h ? h->PlayerScore(slot) : 0;
+    }
+    void SetPlayerScore(int slot, qint16 total) override {
+        if (auto* h = m_link.m_hooks) h->SetPlayerScore(slot, total);
+    }
+    void HighlightDice() override {
+        if (auto* h = m_link.m_hooks) h->HighlightDice();
+    }
+    void SetMyTurn(bool myTurn) override {
+        if (auto* h = m_link.m_hooks) h->SetMyTurn(myTurn);
+    }
+    int LocalTurns() override {
+        auto* h = m_link.m_hooks;
+        return h ? h->LocalTurns() : 0;
+    }
+    void EnableRowCounterDrag() override {
+        if (auto* h = m_link.m_hooks) h->EnableRowCounterDrag();
+    }
+    void StartMultiPlayerGame() override {
+        if (auto* h = m_link.m_hooks) h->StartMultiPlayerGame();
+    }
+    void HideSetupDialog() override {
+        if (auto* h = m_link.m_hooks) h->HideSetupDialog();
+    }
+    void LobbyChanged() override {
+        if (auto* h = m_link.m_hooks) h->LobbyChanged();
+    }
+    void SetJoinEnabled(bool enabled) override {
+        if (auto* h = m_link.m_hooks) h->SetJoinEnabled(enabled);
+    }
+    void SetStartEnabled(bool enabled) override {
+        if (auto* h = m_link.m_hooks) h->SetStartEnabled(enabled);
+    }
+    void ShowMessageBox(const QString& text) override {
+        if (auto* h = m_link.m_hooks) h->ShowMessageBox(text);
+    }
+    void ShowReceiveError(const QString& step, const QString& description,
+                          const QString& raw) override {
+        if (auto* h = m_link.m_hooks) h->ShowReceiveError(step, description, raw);
+    }
+    void EndProgram() override {
+        if (auto* h = m_link.m_hooks) h->EndProgram();
+    }
+
+private:
+    NetLink& m_link;
+};
+
+NetLink::NetLink(GameContext& context, QObject* parent)
+    : QObject(parent),
+      m_context(context),
+      m_pausePasses(NetSession::DefaultPausePasses),
+      m_relay(std::make_unique<HooksRelay>(*this)) {}
+
+NetLink::~NetLink() = default;
+
+quint16 NetLink::port() const {
+    return m_portOverride ? *m_portOverride : NetSettings::ConfiguredPort(m_context);
+}
+
+void NetLink::setPausePasses(int passes) {
+    m_pausePasses = passes;
+    if (m_host) m_host->setPausePasses(passes);
+    if (m_client) m_client->setPausePasses(passes);
+}
+
+void NetLink::setSettleInterval(int ms) {
+    m_settleMs = ms;
+    if (m_host) m_host->setSettleInterval(ms);
+    if (m_client) m_client->setSettleInterval(ms);
+}
+
+bool NetLink::host(QString* error) {
+    if (!m_host) {
+        m_host = std::make_unique<HostSession>(m_context, *m_lobby, *m_relay);
+        m_host->setPausePasses(m_pausePasses);
+        m_host->setSettleInterval(m_settleMs);
+    }
+    const quint16 p = port();
+    QString reason;
+    if (m_host->listen(p, &reason)) return true;
+    const QString text = QStringLiteral(
+                             "The game cannot be hosted: listening on TCP port %1 failed (%2).\n"
+                             "The port is the setting %3 in section [%4] of Settings.ini; ports "
+                             "below 1024 need administrator rights on some systems.")
+                             .arg(QString::number(p), reason, QLatin1String(NetSettings::PortKey),
+                                  QLatin1String(NetSettings::Section));
+    if (error) *error = text;
+    m_relay->ShowMessageBox(text);
+    return false;
+}
+
+quint16 NetLink::listeningPort() const { return m_host ? m_host->listeningPort() : 0; }
+
+void NetLink::StopListening() {
+    if (m_host) m_host->stopListening();
+}
+
+void NetLink::join(const QString& hostName) {
+    if (!m_client) {
+        m_client = std::make_unique<ClientSession>(m_context, *m_lobby, *m_relay);
+        m_client->setPausePasses(m_pausePasses);
+        m_client->setSettleInterval(m_settleMs);
+    }
+    m_client->connectToHost(hostName, port());
+}
+
+void NetLink::sendByRole(const QString& text) {
+    if (m_context.NetworkRole == 1) {
+        if (m_host) m_host->Broadcast(text, -1);
+    } else if (m_context.NetworkRole == 2) {
+        if (m_client) m_client->SendToServer(text);
+    }
+}
+
+void NetLink::SendMove(qint16 square) {
+    sendByRole(wire::BuildMessage(QStringLiteral("Move"),
+                                  {m_context.MyPlayerName, QString::number(square)}));
+}
+
+void NetLink::SendMadeWord(const QString& word, qint16 score) {
+    sendByRole(wire::BuildMessage(QStringLiteral("MadeWord"),
+                                  {m_context.MyPlayerName, word, QString::number(score)}));
+}
+
+void NetLink::SendTurnOver() {
+    if (m_context.NetworkRole == 1) {
+        if (m_host) m_host->EndOwnTurn();
+    } else if (m_context.NetworkRole == 2) {
+        if (m_client)
+            m_client->SendToServer(
+                wire::BuildMessage(QStringLiteral("CantMakeWord"), {m_context.MyPlayerName}));
+    }
+}
+
+void NetLink::SendChat(const QString& text) {
+    sendByRole(wire::BuildMessage(
+        QStringLiteral("Msg"),
+        {m_context.MyPlayerName, text, QString::number(m_context.MyChatColour)}));
+}
+
+void NetLink::SendCounterChange(const QString& name, const QString& colour) {
+    sendByRole(wire::BuildMessage(QStringLiteral("CounterChange"), {name, colour}));
+}
+
+void NetLink::SendLeaving() {
+    if (m_context.NetworkRole == 1) {
+        if (m_host) m_host->leave();
+    } else if (m_context.NetworkRole == 2) {
+        if (m_client) m_client->leave();
+    }
+    QCoreApplication::processEvents();
+}
+
+void NetLink::SendStartSquare(const QString& name, qint16 square) {
+    if (m_context.NetworkRole == 1 && m_host)
+        m_host->Broadcast(
+            wire::BuildMessage(QStringLiteral("Move"), {name, QString::number(square)}), -1);
+}
+
+void NetLink::SendGameStarted() {
+    if (m_context.NetworkRole != 1 || !m_host) return;
+    m_host->setGameRunning(true);
+    m_host->Broadcast(QStringLiteral("GameStarted"), -1);
+}

@@ -3,11 +3,19 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "netgamehooks.h"
 #include "setup/gamecontext.h"
+#include "setup/lobby.h"
+
+class HostSession;
+class ClientSession;
 
 // The game's connection to the other copies. Every send goes through here; nothing leaves
-// the program while the context's NetworkRole is 0.
+// the program while the context's NetworkRole is 0. It holds the host's or the joining
+// player's session, whichever the player chose, and reaches the windows through the hooks.
 class NetLink : public QObject {
     Q_OBJECT
 public:
@@ -15,9 +23,34 @@ public:
     using HistorySink = std::function<void(const QString&, ColourValue, bool, bool)>;
 
     explicit NetLink(GameContext& context, QObject* parent = nullptr);
+    ~NetLink() override;
 
-    // Where trace and status lines go.
+    // Where trace and status lines go; when unset they go to the hooks' AddHistory.
     void setHistorySink(HistorySink sink) { m_history = std::move(sink); }
+    // The windows' side; calls made while unset do nothing. Not owned.
+    void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
+    // The setup dialog's lobby; set it before host() or join(). Not owned.
+    void setLobby(Lobby* lobby) { m_lobby = lobby ? lobby : &m_ownLobby; }
+
+    // The TCP port to listen on and connect to: the override when set, else the Port setting
+    // of section [Network] in Settings.ini, else 101.
+    quint16 port() const;
+    // Replaces the configured port (0 hosts on any free port); nullopt goes back to the setting.
+    void setPortOverride(std::optional<quint16> port) { m_portOverride = port; }
+    // Passes of event processing after each host send (32,767 unless a test lowers it).
+    void setPausePasses(int passes);
+    // How long an unfinished received frame waits for the rest (milliseconds).
+    void setSettleInterval(int ms);
+
+    // Click to host a game: listens on port(). On failure shows a message box naming the
+    // port, the reason and the setting, puts that text in `error` and returns false.
+    bool host(QString* error = nullptr);
+    // The port the host listens on (0 when not listening).
+    quint16 listeningPort() const;
+    // Stops listening (Joining Player chosen, or the game starts); players stay connected.
+    void StopListening();
+    // Click to join a hosted game: closes wskClient and connects it to `hostName`, port().
+    void join(const QString& hostName);
 
     // "Move": the local counter now stands on `square`.
     void SendMove(qint16 square);
@@ -26,14 +59,37 @@ public:
     // Passes the turn on at the end of a local turn ("YourTurn" to socket 1 at the host,
     // "CantMakeWord" from a joining player).
     void SendTurnOver();
-    // "Msg": a chat line in the local chat colour.
+    // "Msg": a chat line in the local chat colour (the send step only; the local history line
+    // and emptying the text box are the window's).
     void SendChat(const QString& text);
     // "CounterChange": the local counter colour changed.
     void SendCounterChange(const QString& name, const QString& colour);
-    // "Leaving": the local main window is closing.
+    // "Leaving": the local main window is closing; then one pass of event processing.
     void SendLeaving();
+    // Host, Start Game: "Move" with the host's lobby name and its starting square.
+    void SendStartSquare(const QString& name, qint16 square);
+    // Host, Start Game: "GameStarted" to every player; from now on departures move the turn.
+    void SendGameStarted();
 
-protected:
+    // The host's session, created by host(); null before.
+    HostSession* hostSession() const { return m_host.get(); }
+    // The joining player's session, created by join(); null before.
+    ClientSession* clientSession() const { return m_client.get(); }
+
+private:
+    class HooksRelay;
+    // Sends a message built once by the local role's send operation.
+    void sendByRole(const QString& text);
+
     GameContext& m_context;
     HistorySink m_history;
+    NetGameHooks* m_hooks = nullptr;
+    Lobby m_ownLobby;
+    Lobby* m_lobby = &m_ownLobby;
+    std::optional<quint16> m_portOverride;
+    int m_pausePasses;
+    int m_settleMs = 100;
+    std::unique_ptr<HooksRelay> m_relay;
+    std::unique_ptr<HostSession> m_host;
+    std::unique_ptr<ClientSession> m_client;
 };

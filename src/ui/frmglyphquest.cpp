@@ -178,8 +178,7 @@ void frmGlyphquest::SendChat() {
 void frmGlyphquest::closeGame() {
     if (m_ending) return;
     m_ending = true;
-    m_net->SendLeaving();
-    QCoreApplication::processEvents();
+    m_net->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
     emit programEnded();
 }
 
