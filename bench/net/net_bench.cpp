@@ -1,0 +1,162 @@
+// Network play over loopback: the host's send with its pause, a broadcast to three players,
+// and how long a joining player's move takes to reach the other joining players' boards.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <array>
+#include <memory>
+
+#include "cp1252.h"
+#include "framereader.h"
+#include "hostsession.h"
+#include "messagewriter.h"
+#include "netlink.h"
+#include "wire/wire.h"
+
+namespace {
+
+QCoreApplication& app() {
+    static int argc = 1;
+    static char name[] = "net_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+template <class F>
+bool waitFor(F condition, int ms = 10000) {
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+// Windows that only remember where the counters stand.
+struct BoardHooks : NetGameHooks {
+    std::array<int, 4> squares{-1, -1, -1, -1};
+    void AddHistory(const QString&, ColourValue, bool, bool) override {}
+    void SetCounterPos(qint16 square, qint16 slot) override { squares[slot] = square; }
+    void ClearPlayerName(int) override {}
+    void RequestLookup(const QString&) override {}
+    void AddPlayerWord(int, const QString&) override {}
+    void ShowPlayerWordScore(int, qint16) override {}
+    int PlayerScore(int) override { return 0; }
+    void SetPlayerScore(int, qint16) override {}
+    void HighlightDice() override {}
+    void SetMyTurn(bool) override {}
+    int LocalTurns() override { return 1; }
+    void EnableRowCounterDrag() override {}
+    void StartMultiPlayerGame() override {}
+    void HideSetupDialog() override {}
+    void LobbyChanged() override {}
+    void SetJoinEnabled(bool) override {}
+    void SetStartEnabled(bool) override {}
+    void ShowMessageBox(const QString&) override {}
+    void ShowReceiveError(const QString&, const QString&, const QString&) override {}
+    void EndProgram() override {}
+};
+
+struct Copy {
+    GameContext ctx;
+    Lobby lobby;
+    BoardHooks hooks;
+    NetLink link{ctx};
+    Copy(const QString& name, qint16 role, int pausePasses) {
+        ctx.NetworkRole = role;
+        ctx.MyPlayerName = name;
+        lobby.setName(0, name);
+        link.setHooks(&hooks);
+        link.setLobby(&lobby);
+        link.setPortOverride(0);
+        link.setPausePasses(pausePasses);
+    }
+};
+
+// A host with `players` joining copies registered, all in this process.
+struct Table {
+    Copy host;
+    std::vector<std::unique_ptr<Copy>> players;
+    Table(int count, int pausePasses) : host(QStringLiteral("Hal"), 1, pausePasses) {
+        app();
+        if (!host.link.host()) return;
+        const quint16 port = host.link.listeningPort();
+        for (int i = 0; i < count; ++i) {
+            auto p = std::make_unique<Copy>(QStringLiteral("P%1").arg(i + 1), 2, pausePasses);
+            p->link.setPortOverride(port);
+            p->link.join(QStringLiteral("127.0.0.1"));
+            waitFor([&] { return host.link.hostSession()->isRegistered(i + 1); });
+            players.push_back(std::move(p));
+        }
+        // Let the lobby announcements settle.
+        waitFor([&] {
+            return players.back()->lobby.slot(1).name == QLatin1String("Hal") &&
+                   players.front()->lobby.slot(count).name == QStringLiteral("P%1").arg(count);
+        });
+    }
+};
+
+void BM_HostSendWithPause(benchmark::State& state) {
+    Table table(1, static_cast<int>(state.range(0)));
+    for (auto _ : state) table.host.link.hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
+}
+BENCHMARK(BM_HostSendWithPause)
+    ->Arg(NetSession::DefaultPausePasses)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_BroadcastToThree(benchmark::State& state) {
+    Table table(3, static_cast<int>(state.range(0)));
+    const QString text = wire::BuildMessage(QStringLiteral("Move"), {"Hal", "12"});
+    for (auto _ : state) table.host.link.hostSession()->Broadcast(text, -1);
+}
+BENCHMARK(BM_BroadcastToThree)
+    ->Arg(NetSession::DefaultPausePasses)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// From P1's SendMove until both other joining players have drawn the counter.
+void BM_MoveToOtherBoards(benchmark::State& state) {
+    Table table(3, static_cast<int>(state.range(0)));
+    Copy& mover = *table.players[0];
+    qint16 square = 0;
+    for (auto _ : state) {
+        square = static_cast<qint16>((square + 1) % 76);
+        mover.link.SendMove(square);
+        // P1 is row 2 on both other joining copies.
+        const bool ok = waitFor([&] {
+            return table.players[1]->hooks.squares[2] == square &&
+                   table.players[2]->hooks.squares[2] == square;
+        });
+        if (!ok) state.SkipWithError("move did not arrive");
+    }
+}
+BENCHMARK(BM_MoveToOtherBoards)
+    ->Arg(NetSession::DefaultPausePasses)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_EncodeAndSplitFrames(benchmark::State& state) {
+    QByteArray stream;
+    for (int i = 0; i < 50; ++i)
+        stream += MessageWriter::encodeFrame(
+            wire::BuildMessage(QStringLiteral("Msg"), {"Ann", "hello there, all of you", "255"}));
+    for (auto _ : state) {
+        FrameReader reader;
+        int n = 0;
+        for (const QByteArray& f : reader.feed(stream))
+            n += wire::ReceivedMessage(Cp1252::decode(f)).fieldCount();
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(state.iterations() * stream.size());
+}
+BENCHMARK(BM_EncodeAndSplitFrames);
+
+}  // namespace

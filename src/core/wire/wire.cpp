@@ -1,0 +1,90 @@
+#include "wire/wire.h"
+
+#include <array>
+
+namespace wire {
+
+const QString& MessageMarker() {
+    static const QString marker =
+        QString::fromUtf16(u"\u00A7\u00B6\u20AC\u007C\u007C\u00FE\u00B0\u00B5\u00F1\u00D0");
+    return marker;
+}
+
+const QString& FieldSeparator() {
+    static const QString separator = QString::fromUtf16(u"\u00A7\u00FE");
+    return separator;
+}
+
+QString BuildMessage(const QString& keyword, const QStringList& fields) {
+    QString text = keyword;
+    for (const QString& f : fields) {
+        text += FieldSeparator();
+        text += f;
+    }
+    return text;
+}
+
+QString FrameText(const QString& text) { return MessageMarker() + FieldSeparator() + text; }
+
+ReceivedMessage::ReceivedMessage(const QString& raw)
+    : m_raw(raw), m_pieces(raw.split(FieldSeparator(), Qt::KeepEmptyParts, Qt::CaseSensitive)) {}
+
+bool ReceivedMessage::hasMarker() const { return m_pieces.value(0) == MessageMarker(); }
+
+QString ReceivedMessage::keyword() const { return m_pieces.value(1); }
+
+int ReceivedMessage::fieldCount() const {
+    return m_pieces.size() > 2 ? static_cast<int>(m_pieces.size()) - 2 : 0;
+}
+
+std::optional<QString> ReceivedMessage::field(int n) const {
+    if (n < 1 || n + 1 >= m_pieces.size()) return std::nullopt;
+    return m_pieces.at(n + 1);
+}
+
+int FieldCountOf(QStringView keyword) {
+    struct Entry {
+        const char16_t* keyword;
+        int fields;
+    };
+    static constexpr std::array<Entry, 11> table{{{u"Who?", 0},
+                                                  {u"IAm", 2},
+                                                  {u"NewPlayer", 2},
+                                                  {u"CounterChange", 2},
+                                                  {u"GameStarted", 0},
+                                                  {u"Move", 2},
+                                                  {u"YourTurn", 0},
+                                                  {u"CantMakeWord", 1},
+                                                  {u"MadeWord", 3},
+                                                  {u"Msg", 3},
+                                                  {u"Leaving", 1}}};
+    for (const Entry& e : table)
+        if (keyword == QStringView(e.keyword)) return e.fields;
+    return -1;
+}
+
+bool LooksComplete(const QString& raw) {
+    const ReceivedMessage message(raw);
+    if (!message.hasMarker()) return false;
+    const int needed = FieldCountOf(message.keyword());
+    return needed >= 0 && message.fieldCount() >= needed;
+}
+
+std::optional<qint64> ParseNumber(QStringView text, qint64 min, qint64 max) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.front() == u'-';
+    if (negative) i = 1;
+    if (i >= text.size()) return std::nullopt;
+    qint64 value = 0;
+    constexpr qint64 limit = qint64(1) << 40;  // far beyond every field's range
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        if (value < limit) value = value * 10 + (c - u'0');
+    }
+    if (negative) value = -value;
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
+
+}  // namespace wire

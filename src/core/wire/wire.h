@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// The text form of every message between copies of the game: a frame is MessageMarker,
+// FieldSeparator, the keyword and, for every field, one more FieldSeparator and the field.
+namespace wire {
+
+// "§¶€||þ°µñÐ": the ten characters every frame begins with.
+const QString& MessageMarker();
+// "§þ": the two characters in front of the keyword and of every field.
+const QString& FieldSeparator();
+
+// The keyword followed by each field, all joined by FieldSeparator (no marker).
+QString BuildMessage(const QString& keyword, const QStringList& fields = {});
+// MessageMarker + FieldSeparator + text: the whole frame as text.
+QString FrameText(const QString& text);
+
+// A received frame split into its pieces at every FieldSeparator, empty pieces kept.
+class ReceivedMessage {
+public:
+    explicit ReceivedMessage(const QString& raw);
+
+    // The whole received text, marker included.
+    const QString& raw() const { return m_raw; }
+    // Whether piece 0 is exactly MessageMarker (otherwise the data is to be ignored).
+    bool hasMarker() const;
+    // Piece 1, or empty text when there is none.
+    QString keyword() const;
+    // Number of fields after the keyword.
+    int fieldCount() const;
+    // Field n (1 = the first after the keyword), or nullopt when the message has fewer.
+    std::optional<QString> field(int n) const;
+
+private:
+    QString m_raw;
+    QStringList m_pieces;
+};
+
+// How many fields `keyword` carries, or -1 for a keyword the game never sends.
+int FieldCountOf(QStringView keyword);
+
+// Whether a received text already holds a whole message as far as its form can tell: the
+// marker, a known keyword and at least that keyword's number of fields.
+bool LooksComplete(const QString& raw);
+
+// Plain decimal reading: an optional minus sign and one or more digits 0..9, nothing else.
+// nullopt when the text is not such a number or lies outside [min, max].
+std::optional<qint64> ParseNumber(QStringView text, qint64 min, qint64 max);
+
+}  // namespace wire

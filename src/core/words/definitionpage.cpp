@@ -1,0 +1,98 @@
+#include "words/definitionpage.h"
+
+namespace definitionpage {
+
+namespace {
+
+const QString kTableOpen = QStringLiteral("<TABLE>");
+const QString kTableClose = QStringLiteral("</TABLE>");
+const QString kLinkOpen = QStringLiteral("<a");
+const QString kLineBreak = QStringLiteral("<BR>");
+const QString kNoEntry = QStringLiteral("No entry found for ");
+
+// 1-based position of the first `needle` in `text`, 0 when absent.
+int InStr(const QString& text, const QString& needle) {
+    return static_cast<int>(text.indexOf(needle, 0, Qt::CaseSensitive)) + 1;
+}
+
+}  // namespace
+
+int ReplyLength(const QString& reply) {
+    return reply.size() > MaxReplyLength ? 0 : static_cast<int>(reply.size());
+}
+
+ReplyKind ClassifyReply(const QString& reply) {
+    if (ReplyLength(reply) == 0) return ReplyKind::Null;
+    if (reply.contains(kNoEntry)) return ReplyKind::NoEntry;
+    if (InStr(reply, kTableOpen) != 0 && InStr(reply, kTableClose) != 0) {
+        return ReplyKind::Definition;
+    }
+    return ReplyKind::Invalid;
+}
+
+QString CutDefinition(const QString& reply) {
+    const int start = InStr(reply, kTableOpen);
+    const int end = InStr(reply, kTableClose);
+    QString text = reply;
+    if (start != 0 && end > start) text = reply.mid(start - 1, end - start);
+
+    const int p = InStr(text, kLinkOpen);
+    const int q = InStr(text, kLineBreak);
+    return text.left(p) + text.right(text.size() - q);
+}
+
+QString EscapeHtml(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '"':
+                out += QLatin1String("&quot;");
+                break;
+            case '\'':
+                out += QLatin1String("&#39;");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+QString WaitingPage(const QString& word, const QString& serviceName) {
+    return QStringLiteral("<HTML><b>Checking meaning of \"") + EscapeHtml(word) +
+           QStringLiteral("\" on ") + EscapeHtml(serviceName) + QStringLiteral("</b></HTML>");
+}
+
+QString NullReplyPage() {
+    return QStringLiteral(
+        "<HTML><I><b>The server returned a null reply.</b><BR>Please ensure that your internet "
+        "is connected and try again by clicking on the 'Check Word' button.</I></HTML>");
+}
+
+QString NoEntryPage(const QString& word, const QString& serviceName) {
+    return QStringLiteral("<HTML><I><b>There is no entry for ") + EscapeHtml(word) +
+           QStringLiteral(
+               "</b><BR>Please note that the spellchecking dictionary and the definition "
+               "dictionary are different services.  The spellchecking dictionary is a "
+               "compilation of many different spellchecking dictionaries and has words in it "
+               "that are not found on the ") +
+           EscapeHtml(serviceName) + QStringLiteral(" website.</I></HTML>");
+}
+
+QString InvalidReplyPage() {
+    return QStringLiteral(
+        "<HTML><I><b>The server returned an invalid reply.</b><BR>Please ensure that your "
+        "internet is connected and try again.</I></HTML>");
+}
+
+}  // namespace definitionpage

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace wordnet {
+
+enum class Pos { Noun, Verb, Adjective, Adverb };
+inline constexpr std::array<Pos, 4> AllPos = {Pos::Noun, Pos::Verb, Pos::Adjective, Pos::Adverb};
+
+// "noun", "verb", "adjective" or "adverb".
+const char* PosName(Pos pos);
+
+// One meaning of a word: the synset's words (spaces for underscores) and its gloss.
+struct Sense {
+    std::vector<std::string> words;
+    std::string gloss;
+};
+
+// The senses of one lemma in one part of speech, in WordNet's order.
+struct Entry {
+    Pos pos;
+    std::string lemma;
+    std::vector<Sense> senses;
+};
+
+// The WordNet database files (index.*, data.*, *.exc) held in memory, read-only after load,
+// so lookups may run on several threads at once.
+class Database {
+public:
+    // Reads the files from `dir`; on failure returns false and sets `error`.
+    bool load(const std::string& dir, std::string& error);
+
+    // The entries for `word` (any case; blanks count as underscores): the word itself and its
+    // base forms (exception lists first, then WordNet's detachment rules), each part of speech
+    // in turn, noun first.
+    std::vector<Entry> lookup(std::string_view word) const;
+
+    // The base forms of `word` in `pos` that WordNet knows (not including the word itself).
+    std::vector<std::string> baseForms(const std::string& word, Pos pos) const;
+
+    // Whether `lemma` (lower case, underscores) is in the index of `pos`.
+    bool hasLemma(const std::string& lemma, Pos pos) const;
+
+private:
+    struct PosData {
+        std::string data;
+        std::unordered_map<std::string, std::vector<std::uint32_t>> index;
+        std::unordered_map<std::string, std::vector<std::string>> exceptions;
+    };
+
+    bool readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const;
+    std::vector<std::string> ruleBases(const std::string& word, Pos pos) const;
+
+    std::array<PosData, 4> m_pos;
+};
+
+// `word` as WordNet keys it: ASCII lower case, blanks as underscores.
+std::string NormaliseWord(std::string_view word);
+
+}  // namespace wordnet

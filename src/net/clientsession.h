@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "netsession.h"
+
+class PeerConnection;
+
+// The joining copy's side of a network game: wskClient, the answers to the host, the lobby
+// built from what the host announces, and the turns the host hands over.
+class ClientSession : public NetSession {
+    Q_OBJECT
+public:
+    ClientSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks,
+                  QObject* parent = nullptr);
+    ~ClientSession() override;
+
+    // Closes wskClient, then connects it to `hostName` (computer name or IP address) on
+    // `port`. Its own local port is left to the system.
+    void connectToHost(const QString& hostName, quint16 port);
+    // Whether wskClient is connected.
+    bool isConnected() const;
+    // Whether the host has said "Who?" on this connection.
+    bool isWelcomed() const { return m_welcomed; }
+    // Whether "GameStarted" has arrived.
+    bool gameStarted() const { return m_gameStarted; }
+
+    // Sends `text` to the host with its green trace and one pass of event processing;
+    // nothing when not connected.
+    void SendToServer(const QString& text);
+    // The local player is leaving: "Leaving" (MyPlayerName) to the host.
+    void leave();
+
+private:
+    void onFrame(PeerConnection* peer, const QString& raw);
+    void onClosed(PeerConnection* peer);
+    void dispatch(const wire::ReceivedMessage& message);
+    // The host has gone: clears row `clearedRow` (none when negative), tells the player and
+    // ends the program.
+    void hostGone(int clearedRow);
+    void closeConnection();
+    // The slot of a named player, or -1 when no slot holds the name.
+    int knownSlot(const QString& name) const;
+
+    QPointer<PeerConnection> m_client;
+    bool m_welcomed = false;
+    bool m_gameStarted = false;
+    bool m_leaving = false;
+    bool m_hostGone = false;
+};

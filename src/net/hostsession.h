@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+
+#include "netsession.h"
+
+class QTcpServer;
+class PeerConnection;
+
+// The hosting copy's side of a network game: wskListen, the connection sockets wskServer(1..3)
+// (socket k carries the player of lobby slot k), registration of joining players, passing
+// their messages on to the others, and the turn rotation.
+class HostSession : public NetSession {
+    Q_OBJECT
+public:
+    static constexpr int MaxSockets = 3;
+
+    HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent = nullptr);
+    ~HostSession() override;
+
+    // Starts listening on `port` (0: any free port); on failure returns false with the
+    // system's reason in `reason`.
+    bool listen(quint16 port, QString* reason);
+    // Stops listening; connected players stay connected.
+    void stopListening();
+    bool isListening() const;
+    // The port being listened on (0 when not listening).
+    quint16 listeningPort() const;
+
+    // The lowest closed socket among 1..3, or 4 when all three are in use.
+    qint16 GetNextFreeSocket() const;
+    // Whether wskServer(socketIndex) is connected.
+    bool isConnected(int socketIndex) const;
+    // Whether the player on socket `socketIndex` has registered with "IAm".
+    bool isRegistered(int socketIndex) const;
+
+    // Sends `text` to socket `socketIndex` with its green trace and the pause; nothing when
+    // that socket is not connected.
+    void SendToSocket(const QString& text, int socketIndex);
+    // SendToSocket to every socket from 1 to 3 but `exceptIndex` (-1 skips none).
+    void Broadcast(const QString& text, int exceptIndex);
+    // "NewPlayer" to socket p for every other open socket's lobby slot.
+    void SendPlayerListTo(int p);
+
+    // 0 while it is the host's turn, else the socket of the joining player who has it.
+    qint16 CurrentTurnSlot() const { return m_currentTurnSlot; }
+    // The game has started: departures now move the turn on.
+    void setGameRunning(bool running) { m_gameRunning = running; }
+    // The host's turn is over: the turn goes to the first connected player (socket 1 while
+    // nobody has left); with nobody connected it comes back to the host once the current
+    // event has finished.
+    void EndOwnTurn();
+    // The host is leaving: "Leaving" ("SERVER") to every player.
+    void leave();
+
+private:
+    void onNewConnection();
+    void onFrame(int index, PeerConnection* peer, const QString& raw);
+    void onClosed(int index, PeerConnection* peer);
+    void dispatch(int index, const wire::ReceivedMessage& message);
+    void registerPlayer(int index, const wire::ReceivedMessage& message);
+    void departure(int index, const QString& name);
+    int nextTurnSlot(int from) const;
+    void advanceTurn();
+    void closeSocket(int index);
+
+    QTcpServer* m_listen = nullptr;
+    std::array<QPointer<PeerConnection>, MaxSockets + 1> m_server{};
+    std::array<bool, MaxSockets + 1> m_registered{};
+    qint16 m_currentTurnSlot = 0;
+    bool m_gameRunning = false;
+    bool m_leaving = false;
+};

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "netgamehooks.h"
+#include "setup/lobby.h"
+
+// Records what the network asks of the windows. Every call but the two trace colours of the
+// history is also written to `effects`, so a test can tell whether a message changed anything.
+struct FakeHooks : NetGameHooks {
+    struct Line {
+        QString text;
+        ColourValue colour;
+        bool bold;
+        bool italic;
+    };
+    struct Error {
+        QString step, description, raw;
+    };
+
+    Lobby* lobby = nullptr;  // StartMultiPlayerGame copies it into `rows`
+    QList<Line> history;
+    QStringList effects;
+    QStringList boxes;
+    QList<Error> errors;
+    std::array<QString, 4> rows{};
+    std::array<int, 4> squares{-1, -1, -1, -1};
+    std::array<int, 4> scores{};
+    std::array<QStringList, 4> words{};
+    int turns = 0;
+    bool myTurn = false;
+    bool ended = false;
+    bool started = false;
+    std::function<void()> duringErrorBox;
+    std::function<void()> onEndProgram;
+
+    int countLines(ColourValue colour, const QString& text) const {
+        int n = 0;
+        for (const Line& l : history) n += (l.colour == colour && l.text == text) ? 1 : 0;
+        return n;
+    }
+    bool hasLine(ColourValue colour, const QString& text) const {
+        return countLines(colour, text) > 0;
+    }
+
+    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override {
+        history.append({text, colour, bold, italic});
+        if (colour != SentTraceColour && colour != ReceivedTraceColour)
+            effects.append(QStringLiteral("History(%1)").arg(text.left(80)));
+    }
+    void SetCounterPos(qint16 square, qint16 slot) override {
+        squares[slot] = square;
+        effects.append(QStringLiteral("SetCounterPos(%1,%2)").arg(square).arg(slot));
+    }
+    void ClearPlayerName(int slot) override {
+        rows[slot].clear();
+        effects.append(QStringLiteral("ClearPlayerName(%1)").arg(slot));
+    }
+    void RequestLookup(const QString& word) override {
+        effects.append(QStringLiteral("RequestLookup(%1)").arg(word.left(80)));
+    }
+    void AddPlayerWord(int slot, const QString& word) override {
+        words[slot].append(word);
+        effects.append(QStringLiteral("AddPlayerWord(%1,%2)").arg(slot).arg(word.left(80)));
+    }
+    void ShowPlayerWordScore(int slot, qint16 score) override {
+        effects.append(QStringLiteral("ShowPlayerWordScore(%1,%2)").arg(slot).arg(score));
+    }
+    int PlayerScore(int slot) override { return scores[slot]; }
+    void SetPlayerScore(int slot, qint16 total) override {
+        scores[slot] = total;
+        effects.append(QStringLiteral("SetPlayerScore(%1,%2)").arg(slot).arg(total));
+    }
+    void HighlightDice() override { effects.append(QStringLiteral("HighlightDice")); }
+    void SetMyTurn(bool t) override {
+        myTurn = t;
+        effects.append(QStringLiteral("SetMyTurn(%1)").arg(t));
+    }
+    int LocalTurns() override { return turns; }
+    void EnableRowCounterDrag() override { effects.append(QStringLiteral("EnableRowCounterDrag")); }
+    void StartMultiPlayerGame() override {
+        started = true;
+        if (lobby)
+            for (int i = 0; i < 4; ++i) rows[i] = lobby->slot(i).name;
+        effects.append(QStringLiteral("StartMultiPlayerGame"));
+    }
+    void HideSetupDialog() override { effects.append(QStringLiteral("HideSetupDialog")); }
+    void LobbyChanged() override { effects.append(QStringLiteral("LobbyChanged")); }
+    void SetJoinEnabled(bool e) override {
+        effects.append(QStringLiteral("SetJoinEnabled(%1)").arg(e));
+    }
+    void SetStartEnabled(bool e) override {
+        effects.append(QStringLiteral("SetStartEnabled(%1)").arg(e));
+    }
+    void ShowMessageBox(const QString& text) override {
+        boxes.append(text);
+        effects.append(QStringLiteral("Box(%1)").arg(text.left(80)));
+    }
+    void ShowReceiveError(const QString& step, const QString& description,
+                          const QString& raw) override {
+        errors.append({step, description, raw});
+        if (duringErrorBox) duringErrorBox();
+    }
+    void EndProgram() override {
+        ended = true;
+        effects.append(QStringLiteral("EndProgram"));
+        if (onEndProgram) onEndProgram();
+    }
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTest>
+#include <memory>
+
+#include "cp1252.h"
+#include "framereader.h"
+#include "messagewriter.h"
+#include "wire/wire.h"
+
+// Waits (processing events) until `condition` holds; false after `ms` milliseconds.
+template <class F>
+bool waitFor(F condition, int ms = 5000) {
+    return QTest::qWaitFor(condition, ms);
+}
+
+// The text of a message from its keyword and fields.
+inline QString msg(const QStringList& pieces) {
+    return wire::BuildMessage(pieces.front(), pieces.mid(1));
+}
+
+// The frame bytes of a message whose payload (after marker and separator) is given as bytes.
+inline QByteArray rawFrame(const QByteArray& payload) {
+    return FrameReader::markerBytes().toByteArray() + QByteArray("\xA7\xFE") + payload;
+}
+
+// A hand-driven copy of the game at the other end of a loopback connection: writes whatever
+// bytes a test gives and collects the frames it receives.
+class RawPeer {
+public:
+    // Wraps an accepted or connecting socket.
+    explicit RawPeer(QTcpSocket* socket) : m_socket(socket) {
+        QObject::connect(m_socket.get(), &QTcpSocket::readyRead, [this] {
+            for (const QByteArray& f : m_reader.feed(m_socket->readAll()))
+                frames.append(Cp1252::decode(f));
+        });
+    }
+    static std::unique_ptr<RawPeer> connectTo(quint16 port) {
+        auto* s = new QTcpSocket;
+        s->connectToHost(QHostAddress::LocalHost, port);
+        return std::make_unique<RawPeer>(s);
+    }
+
+    QTcpSocket& socket() { return *m_socket; }
+    bool connected() const { return m_socket->state() == QAbstractSocket::ConnectedState; }
+    void sendBytes(const QByteArray& bytes) {
+        m_socket->write(bytes);
+        m_socket->flush();
+    }
+    void send(const QString& text) { sendBytes(MessageWriter::encodeFrame(text)); }
+
+    // Every received frame, decoded, in order (the last one may still be pending).
+    QStringList frames;
+    // The received frames plus the pending one.
+    QStringList allFrames() const {
+        QStringList all = frames;
+        if (!m_reader.pending().isEmpty()) all.append(Cp1252::decode(m_reader.pending()));
+        return all;
+    }
+    // Whether a frame with this message text has been received.
+    bool received(const QString& text) const { return allFrames().contains(wire::FrameText(text)); }
+    int countReceived(const QString& text) const {
+        return static_cast<int>(allFrames().count(wire::FrameText(text)));
+    }
+    // Whether any frame with this keyword has been received.
+    bool receivedKeyword(const QString& keyword) const {
+        for (const QString& f : allFrames())
+            if (wire::ReceivedMessage(f).keyword() == keyword) return true;
+        return false;
+    }
+
+private:
+    std::unique_ptr<QTcpSocket> m_socket;
+    FrameReader m_reader;
+};
