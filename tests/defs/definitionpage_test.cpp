@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace definitionpage;
 
 namespace {
@@ -11,6 +13,9 @@ struct CutCase {
     QString reply;
     QString expected;
 };
+// Names the case in test listings.
+inline void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
 
 class CutTest : public ::testing::TestWithParam<CutCase> {};
 

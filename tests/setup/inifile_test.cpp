@@ -18,6 +18,9 @@ struct ReadCase {
     const char* key;
     QString expected;
 };
+// Names the case in test listings.
+inline void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 
 const QByteArray Basic =
     "[Players]\n"
@@ -118,6 +121,9 @@ struct WriteCase {
     QString value;
     QByteArray after;
 };
+// Names the case in test listings.
+inline void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
 
 class WriteSettingTable : public ScratchDir, public ::testing::WithParamInterface<WriteCase> {};
 

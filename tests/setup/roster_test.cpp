@@ -33,6 +33,9 @@ struct NameBoxCase {
     const char* text;
     int selectedAfter;
 };
+// Names the case in test listings.
+inline void PrintTo(const NameBoxCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NameBoxChange : public ::testing::TestWithParam<NameBoxCase> {};
 
@@ -178,6 +181,9 @@ struct BadFileCase {
     QByteArray file;
     int count;
 };
+// Names the case in test listings.
+inline void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
 
 class BadSettingsFile : public ScratchDir, public ::testing::WithParamInterface<BadFileCase> {};
 
