@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -114,8 +113,7 @@ bool frmGlyphquest::Load() {
     QCoreApplication::processEvents();
     QString error;
     if (!m_model.wordList().loadFile(m_context.dictionaryPath(), &error)) {
-        showMessageBox(QStringLiteral("The word list %1 could not be read: %2")
-                           .arg(QDir::toNativeSeparators(m_context.dictionaryPath()), error));
+        showMessageBox(error);
         return false;
     }
     move(x(), 0);

@@ -214,4 +214,23 @@ TEST_F(TurnTest, ReplacementSkipsEmptySlotsWhenDrawing) {
     EXPECT_TRUE(model.rack().slot(15).isEmpty());
 }
 
+TEST_F(TurnTest, ArrivalOverwritingTheArrangedWordDisablesPlayWord) {
+    model.wordList().setContent("cat\r\n");
+    for (int s = 0; s < 9; ++s) model.setRackSlot(s, QStringLiteral("Q"));
+    model.setRackSlot(10, QStringLiteral("C"));
+    model.setRackSlot(11, QStringLiteral("A"));
+    model.setRackSlot(12, QStringLiteral("T"));
+    model.SetCounterPos(20, 0);
+    model.HighlightMoveTargets(1);
+    random->setDraws({0.5});  // the last die's flight starts
+    ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 21));
+    // Checked while the letter still flies: CAT is found.
+    model.CheckWord();
+    ASSERT_TRUE(model.playEnabled());
+    random->setDraws({0.6});  // floor(20 * 0.6) = 12: the T is replaced
+    land();
+    EXPECT_EQ(model.rack().slot(12), QStringLiteral("S"));
+    EXPECT_FALSE(model.playEnabled());
+}
+
 }  // namespace

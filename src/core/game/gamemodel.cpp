@@ -278,6 +278,11 @@ void GameModel::flightTick() {
         m_flight.reset();
         m_flightTimer.stop();
         emit rackChanged(slot);
+        // A checked word that the arrival overwrote must be checked again before it is played.
+        if (slot >= Rack::FirstArrangingSlot && m_playEnabled) {
+            m_playEnabled = false;
+            emit wordButtonsChanged();
+        }
     }
     emit flightChanged();
 }
