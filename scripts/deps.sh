@@ -9,6 +9,7 @@ packages=(
   wamerican-huge wbritish-huge wcanadian-huge
   wordnet-base
   fonts-liberation fonts-comic-neue
+  xvfb xdotool imagemagick
 )
 
 missing=()

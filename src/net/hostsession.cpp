@@ -207,7 +207,8 @@ void HostSession::departure(int index, const QString& name) {
     m_lobby.setName(index, QString());
     m_hooks.LobbyChanged();
     m_hooks.SetStartEnabled(false);
-    if (m_gameRunning && m_currentTurnSlot == index) advanceTurn();
+    // Once the host is leaving, players answering its "Leaving" get no turn handed on.
+    if (m_gameRunning && !m_leaving && m_currentTurnSlot == index) advanceTurn();
 }
 
 int HostSession::nextTurnSlot(int from) const {

@@ -56,6 +56,9 @@ public:
     // Whether "Click to join a hosted game" can be pressed.
     bool clientButtonEnabled() const;
     void setClientButtonEnabled(bool enabled);
+    // Whether "Click to host a game" can be pressed.
+    bool serverButtonEnabled() const;
+    void setServerButtonEnabled(bool enabled);
     // Whether "Start Game" can be pressed.
     bool startButtonEnabled() const;
     void setStartButtonEnabled(bool enabled);

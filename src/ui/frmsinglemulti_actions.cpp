@@ -231,5 +231,7 @@ void frmSingleMulti::onStart() {
 QString frmSingleMulti::serverText() const { return txtServer->text(); }
 bool frmSingleMulti::clientButtonEnabled() const { return cmdClient->isEnabled(); }
 void frmSingleMulti::setClientButtonEnabled(bool enabled) { cmdClient->setEnabled(enabled); }
+bool frmSingleMulti::serverButtonEnabled() const { return cmdServer->isEnabled(); }
+void frmSingleMulti::setServerButtonEnabled(bool enabled) { cmdServer->setEnabled(enabled); }
 bool frmSingleMulti::startButtonEnabled() const { return cmdStart->isEnabled(); }
 void frmSingleMulti::setStartButtonEnabled(bool enabled) { cmdStart->setEnabled(enabled); }

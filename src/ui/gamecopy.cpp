@@ -27,7 +27,10 @@ void GameCopy::connectSetup() {
     frmSingleMulti* setup = m_setup.get();
     frmGlyphquest* main = m_main.get();
     NetLink* net = &main->net();
-    QObject::connect(setup, &frmSingleMulti::hostRequested, net, [net] { net->host(); });
+    // A port that cannot be opened leaves "Click to host a game" usable for another try.
+    QObject::connect(setup, &frmSingleMulti::hostRequested, net, [net, setup] {
+        if (!net->host()) setup->setServerButtonEnabled(true);
+    });
     QObject::connect(setup, &frmSingleMulti::joinRequested, net,
                      [net, setup] { net->join(setup->serverText()); });
     QObject::connect(setup, &frmSingleMulti::joinModeSelected, net, &NetLink::StopListening);

@@ -1,0 +1,242 @@
+// Two copies of the real program, each started from a folder of its own with its own
+// Settings.ini, share one virtual X display. One player hosts and the other joins, all by
+// mouse clicks and key presses on the real windows, until the joining copy is connected.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "loopback.h"
+
+namespace {
+
+constexpr int kStepMs = 20000;  // how long any one step may take
+constexpr int kToolMs = 10000;  // how long one run of an X tool may take
+
+// The point (in pixels inside the setup dialog) at the centre of a control placed at
+// `left`, `top` with size `width` x `height`, all in the dialog's layout units (15 a pixel).
+QPoint centreOf(int left, int top, int width, int height) {
+    return QPoint((left + width / 2) / 15, (top + height / 2) / 15);
+}
+
+// Where the setup dialog's controls stand: frame position plus position inside the frame.
+const QPoint kGameHostOption((120 + 120) / 15 + 8, (3840 + 960 + 127) / 15);  // on the caption
+const QPoint kHostButton = centreOf(120 + 120, 5520 + 360, 4815, 375);
+const QPoint kHostBox = centreOf(120 + 120, 5400 + 720, 4815, 285);
+const QRect kJoinButton((120 + 120) / 15, (5400 + 1200) / 15, 4815 / 15, 375 / 15);
+
+}  // namespace
+
+class TwoProcessesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_xvfb;
+    QString m_display;
+    std::array<std::unique_ptr<QProcess>, 2> m_games;
+    std::unique_ptr<RawPeer> m_peer;
+
+    QProcessEnvironment displayEnvironment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+
+    // Runs an X tool to its end and returns what it wrote; empty when it failed or hung.
+    QByteArray tool(const QString& program, const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(displayEnvironment());
+        p.start(program, args);
+        if (!p.waitForFinished(kToolMs)) {
+            p.kill();
+            p.waitForFinished();
+            return {};
+        }
+        const QByteArray errors = p.readAllStandardError();
+        if (!errors.isEmpty()) qWarning() << program << args << errors;
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+        return p.readAllStandardOutput();
+    }
+    void xdotool(const QStringList& args) { tool(QStringLiteral("xdotool"), args); }
+    void clickAt(const QString& window, QPoint at) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                 QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                 QStringLiteral("1")});
+        QTest::qWait(300);
+    }
+    // The pixels of `area` of a window, as a picture file's bytes.
+    QByteArray grab(const QString& window, QRect area) {
+        return tool(QStringLiteral("import"),
+                    {QStringLiteral("-window"), window, QStringLiteral("-crop"),
+                     QStringLiteral("%1x%2+%3+%4")
+                         .arg(area.width())
+                         .arg(area.height())
+                         .arg(area.x())
+                         .arg(area.y()),
+                     QStringLiteral("+repage"), QStringLiteral("ppm:-")});
+    }
+
+    // A program folder holding the game, its word list and a Settings.ini that names the
+    // player and the port.
+    QString prepareFolder(const QString& folder, const QString& player, quint16 port) {
+        const QString dir = m_root.filePath(folder);
+        if (!QDir().mkpath(dir)) return {};
+        const QString program = dir + QStringLiteral("/glyphquest");
+        if (!QFile::copy(QStringLiteral(GLYPHQUEST_PATH), program) ||
+            !QFile::copy(QStringLiteral(DICTIONARY_PATH), dir + QStringLiteral("/dictionary.dic")))
+            return {};
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile settings(dir + QStringLiteral("/Settings.ini"));
+        if (!settings.open(QIODevice::WriteOnly)) return {};
+        settings.write(QStringLiteral("[Players]\r\nNumOf=1\r\nplayer1=%1\r\n[General]\r\n"
+                                      "LastPlayer=%1\r\n[Network]\r\nPort=%2\r\n")
+                           .arg(player)
+                           .arg(port)
+                           .toLatin1());
+        return program;
+    }
+
+    // The visible "Game Setup" window of process `pid`, once it is there.
+    QString setupDialogOf(qint64 pid) {
+        QString window;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QByteArray out = tool(
+                    QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--all"),
+                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
+                     QStringLiteral("--name"), QStringLiteral("^Game Setup$")});
+                window = QString::fromLatin1(out).split(QLatin1Char('\n')).first().trimmed();
+                if (window.isEmpty()) QTest::qWait(200);
+                return !window.isEmpty();
+            },
+            kStepMs);
+        return shown ? window : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        for (const char* program : {"Xvfb", "xdotool", "import"})
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
+                     qPrintable(QStringLiteral("%1 is missing: scripts/deps.sh installs it")
+                                    .arg(QString::fromLatin1(program))));
+        QVERIFY(m_root.isValid());
+        QVERIFY2(QFile::exists(QStringLiteral(DICTIONARY_PATH)), DICTIONARY_PATH);
+
+        // A display of its own: Xvfb picks a free number and writes it to its output.
+        m_xvfb.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(m_xvfb.waitForStarted(kToolMs));
+        QVERIFY(QTest::qWaitFor([&] { return m_xvfb.canReadLine(); }, kStepMs));
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
+        QVERIFY(m_display.size() > 1);
+    }
+
+    void joiningCopyConnectsToTheHost() {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+
+        // Both copies start; their setup dialogs are moved apart so that neither covers the
+        // other.
+        const std::array<QString, 2> players{QStringLiteral("Hal"), QStringLiteral("Ann")};
+        std::array<QString, 2> dialogs;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QString program = prepareFolder(players[i], players[i], port);
+            QVERIFY(!program.isEmpty());
+            m_games[i] = std::make_unique<QProcess>();
+            QProcess& game = *m_games[i];
+            game.setProcessEnvironment(displayEnvironment());
+            game.setWorkingDirectory(QFileInfo(program).path());
+            game.setProcessChannelMode(QProcess::ForwardedChannels);
+            game.start(program, {});
+            QVERIFY(game.waitForStarted(kToolMs));
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+            dialogs[i] = setupDialogOf(m_games[i]->processId());
+            QVERIFY2(!dialogs[i].isEmpty(), qPrintable(players[i]));
+        }
+        const QString& host = dialogs[0];
+        const QString& joiner = dialogs[1];
+        xdotool({QStringLiteral("windowmove"), host, QStringLiteral("1100"), QStringLiteral("0")});
+        xdotool(
+            {QStringLiteral("windowmove"), joiner, QStringLiteral("1500"), QStringLiteral("0")});
+        QTest::qWait(300);
+
+        // Hal: Game Host, then Click to host a game.
+        clickAt(host, kGameHostOption);
+        clickAt(host, kHostButton);
+
+        // The test itself joins first, as a player named Zed on socket 1.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_peer = RawPeer::connectTo(port);
+                return QTest::qWaitFor([&] { return m_peer->received(QStringLiteral("Who?")); },
+                                       1000);
+            },
+            kStepMs));
+        m_peer->send(msg({"IAm", "Zed", "3"}));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return m_peer->received(msg({"IAm", "Hal", "5"}));
+            },
+            kStepMs));
+
+        // Ann types the host's address, moves to the join button and presses it.
+        xdotool({QStringLiteral("windowfocus"), joiner});
+        clickAt(joiner, kHostBox);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                 QStringLiteral("127.0.0.1")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Tab")});
+        const QPoint join = kJoinButton.center();
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), joiner,
+                 QString::number(join.x()), QString::number(join.y())});
+        QTest::qWait(300);
+        const QByteArray enabled = grab(joiner, kJoinButton);
+        QVERIFY(!enabled.isEmpty());
+        clickAt(joiner, join);
+
+        // The host registers Ann from the "IAm" that her copy sends together with "Successfully
+        // connected to server", and announces her to the players already there.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return m_peer->received(msg({"NewPlayer", "Ann", "5"}));
+                     },
+                     kStepMs),
+                 qPrintable(m_peer->allFrames().join(QLatin1Char('|'))));
+        // Her join button is disabled now: it no longer looks as it did.
+        QVERIFY(QTest::qWaitFor([&] { return grab(joiner, kJoinButton) != enabled; }, kStepMs));
+        for (const auto& game : m_games) QCOMPARE(game->state(), QProcess::Running);
+    }
+
+    void cleanupTestCase() {
+        m_peer.reset();
+        for (auto& game : m_games) {
+            if (!game) continue;
+            game->kill();
+            game->waitForFinished(kToolMs);
+        }
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            if (!m_xvfb.waitForFinished(kToolMs)) {
+                m_xvfb.kill();
+                m_xvfb.waitForFinished(kToolMs);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TwoProcessesTest)
+#include "two_processes_test.moc"

@@ -1,0 +1,609 @@
+// A whole network game of four copies in one process, each with its own program folder and
+// both its windows, played through the windows' own controls over loopback: the lobby, Start
+// Game, three full rounds with moves, words and chat, a player leaving and the host leaving.
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "boardwidgets.h"
+#include "fonts.h"
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "gamecopy.h"
+#include "hostsession.h"
+#include "layout.h"
+#include "netlink.h"
+#include "pictures.h"
+#include "wire/wire.h"
+
+// Stops the calling test function when a helper it called has failed.
+#define CHECKED(call)                           \
+    do {                                        \
+        call;                                   \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
+
+namespace {
+
+constexpr int kWait = 10000;  // milliseconds any network step may take
+
+enum Player { Hal, Ann, Bob, Cy };
+constexpr int kPlayers = 4;
+const std::array<QString, kPlayers> kNames{QStringLiteral("Hal"), QStringLiteral("Ann"),
+                                           QStringLiteral("Bob"), QStringLiteral("Cy")};
+const QString kServerLeft =
+    QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
+
+// The row (and lobby slot) in which `viewer`'s windows show `player`: 0 is the viewer itself;
+// on the host slot k is the player on socket k; on a joining copy slot 1 is the host and
+// slots 2 and 3 are the other joining players in the order they joined.
+int slotOf(int viewer, int player) {
+    if (viewer == player) return 0;
+    if (viewer == Hal) return player;
+    if (player == Hal) return 1;
+    return player < viewer ? player + 1 : player;
+}
+
+// Processes events as they come until `done` holds; false after `ms` milliseconds. Unlike
+// QTest::qWait it does not sleep between passes, so the 1 ms flight timer keeps its pace.
+template <class F>
+bool waitUntil(F done, int ms = kWait) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;  // ends every wait for events below in good time
+    wake.start(5);
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+QImage counterImage(int colour) { return pictures::CounterPicture(colour).toImage(); }
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Sends a drop of `tag` onto `target`, as the end of a drag inside the window does.
+void dropOn(QWidget* target, const DragTag& tag) {
+    QMimeData* mime = makeDragMime(tag);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    delete mime;
+}
+
+// Clicks an option button on its caption, where a user would.
+void clickOption(QWidget* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+// One running copy of the game with its own folder; its message boxes are recorded.
+struct Copy {
+    QTemporaryDir dir;
+    std::shared_ptr<ScriptedRandom> random =
+        std::make_shared<ScriptedRandom>(std::vector<double>{0.0});  // every die shows 1
+    std::unique_ptr<GameCopy> game;
+    QStringList boxes;
+    std::unique_ptr<QSignalSpy> ended;
+
+    frmGlyphquest& main() { return game->main(); }
+    GameModel& model() { return game->main().model(); }
+    frmSingleMulti& setup() { return game->setup(); }
+    template <typename W = QWidget>
+    W* control(const char* name) {
+        W* w = setup().findChild<W*>(QString::fromLatin1(name));
+        if (!w) qWarning("no control named %s", name);
+        return w;
+    }
+    int countLines(const QString& text, ColourValue colour) {
+        int n = 0;
+        for (const HistoryLine& l : main().history().lines())
+            n += (l.text == text && l.colour == colour) ? 1 : 0;
+        return n;
+    }
+    bool hasLine(const QString& text, ColourValue colour) { return countLines(text, colour) > 0; }
+    QStringList wordBox(int slot) {
+        QStringList items;
+        QComboBox* box = main().cboWord[static_cast<std::size_t>(slot)];
+        for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+        return items;
+    }
+};
+
+// One turn: where a joining player first puts its counter, the five moves (every die shows
+// 1), the rack slots spelled into the arranging row (none: Skip) and an optional chat line.
+struct Turn {
+    int place = -1;
+    std::array<int, 5> squares{};
+    std::vector<int> spell;
+    QString word;
+    int score = 0;
+    QString chat;
+};
+
+}  // namespace
+
+class NetworkGameTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::array<Copy, kPlayers> m_copies;
+    QByteArray m_closedPort;
+    quint16 m_port = 0;
+    std::array<int, kPlayers> m_colour{};
+    std::array<int, kPlayers> m_square{-1, -1, -1, -1};
+    std::array<int, kPlayers> m_total{};
+    std::array<int, kPlayers> m_turns{};
+    std::array<int, kPlayers> m_goes{};  // "It's your go!" lines each joining copy has shown
+    std::array<QStringList, kPlayers> m_words;
+    std::array<QString, kPlayers> m_lastScore;
+    std::array<bool, kPlayers> m_inGame{true, true, true, true};
+    QStringList m_hostBoxes;  // the host's turn-number boxes so far
+    QList<std::pair<int, QString>> m_chats;
+
+    Copy& copy(int p) { return m_copies[static_cast<std::size_t>(p)]; }
+
+    void waitForFlight(Copy& c) {
+        QVERIFY(waitUntil([&c] { return !c.model().flightRunning(); }));
+    }
+
+    // Every copy still playing shows every placed counter on its square.
+    void checkBoards() {
+        for (int v = 0; v < kPlayers; ++v) {
+            if (!m_inGame[v]) continue;
+            Copy& c = copy(v);
+            for (int p = 0; p < kPlayers; ++p) {
+                const int slot = slotOf(v, p);
+                if (m_square[p] < 0) {
+                    QVERIFY(!c.model().counter(slot).visible);
+                    continue;
+                }
+                QTRY_COMPARE_WITH_TIMEOUT(int(c.model().counter(slot).position), m_square[p],
+                                          kWait);
+                QLabel* img = c.main().imgCounter[static_cast<std::size_t>(slot)];
+                QVERIFY(img->isVisible());
+                const QPointF at = c.model().board().counterPosition(m_square[p]);
+                QCOMPARE(img->pos(), QPoint(layout::px(at.x()), layout::px(at.y())));
+                QCOMPARE(img->pixmap().toImage(), counterImage(m_colour[p]));
+            }
+        }
+    }
+
+    // Every copy still playing shows every player's name, total, last word score and words.
+    void checkRows() {
+        for (int v = 0; v < kPlayers; ++v) {
+            if (!m_inGame[v]) continue;
+            Copy& c = copy(v);
+            for (int p = 0; p < kPlayers; ++p) {
+                const auto slot = static_cast<std::size_t>(slotOf(v, p));
+                const QString name = m_inGame[p] ? kNames[p] : QString();
+                QTRY_COMPARE_WITH_TIMEOUT(c.main().lblPlayerName[slot]->text(), name, kWait);
+                QTRY_COMPARE_WITH_TIMEOUT(c.main().lblPlayerScore[slot]->text(),
+                                          QString::number(m_total[p]), kWait);
+                // Word boxes keep their words in alphabetical order.
+                QStringList words = m_words[p];
+                words.sort(Qt::CaseInsensitive);
+                if (slot == 0) {
+                    QCOMPARE(c.main().lblNoOfTurns[0]->text(), QString::number(m_turns[p]));
+                    words.removeDuplicates();
+                    QCOMPARE(c.wordBox(0), words);
+                    continue;
+                }
+                QCOMPARE(c.wordBox(int(slot)), words);
+                QCOMPARE(c.main().lblWordScore[slot]->text(), m_lastScore[p]);
+                QCOMPARE(c.main().lblNoOfTurns[slot]->text(), QStringLiteral("0"));
+            }
+        }
+    }
+
+    // Every copy still playing holds every chat line sent so far, in its sender's colour.
+    void checkChats() {
+        for (int v = 0; v < kPlayers; ++v) {
+            if (!m_inGame[v]) continue;
+            for (const auto& [sender, text] : m_chats) {
+                const QString line = kNames[sender] + QStringLiteral(": ") + text;
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    copy(v).hasLine(line, CounterTextColour(m_colour[sender])),
+                    qPrintable(kNames[v] + QStringLiteral(" lacks ") + line), kWait);
+                QCOMPARE(copy(v).countLines(line, CounterTextColour(m_colour[sender])), 1);
+            }
+        }
+    }
+
+    // Waits until the turn has come to `p` and nobody else holds it.
+    void expectTurnOf(int p) {
+        Copy& c = copy(p);
+        QTRY_VERIFY_WITH_TIMEOUT(c.model().MyTurn(), kWait);
+        if (p != Hal) {
+            ++m_goes[p];
+            QTRY_COMPARE_WITH_TIMEOUT(c.countLines(QStringLiteral("It's your go!"), StatusColour),
+                                      m_goes[p], kWait);
+        }
+        QVERIFY(c.model().dice().enabled);
+        for (int v = 0; v < kPlayers; ++v)
+            if (v != p && m_inGame[v]) QVERIFY(!copy(v).model().MyTurn());
+        QCOMPARE(copy(Hal).boxes, m_hostBoxes);
+    }
+
+    // Plays `t` for `p` through the main window, then waits for the turn to reach `next`.
+    void playTurn(int p, const Turn& t, int next) {
+        Copy& c = copy(p);
+        QVERIFY(c.model().MyTurn());
+        frmGlyphquest& w = c.main();
+        GameModel& m = c.model();
+        DropLabel* rowCounter = w.imgPlayerCounter[0];
+        if (t.place >= 0) {
+            // The joining player's first turn: the row counter goes onto the board by a drag.
+            QVERIFY(m.rowCounterDraggable());
+            const std::optional<DragTag> tag = rowCounter->onPress();
+            QVERIFY(tag);
+            QCOMPARE(tag->kind, QStringLiteral("imgPlayerCounter"));
+            QTest::mouseClick(w.imgDie[0], Qt::LeftButton);
+            QCOMPARE(c.boxes, QStringList{QStringLiteral("Put your counter on the board!")});
+            c.boxes.clear();
+            dropOn(w.lblLetter[0], *tag);  // a special square refuses it
+            QCOMPARE(int(m.counter(0).position), -1);
+            dropOn(w.lblLetter[static_cast<std::size_t>(t.place)], *tag);
+            QCOMPARE(int(m.counter(0).position), t.place);
+            QVERIFY(!m.rowCounterDraggable());
+            m_square[p] = t.place;
+            CHECKED(waitForFlight(c));
+        } else {
+            QVERIFY(!rowCounter->onPress());  // only the first turn places the counter
+        }
+
+        QTest::mouseClick(w.imgDie[2], Qt::LeftButton);
+        QVERIFY(m.rolling());
+        QVERIFY(waitUntil([&m] { return !m.rolling(); }));
+        for (int i = 0; i < Dice::Count; ++i) QCOMPARE(m.dice().values[std::size_t(i)], 1);
+        for (int k = 0; k < 5; ++k) {
+            const auto sq = static_cast<std::size_t>(t.squares[std::size_t(k)]);
+            QVERIFY2(m.isHighlighted(int(sq)), qPrintable(QString::number(sq)));
+            if (k % 2 == 0)
+                QTest::mouseClick(w.lblLetter[sq], Qt::LeftButton);
+            else
+                dropOn(w.lblLetter[sq], DragTag{QStringLiteral("imgCounter"), 0});
+            QCOMPARE(std::size_t(m.counter(0).position), sq);
+            CHECKED(waitForFlight(c));
+        }
+        m_square[p] = t.squares[4];
+        QVERIFY(w.cmdCheck->isEnabled());
+        QVERIFY(w.cmdCant->isEnabled());
+        CHECKED(checkBoards());
+
+        if (!t.chat.isEmpty()) {
+            QTest::keyClicks(w.txtMessage, t.chat);
+            if (p % 2 == 0)
+                QTest::keyClick(w.txtMessage, Qt::Key_Return);
+            else
+                QTest::mouseClick(w.cmdSend, Qt::LeftButton);
+            QVERIFY(w.txtMessage->text().isEmpty());
+            m_chats.append({p, t.chat});
+        }
+
+        if (t.spell.empty()) {
+            QTest::mouseClick(w.cmdCant, Qt::LeftButton);
+        } else {
+            for (std::size_t j = 0; j < t.spell.size(); ++j)
+                dropOn(w.lblMyLetters[10 + j], DragTag{QStringLiteral("lblMyLetters"), t.spell[j]});
+            QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
+            QCOMPARE(w.lblDictionaryResult->text(),
+                     QStringLiteral("\"%1\" was found in spellchecker & scores %2 points.")
+                         .arg(t.word)
+                         .arg(t.score));
+            QVERIFY(w.cmdSubmitWord->isEnabled());
+            QTest::mouseClick(w.cmdSubmitWord, Qt::LeftButton);
+            m_total[p] += t.score;
+            m_words[p] << t.word;
+            m_lastScore[p] = QString::number(t.score);
+            for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s)
+                QVERIFY(w.lblMyLetters[std::size_t(s)]->text().isEmpty());
+            // The word travels once to every copy: sent in green, received in black.
+            const QString made = wire::BuildMessage(QStringLiteral("MadeWord"),
+                                                    {kNames[p], t.word, QString::number(t.score)});
+            QCOMPARE(c.countLines(made, SentTraceColour), p == Hal ? 3 : 1);
+            for (int v = 0; v < kPlayers; ++v) {
+                if (v == p || !m_inGame[v]) continue;
+                QTRY_COMPARE_WITH_TIMEOUT(
+                    copy(v).countLines(wire::FrameText(made), ReceivedTraceColour), 1, kWait);
+            }
+        }
+        ++m_turns[p];
+        QVERIFY(!m.MyTurn());
+        QVERIFY(!w.cmdCheck->isEnabled());
+        QVERIFY(!w.cmdCant->isEnabled());
+        QVERIFY(!w.cmdSubmitWord->isEnabled());
+
+        // The host numbers the hand-over to socket 2 and 3 in a box; its own goes unnumbered.
+        if (p != Hal && next != Hal) m_hostBoxes << QString::number(next);
+        CHECKED(expectTurnOf(next));
+        CHECKED(checkRows());
+        CHECKED(checkChats());
+    }
+
+    void checkLobbies() {
+        for (int v = 0; v < kPlayers; ++v) {
+            Copy& c = copy(v);
+            for (int p = 0; p < kPlayers; ++p) {
+                const int slot = slotOf(v, p);
+                const QByteArray n = QByteArray::number(slot);
+                auto* name = c.control<QLabel>(QByteArray("lblPlayerName_" + n).constData());
+                auto* picture = c.control<QLabel>(QByteArray("imgPlayerCounter_" + n).constData());
+                QTRY_COMPARE_WITH_TIMEOUT(name->text(), kNames[p], kWait);
+                QTRY_COMPARE_WITH_TIMEOUT(int(c.setup().lobby().slot(slot).colour), m_colour[p],
+                                          kWait);
+                QCOMPARE(picture->pixmap().toImage(), counterImage(m_colour[p]));
+            }
+        }
+    }
+
+    // Gives `c` its program folder (word list, settings) and loads it as the program does.
+    void load(Copy& c) {
+        QVERIFY(c.dir.isValid());
+        const QString dir = c.dir.path();
+        CHECKED(writeFile(dir + QStringLiteral("/dictionary.dic"),
+                          "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\nstep\r\n"
+                          "wanes\r\n"));
+        CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"),
+                          "[Definitions]\r\nDefinitionHost=127.0.0.1:" + m_closedPort + "\r\n"));
+        c.game = std::make_unique<GameCopy>(dir, c.random);
+        c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
+        c.ended = std::make_unique<QSignalSpy>(&c.main(), &frmGlyphquest::programEnded);
+        c.main().net().setPausePasses(50);
+        c.main().net().setSettleInterval(20);
+        QVERIFY(c.game->Load());
+        QVERIFY(c.setup().isVisible());
+    }
+
+private slots:
+    void initTestCase() {
+        fonts::installSubstitutes();
+        // A loopback port nobody listens on: definition lookups fail at once.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        m_closedPort = QByteArray::number(probe.serverPort());
+        probe.close();
+        for (int p = 0; p < kPlayers; ++p) CHECKED(load(copy(p)));
+    }
+
+    void hostingOnATakenPortCanBeTriedAgain() {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any, 0));
+        Copy c;
+        CHECKED(load(c));
+        c.main().net().setPortOverride(taken.serverPort());
+        clickOption(c.control("optHost"));
+        QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
+        QCOMPARE(c.boxes.size(), 1);
+        QVERIFY2(c.boxes[0].contains(QString::number(taken.serverPort())), qPrintable(c.boxes[0]));
+        QCOMPARE(c.main().net().listeningPort(), 0);
+        QVERIFY(c.setup().serverButtonEnabled());
+
+        taken.close();
+        c.main().net().setPortOverride(0);
+        QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
+        QVERIFY(c.main().net().listeningPort() != 0);
+        QVERIFY(!c.setup().serverButtonEnabled());
+        QCOMPARE(c.boxes.size(), 1);
+    }
+
+    void lobbiesFillOnEveryCopyAndFollowAColourChange() {
+        // Every player types a name, clicks the counter picture to a colour of its own and
+        // opens the lobby: Hal 6, Ann 1, Bob 2, Cy 3.
+        for (int p = 0; p < kPlayers; ++p) {
+            Copy& c = copy(p);
+            auto* name = c.control<QLineEdit>("txtPlayerName");
+            name->clear();
+            QTest::keyClicks(name, kNames[p]);
+            for (int k = 0; k <= p; ++k)
+                QTest::mouseClick(c.control("imgMyCounter"), Qt::LeftButton);
+            m_colour[p] = (4 + p + 1) % 6 + 1;
+            QCOMPARE(int(c.game->context().MyCounterColour), m_colour[p]);
+            QTest::mouseClick(c.control("cmdMultiPlayer"), Qt::LeftButton);
+            QVERIFY(c.control("cmdStart")->isVisible());
+        }
+
+        Copy& hal = copy(Hal);
+        hal.main().net().setPortOverride(0);
+        clickOption(hal.control("optHost"));
+        QVERIFY(hal.control("fraHostPlayer")->isVisible());
+        QTest::mouseClick(hal.control("cmdServer"), Qt::LeftButton);
+        m_port = hal.main().net().listeningPort();
+        QVERIFY(m_port != 0);
+        QVERIFY(!hal.control("cmdServer")->isEnabled());
+        QCOMPARE(hal.control<QLabel>("lblPlayerName_0")->text(), kNames[Hal]);
+
+        // The others join one after the other, so they sit on sockets 1, 2 and 3.
+        for (int p = Ann; p <= Cy; ++p) {
+            Copy& c = copy(p);
+            c.main().net().setPortOverride(m_port);
+            auto* server = c.control<QLineEdit>("txtServer");
+            server->clear();
+            QTest::keyClicks(server, QStringLiteral("127.0.0.1"));
+            QTest::mouseClick(c.control("cmdClient"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!c.control("cmdClient")->isEnabled(), kWait);
+            QVERIFY(c.hasLine(QStringLiteral("Successfully connected to server"), StatusColour));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                hal.hasLine(kNames[p] +
+                                QStringLiteral(" has just connected to your game on socket ") +
+                                QString::number(p) + QStringLiteral("!"),
+                            StatusColour),
+                kWait);
+        }
+        CHECKED(checkLobbies());
+
+        // Bob and then the host change colour in the lobby: every lobby follows.
+        for (int k = 0; k < 2; ++k)
+            QTest::mouseClick(copy(Bob).control("imgMyCounter"), Qt::LeftButton);
+        m_colour[Bob] = 4;
+        CHECKED(checkLobbies());
+        for (int k = 0; k < 2; ++k) QTest::mouseClick(hal.control("imgMyCounter"), Qt::LeftButton);
+        m_colour[Hal] = 2;
+        CHECKED(checkLobbies());
+        for (int p = 0; p < kPlayers; ++p) QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(kNames[p]));
+    }
+
+    void startGameStartsEveryCopy() {
+        Copy& hal = copy(Hal);
+        hal.random->setDraws({36.5 / 75});  // the host's starting square: 36
+        QVERIFY(hal.setup().startButtonEnabled());
+        QTest::mouseClick(hal.control("cmdStart"), Qt::LeftButton);
+        hal.random->setDraws({0.0});
+        m_square[Hal] = 36;
+        QVERIFY(!hal.main().net().hostSession()->isListening());
+        for (int p = 0; p < kPlayers; ++p) {
+            Copy& c = copy(p);
+            QTRY_VERIFY_WITH_TIMEOUT(!c.setup().isVisible(), kWait);
+            QVERIFY(c.main().isVisible());
+            if (p != Hal)
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    c.hasLine(QStringLiteral("The game has started!"), StatusColour), kWait);
+            for (int q = 0; q < kPlayers; ++q) {
+                const auto slot = static_cast<std::size_t>(slotOf(p, q));
+                QCOMPARE(c.main().lblPlayerName[slot]->text(), kNames[q]);
+                QCOMPARE(c.main().imgPlayerCounter[slot]->pixmap().toImage(),
+                         counterImage(m_colour[q]));
+            }
+        }
+        CHECKED(checkBoards());
+        CHECKED(expectTurnOf(Hal));
+        QVERIFY(!hal.main().imgPlayerCounter[0]->onPress());  // the host starts on the board
+        CHECKED(checkRows());
+    }
+
+    void threeFullRounds() {
+        const std::array<std::array<Turn, kPlayers>, 3> rounds{{
+            {{
+                {-1,
+                 {37, 38, 39, 40, 41},
+                 {1, 0, 3, 4},
+                 QStringLiteral("MOST"),
+                 16,
+                 QStringLiteral("hello from Hal")},
+                {66,
+                 {67, 68, 69, 70, 71},
+                 {0, 1, 3, 4, 2, 5},
+                 QStringLiteral("ANSWER"),
+                 36,
+                 QStringLiteral("Ann says hi")},
+                {3,
+                 {4, 5, 6, 7, 8},
+                 {4, 1, 0, 5},
+                 QStringLiteral("STEP"),
+                 16,
+                 QStringLiteral("Bob here")},
+                {57,
+                 {58, 59, 60, 61, 62},
+                 {4, 2, 3, 0},
+                 QStringLiteral("BOLT"),
+                 16,
+                 QStringLiteral("good luck, Cy")},
+            }},
+            {{
+                {-1, {40, 39, 38, 37, 36}, {2, 4, 3, 5, 0}, QStringLiteral("DOMES"), 25, {}},
+                {-1, {70, 69, 68, 67, 66}, {0, 4, 3, 2, 1}, QStringLiteral("WANES"), 25, {}},
+                {-1, {7, 6, 5, 4, 3}, {2, 6, 5, 0}, QStringLiteral("GETS"), 16, {}},
+                {-1, {61, 60, 59, 58, 57}, {2, 1, 5, 4, 6}, QStringLiteral("LIMIT"), 25, {}},
+            }},
+            {{
+                {-1, {37, 38, 39, 40, 41}, {}, {}, 0, {}},
+                {-1, {67, 68, 69, 70, 71}, {}, {}, 0, {}},
+                {-1, {4, 5, 6, 7, 8}, {}, {}, 0, {}},
+                {-1, {58, 59, 60, 61, 62}, {}, {}, 0, {}},
+            }},
+        }};
+        for (const auto& round : rounds)
+            for (int p = 0; p < kPlayers; ++p)
+                CHECKED(playTurn(p, round[std::size_t(p)], (p + 1) % kPlayers));
+        QCOMPARE(m_total, (std::array<int, kPlayers>{41, 61, 32, 41}));
+        QCOMPARE(copy(Hal).boxes, (QStringList{"2", "3", "2", "3", "2", "3"}));
+        for (int p = Ann; p <= Cy; ++p) {
+            QCOMPARE(copy(p).countLines(wire::FrameText(QStringLiteral("YourTurn")),
+                                        ReceivedTraceColour),
+                     3);
+            QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(copy(p).boxes.join('|')));
+        }
+    }
+
+    void aPlayerLeavingIsAnnouncedAndTheGameGoesOn() {
+        CHECKED(playTurn(Hal, {-1, {40, 39, 38, 37, 36}, {}, {}, 0, {}}, Ann));
+        CHECKED(playTurn(Ann, {-1, {70, 69, 68, 67, 66}, {}, {}, 0, {}}, Bob));
+
+        // Bob closes his window during his turn.
+        Copy& bob = copy(Bob);
+        bob.main().close();
+        QCOMPARE(bob.ended->count(), 1);
+        QVERIFY(bob.hasLine(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}),
+                            SentTraceColour));
+        m_inGame[Bob] = false;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            copy(Hal).hasLine(QStringLiteral("Bob has left the game!"), StatusColour), kWait);
+        QCOMPARE(copy(Hal).setup().lobby().slot(2).name, QString());
+        QVERIFY(!copy(Hal).main().net().hostSession()->isConnected(2));
+        const QString left =
+            wire::FrameText(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}));
+        for (int p : {Hal, Ann, Cy})
+            QTRY_COMPARE_WITH_TIMEOUT(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
+        m_hostBoxes << QStringLiteral("3");  // the turn moves on to socket 3
+        CHECKED(expectTurnOf(Cy));
+        CHECKED(checkRows());
+
+        // The others play on round the players still there; socket 2 is passed over.
+        CHECKED(playTurn(Cy, {-1, {61, 60, 59, 58, 57}, {}, {}, 0, {}}, Hal));
+        CHECKED(
+            playTurn(Hal, {-1, {37, 38, 39, 40, 41}, {}, {}, 0, {QStringLiteral("bye Bob")}}, Ann));
+        CHECKED(playTurn(Ann, {-1, {67, 68, 69, 70, 71}, {}, {}, 0, {}}, Cy));
+        CHECKED(playTurn(Cy, {-1, {58, 59, 60, 61, 62}, {}, {}, 0, {}}, Hal));
+        CHECKED(playTurn(Hal, {-1, {40, 39, 38, 37, 36}, {}, {}, 0, {}}, Ann));
+        CHECKED(checkBoards());
+        QCOMPARE(bob.ended->count(), 1);
+        QVERIFY(!bob.hasLine(QStringLiteral("Hal: bye Bob"), CounterTextColour(m_colour[Hal])));
+    }
+
+    void hostLeavingEndsEveryJoiningCopy() {
+        // The host closes its window during Ann's turn.
+        Copy& hal = copy(Hal);
+        QVERIFY(copy(Ann).model().MyTurn());
+        const int cyGoes = copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour);
+        hal.main().close();
+        QCOMPARE(hal.ended->count(), 1);
+        QCOMPARE(hal.countLines(
+                     wire::BuildMessage(QStringLiteral("Leaving"), {QStringLiteral("SERVER")}),
+                     SentTraceColour),
+                 2);
+        for (int p : {Ann, Cy}) {
+            Copy& c = copy(p);
+            QTRY_COMPARE_WITH_TIMEOUT(c.ended->count(), 1, kWait);
+            QCOMPARE(c.boxes, QStringList{kServerLeft});
+        }
+        // Whatever arrives at the leaving host meanwhile hands no turn on.
+        QTest::qWait(300);
+        QCOMPARE(hal.boxes, m_hostBoxes);
+        QCOMPARE(copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour), cyGoes);
+        QCOMPARE(copy(Bob).ended->count(), 1);
+        QVERIFY(copy(Bob).boxes.isEmpty());
+        QVERIFY(!copy(Bob).hasLine(kServerLeft, StatusColour));
+    }
+};
+
+QTEST_MAIN(NetworkGameTest)
+#include "network_game_test.moc"
