@@ -1,4 +1,4 @@
-// The setup dialog's controls: creation, design positions, captions and fonts.
+// The setup dialog's controls: creation, layout positions, captions and fonts.
 #include "frmsinglemulti.h"
 
 #include <QCheckBox>
@@ -16,11 +16,11 @@
 
 namespace {
 
-// Design sizes of the window's client area and its position on the screen.
+// Layout sizes of the window's client area and its position on the screen.
 constexpr int ClientWidth = 5295;
 constexpr int ClientHeight = 9330;
-constexpr int DesignLeft = 8745;
-constexpr int DesignTop = 810;
+constexpr int LayoutLeft = 8745;
+constexpr int LayoutTop = 810;
 
 template <typename W>
 W* named(W* widget, const QString& name) {
@@ -43,7 +43,7 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
     return named(new QGroupBox(caption, parent), name);
 }
 
-// Frames with their caption on the top border, leaving the design's inner positions free.
+// Frames with their caption on the top border, leaving the layout's inner positions free.
 const char* const FrameStyle =
     "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
@@ -59,7 +59,7 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     setObjectName(QStringLiteral("frmSingleMulti"));
     setWindowTitle(QStringLiteral("Game Setup"));
     setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
-    setGeometry(layout::rect(DesignLeft, DesignTop, ClientWidth, ClientHeight));
+    setGeometry(layout::rect(LayoutLeft, LayoutTop, ClientWidth, ClientHeight));
     setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
 
     buildNameFrame();

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"text outside Latin-1 becomes '?'", "<none>", "General", "LastPlayer",
                   QStringLiteral("J\u00f6rg \u263a"), "[General]\r\nLastPlayer=J\xf6rg ?\r\n"}));
 
-TEST_F(IniFile, WritesTheDesignExampleByteForByte) {
+TEST_F(IniFile, WritesTheSevenLineExampleByteForByte) {
     const std::pair<const char*, const char*> steps[] = {
         {"NumOf", "3"}, {"player1", "Ace"}, {"player2", "bee"}, {"player3", "Cat"}};
     for (const auto& [key, value] : steps) ASSERT_TRUE(WriteSetting(ini(), "Players", key, value));

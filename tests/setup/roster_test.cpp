@@ -110,7 +110,7 @@ TEST_F(RosterFile, NoFileGivesAnEmptyRosterAndTheDefaultName) {
     EXPECT_EQ(r.selectedIndex(), -1);
 }
 
-TEST_F(RosterFile, SavesTheDesignExampleByteForByte) {
+TEST_F(RosterFile, SavesTheSevenLineExampleByteForByte) {
     const Roster r = rosterOf({"Cat", "bee", "Ace"});
     ASSERT_TRUE(r.SavePlayerList(ini(), "bee"));
     EXPECT_EQ(readIni(),

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(boxes[0].contains(QStringLiteral("dictionary.dic")));
     }
 
-    void windowLooksAsDesigned() {
+    void windowLooksAsLaidOut() {
         makeWindow("cat\r\n");
         QCOMPARE(m_win->windowTitle(), QStringLiteral("Glyphquest"));
         QCOMPARE(m_win->centralWidget()->size(), QSize(1018, 694));

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(d.windowFlags() & Qt::WindowCloseButtonHint);
     }
 
-    void controlsSitAtTheirDesignPlaces_data() {
+    void controlsSitAtTheirLayoutPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("units");
         QTest::addColumn<QString>("caption");
@@ -120,7 +120,7 @@ private slots:
         row("cmdStart", 120, 1800, 4815, 375, "Start Game");
     }
 
-    void controlsSitAtTheirDesignPlaces() {
+    void controlsSitAtTheirLayoutPlaces() {
         QFETCH(QString, name);
         QFETCH(QRect, units);
         QFETCH(QString, caption);
