@@ -98,6 +98,9 @@ void frmGlyphquest::connectModel() {
     connect(&m_model, &GameModel::lookupRequested, this, &frmGlyphquest::requestLookup);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+        // Typed text stays as typed: no completion, and leaving the line picks nothing.
+        box->setCompleter(nullptr);
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
         connect(box, &QComboBox::activated, this,
                 [this, box](int) { requestLookup(box->currentText()); });
         connect(box->lineEdit(), &QLineEdit::returnPressed, this,

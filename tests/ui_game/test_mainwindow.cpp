@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "boardwidgets.h"
+#include "definitionlookup.h"
 #include "frmglyphquest.h"
 
 namespace {
@@ -286,6 +287,54 @@ private slots:
         QCOMPARE(m_win->lblMyLetters[12]->text(), QStringLiteral("T"));  // Skip keeps the rack
         QVERIFY(m_win->model().dice().enabled);
         QVERIFY(m_boxes.isEmpty());
+    }
+
+    void wordBoxesAskForTheirTextToBeLookedUp() {
+        makeWindow("cat\r\ndog\r\n");
+        DefinitionLookup& lookup = m_win->lookup();
+        m_win->model().addRowWord(2, QStringLiteral("DOG"));
+        m_win->model().addRowWord(2, QStringLiteral("CAT"));
+        QComboBox* box2 = m_win->cboWord[2];
+        QCOMPARE(box2->itemText(0), QStringLiteral("CAT"));
+
+        // A pick from the list: the box takes the entry, then reports it.
+        box2->setCurrentIndex(1);
+        emit box2->activated(1);
+        QCOMPARE(lookup.PendingLookupWord(), box2->itemText(1));
+        QVERIFY(lookup.tmrComboLookup().isActive());
+        lookup.tmrComboLookup().stop();
+
+        // A typed word, looked up as typed, also when an entry differs only in case.
+        QComboBox* box0 = m_win->cboWord[0];
+        m_win->model().addRowWord(0, QStringLiteral("CAT"));
+        box0->setFocus();
+        box0->lineEdit()->clear();
+        QTest::keyClicks(box0->lineEdit(), QStringLiteral("ca"));
+        QCOMPARE(box0->currentText(), QStringLiteral("ca"));  // no completion
+        QTest::keyClicks(box0->lineEdit(), QStringLiteral("t"));
+        QTest::keyClick(box0->lineEdit(), Qt::Key_Return);
+        QCOMPARE(lookup.PendingLookupWord(), QStringLiteral("cat"));
+        QCOMPARE(box0->currentText(), QStringLiteral("cat"));
+        lookup.tmrComboLookup().stop();
+        // Leaving the line asks for nothing.
+        box2->setFocus();
+        QVERIFY(!lookup.tmrComboLookup().isActive());
+    }
+
+    void checkWordLooksTheWordUpEveryTime() {
+        makeWindow("cat\r\n");
+        startOnSquare3();
+        playMovementPhase();
+        spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
+        DefinitionLookup& lookup = m_win->lookup();
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+            QCOMPARE(lookup.PendingLookupWord(), QStringLiteral("CAT"));
+            QVERIFY(lookup.tmrComboLookup().isActive());
+            lookup.tmrComboLookup().stop();
+        }
+        QCOMPARE(m_win->cboWord[0]->count(), 1);
+        QCOMPARE(m_win->cboWord[0]->currentText(), QStringLiteral("CAT"));
     }
 
     void exitEndsTheProgram() {
