@@ -169,11 +169,12 @@ void frmGlyphquest::showMessageBox(const QString& text) {
 NetLink& frmGlyphquest::net() { return *m_net; }
 
 void frmGlyphquest::SendChat() {
+    // Emptied first: the send lets events run, and a second Enter must not send it again.
     const QString text = txtMessage->text();
+    txtMessage->clear();
     m_net->SendChat(text);
     AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
                false);
-    txtMessage->clear();
 }
 
 void frmGlyphquest::closeGame() {

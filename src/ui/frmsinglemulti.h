@@ -109,6 +109,7 @@ private:
     Lobby m_lobby;
     bool m_syncingRoster = false;
     bool m_closed = false;
+    bool m_started = false;
 
     // Name and colour.
     QGroupBox* Frame5 = nullptr;

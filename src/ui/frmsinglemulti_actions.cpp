@@ -220,6 +220,10 @@ void frmSingleMulti::onJoin() {
 }
 
 void frmSingleMulti::onStart() {
+    // The start's sends let events run: a second click must not start the game again.
+    if (m_started) return;
+    m_started = true;
+    cmdStart->setEnabled(false);
     StartMultiPlayerGame();
     hideForGood();
     m_main.HighlightDice();

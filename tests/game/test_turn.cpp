@@ -233,4 +233,14 @@ TEST_F(TurnTest, ArrivalOverwritingTheArrangedWordDisablesPlayWord) {
     EXPECT_FALSE(model.playEnabled());
 }
 
+TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
+    ctx.NetworkRole = 1;
+    model.setMyTurn(true);
+    // The send's pause lets the turn come straight back (every other player has gone).
+    QObject::connect(&model, &GameModel::turnPassed, &model, [this] { model.setMyTurn(true); });
+    model.EndTurn();
+    EXPECT_TRUE(model.MyTurn());
+    EXPECT_EQ(model.row(0).turns, 1);
+}
+
 }  // namespace

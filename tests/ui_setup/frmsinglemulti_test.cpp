@@ -373,6 +373,24 @@ private slots:
         d.StartMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
     }
+
+    void startGameRunsOnceWhenClickedAgainDuringItsSends() {
+        Game g;
+        QVERIFY(g.dialog->Load());
+        frmSingleMulti& d = *g.dialog;
+        g.context.NetworkRole = 1;
+        clickOption(g.find("optHost"));
+        QWidget* start = g.find("cmdStart");
+        // A second click lands while the host's start square is being sent.
+        QObject::connect(&d, &frmSingleMulti::hostStartingGame, &d,
+                         [start] { QTest::mouseClick(start, Qt::LeftButton); });
+        QSignalSpy hostSteps(&d, &frmSingleMulti::hostStartingGame);
+        QSignalSpy started(&d, &frmSingleMulti::gameStarted);
+        QTest::mouseClick(start, Qt::LeftButton);
+        QCOMPARE(hostSteps.count(), 1);
+        QCOMPARE(started.count(), 1);
+        QVERIFY(!start->isEnabled());
+    }
 };
 
 QTEST_MAIN(SetupDialogTest)

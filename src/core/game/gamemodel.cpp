@@ -397,8 +397,10 @@ void GameModel::SkipWord() {
 void GameModel::EndTurn() {
     m_checkEnabled = false;
     EnableWordButtons(false);
-    emit turnPassed();
+    // Cleared before the send: a turn that comes straight back during the host's send pause
+    // must stay the local player's.
     m_myTurn = false;
+    emit turnPassed();
     auto& row = m_rows[0];
     row.turns += 1;
     row.average = FormatAverage(row.total, row.turns);
