@@ -109,13 +109,15 @@ void ClientSession::dispatch(const wire::ReceivedMessage& message) {
         m_hooks.AddHistory(name + QStringLiteral(": ") + text, fields.chatColour(3), true, false);
     } else if (keyword == QLatin1String("Leaving")) {
         const QString name = fields.text(1, QStringLiteral("name"));
-        const int row = m_lobby.FindPlayerIndex(name);
-        m_hooks.ClearPlayerName(row);
         if (name == kServerName) {
+            m_hooks.ClearPlayerName(m_lobby.FindPlayerIndex(name));
             hostGone(-1);
             return;
         }
-        if (!m_gameStarted && row != 0 && m_lobby.slot(row).name == name) {
+        const int row = knownSlot(name);
+        if (row < 0) return;  // nobody of that name in the lobby
+        m_hooks.ClearPlayerName(row);
+        if (!m_gameStarted && row != 0) {
             m_lobby.setName(row, QString());  // the lobby frees that player's slot
             m_hooks.LobbyChanged();
         }

@@ -62,14 +62,36 @@ void HostSession::SendToSocket(const QString& text, int socketIndex) {
     processEventsPasses(m_pausePasses);
 }
 
+void HostSession::sendToAll(const QString& text, const std::vector<int>& targets) {
+    int sent = 0;
+    for (int i : targets)
+        if (isConnected(i) && sendTraced(m_server[i], text)) ++sent;
+    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
+}
+
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
+    std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != exceptIndex) SendToSocket(text, i);
+        if (i != exceptIndex) targets.push_back(i);
+    sendToAll(text, targets);
+}
+
+void HostSession::announce(int index, const QString& text) {
+    std::vector<int> targets;
+    for (int s = 1; s <= MaxSockets; ++s) {
+        if (s == index || !isConnected(s) || !m_replied[s] || m_announced[s][index]) continue;
+        m_announced[s][index] = true;
+        targets.push_back(s);
+    }
+    sendToAll(text, targets);
 }
 
 void HostSession::SendPlayerListTo(int p) {
     for (int i = 1; i <= MaxSockets; ++i) {
-        if (i == p || !m_server[i]) continue;
+        if (!isConnected(p)) return;
+        // Registrations handled during the pauses below may already have announced a player.
+        if (i == p || !isRegistered(i) || m_announced[p][i]) continue;
+        m_announced[p][i] = true;
         const Lobby::Slot& slot = m_lobby.slot(i);
         SendToSocket(wire::BuildMessage(QStringLiteral("NewPlayer"),
                                         {slot.name, QString::number(slot.colour)}),
@@ -84,6 +106,9 @@ void HostSession::closeSocket(int index) {
     }
     m_server[index] = nullptr;
     m_registered[index] = false;
+    m_replied[index] = false;
+    m_announced[index].reset();
+    for (auto& heard : m_announced) heard[index] = false;
 }
 
 void HostSession::onNewConnection() {
@@ -128,7 +153,7 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
         QStringLiteral("Msg"),  QStringLiteral("CantMakeWord"),  QStringLiteral("Leaving"),
         QStringLiteral("Move"), QStringLiteral("CounterChange"), QStringLiteral("MadeWord")};
     if (!kChecked.contains(keyword)) {
-        m_hooks.ShowMessageBox(message.raw());
+        reportUnknownKeyword(message.raw());
         return;
     }
 
@@ -170,19 +195,27 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
     }
 }
 
+void HostSession::refuse(int index, const QString& reason) {
+    addHistory(reason.arg(index), ErrorColour);
+    closeSocket(index);
+}
+
 void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message) {
     if (m_registered[index]) return;  // a connection registers once
+    if (m_gameRunning) {
+        refuse(index, QStringLiteral("A player tried to join after the game had started; the "
+                                     "connection on socket %1 is closed."));
+        return;
+    }
     const ReceiveFields fields(message, kRole);
     const QString name = fields.text(1, QStringLiteral("name"));
     if (name == kServerName) {
         // Its departure would read as the host's own and end every other copy.
-        addHistory(QStringLiteral("A joining player may not be called SERVER; the connection "
-                                  "on socket %1 is closed.")
-                       .arg(index),
-                   ErrorColour);
-        closeSocket(index);
+        refuse(index, QStringLiteral("A joining player may not be called SERVER; the connection "
+                                     "on socket %1 is closed."));
         return;
     }
+    const QPointer<PeerConnection> peer = m_server[index];
     m_lobby.setName(index, name);
     m_registered[index] = true;
     m_hooks.LobbyChanged();
@@ -191,11 +224,14 @@ void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message
     const QString colourText = fields.text(2, QStringLiteral("counter colour"));
     m_lobby.SetLobbyCounter(index, fields.counterColour(2));
     m_hooks.LobbyChanged();
-    Broadcast(wire::BuildMessage(QStringLiteral("NewPlayer"), {name, colourText}), index);
+    announce(index, wire::BuildMessage(QStringLiteral("NewPlayer"), {name, colourText}));
+    if (!peer || m_server[index] != peer) return;  // gone during the pause
+    m_replied[index] = true;
     SendToSocket(
         wire::BuildMessage(QStringLiteral("IAm"),
                            {m_context.MyPlayerName, QString::number(m_context.MyCounterColour)}),
         index);
+    if (!peer || m_server[index] != peer) return;
     SendPlayerListTo(index);
 }
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <bitset>
+#include <vector>
 
 #include "netsession.h"
 
@@ -39,14 +41,17 @@ public:
     // Sends `text` to socket `socketIndex` with its green trace and the pause; nothing when
     // that socket is not connected.
     void SendToSocket(const QString& text, int socketIndex);
-    // SendToSocket to every socket from 1 to 3 but `exceptIndex` (-1 skips none).
+    // `text` to every connected socket from 1 to 3 but `exceptIndex` (-1 skips none): all are
+    // traced and written first, in ascending order, then the pause runs once per socket sent to,
+    // so a broadcast started during the pause reaches every player after this one.
     void Broadcast(const QString& text, int exceptIndex);
-    // "NewPlayer" to socket p for every other open socket's lobby slot.
+    // "NewPlayer" to socket p for every other registered player not yet announced to p.
     void SendPlayerListTo(int p);
 
     // 0 while it is the host's turn, else the socket of the joining player who has it.
     qint16 CurrentTurnSlot() const { return m_currentTurnSlot; }
-    // The game has started: departures now move the turn on.
+    // The game has started: departures now move the turn on and a late "IAm" closes its
+    // socket.
     void setGameRunning(bool running) { m_gameRunning = running; }
     // The host's turn is over: the turn goes to the first connected player (socket 1 while
     // nobody has left); with nobody connected it comes back to the host once the current
@@ -61,6 +66,14 @@ private:
     void onClosed(int index, PeerConnection* peer);
     void dispatch(int index, const wire::ReceivedMessage& message);
     void registerPlayer(int index, const wire::ReceivedMessage& message);
+    // Refuses the "IAm" on socket `index`: a red line (`reason` with the socket number for %1),
+    // then the socket closes.
+    void refuse(int index, const QString& reason);
+    // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
+    // has not yet heard of that player.
+    void announce(int index, const QString& text);
+    // Traces and writes `text` to each of `targets`, then pauses once per socket sent to.
+    void sendToAll(const QString& text, const std::vector<int>& targets);
     void departure(int index, const QString& name);
     int nextTurnSlot(int from) const;
     void advanceTurn();
@@ -69,6 +82,10 @@ private:
     QTcpServer* m_listen = nullptr;
     std::array<QPointer<PeerConnection>, MaxSockets + 1> m_server{};
     std::array<bool, MaxSockets + 1> m_registered{};
+    // Whether the host's "IAm" reply has gone out on the socket.
+    std::array<bool, MaxSockets + 1> m_replied{};
+    // For each socket, the sockets whose players it has been sent a "NewPlayer" for.
+    std::array<std::bitset<MaxSockets + 1>, MaxSockets + 1> m_announced{};
     qint16 m_currentTurnSlot = 0;
     bool m_gameRunning = false;
     bool m_leaving = false;

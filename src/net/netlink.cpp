@@ -190,9 +190,10 @@ void NetLink::SendLeaving() {
 }
 
 void NetLink::SendStartSquare(const QString& name, qint16 square) {
-    if (m_context.NetworkRole == 1 && m_host)
-        m_host->Broadcast(
-            wire::BuildMessage(QStringLiteral("Move"), {name, QString::number(square)}), -1);
+    if (m_context.NetworkRole != 1 || !m_host) return;
+    m_host->setGameRunning(true);  // the lobby has been copied into the rows
+    m_host->Broadcast(wire::BuildMessage(QStringLiteral("Move"), {name, QString::number(square)}),
+                      -1);
 }
 
 void NetLink::SendGameStarted() {

@@ -66,7 +66,8 @@ public:
     void SendCounterChange(const QString& name, const QString& colour);
     // "Leaving": the local main window is closing; then one pass of event processing.
     void SendLeaving();
-    // Host, Start Game: "Move" with the host's lobby name and its starting square.
+    // Host, Start Game: "Move" with the host's lobby name and its starting square; from now on
+    // the game runs and a player who has not yet said who it is can no longer join.
     void SendStartSquare(const QString& name, qint16 square);
     // Host, Start Game: "GameStarted" to every player; from now on departures move the turn.
     void SendGameStarted();

@@ -55,3 +55,14 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
     m_hooks.ShowReceiveError(step, description, raw);
     m_errorBoxOpen = false;
 }
+
+void NetSession::reportUnknownKeyword(const QString& raw) {
+    if (m_errorBoxOpen) {
+        addHistory(QStringLiteral("Received a message that is not handled here: %1").arg(raw),
+                   ErrorColour);
+        return;
+    }
+    m_errorBoxOpen = true;
+    m_hooks.ShowMessageBox(raw);
+    m_errorBoxOpen = false;
+}

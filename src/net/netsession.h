@@ -45,6 +45,9 @@ protected:
     void receive(const QString& raw, const Dispatch& dispatch);
     // The receive error box, or a red line while another box is open.
     void reportReceiveError(const QString& step, const QString& description, const QString& raw);
+    // The box showing a received message with a keyword not handled here, or a red line while
+    // another box of the receive handlers is open.
+    void reportUnknownKeyword(const QString& raw);
 
     GameContext& m_context;
     Lobby& m_lobby;

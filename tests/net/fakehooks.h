@@ -36,6 +36,8 @@ struct FakeHooks : NetGameHooks {
     bool ended = false;
     bool started = false;
     std::function<void()> duringErrorBox;
+    std::function<void()> duringBox;             // while a ShowMessageBox box is open
+    std::function<void(const Line&)> onHistory;  // after each history line
     std::function<void()> onEndProgram;
 
     int countLines(ColourValue colour, const QString& text) const {
@@ -51,6 +53,7 @@ struct FakeHooks : NetGameHooks {
         history.append({text, colour, bold, italic});
         if (colour != SentTraceColour && colour != ReceivedTraceColour)
             effects.append(QStringLiteral("History(%1)").arg(text.left(80)));
+        if (onHistory) onHistory(Line{text, colour, bold, italic});
     }
     void SetCounterPos(qint16 square, qint16 slot) override {
         squares[slot] = square;
@@ -99,6 +102,7 @@ struct FakeHooks : NetGameHooks {
     void ShowMessageBox(const QString& text) override {
         boxes.append(text);
         effects.append(QStringLiteral("Box(%1)").arg(text.left(80)));
+        if (duringBox) duringBox();
     }
     void ShowReceiveError(const QString& step, const QString& description,
                           const QString& raw) override {

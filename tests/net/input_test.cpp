@@ -19,8 +19,9 @@ const QByteArray kNotText("\x81\x00\x9D\xFF\x7F", 5);
 const QString kHuge(60 * 1024, QLatin1Char('w'));
 const QString kHugeDigits(60 * 1024, QLatin1Char('7'));
 
-// A host with Ann on socket 1 and Bob on socket 2 (both registered, the game running, Ann's
-// turn) and a third connection on socket 3 that has not said who it is.
+// A host with Ann on socket 1 and Bob on socket 2 (both registered; unless the lobby is kept
+// open, the game running and Ann's turn) and a third connection on socket 3 that has not said
+// who it is.
 struct HostFixture {
     GameContext ctx;
     Lobby lobby;
@@ -58,12 +59,13 @@ struct HostFixture {
             return nullptr;
         return peer;
     }
-    bool setUp() {
+    bool setUp(bool startGame = true) {
         if (!link.host()) return false;
         ann = join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
         bob = ann ? join(QStringLiteral("Bob"), QStringLiteral("4"), 2) : nullptr;
         cy = bob ? connect() : nullptr;
         if (!cy) return false;
+        if (!startGame) return true;
         link.SendGameStarted();
         link.SendTurnOver();
         return waitFor([&] {
@@ -163,6 +165,10 @@ private slots:
     void frameSplitAcrossReadsIsHandledWhole();
     void fourthRequestIsRefused();
     void playerCalledServerIsRefused();
+    void playerJoiningAfterTheStartIsTurnedAway();
+    void unknownKeywordBoxOpensOneAtATime_data();
+    void unknownKeywordBoxOpensOneAtATime();
+    void serverLeavingClearsRowZero();
     void repeatedNameFillsTheNextSlotAndColoursTheFirst();
 };
 
@@ -174,7 +180,8 @@ void InputTest::hostInput_data() {
     QTest::addColumn<int>("preScore");
     QTest::addColumn<QByteArray>("pre");
 
-    // "IAm" from the unregistered socket 3.
+    // "IAm" from the unregistered socket 3, in the lobby (rows from socket 3 run before the
+    // game starts).
     addRow("IAm ok", 3, P({"IAm", "Cy", "5"}), Applied, true);
     addRow("IAm missing colour", 3, P({"IAm", "Cy"}), Error);
     addRow("IAm missing name", 3, P({"IAm"}), Error);
@@ -318,7 +325,7 @@ void InputTest::hostInput() {
     QFETCH(int, preScore);
 
     HostFixture f;
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp(from != 3));
     f.hooks.scores[1] = preScore;
     RawPeer* other = f.peer(from == 1 ? 2 : 1);
     const qsizetype otherFrames = other->allFrames().size();
@@ -396,6 +403,8 @@ void InputTest::clientInput_data() {
     addRow("Leaving missing name", 0, P({"Leaving"}), Error);
     addRow("Leaving extra field", 0, P({"Leaving", "Bob", "x"}), Applied);
     addRow("Leaving SERVER", 0, P({"Leaving", "SERVER"}), Applied);
+    addRow("Leaving unknown player", 0, P({"Leaving", "Zed"}), Ignored);
+    addRow("Leaving empty name", 0, P({"Leaving", ""}), Ignored);
 
     addRow("Move ok", 0, P({"Move", "Hal", "40"}), Applied);
     addRow("Move missing square", 0, P({"Move", "Hal"}), Error);
@@ -536,7 +545,7 @@ void InputTest::frameSplitAcrossReadsIsHandledWhole() {
 
 void InputTest::fourthRequestIsRefused() {
     HostFixture f;
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp(false));
     f.cy->send(msg({"IAm", "Cy", "6"}));
     QVERIFY(waitFor([&] { return f.link.hostSession()->isRegistered(3); }));
     QCOMPARE(f.link.hostSession()->GetNextFreeSocket(), 4);
@@ -551,13 +560,88 @@ void InputTest::fourthRequestIsRefused() {
 
 void InputTest::playerCalledServerIsRefused() {
     HostFixture f;
-    QVERIFY(f.setUp());
+    QVERIFY(f.setUp(false));
     QVERIFY(deliver(f.hooks, *f.cy, MessageWriter::encodeFrame(msg({"IAm", "SERVER", "1"}))));
     QVERIFY(waitFor([&] { return !f.cy->connected(); }));
     QVERIFY(!f.ann->receivedKeyword(QStringLiteral("NewPlayer")) ||
             !f.ann->received(msg({"NewPlayer", "SERVER", "1"})));
     QCOMPARE(f.lobby.slot(3).name, QStringLiteral("Game Host"));
     QCOMPARE(f.link.hostSession()->GetNextFreeSocket(), 3);
+}
+
+void InputTest::playerJoiningAfterTheStartIsTurnedAway() {
+    HostFixture f;
+    QVERIFY(f.setUp());
+    QVERIFY(deliver(f.hooks, *f.cy, MessageWriter::encodeFrame(msg({"IAm", "Cy", "5"}))));
+    QVERIFY(waitFor([&] { return !f.cy->connected(); }));
+    QVERIFY(!f.link.hostSession()->isRegistered(3));
+    QCOMPARE(f.lobby.slot(3).name, QStringLiteral("Game Host"));
+    QCOMPARE(f.link.hostSession()->GetNextFreeSocket(), 3);
+    QVERIFY(!f.hooks.hasLine(StatusColour,
+                             QStringLiteral("Cy has just connected to your game on socket 3!")));
+    QTest::qWait(20);
+    QVERIFY(!f.ann->received(msg({"NewPlayer", "Cy", "5"})));
+    QVERIFY(!f.cy->received(msg({"IAm", "Hal", "2"})));
+    QVERIFY(f.hooks.errors.isEmpty());
+}
+
+void InputTest::unknownKeywordBoxOpensOneAtATime_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("redLineHolds");
+    const QByteArray unknown = MessageWriter::encodeFrame(msg({"Hello", "Bob"}));
+    const QByteArray badMove = MessageWriter::encodeFrame(msg({"Move", "Bob", "80"}));
+    QTest::newRow("unknown keyword while its box is open")
+        << MessageWriter::encodeFrame(msg({"Hello", "Ann"})) << unknown << QStringLiteral("Hello");
+    QTest::newRow("receive error while the box is open")
+        << MessageWriter::encodeFrame(msg({"Hello", "Ann"})) << badMove
+        << QStringLiteral("Host.Move.square");
+    QTest::newRow("unknown keyword while an error box is open")
+        << MessageWriter::encodeFrame(msg({"Move", "Ann", "x"})) << unknown
+        << QStringLiteral("Hello");
+}
+
+void InputTest::unknownKeywordBoxOpensOneAtATime() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, redLineHolds);
+    HostFixture f;
+    QVERIFY(f.setUp());
+    // The second frame comes from Bob while Ann's box is open.
+    bool sawRedLine = false;
+    bool once = true;
+    const auto sendSecond = [&] {
+        if (!once) return;
+        once = false;
+        f.bob->sendBytes(second);
+        sawRedLine = waitFor([&] {
+            for (const FakeHooks::Line& l : f.hooks.history)
+                if (l.colour == ErrorColour && l.text.contains(redLineHolds)) return true;
+            return false;
+        });
+    };
+    f.hooks.duringBox = sendSecond;
+    f.hooks.duringErrorBox = sendSecond;
+    QVERIFY(deliver(f.hooks, *f.ann, first));
+    QVERIFY(sawRedLine);
+    QCOMPARE(f.hooks.boxes.size() + f.hooks.errors.size(), 1);
+    // Once the box is closed the next unknown keyword opens a box again.
+    const qsizetype boxes = f.hooks.boxes.size();
+    QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Hello", "again"}))));
+    QCOMPARE(f.hooks.boxes.size(), boxes + 1);
+}
+
+void InputTest::serverLeavingClearsRowZero() {
+    ClientFixture f;
+    QVERIFY(f.setUp());
+    QVERIFY(deliver(f.hooks, *f.host, MessageWriter::encodeFrame(msg({"Leaving", "SERVER"}))));
+    const qsizetype cleared = f.hooks.effects.indexOf(QStringLiteral("ClearPlayerName(0)"));
+    QVERIFY(cleared >= 0);
+    const QString left =
+        QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
+    QCOMPARE(f.hooks.boxes, QStringList{left});
+    QVERIFY(cleared < f.hooks.effects.indexOf(QStringLiteral("Box(%1)").arg(left.left(80))));
+    QVERIFY(f.hooks.ended);
 }
 
 void InputTest::repeatedNameFillsTheNextSlotAndColoursTheFirst() {

@@ -1,0 +1,189 @@
+// What the host sends while its pauses let other events run: every player gets nested
+// broadcasts in one order, and every player hears of every other player exactly once.
+#include <QTest>
+#include <QTimer>
+
+#include "fakehooks.h"
+#include "hostsession.h"
+#include "loopback.h"
+#include "netlink.h"
+
+namespace {
+
+// A host, Hal (counter 2), listening on a free loopback port, and hand-driven joiners.
+struct Host {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    NetLink link{ctx};
+
+    explicit Host(int pausePasses) {
+        ctx.NetworkRole = 1;
+        ctx.MyPlayerName = QStringLiteral("Hal");
+        ctx.MyCounterColour = 2;
+        lobby.setName(0, ctx.MyPlayerName);
+        lobby.SetLobbyCounter(0, 2);
+        hooks.lobby = &lobby;
+        link.setHooks(&hooks);
+        link.setLobby(&lobby);
+        link.setPortOverride(0);
+        link.setPausePasses(pausePasses);
+        link.setSettleInterval(5);
+    }
+    HostSession& session() { return *link.hostSession(); }
+    // A connection that has had "Who?" and not yet answered.
+    std::unique_ptr<RawPeer> connect() {
+        auto peer = RawPeer::connectTo(link.listeningPort());
+        if (!waitFor([&] { return peer->received(QStringLiteral("Who?")); })) return nullptr;
+        return peer;
+    }
+    std::unique_ptr<RawPeer> join(const QString& name, const QString& colour, int socket) {
+        auto peer = connect();
+        if (!peer) return nullptr;
+        peer->send(msg({"IAm", name, colour}));
+        if (!waitFor([&] {
+                return session().isRegistered(socket) && peer->received(msg({"IAm", "Hal", "2"}));
+            }))
+            return nullptr;
+        return peer;
+    }
+    QStringList sentTraces(const QString& keyword) const {
+        QStringList lines;
+        for (const FakeHooks::Line& l : hooks.history)
+            if (l.colour == SentTraceColour &&
+                wire::ReceivedMessage(wire::FrameText(l.text)).keyword() == keyword)
+                lines.append(l.text);
+        return lines;
+    }
+};
+
+// The frames with `keyword` a peer has received, in order.
+QStringList framesWith(const RawPeer& peer, const QString& keyword) {
+    QStringList frames;
+    for (const QString& f : peer.allFrames())
+        if (wire::ReceivedMessage(f).keyword() == keyword) frames.append(f);
+    return frames;
+}
+
+}  // namespace
+
+class HostOrderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nestedBroadcastsReachEveryoneInOneOrder();
+    void broadcastPausesOncePerPlayer();
+    void everyPlayerIsAnnouncedOnce_data();
+    void everyPlayerIsAnnouncedOnce();
+    void aFreedSocketsNewPlayerIsAnnouncedAgain();
+};
+
+void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
+    Host h(50);
+    QVERIFY(h.link.host());
+    auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    auto bob = h.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);
+    QVERIFY(bob);
+    const QString three = msg({"CounterChange", "Hal", "3"});
+    const QString four = msg({"CounterChange", "Hal", "4"});
+
+    // The second colour change is made while the first one's pause lets events run.
+    QTimer::singleShot(0, &h.link, [&] { h.link.SendCounterChange("Hal", "4"); });
+    h.link.SendCounterChange(QStringLiteral("Hal"), QStringLiteral("3"));
+    QVERIFY(waitFor([&] { return ann->received(four) && bob->received(four); }));
+    QTest::qWait(20);
+
+    const QStringList inOrder{wire::FrameText(three), wire::FrameText(four)};
+    QCOMPARE(framesWith(*ann, QStringLiteral("CounterChange")), inOrder);
+    QCOMPARE(framesWith(*bob, QStringLiteral("CounterChange")), inOrder);
+    QCOMPARE(h.sentTraces(QStringLiteral("CounterChange")),
+             (QStringList{three, three, four, four}));
+}
+
+void HostOrderTest::broadcastPausesOncePerPlayer() {
+    constexpr int kPasses = 2000;
+    Host h(kPasses);
+    QVERIFY(h.link.host());
+    auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    auto bob = h.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);
+    QVERIFY(bob);
+
+    // A zero timer ticks once per pass of event processing.
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    const qsizetype lines = h.hooks.history.size();
+    ticker.start();
+    h.session().Broadcast(QStringLiteral("GameStarted"), -1);
+    ticker.stop();
+    QCOMPARE(h.hooks.history.size(), lines + 2);  // one trace per connected player
+    QVERIFY2(ticks > kPasses * 3 / 2 && ticks < kPasses * 5 / 2,
+             qPrintable(QString::number(ticks)));
+}
+
+void HostOrderTest::everyPlayerIsAnnouncedOnce_data() {
+    QTest::addColumn<bool>("nested");
+    // Xena is connected but has not said who she is when Yuri registers; her "IAm" comes
+    // either after Yuri's registration or in the middle of it.
+    QTest::newRow("IAm after the other's registration") << false;
+    QTest::newRow("IAm during the other's registration") << true;
+}
+
+void HostOrderTest::everyPlayerIsAnnouncedOnce() {
+    QFETCH(bool, nested);
+    Host h(200);
+    QVERIFY(h.link.host());
+    auto xena = h.connect();
+    QVERIFY(xena);
+    auto yuri = h.connect();
+    QVERIFY(yuri);
+    const QString xenaIAm = msg({"IAm", "Xena", "3"});
+    if (nested) {
+        h.hooks.onHistory = [&](const FakeHooks::Line& line) {
+            if (line.text == QLatin1String("Yuri has just connected to your game on socket 2!"))
+                xena->send(xenaIAm);
+        };
+    }
+    yuri->send(msg({"IAm", "Yuri", "4"}));
+    QVERIFY(waitFor([&] { return yuri->received(msg({"IAm", "Hal", "2"})); }));
+    if (!nested) xena->send(xenaIAm);
+    QVERIFY(waitFor([&] {
+        return yuri->received(msg({"NewPlayer", "Xena", "3"})) &&
+               xena->received(msg({"NewPlayer", "Yuri", "4"}));
+    }));
+    QTest::qWait(50);
+
+    QCOMPARE(framesWith(*yuri, QStringLiteral("NewPlayer")),
+             QStringList{wire::FrameText(msg({"NewPlayer", "Xena", "3"}))});
+    // Xena hears of Yuri only after the host's own "IAm", which fills her lobby's slot 1.
+    QCOMPARE(xena->allFrames(), (QStringList{wire::FrameText(QStringLiteral("Who?")),
+                                             wire::FrameText(msg({"IAm", "Hal", "2"})),
+                                             wire::FrameText(msg({"NewPlayer", "Yuri", "4"}))}));
+}
+
+void HostOrderTest::aFreedSocketsNewPlayerIsAnnouncedAgain() {
+    Host h(20);
+    QVERIFY(h.link.host());
+    auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    auto bob = h.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);
+    QVERIFY(bob);
+    QVERIFY(waitFor([&] { return ann->received(msg({"NewPlayer", "Bob", "4"})); }));
+    ann->send(msg({"Leaving", "Ann"}));
+    QVERIFY(waitFor([&] { return !h.session().isConnected(1); }));
+
+    auto dee = h.join(QStringLiteral("Dee"), QStringLiteral("6"), 1);
+    QVERIFY(dee);
+    QVERIFY(waitFor([&] {
+        return bob->received(msg({"NewPlayer", "Dee", "6"})) &&
+               dee->received(msg({"NewPlayer", "Bob", "4"}));
+    }));
+    QTest::qWait(20);
+    QCOMPARE(bob->countReceived(msg({"NewPlayer", "Dee", "6"})), 1);
+    QCOMPARE(dee->countReceived(msg({"NewPlayer", "Bob", "4"})), 1);
+}
+
+QTEST_GUILESS_MAIN(HostOrderTest)
+#include "host_order_test.moc"
