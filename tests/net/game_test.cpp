@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "clientsession.h"
+#include "netfixture.h"
 #include "fakehooks.h"
 #include "hostsession.h"
 #include "loopback.h"
@@ -22,19 +23,9 @@ struct Player {
     std::unique_ptr<NetLink> link;
 
     Player(const QString& name, qint16 role, qint16 counter, int pausePasses = 20) {
-        ctx.NetworkRole = role;
-        ctx.MyPlayerName = name;
-        ctx.MyCounterColour = counter;
         ctx.MyChatColour = CounterTextColour(counter);
-        lobby.setName(0, name);  // ShowMyLobbyEntry
-        lobby.SetLobbyCounter(0, counter);
-        hooks.lobby = &lobby;
         link = std::make_unique<NetLink>(ctx);
-        link->setHooks(&hooks);
-        link->setLobby(&lobby);
-        link->setPortOverride(0);
-        link->setPausePasses(pausePasses);
-        link->setSettleInterval(20);
+        preparePlayer(ctx, lobby, hooks, *link, role, name, counter, pausePasses, 20);
         // The main window's leave procedure.
         hooks.onEndProgram = [this] { link->SendLeaving(); };
     }

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "netfixture.h"
 #include "fakehooks.h"
 #include "hostsession.h"
 #include "loopback.h"
@@ -18,17 +19,7 @@ struct Host {
     NetLink link{ctx};
 
     explicit Host(int pausePasses) {
-        ctx.NetworkRole = 1;
-        ctx.MyPlayerName = QStringLiteral("Hal");
-        ctx.MyCounterColour = 2;
-        lobby.setName(0, ctx.MyPlayerName);
-        lobby.SetLobbyCounter(0, 2);
-        hooks.lobby = &lobby;
-        link.setHooks(&hooks);
-        link.setLobby(&lobby);
-        link.setPortOverride(0);
-        link.setPausePasses(pausePasses);
-        link.setSettleInterval(5);
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
     }
     HostSession& session() { return *link.hostSession(); }
     // A connection that has had "Who?" and not yet answered.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "clientsession.h"
+#include "netfixture.h"
 #include "fakehooks.h"
 #include "hostsession.h"
 #include "loopback.h"
@@ -30,17 +31,7 @@ struct HostFixture {
     std::unique_ptr<RawPeer> ann, bob, cy;
 
     explicit HostFixture(int settleMs = 5) {
-        ctx.NetworkRole = 1;
-        ctx.MyPlayerName = QStringLiteral("Hal");
-        ctx.MyCounterColour = 2;
-        lobby.setName(0, ctx.MyPlayerName);
-        lobby.SetLobbyCounter(0, 2);
-        hooks.lobby = &lobby;
-        link.setHooks(&hooks);
-        link.setLobby(&lobby);
-        link.setPortOverride(0);
-        link.setPausePasses(5);
-        link.setSettleInterval(settleMs);
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, 5, settleMs);
     }
 
     std::unique_ptr<RawPeer> connect() {
@@ -87,16 +78,7 @@ struct ClientFixture {
     std::unique_ptr<RawPeer> host;
 
     ClientFixture() {
-        ctx.NetworkRole = 2;
-        ctx.MyPlayerName = QStringLiteral("Ann");
-        ctx.MyCounterColour = 3;
-        lobby.setName(0, ctx.MyPlayerName);
-        lobby.SetLobbyCounter(0, 3);
-        hooks.lobby = &lobby;
-        link.setHooks(&hooks);
-        link.setLobby(&lobby);
-        link.setPausePasses(5);
-        link.setSettleInterval(5);
+        preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3, 5, 5);
     }
     bool setUp() {
         if (!server.listen(QHostAddress::LocalHost, 0)) return false;

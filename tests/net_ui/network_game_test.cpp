@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "windowdriver.h"
 #include "boardwidgets.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
@@ -38,6 +39,11 @@
     } while (false)
 
 namespace {
+
+using windowdriver::clickOption;
+using windowdriver::dropOn;
+using windowdriver::writeFile;
+
 
 constexpr int kWait = 10000;  // milliseconds any network step may take
 
@@ -74,27 +80,6 @@ bool waitUntil(F done, int ms = kWait) {
 }
 
 QImage counterImage(int colour) { return pictures::CounterPicture(colour).toImage(); }
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Sends a drop of `tag` onto `target`, as the end of a drag inside the window does.
-void dropOn(QWidget* target, const DragTag& tag) {
-    QMimeData* mime = makeDragMime(tag);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    delete mime;
-}
-
-// Clicks an option button on its caption, where a user would.
-void clickOption(QWidget* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 // One running copy of the game with its own folder; its message boxes are recorded.
 struct Copy {

@@ -12,29 +12,18 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "windowdriver.h"
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "frmglyphquest.h"
 
 namespace {
 
+using windowdriver::dropOn;
+using windowdriver::writeFile;
+
+
 double drawFor(int v) { return v == 6 ? 0.99 : (v - 1) / 5.0; }
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Sends a drop of `tag` onto `target`, as the end of a drag does.
-void dropOn(QWidget* target, const DragTag& tag) {
-    QMimeData* mime = makeDragMime(tag);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    delete mime;
-}
 
 }  // namespace
 

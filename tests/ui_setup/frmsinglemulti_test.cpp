@@ -1,3 +1,4 @@
+#include "windowdriver.h"
 #include "frmsinglemulti.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,9 @@
 #include "setup/inifile.h"
 
 namespace {
+
+using windowdriver::clickOption;
+
 
 // One game's two windows over a scratch program folder.
 struct Game {
@@ -48,11 +52,6 @@ struct Game {
     std::unique_ptr<frmGlyphquest> main;
     std::unique_ptr<frmSingleMulti> dialog;
 };
-
-// Clicks an option button on its caption, where a user would.
-void clickOption(QWidget* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-}
 
 QString captionOf(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
