@@ -23,20 +23,9 @@ struct Host {
     }
     HostSession& session() { return *link.hostSession(); }
     // A connection that has had "Who?" and not yet answered.
-    std::unique_ptr<RawPeer> connect() {
-        auto peer = RawPeer::connectTo(link.listeningPort());
-        if (!waitFor([&] { return peer->received(QStringLiteral("Who?")); })) return nullptr;
-        return peer;
-    }
+    std::unique_ptr<RawPeer> connect() { return connectPeer(link); }
     std::unique_ptr<RawPeer> join(const QString& name, const QString& colour, int socket) {
-        auto peer = connect();
-        if (!peer) return nullptr;
-        peer->send(msg({"IAm", name, colour}));
-        if (!waitFor([&] {
-                return session().isRegistered(socket) && peer->received(msg({"IAm", "Hal", "2"}));
-            }))
-            return nullptr;
-        return peer;
+        return joinPeer(link, name, colour, socket);
     }
     QStringList sentTraces(const QString& keyword) const {
         QStringList lines;

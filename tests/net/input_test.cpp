@@ -34,21 +34,9 @@ struct HostFixture {
         preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, 5, settleMs);
     }
 
-    std::unique_ptr<RawPeer> connect() {
-        auto peer = RawPeer::connectTo(link.listeningPort());
-        if (!waitFor([&] { return peer->received(QStringLiteral("Who?")); })) return nullptr;
-        return peer;
-    }
+    std::unique_ptr<RawPeer> connect() { return connectPeer(link); }
     std::unique_ptr<RawPeer> join(const QString& name, const QString& colour, int socket) {
-        auto peer = connect();
-        if (!peer) return nullptr;
-        peer->send(msg({"IAm", name, colour}));
-        if (!waitFor([&] {
-                return link.hostSession()->isRegistered(socket) &&
-                       peer->received(msg({"IAm", "Hal", "2"}));
-            }))
-            return nullptr;
-        return peer;
+        return joinPeer(link, name, colour, socket);
     }
     bool setUp(bool startGame = true) {
         if (!link.host()) return false;

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "fakehooks.h"
+#include "hostsession.h"
+#include "loopback.h"
 #include "netlink.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
@@ -24,4 +26,26 @@ inline void preparePlayer(GameContext& ctx, Lobby& lobby, FakeHooks& hooks, NetL
     link.setPortOverride(0);
     link.setPausePasses(pausePasses);
     link.setSettleInterval(settleMs);
+}
+
+// A hand-driven connection to the host behind `link` that has had "Who?" and not yet answered.
+inline std::unique_ptr<RawPeer> connectPeer(NetLink& link) {
+    auto peer = RawPeer::connectTo(link.listeningPort());
+    if (!waitFor([&] { return peer->received(QStringLiteral("Who?")); })) return nullptr;
+    return peer;
+}
+
+// A hand-driven player registered on `socket` as `name` with `colour`, once the host (Hal,
+// counter 2) has answered its "IAm".
+inline std::unique_ptr<RawPeer> joinPeer(NetLink& link, const QString& name,
+                                         const QString& colour, int socket) {
+    auto peer = connectPeer(link);
+    if (!peer) return nullptr;
+    peer->send(msg({"IAm", name, colour}));
+    if (!waitFor([&] {
+            return link.hostSession()->isRegistered(socket) &&
+                   peer->received(msg({"IAm", "Hal", "2"}));
+        }))
+        return nullptr;
+    return peer;
 }
