@@ -8,19 +8,23 @@ namespace wordnet {
 
 namespace {
 
-const char* FileSuffix(Pos pos) {
+// The database file suffix and the shown name of each part of speech.
+struct PosNames {
+    const char* fileSuffix;
+    const char* name;
+};
+
+PosNames NamesOf(Pos pos) {
     switch (pos) {
-        case Pos::Noun:
-            return "noun";
-        case Pos::Verb:
-            return "verb";
-        case Pos::Adjective:
-            return "adj";
-        case Pos::Adverb:
-            return "adv";
+        case Pos::Noun: return {"noun", "noun"};
+        case Pos::Verb: return {"verb", "verb"};
+        case Pos::Adjective: return {"adj", "adjective"};
+        case Pos::Adverb: return {"adv", "adverb"};
     }
-    return "";
+    return {"", ""};
 }
+
+const char* FileSuffix(Pos pos) { return NamesOf(pos).fileSuffix; }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -131,19 +135,7 @@ void AddOnce(std::vector<std::string>& list, const std::string& item) {
 
 }  // namespace
 
-const char* PosName(Pos pos) {
-    switch (pos) {
-        case Pos::Noun:
-            return "noun";
-        case Pos::Verb:
-            return "verb";
-        case Pos::Adjective:
-            return "adjective";
-        case Pos::Adverb:
-            return "adverb";
-    }
-    return "";
-}
+const char* PosName(Pos pos) { return NamesOf(pos).name; }
 
 std::string NormaliseWord(std::string_view word) {
     std::string out(word);

@@ -14,16 +14,13 @@
 #include "dictionaryview.h"
 #include "fonts.h"
 #include "layout.h"
+#include "tilestyle.h"
 #include "netlink.h"
 #include "pictures.h"
 
 namespace {
 constexpr double kClientWidth = 15270;
 constexpr double kClientHeight = 10410;
-
-QString colourCss(ColourValue v) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(colourRed(v)).arg(colourGreen(v)).arg(colourBlue(v));
-}
 }  // namespace
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
@@ -209,7 +206,7 @@ void frmGlyphquest::dropOnRack(int slot, const DragTag& tag) {
 void frmGlyphquest::showSquare(int i) {
     const ColourValue c = m_model.isHighlighted(i) ? HighlightColour : NormalSquareColour;
     lblLetter[static_cast<std::size_t>(i)]->setStyleSheet(
-        QStringLiteral("background: %1; color: black; border: 1px solid #303030;").arg(colourCss(c)));
+        tilestyle::tile(c));
 }
 
 void frmGlyphquest::showCounter(int k) {
@@ -255,8 +252,7 @@ void frmGlyphquest::showRackSlot(int i) {
     DropLabel* slot = lblMyLetters[static_cast<std::size_t>(i)];
     slot->setText(m_model.rack().slot(i));
     const bool flash = i == Rack::DoubleWordSlot && m_model.slot19Flashing();
-    slot->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid #303030;")
-                            .arg(colourCss(flash ? HighlightColour : NormalSquareColour)));
+    slot->setStyleSheet(tilestyle::tile(flash ? HighlightColour : NormalSquareColour));
 }
 
 void frmGlyphquest::showFlight() {
@@ -274,7 +270,7 @@ void frmGlyphquest::showFlight() {
         FlyingLetter->setAlignment(Qt::AlignCenter);
         FlyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
         FlyingLetter->setStyleSheet(
-            QStringLiteral("background: %1; color: black;").arg(colourCss(NormalSquareColour)));
+            QStringLiteral("background: %1; color: black;").arg(tilestyle::colour(NormalSquareColour)));
         FlyingLetter->resize(layout::px(375), layout::px(375));
         FlyingLetter->show();
     }

@@ -13,13 +13,10 @@
 #include "fonts.h"
 #include "frmglyphquest.h"
 #include "layout.h"
+#include "tilestyle.h"
 #include "pictures.h"
 
 namespace {
-
-QString colourCss(ColourValue v) {
-    return QStringLiteral("rgb(%1,%2,%3)").arg(colourRed(v)).arg(colourGreen(v)).arg(colourBlue(v));
-}
 
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
     auto* l = new QLabel(parent);
@@ -140,7 +137,7 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
             slot->setObjectName(QStringLiteral("lblPlayerLetters_%1_%2").arg(k).arg(j));
             layout::place(slot, (j < 10 ? 7200 : 9840) + 240 * (j % 10), y + 360, 255, 255);
             slot->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #404040;")
-                                    .arg(colourCss(NormalSquareColour)));
+                                    .arg(tilestyle::colour(NormalSquareColour)));
         }
         auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);
         layout::place(score, 12360, y + 360, 615, 255);

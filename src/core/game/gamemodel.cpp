@@ -95,18 +95,6 @@ void GameModel::clearRowName(int k) {
     emit rowChanged(k);
 }
 
-bool GameModel::addOtherPlayerWord(int k, const QString& word, qint16 score) {
-    auto& row = m_rows[static_cast<std::size_t>(k)];
-    const int total = int(row.total) + int(score);
-    if (total > 32767 || total < -32768) return false;
-    row.words.add(word);
-    row.lastWordScore = QString::number(score);
-    row.total = static_cast<qint16>(total);
-    emit wordBoxChanged(k);
-    emit rowChanged(k);
-    return true;
-}
-
 void GameModel::addRowWord(int k, const QString& word) {
     m_rows[static_cast<std::size_t>(k)].words.add(word);
     emit wordBoxChanged(k);

@@ -72,9 +72,6 @@ public:
     void setRow(int k, const QString& name, qint16 colour);
     // Clears the name of row k.
     void clearRowName(int k);
-    // Another player's played word: listed in its box, shown as its last score, added to its
-    // total. Returns false (nothing changed) when the total would leave the 16-bit range.
-    bool addOtherPlayerWord(int k, const QString& word, qint16 score);
     // Adds `word` to the word box of row k (duplicates kept).
     void addRowWord(int k, const QString& word);
     // Shows `score` as the last word score of row k.
