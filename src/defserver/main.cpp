@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
         std::cerr << "glyphdefs: " << error << '\n';
         return 1;
     }
+    for (const std::string& warning : db.warnings()) std::cerr << "glyphdefs: " << warning << '\n';
 
     httplib::Server server;
     server.set_payload_max_length(1024);
