@@ -17,10 +17,14 @@ struct PosNames {
 
 PosNames NamesOf(Pos pos) {
     switch (pos) {
-        case Pos::Noun: return {"noun", "noun"};
-        case Pos::Verb: return {"verb", "verb"};
-        case Pos::Adjective: return {"adj", "adjective"};
-        case Pos::Adverb: return {"adv", "adverb"};
+        case Pos::Noun:
+            return {"noun", "noun"};
+        case Pos::Verb:
+            return {"verb", "verb"};
+        case Pos::Adjective:
+            return {"adj", "adjective"};
+        case Pos::Adverb:
+            return {"adv", "adverb"};
     }
     return {"", ""};
 }

@@ -1,9 +1,10 @@
 // Crafted WordNet files: every count is checked against what its line holds.
+#include "wordnetfiles.h"
+
 #include <gtest/gtest.h>
 
 #include "defpages.h"
 #include "wordnetdb.h"
-#include "wordnetfiles.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ TEST_P(CraftedWordNet, SkipsTheBadLineWithOneMessageAndServesTheRest) {
     std::string error;
     ASSERT_TRUE(db.load(files.write(), error)) << error;
     ASSERT_EQ(db.warnings().size(), 1u) << c.name;
-    EXPECT_EQ(db.warnings().front(), c.message)
-        << db.warnings().front();
+    EXPECT_EQ(db.warnings().front(), c.message) << db.warnings().front();
 
     const std::vector<wordnet::Entry> dogs = db.lookup("dog");
     ASSERT_EQ(dogs.size(), 1u);
