@@ -4,8 +4,14 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "boardwidgets.h"
 
@@ -33,4 +39,63 @@ inline void clickOption(QWidget* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
+// Processes events as they come until `done` holds; false after `ms` milliseconds. Unlike
+// QTest::qWait and the QTRY macros it never sleeps between passes, so the game's 1 ms flight
+// and 25 ms dice timers keep their pace and a test goes on the moment its condition holds.
+template <class F>
+bool waitUntil(F done, int ms = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;  // ends every wait for events below in good time
+    wake.start(5);
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// A loopback port that nothing listens on for as long as this lives: the port is bound but
+// never listened on, so no other program can take it and every connection is refused at once.
+// Point a game's DefinitionHost here so no test depends on whatever answers on 8466.
+class ClosedPort {
+public:
+    ClosedPort() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof a;
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &length) == 0) {
+            m_port = ntohs(a.sin_port);
+        }
+    }
+    ~ClosedPort() { ::close(m_fd); }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    quint16 port() const { return m_port; }
+    // The Settings.ini text that points the game's definition lookups at this port.
+    QByteArray settings() const {
+        return "[Definitions]\r\nDefinitionHost=127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
+    }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+};
+
 }  // namespace windowdriver
+
+// QVERIFY of `expr` once it holds, processing events until then (at most `ms` milliseconds).
+#define WAIT_VERIFY(expr, ms) \
+    QVERIFY2(windowdriver::waitUntil([&] { return bool(expr); }, (ms)), #expr)
+
+// QCOMPARE of `actual` and `expected` once they are equal, processing events until then (at
+// most `ms` milliseconds).
+#define WAIT_COMPARE(actual, expected, ms)                                          \
+    do {                                                                            \
+        windowdriver::waitUntil([&] { return (actual) == (expected); }, (ms));     \
+        QCOMPARE(actual, expected);                                                 \
+    } while (false)

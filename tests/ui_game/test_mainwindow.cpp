@@ -31,7 +31,9 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    // Each test has its own program folder, whose definitions service is a closed port.
+    std::unique_ptr<QTemporaryDir> m_dir;
+    windowdriver::ClosedPort m_definitions;
     std::shared_ptr<ScriptedRandom> m_random;
     std::unique_ptr<GameContext> m_ctx;
     std::unique_ptr<frmGlyphquest> m_win;
@@ -39,9 +41,11 @@ private:
 
     void makeWindow(const QByteArray& dictionary) {
         m_win.reset();
-        writeFile(m_dir.filePath(QStringLiteral("dictionary.dic")), dictionary);
+        m_dir = std::make_unique<QTemporaryDir>();
+        writeFile(m_dir->filePath(QStringLiteral("dictionary.dic")), dictionary);
+        writeFile(m_dir->filePath(QStringLiteral("Settings.ini")), m_definitions.settings());
         m_ctx = std::make_unique<GameContext>();
-        m_ctx->programDir = m_dir.path();
+        m_ctx->programDir = m_dir->path();
         m_random = std::make_shared<ScriptedRandom>(std::vector<double>{0.5});
         m_ctx->random = m_random;
         m_win = std::make_unique<frmGlyphquest>(*m_ctx);
@@ -49,7 +53,7 @@ private:
         m_win->setMessageBoxHandler([this](const QString& t) { m_boxes << t; });
         QVERIFY(m_win->Load());
     }
-    void waitForFlight() { QTRY_VERIFY_WITH_TIMEOUT(!m_win->model().flightRunning(), 5000); }
+    void waitForFlight() { WAIT_VERIFY(!m_win->model().flightRunning(), 5000); }
     QList<int> highlighted() {
         QList<int> out;
         for (int i = 0; i < Board::SquareCount; ++i)
@@ -62,7 +66,7 @@ private:
         m_random->setDraws(draws);
         QTest::mouseClick(m_win->imgDie[2], Qt::LeftButton);
         QVERIFY(m_win->model().rolling());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_win->model().rolling(), 5000);
+        WAIT_VERIFY(!m_win->model().rolling(), 5000);
     }
     // Starts a single-player game for Ann with the counter on square 3.
     void startOnSquare3() {
