@@ -1,6 +1,11 @@
 #pragma once
 // Driving the game's windows headless, as a player would.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,12 +13,9 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "boardwidgets.h"
+#include "game/gamemodel.h"
 
 namespace windowdriver {
 
@@ -55,6 +57,19 @@ bool waitUntil(F done, int ms = 5000) {
     return true;
 }
 
+// Runs the rest of the dice roll at once: the same ticks its 25 ms timer would run, without
+// the wait. Tests that follow the game's own pace wait on the timer instead.
+inline void finishRoll(GameModel& model) {
+    for (int guard = 0; model.rolling() && guard < 100000; ++guard) model.rollTick();
+    QVERIFY(!model.rolling());
+}
+
+// Runs the rest of the letter flight at once, tick by tick, as its 1 ms timer would.
+inline void finishFlight(GameModel& model) {
+    for (int guard = 0; model.flightRunning() && guard < 100000; ++guard) model.flightTick();
+    QVERIFY(!model.flightRunning());
+}
+
 // A loopback port that nothing listens on for as long as this lives: the port is bound but
 // never listened on, so no other program can take it and every connection is refused at once.
 // Point a game's DefinitionHost here so no test depends on whatever answers on 8466.
@@ -92,10 +107,14 @@ private:
 #define WAIT_VERIFY(expr, ms) \
     QVERIFY2(windowdriver::waitUntil([&] { return bool(expr); }, (ms)), #expr)
 
+// QVERIFY2 of `expr` with `message` once it holds, processing events until then.
+#define WAIT_VERIFY2(expr, message, ms) \
+    QVERIFY2(windowdriver::waitUntil([&] { return bool(expr); }, (ms)), message)
+
 // QCOMPARE of `actual` and `expected` once they are equal, processing events until then (at
 // most `ms` milliseconds).
-#define WAIT_COMPARE(actual, expected, ms)                                          \
-    do {                                                                            \
-        windowdriver::waitUntil([&] { return (actual) == (expected); }, (ms));     \
-        QCOMPARE(actual, expected);                                                 \
+#define WAIT_COMPARE(actual, expected, ms)                                     \
+    do {                                                                       \
+        windowdriver::waitUntil([&] { return (actual) == (expected); }, (ms)); \
+        QCOMPARE(actual, expected);                                            \
     } while (false)

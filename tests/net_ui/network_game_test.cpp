@@ -19,7 +19,6 @@
 #include <memory>
 #include <vector>
 
-#include "windowdriver.h"
 #include "boardwidgets.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
@@ -29,6 +28,7 @@
 #include "layout.h"
 #include "netlink.h"
 #include "pictures.h"
+#include "windowdriver.h"
 #include "wire/wire.h"
 
 // Stops the calling test function when a helper it called has failed.
@@ -42,8 +42,8 @@ namespace {
 
 using windowdriver::clickOption;
 using windowdriver::dropOn;
+using windowdriver::waitUntil;
 using windowdriver::writeFile;
-
 
 constexpr int kWait = 10000;  // milliseconds any network step may take
 
@@ -62,21 +62,6 @@ int slotOf(int viewer, int player) {
     if (viewer == Hal) return player;
     if (player == Hal) return 1;
     return player < viewer ? player + 1 : player;
-}
-
-// Processes events as they come until `done` holds; false after `ms` milliseconds. Unlike
-// QTest::qWait it does not sleep between passes, so the 1 ms flight timer keeps its pace.
-template <class F>
-bool waitUntil(F done, int ms = kWait) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;  // ends every wait for events below in good time
-    wake.start(5);
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 QImage counterImage(int colour) { return pictures::CounterPicture(colour).toImage(); }
@@ -147,9 +132,8 @@ private:
 
     Copy& copy(int p) { return m_copies[static_cast<std::size_t>(p)]; }
 
-    void waitForFlight(Copy& c) {
-        QVERIFY(waitUntil([&c] { return !c.model().flightRunning(); }));
-    }
+    // Runs the letter flight's ticks at once (the main window tests follow the timer's pace).
+    void waitForFlight(Copy& c) { windowdriver::finishFlight(c.model()); }
 
     // Every copy still playing shows every placed counter on its square.
     void checkBoards() {
@@ -162,8 +146,7 @@ private:
                     QVERIFY(!c.model().counter(slot).visible);
                     continue;
                 }
-                QTRY_COMPARE_WITH_TIMEOUT(int(c.model().counter(slot).position), m_square[p],
-                                          kWait);
+                WAIT_COMPARE(int(c.model().counter(slot).position), m_square[p], kWait);
                 QLabel* img = c.main().imgCounter[static_cast<std::size_t>(slot)];
                 QVERIFY(img->isVisible());
                 const QPointF at = c.model().board().counterPosition(m_square[p]);
@@ -181,9 +164,9 @@ private:
             for (int p = 0; p < kPlayers; ++p) {
                 const auto slot = static_cast<std::size_t>(slotOf(v, p));
                 const QString name = m_inGame[p] ? kNames[p] : QString();
-                QTRY_COMPARE_WITH_TIMEOUT(c.main().lblPlayerName[slot]->text(), name, kWait);
-                QTRY_COMPARE_WITH_TIMEOUT(c.main().lblPlayerScore[slot]->text(),
-                                          QString::number(m_total[p]), kWait);
+                WAIT_COMPARE(c.main().lblPlayerName[slot]->text(), name, kWait);
+                WAIT_COMPARE(c.main().lblPlayerScore[slot]->text(), QString::number(m_total[p]),
+                             kWait);
                 // Word boxes keep their words in alphabetical order.
                 QStringList words = m_words[p];
                 words.sort(Qt::CaseInsensitive);
@@ -206,9 +189,8 @@ private:
             if (!m_inGame[v]) continue;
             for (const auto& [sender, text] : m_chats) {
                 const QString line = kNames[sender] + QStringLiteral(": ") + text;
-                QTRY_VERIFY2_WITH_TIMEOUT(
-                    copy(v).hasLine(line, CounterTextColour(m_colour[sender])),
-                    qPrintable(kNames[v] + QStringLiteral(" lacks ") + line), kWait);
+                WAIT_VERIFY2(copy(v).hasLine(line, CounterTextColour(m_colour[sender])),
+                             qPrintable(kNames[v] + QStringLiteral(" lacks ") + line), kWait);
                 QCOMPARE(copy(v).countLines(line, CounterTextColour(m_colour[sender])), 1);
             }
         }
@@ -217,11 +199,11 @@ private:
     // Waits until the turn has come to `p` and nobody else holds it.
     void expectTurnOf(int p) {
         Copy& c = copy(p);
-        QTRY_VERIFY_WITH_TIMEOUT(c.model().MyTurn(), kWait);
+        WAIT_VERIFY(c.model().MyTurn(), kWait);
         if (p != Hal) {
             ++m_goes[p];
-            QTRY_COMPARE_WITH_TIMEOUT(c.countLines(QStringLiteral("It's your go!"), StatusColour),
-                                      m_goes[p], kWait);
+            WAIT_COMPARE(c.countLines(QStringLiteral("It's your go!"), StatusColour), m_goes[p],
+                         kWait);
         }
         QVERIFY(c.model().dice().enabled);
         for (int v = 0; v < kPlayers; ++v)
@@ -258,7 +240,7 @@ private:
 
         QTest::mouseClick(w.imgDie[2], Qt::LeftButton);
         QVERIFY(m.rolling());
-        QVERIFY(waitUntil([&m] { return !m.rolling(); }));
+        CHECKED(windowdriver::finishRoll(m));
         for (int i = 0; i < Dice::Count; ++i) QCOMPARE(m.dice().values[std::size_t(i)], 1);
         for (int k = 0; k < 5; ++k) {
             const auto sq = static_cast<std::size_t>(t.squares[std::size_t(k)]);
@@ -308,8 +290,8 @@ private:
             QCOMPARE(c.countLines(made, SentTraceColour), p == Hal ? 3 : 1);
             for (int v = 0; v < kPlayers; ++v) {
                 if (v == p || !m_inGame[v]) continue;
-                QTRY_COMPARE_WITH_TIMEOUT(
-                    copy(v).countLines(wire::FrameText(made), ReceivedTraceColour), 1, kWait);
+                WAIT_COMPARE(copy(v).countLines(wire::FrameText(made), ReceivedTraceColour), 1,
+                             kWait);
             }
         }
         ++m_turns[p];
@@ -333,9 +315,8 @@ private:
                 const QByteArray n = QByteArray::number(slot);
                 auto* name = c.control<QLabel>(QByteArray("lblPlayerName_" + n).constData());
                 auto* picture = c.control<QLabel>(QByteArray("imgPlayerCounter_" + n).constData());
-                QTRY_COMPARE_WITH_TIMEOUT(name->text(), kNames[p], kWait);
-                QTRY_COMPARE_WITH_TIMEOUT(int(c.setup().lobby().slot(slot).colour), m_colour[p],
-                                          kWait);
+                WAIT_COMPARE(name->text(), kNames[p], kWait);
+                WAIT_COMPARE(int(c.setup().lobby().slot(slot).colour), m_colour[p], kWait);
                 QCOMPARE(picture->pixmap().toImage(), counterImage(m_colour[p]));
             }
         }
@@ -425,9 +406,9 @@ private slots:
             server->clear();
             QTest::keyClicks(server, QStringLiteral("127.0.0.1"));
             QTest::mouseClick(c.control("cmdClient"), Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(!c.control("cmdClient")->isEnabled(), kWait);
+            WAIT_VERIFY(!c.control("cmdClient")->isEnabled(), kWait);
             QVERIFY(c.hasLine(QStringLiteral("Successfully connected to server"), StatusColour));
-            QTRY_VERIFY_WITH_TIMEOUT(
+            WAIT_VERIFY(
                 hal.hasLine(kNames[p] +
                                 QStringLiteral(" has just connected to your game on socket ") +
                                 QString::number(p) + QStringLiteral("!"),
@@ -457,11 +438,11 @@ private slots:
         QVERIFY(!hal.main().net().hostSession()->isListening());
         for (int p = 0; p < kPlayers; ++p) {
             Copy& c = copy(p);
-            QTRY_VERIFY_WITH_TIMEOUT(!c.setup().isVisible(), kWait);
+            WAIT_VERIFY(!c.setup().isVisible(), kWait);
             QVERIFY(c.main().isVisible());
             if (p != Hal)
-                QTRY_VERIFY_WITH_TIMEOUT(
-                    c.hasLine(QStringLiteral("The game has started!"), StatusColour), kWait);
+                WAIT_VERIFY(c.hasLine(QStringLiteral("The game has started!"), StatusColour),
+                            kWait);
             for (int q = 0; q < kPlayers; ++q) {
                 const auto slot = static_cast<std::size_t>(slotOf(p, q));
                 QCOMPARE(c.main().lblPlayerName[slot]->text(), kNames[q]);
@@ -540,14 +521,14 @@ private slots:
         QVERIFY(bob.hasLine(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}),
                             SentTraceColour));
         m_inGame[Bob] = false;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            copy(Hal).hasLine(QStringLiteral("Bob has left the game!"), StatusColour), kWait);
+        WAIT_VERIFY(copy(Hal).hasLine(QStringLiteral("Bob has left the game!"), StatusColour),
+                    kWait);
         QCOMPARE(copy(Hal).setup().lobby().slot(2).name, QString());
         QVERIFY(!copy(Hal).main().net().hostSession()->isConnected(2));
         const QString left =
             wire::FrameText(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}));
         for (int p : {Hal, Ann, Cy})
-            QTRY_COMPARE_WITH_TIMEOUT(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
+            WAIT_COMPARE(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
         m_hostBoxes << QStringLiteral("3");  // the turn moves on to socket 3
         CHECKED(expectTurnOf(Cy));
         CHECKED(checkRows());
@@ -577,7 +558,7 @@ private slots:
                  2);
         for (int p : {Ann, Cy}) {
             Copy& c = copy(p);
-            QTRY_COMPARE_WITH_TIMEOUT(c.ended->count(), 1, kWait);
+            WAIT_COMPARE(c.ended->count(), 1, kWait);
             QCOMPARE(c.boxes, QStringList{kServerLeft});
         }
         // Whatever arrives at the leaving host meanwhile hands no turn on.

@@ -12,16 +12,15 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "windowdriver.h"
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "frmglyphquest.h"
+#include "windowdriver.h"
 
 namespace {
 
 using windowdriver::dropOn;
 using windowdriver::writeFile;
-
 
 double drawFor(int v) { return v == 6 ? 0.99 : (v - 1) / 5.0; }
 
@@ -60,13 +59,19 @@ private:
             if (m_win->model().isHighlighted(i)) out << i;
         return out;
     }
-    void rollDice(std::array<int, 5> values) {
+    // Rolls the dice to `values`; `realTime` waits on the roll timer, otherwise its ticks run
+    // at once.
+    void rollDice(std::array<int, 5> values, bool realTime = true) {
         std::vector<double> draws;
         for (int v : values) draws.push_back(drawFor(v));
         m_random->setDraws(draws);
         QTest::mouseClick(m_win->imgDie[2], Qt::LeftButton);
         QVERIFY(m_win->model().rolling());
-        WAIT_VERIFY(!m_win->model().rolling(), 5000);
+        if (realTime) {
+            WAIT_VERIFY(!m_win->model().rolling(), 5000);
+        } else {
+            windowdriver::finishRoll(m_win->model());
+        }
     }
     // Starts a single-player game for Ann with the counter on square 3.
     void startOnSquare3() {
@@ -75,16 +80,17 @@ private:
         waitForFlight();
     }
 
-    // Rolls all ones and clicks a letter square for each die, waiting for every flight.
+    // Rolls all ones and clicks a letter square for each die, running every flight to its end
+    // (the tests above follow the timers' own pace).
     void playMovementPhase() {
-        rollDice({1, 1, 1, 1, 1});
+        rollDice({1, 1, 1, 1, 1}, false);
         for (int die = 0; die < 5; ++die) {
             const QList<int> targets = highlighted();
             QCOMPARE(targets.size(), 2);
             int pick = targets[1];
             if (m_win->model().board().isSpecial(pick)) pick = targets[0];
             QTest::mouseClick(m_win->lblLetter[pick], Qt::LeftButton);
-            waitForFlight();
+            windowdriver::finishFlight(m_win->model());
         }
         QVERIFY(m_win->cmdCheck->isEnabled());
     }
@@ -206,8 +212,7 @@ private slots:
         second.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(second.charFormat().foreground().color(), QColor(255, 0, 0));
         QVERIFY(second.charFormat().fontItalic());
-        QCOMPARE(m_win->rtbHistory->textCursor().position(),
-                 doc->characterCount() - 1);
+        QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
     }
 
     void singlePlayerChatAddsTheLineOnly() {
