@@ -116,8 +116,14 @@ class NetworkGameTest : public QObject {
     Q_OBJECT
 
 private:
-    std::array<Copy, kPlayers> m_copies;
-    QByteArray m_closedPort;
+    // How far the one game of the four copies has come. Each test asks for the stage it starts
+    // from; the game is set up afresh when it has gone past that, so every test runs on its
+    // own as well as in order (where no set-up is repeated).
+    enum class Stage { Loaded, LobbyFull, Started, ThreeRounds, BobLeft, HostLeft };
+
+    std::array<std::unique_ptr<Copy>, kPlayers> m_copies;
+    Stage m_stage = Stage::Loaded;
+    windowdriver::ClosedPort m_definitions;  // definition lookups fail at once
     quint16 m_port = 0;
     std::array<int, kPlayers> m_colour{};
     std::array<int, kPlayers> m_square{-1, -1, -1, -1};
@@ -130,7 +136,39 @@ private:
     QStringList m_hostBoxes;  // the host's turn-number boxes so far
     QList<std::pair<int, QString>> m_chats;
 
-    Copy& copy(int p) { return m_copies[static_cast<std::size_t>(p)]; }
+    Copy& copy(int p) { return *m_copies[static_cast<std::size_t>(p)]; }
+
+    // Four freshly loaded copies and nothing remembered of an earlier game.
+    void loadFreshCopies() {
+        for (auto& c : m_copies) c.reset();
+        m_stage = Stage::Loaded;
+        m_port = 0;
+        m_colour = {};
+        m_square = {-1, -1, -1, -1};
+        m_total = {};
+        m_turns = {};
+        m_goes = {};
+        m_words = {};
+        m_lastScore = {};
+        m_inGame = {true, true, true, true};
+        m_hostBoxes.clear();
+        m_chats.clear();
+        for (auto& c : m_copies) {
+            c = std::make_unique<Copy>();
+            CHECKED(load(*c));
+        }
+    }
+
+    // Brings the game to `wanted`, from fresh copies when it has gone past it.
+    void reach(Stage wanted) {
+        if (m_stage > wanted) CHECKED(loadFreshCopies());
+        if (m_stage < wanted && m_stage < Stage::LobbyFull) CHECKED(fillLobbies());
+        if (m_stage < wanted && m_stage < Stage::Started) CHECKED(startGame());
+        if (m_stage < wanted && m_stage < Stage::ThreeRounds) CHECKED(playThreeRounds());
+        if (m_stage < wanted && m_stage < Stage::BobLeft) CHECKED(letBobLeave());
+        if (m_stage < wanted && m_stage < Stage::HostLeft) CHECKED(letHostLeave());
+        QCOMPARE(int(m_stage), int(wanted));
+    }
 
     // Runs the letter flight's ticks at once (the main window tests follow the timer's pace).
     void waitForFlight(Copy& c) { windowdriver::finishFlight(c.model()); }
@@ -329,8 +367,7 @@ private:
         CHECKED(writeFile(dir + QStringLiteral("/dictionary.dic"),
                           "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\nstep\r\n"
                           "wanes\r\n"));
-        CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"),
-                          "[Definitions]\r\nDefinitionHost=127.0.0.1:" + m_closedPort + "\r\n"));
+        CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"), m_definitions.settings()));
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
         c.ended = std::make_unique<QSignalSpy>(&c.main(), &frmGlyphquest::programEnded);
@@ -340,39 +377,8 @@ private:
         QVERIFY(c.setup().isVisible());
     }
 
-private slots:
-    void initTestCase() {
-        fonts::installSubstitutes();
-        // A loopback port nobody listens on: definition lookups fail at once.
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        m_closedPort = QByteArray::number(probe.serverPort());
-        probe.close();
-        for (int p = 0; p < kPlayers; ++p) CHECKED(load(copy(p)));
-    }
-
-    void hostingOnATakenPortCanBeTriedAgain() {
-        QTcpServer taken;
-        QVERIFY(taken.listen(QHostAddress::Any, 0));
-        Copy c;
-        CHECKED(load(c));
-        c.main().net().setPortOverride(taken.serverPort());
-        clickOption(c.control("optHost"));
-        QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
-        QCOMPARE(c.boxes.size(), 1);
-        QVERIFY2(c.boxes[0].contains(QString::number(taken.serverPort())), qPrintable(c.boxes[0]));
-        QCOMPARE(c.main().net().listeningPort(), 0);
-        QVERIFY(c.setup().serverButtonEnabled());
-
-        taken.close();
-        c.main().net().setPortOverride(0);
-        QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
-        QVERIFY(c.main().net().listeningPort() != 0);
-        QVERIFY(!c.setup().serverButtonEnabled());
-        QCOMPARE(c.boxes.size(), 1);
-    }
-
-    void lobbiesFillOnEveryCopyAndFollowAColourChange() {
+    // The steps of the one game, each from the stage before it.
+    void fillLobbies() {
         // Every player types a name, clicks the counter picture to a colour of its own and
         // opens the lobby: Hal 6, Ann 1, Bob 2, Cy 3.
         for (int p = 0; p < kPlayers; ++p) {
@@ -426,9 +432,10 @@ private slots:
         m_colour[Hal] = 2;
         CHECKED(checkLobbies());
         for (int p = 0; p < kPlayers; ++p) QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(kNames[p]));
+        m_stage = Stage::LobbyFull;
     }
 
-    void startGameStartsEveryCopy() {
+    void startGame() {
         Copy& hal = copy(Hal);
         hal.random->setDraws({36.5 / 75});  // the host's starting square: 36
         QVERIFY(hal.setup().startButtonEnabled());
@@ -454,9 +461,10 @@ private slots:
         CHECKED(expectTurnOf(Hal));
         QVERIFY(!hal.main().imgPlayerCounter[0]->onPress());  // the host starts on the board
         CHECKED(checkRows());
+        m_stage = Stage::Started;
     }
 
-    void threeFullRounds() {
+    void playThreeRounds() {
         const std::array<std::array<Turn, kPlayers>, 3> rounds{{
             {{
                 {-1,
@@ -508,9 +516,10 @@ private slots:
                      3);
             QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(copy(p).boxes.join('|')));
         }
+        m_stage = Stage::ThreeRounds;
     }
 
-    void aPlayerLeavingIsAnnouncedAndTheGameGoesOn() {
+    void letBobLeave() {
         CHECKED(playTurn(Hal, {-1, {40, 39, 38, 37, 36}, {}, {}, 0, {}}, Ann));
         CHECKED(playTurn(Ann, {-1, {70, 69, 68, 67, 66}, {}, {}, 0, {}}, Bob));
 
@@ -543,9 +552,10 @@ private slots:
         CHECKED(checkBoards());
         QCOMPARE(bob.ended->count(), 1);
         QVERIFY(!bob.hasLine(QStringLiteral("Hal: bye Bob"), CounterTextColour(m_colour[Hal])));
+        m_stage = Stage::BobLeft;
     }
 
-    void hostLeavingEndsEveryJoiningCopy() {
+    void letHostLeave() {
         // The host closes its window during Ann's turn.
         Copy& hal = copy(Hal);
         QVERIFY(copy(Ann).model().MyTurn());
@@ -568,6 +578,59 @@ private slots:
         QCOMPARE(copy(Bob).ended->count(), 1);
         QVERIFY(copy(Bob).boxes.isEmpty());
         QVERIFY(!copy(Bob).hasLine(kServerLeft, StatusColour));
+        m_stage = Stage::HostLeft;
+    }
+
+private slots:
+    void initTestCase() {
+        fonts::installSubstitutes();
+        CHECKED(loadFreshCopies());
+    }
+
+    void hostingOnATakenPortCanBeTriedAgain() {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::Any, 0));
+        Copy c;
+        CHECKED(load(c));
+        c.main().net().setPortOverride(taken.serverPort());
+        clickOption(c.control("optHost"));
+        QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
+        QCOMPARE(c.boxes.size(), 1);
+        QVERIFY2(c.boxes[0].contains(QString::number(taken.serverPort())), qPrintable(c.boxes[0]));
+        QCOMPARE(c.main().net().listeningPort(), 0);
+        QVERIFY(c.setup().serverButtonEnabled());
+
+        taken.close();
+        c.main().net().setPortOverride(0);
+        QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
+        QVERIFY(c.main().net().listeningPort() != 0);
+        QVERIFY(!c.setup().serverButtonEnabled());
+        QCOMPARE(c.boxes.size(), 1);
+    }
+
+    void lobbiesFillOnEveryCopyAndFollowAColourChange() {
+        CHECKED(reach(Stage::Loaded));
+        CHECKED(fillLobbies());
+    }
+
+    void startGameStartsEveryCopy() {
+        CHECKED(reach(Stage::LobbyFull));
+        CHECKED(startGame());
+    }
+
+    void threeFullRounds() {
+        CHECKED(reach(Stage::Started));
+        CHECKED(playThreeRounds());
+    }
+
+    void aPlayerLeavingIsAnnouncedAndTheGameGoesOn() {
+        CHECKED(reach(Stage::ThreeRounds));
+        CHECKED(letBobLeave());
+    }
+
+    void hostLeavingEndsEveryJoiningCopy() {
+        CHECKED(reach(Stage::BobLeft));
+        CHECKED(letHostLeave());
     }
 };
 
