@@ -9,12 +9,11 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 
 #include "boardwidgets.h"
+#include "eventwait.h"
 #include "game/gamemodel.h"
 
 namespace windowdriver {
@@ -41,21 +40,7 @@ inline void clickOption(QWidget* option) {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
-// Processes events as they come until `done` holds; false after `ms` milliseconds. Unlike
-// QTest::qWait and the QTRY macros it never sleeps between passes, so the game's 1 ms flight
-// and 25 ms dice timers keep their pace and a test goes on the moment its condition holds.
-template <class F>
-bool waitUntil(F done, int ms = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;  // ends every wait for events below in good time
-    wake.start(5);
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using eventwait::waitUntil;
 
 // Runs the rest of the dice roll at once: the same ticks its 25 ms timer would run, without
 // the wait. Tests that follow the game's own pace wait on the timer instead.

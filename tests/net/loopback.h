@@ -5,15 +5,17 @@
 #include <QTest>
 #include <memory>
 
+#include "../eventwait.h"
 #include "cp1252.h"
 #include "framereader.h"
 #include "messagewriter.h"
 #include "wire/wire.h"
 
-// Waits (processing events) until `condition` holds; false after `ms` milliseconds.
+// Waits (processing events, never sleeping) until `condition` holds; false after `ms`
+// milliseconds.
 template <class F>
 bool waitFor(F condition, int ms = 5000) {
-    return QTest::qWaitFor(condition, ms);
+    return eventwait::waitUntil(condition, ms);
 }
 
 // The text of a message from its keyword and fields.
