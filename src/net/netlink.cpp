@@ -89,7 +89,21 @@ NetLink::NetLink(GameContext& context, QObject* parent)
       m_pausePasses(NetSession::DefaultPausePasses),
       m_relay(std::make_unique<HooksRelay>(*this)) {}
 
-NetLink::~NetLink() = default;
+NetLink::NetLink(GameContext& context, Lobby& lobby, QObject* parent) : NetLink(context, parent) {
+    m_lobby = &lobby;
+}
+
+NetLink::~NetLink() {
+    // The sessions go first: they refer to the lobby, the hooks and the relay.
+    m_host.reset();
+    m_client.reset();
+}
+
+bool NetLink::setLobby(Lobby* lobby) {
+    if (m_host || m_client) return false;
+    m_lobby = lobby ? lobby : &m_ownLobby;
+    return true;
+}
 
 quint16 NetLink::port() const {
     return m_portOverride ? *m_portOverride : NetSettings::ConfiguredPort(m_context);
