@@ -69,7 +69,9 @@ public:
     // "Msg": a chat line in the local chat colour (the send step only; the local history line
     // and emptying the text box are the window's).
     void SendChat(const QString& text);
-    // "CounterChange": the local counter colour changed.
+    // "CounterChange": the local counter colour changed to `colour` (1..6).
+    void SendCounterChange(const QString& name, qint16 colour);
+    // "CounterChange" with the colour given as decimal text.
     void SendCounterChange(const QString& name, const QString& colour);
     // "Leaving": the local main window is closing; then one pass of event processing.
     void SendLeaving();

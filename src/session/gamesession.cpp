@@ -82,7 +82,7 @@ bool GameSession::setCounterColour(qint16 colour) {
     m_context.MyCounterColour = colour;
     m_lobby.SetLobbyCounter(0, colour);
     LobbyChanged();
-    m_link->SendCounterChange(m_context.MyPlayerName, QString::number(colour));
+    m_link->SendCounterChange(m_context.MyPlayerName, colour);
     m_context.MyChatColour = CounterTextColour(colour);
     return true;
 }
