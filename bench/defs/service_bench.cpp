@@ -5,14 +5,31 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "definitionclient.h"
 
 namespace {
 
+// The service program: GLYPHDEFS_PATH, or the program named by $GLYPHDEFS (to compare builds).
+QString ServiceProgram() {
+    const QString chosen = qEnvironmentVariable("GLYPHDEFS");
+    return chosen.isEmpty() ? QStringLiteral(GLYPHDEFS_PATH) : chosen;
+}
+
 // Starts glyphdefs on a free port; returns "127.0.0.1:port" or empty.
 QString StartService(QProcess& service) {
-    service.start(QStringLiteral(GLYPHDEFS_PATH), {"--port", "0"});
+    service.start(ServiceProgram(), {"--port", "0"});
     if (!service.waitForStarted(5000)) return QString();
     QString out;
     while (!out.contains('\n') && service.waitForReadyRead(10000)) {
@@ -74,5 +91,124 @@ BENCHMARK(BM_ServiceStartToFirstAnswer)
     ->Repetitions(10)
     ->Unit(benchmark::kMillisecond)
     ->ReportAggregatesOnly(true);
+
+// A loopback connection to `port`, or -1.
+int Connect(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the server has closed `fd` (data it sent is read and dropped).
+bool ClosedByServer(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    char buffer[4096];
+    return ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT) <= 0;
+}
+
+// Hostile clients held open while lookups run: `idle` ones send nothing, dripping ones send
+// one byte of a request head a second. A client the service drops connects again at once.
+class Pressure {
+public:
+    Pressure(int port, int count, bool drip) : m_port(port), m_drip(drip) {
+        for (int i = 0; i < count; ++i) m_fds.push_back(Connect(port));
+        m_thread = std::thread([this] { loop(); });
+    }
+    ~Pressure() {
+        m_running = false;
+        m_thread.join();
+        for (const int fd : m_fds) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    int reconnects() const { return m_reconnects; }
+
+private:
+    void loop() {
+        static const char kHead[] =
+            "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Drip: "
+            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+        std::vector<size_t> sent(m_fds.size(), 0);
+        auto nextDrip = std::chrono::steady_clock::now();
+        while (m_running) {
+            for (size_t i = 0; i < m_fds.size(); ++i) {
+                if (m_fds[i] >= 0 && !ClosedByServer(m_fds[i])) continue;
+                if (m_fds[i] >= 0) ::close(m_fds[i]);
+                m_fds[i] = Connect(m_port);
+                sent[i] = 0;
+                ++m_reconnects;
+            }
+            if (m_drip && std::chrono::steady_clock::now() >= nextDrip) {
+                nextDrip += std::chrono::seconds(1);
+                for (size_t i = 0; i < m_fds.size(); ++i) {
+                    if (m_fds[i] < 0 || sent[i] + 1 >= sizeof kHead) continue;
+                    ::send(m_fds[i], kHead + sent[i], 1, MSG_NOSIGNAL);
+                    ++sent[i];
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    int m_port;
+    bool m_drip;
+    std::vector<int> m_fds;
+    std::atomic<bool> m_running{true};
+    std::atomic<int> m_reconnects{0};
+    std::thread m_thread;
+};
+
+// One lookup's time while range(0) hostile clients hang on (range(1): 0 idle, 1 dripping).
+// Lookups are spaced 250 ms apart, so a run spans several of the service's request deadlines.
+// A lookup that is not answered within 10 s counts 10 s. Counters: the slowest lookup and the
+// share of lookups the game (which waits 4 s) would have given up on.
+void BM_LookupUnderHostileClients(benchmark::State& state) {
+    QProcess service;
+    const QString host = StartService(service);
+    if (host.isEmpty()) {
+        state.SkipWithError("glyphdefs did not start");
+        return;
+    }
+    const int port = host.section(':', 1).toInt();
+    double slowest = 0;
+    int givenUp = 0;
+    int lookups = 0;
+    {
+        Pressure pressure(port, static_cast<int>(state.range(0)), state.range(1) == 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (auto _ : state) {
+            QElapsedTimer timer;
+            timer.start();
+            const QString reply = HttpGetBlocking(host, "/browse/CAT", 10000, 32767);
+            const double seconds = reply.isEmpty() ? 10.0 : timer.nsecsElapsed() / 1e9;
+            state.SetIterationTime(seconds);
+            slowest = std::max(slowest, seconds);
+            if (seconds > 4.0) ++givenUp;
+            ++lookups;
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            state.ResumeTiming();
+        }
+        state.counters["reconnects"] = pressure.reconnects();
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["given_up"] = lookups ? static_cast<double>(givenUp) / lookups : 0;
+    StopService(service);
+}
+BENCHMARK(BM_LookupUnderHostileClients)
+    ->ArgNames({"clients", "drip"})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

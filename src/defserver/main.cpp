@@ -1,6 +1,7 @@
 // glyphdefs: answers GET /browse/WORD on 127.0.0.1 with the word's WordNet definition page.
-#include <httplib.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "defpages.h"
+#include "lookupserver.h"
 #include "wordnetdb.h"
 
 namespace {
@@ -70,29 +71,23 @@ int main(int argc, char** argv) {
         std::cerr << "glyphdefs: " << error << '\n';
         return 1;
     }
+    for (const std::string& warning : db.warnings()) std::cerr << "glyphdefs: " << warning << '\n';
 
-    httplib::Server server;
-    server.set_payload_max_length(1024);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.Get(".*", [&db](const httplib::Request& request, httplib::Response& response) {
-        const defpages::Reply reply = defpages::HandleTarget(db, request.target);
-        response.status = reply.status;
-        response.set_content(reply.body, "text/html; charset=utf-8");
-    });
-
-    const char* host = "127.0.0.1";
-    int port = options.port;
-    if (port == 0) {
-        port = server.bind_to_any_port(host);
-        if (port < 0) port = 0;
-    } else if (!server.bind_to_port(host, port)) {
-        port = 0;
+    // Room for many connections at once: idle ones cost a descriptor each.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+        setrlimit(RLIMIT_NOFILE, &files);
     }
+
+    LookupServer server(db);
+    const char* host = "127.0.0.1";
+    const int port = server.listen(host, options.port, error);
     if (port == 0) {
-        std::cerr << "glyphdefs: cannot listen on " << host << ':' << options.port << '\n';
+        std::cerr << "glyphdefs: cannot listen on " << host << ':' << options.port << ": " << error
+                  << '\n';
         return 1;
     }
     std::cout << "listening on " << host << ':' << port << std::endl;
-    return server.listen_after_bind() ? 0 : 1;
+    return server.run() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <string>
 
 namespace wordnet {
 
@@ -16,10 +17,14 @@ struct PosNames {
 
 PosNames NamesOf(Pos pos) {
     switch (pos) {
-        case Pos::Noun: return {"noun", "noun"};
-        case Pos::Verb: return {"verb", "verb"};
-        case Pos::Adjective: return {"adj", "adjective"};
-        case Pos::Adverb: return {"adv", "adverb"};
+        case Pos::Noun:
+            return {"noun", "noun"};
+        case Pos::Verb:
+            return {"verb", "verb"};
+        case Pos::Adjective:
+            return {"adj", "adjective"};
+        case Pos::Adverb:
+            return {"adv", "adverb"};
     }
     return {"", ""};
 }
@@ -69,14 +74,16 @@ bool ToNumber(std::string_view text, T& value, int base = 10) {
 }
 
 // Index line: lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
+// Every count is checked against the fields the line really holds.
 bool ParseIndexLine(std::string_view line, std::string& lemma,
                     std::vector<std::uint32_t>& offsets) {
     const std::vector<std::string_view> f = SplitBlanks(line);
     size_t synsets = 0;
     size_t pointers = 0;
-    if (f.size() < 4 || !ToNumber(f[2], synsets) || !ToNumber(f[3], pointers)) return false;
+    if (f.size() < 6 || !ToNumber(f[2], synsets) || !ToNumber(f[3], pointers)) return false;
+    if (pointers > f.size() - 6) return false;
     const size_t first = 4 + pointers + 2;
-    if (f.size() < first + synsets) return false;
+    if (synsets == 0 || synsets != f.size() - first) return false;
     lemma.assign(f[0]);
     offsets.clear();
     for (size_t i = 0; i < synsets; ++i) {
@@ -86,6 +93,53 @@ bool ParseIndexLine(std::string_view line, std::string& lemma,
     }
     return true;
 }
+
+// Data line: offset lex_filenum ss_type w_cnt (hex) word lex_id [word lex_id...] ... | gloss.
+// Returns the synset's words as they stand, or false when a field or count does not hold.
+bool ParseDataLine(std::string_view line, std::uint32_t& offset,
+                   std::vector<std::string_view>& words, std::string_view& gloss) {
+    const size_t bar = line.find(" | ");
+    const std::vector<std::string_view> f = SplitBlanks(line.substr(0, bar));
+    size_t count = 0;
+    if (f.size() < 4 || !ToNumber(f[0], offset) || !ToNumber(f[3], count, 16) || count == 0 ||
+        count > (f.size() - 4) / 2) {
+        return false;
+    }
+    words.clear();
+    for (size_t i = 0; i < count; ++i) words.push_back(f[4 + 2 * i]);
+    gloss = {};
+    if (bar != std::string_view::npos) {
+        gloss = line.substr(bar + 3);
+        while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r'))
+            gloss.remove_suffix(1);
+    }
+    return true;
+}
+
+// Collects one message per bad line of one file, the first few in full.
+class BadLines {
+public:
+    explicit BadLines(std::string file) : m_file(std::move(file)) {}
+    void add(size_t lineNumber) {
+        if (++m_count <= kShown) {
+            m_messages.push_back(m_file + " line " + std::to_string(lineNumber) +
+                                 " is malformed and skipped");
+        }
+    }
+    void flushInto(std::vector<std::string>& out) {
+        out.insert(out.end(), m_messages.begin(), m_messages.end());
+        if (m_count > kShown) {
+            out.push_back(m_file + ": " + std::to_string(m_count - kShown) +
+                          " more malformed lines skipped");
+        }
+    }
+
+private:
+    static constexpr size_t kShown = 10;
+    std::string m_file;
+    std::vector<std::string> m_messages;
+    size_t m_count = 0;
+};
 
 std::string Displayed(std::string_view word) {
     std::string out(word);
@@ -147,37 +201,74 @@ std::string NormaliseWord(std::string_view word) {
 }
 
 bool Database::load(const std::string& dir, std::string& error) {
+    std::array<Texts, 4> texts;
     for (const Pos pos : AllPos) {
-        PosData& pd = m_pos[static_cast<size_t>(pos)];
+        Texts& t = texts[static_cast<size_t>(pos)];
         const std::string suffix = FileSuffix(pos);
-        std::string indexText;
-        if (!ReadWholeFile(dir + "/index." + suffix, indexText) ||
-            !ReadWholeFile(dir + "/data." + suffix, pd.data)) {
+        if (!ReadWholeFile(dir + "/index." + suffix, t.index) ||
+            !ReadWholeFile(dir + "/data." + suffix, t.data)) {
             error = "cannot read the WordNet " + suffix + " files in " + dir;
             return false;
         }
-        std::string lemma;
-        std::vector<std::uint32_t> offsets;
-        pd.index.reserve(160000);
-        ForEachLine(indexText, [&](std::string_view line) {
-            if (line.empty() || line[0] == ' ') return;  // the licence at the top
-            if (ParseIndexLine(line, lemma, offsets)) pd.index.emplace(lemma, offsets);
-        });
-        std::string exceptionText;
-        if (ReadWholeFile(dir + "/" + suffix + ".exc", exceptionText)) {
-            ForEachLine(exceptionText, [&](std::string_view line) {
-                const std::vector<std::string_view> f = SplitBlanks(line);
-                if (f.size() < 2) return;
-                std::vector<std::string>& bases = pd.exceptions[std::string(f[0])];
-                for (size_t i = 1; i < f.size(); ++i) AddOnce(bases, std::string(f[i]));
-            });
-        }
+        ReadWholeFile(dir + "/" + suffix + ".exc", t.exceptions);
     }
-    if (m_pos[0].index.empty()) {
+    if (!loadTexts(std::move(texts))) {
         error = "the WordNet noun index in " + dir + " is empty";
         return false;
     }
     return true;
+}
+
+bool Database::loadTexts(std::array<Texts, 4> texts) {
+    m_warnings.clear();
+    for (const Pos pos : AllPos) {
+        PosData& pd = m_pos[static_cast<size_t>(pos)];
+        Texts& t = texts[static_cast<size_t>(pos)];
+        const std::string suffix = FileSuffix(pos);
+        pd = PosData{};
+        pd.data = std::move(t.data);
+
+        std::string lemma;
+        std::vector<std::uint32_t> offsets;
+        BadLines badIndex("index." + suffix);
+        size_t lineNumber = 0;
+        ForEachLine(t.index, [&](std::string_view line) {
+            ++lineNumber;
+            if (line.empty() || line[0] == ' ') return;  // the licence at the top
+            if (ParseIndexLine(line, lemma, offsets)) {
+                pd.index.emplace(lemma, offsets);
+            } else {
+                badIndex.add(lineNumber);
+            }
+        });
+        badIndex.flushInto(m_warnings);
+
+        // Data lines are read at lookup; a bad one is reported here, once, and never shown.
+        BadLines badData("data." + suffix);
+        lineNumber = 0;
+        std::uint32_t offset = 0;
+        std::vector<std::string_view> words;
+        std::string_view gloss;
+        size_t lineStart = 0;
+        ForEachLine(pd.data, [&](std::string_view line) {
+            ++lineNumber;
+            const size_t start = lineStart;
+            lineStart += line.size() + 1;
+            if (line.empty() || line[0] == ' ') return;
+            if (!ParseDataLine(line, offset, words, gloss) || offset != start) {
+                badData.add(lineNumber);
+            }
+        });
+        badData.flushInto(m_warnings);
+
+        ForEachLine(t.exceptions, [&](std::string_view line) {
+            const std::vector<std::string_view> f = SplitBlanks(line);
+            if (f.size() < 2) return;
+            std::vector<std::string>& bases = pd.exceptions[std::string(f[0])];
+            for (size_t i = 1; i < f.size(); ++i) AddOnce(bases, std::string(f[i]));
+        });
+    }
+    return !m_pos[0].index.empty();
 }
 
 bool Database::hasLemma(const std::string& lemma, Pos pos) const {
@@ -222,27 +313,17 @@ std::vector<std::string> Database::baseForms(const std::string& word, Pos pos) c
 }
 
 bool Database::readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const {
-    if (offset >= pd.data.size()) return false;
+    if (offset >= pd.data.size() || (offset > 0 && pd.data[offset - 1] != '\n')) return false;
     size_t end = pd.data.find('\n', offset);
     if (end == std::string::npos) end = pd.data.size();
     const std::string_view line(pd.data.data() + offset, end - offset);
-    const size_t bar = line.find(" | ");
-    const std::vector<std::string_view> f = SplitBlanks(line.substr(0, bar));
     std::uint32_t lineOffset = 0;
-    size_t count = 0;
-    if (f.size() < 4 || !ToNumber(f[0], lineOffset) || lineOffset != offset ||
-        !ToNumber(f[3], count, 16) || f.size() < 4 + 2 * count) {
-        return false;
-    }
+    std::vector<std::string_view> words;
+    std::string_view gloss;
+    if (!ParseDataLine(line, lineOffset, words, gloss) || lineOffset != offset) return false;
     sense.words.clear();
-    for (size_t i = 0; i < count; ++i) sense.words.push_back(Displayed(f[4 + 2 * i]));
-    sense.gloss.clear();
-    if (bar != std::string_view::npos) {
-        std::string_view gloss = line.substr(bar + 3);
-        while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r'))
-            gloss.remove_suffix(1);
-        sense.gloss.assign(gloss);
-    }
+    for (const std::string_view word : words) sense.words.push_back(Displayed(word));
+    sense.gloss.assign(gloss);
     return true;
 }
 

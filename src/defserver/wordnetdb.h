@@ -35,6 +35,20 @@ public:
     // Reads the files from `dir`; on failure returns false and sets `error`.
     bool load(const std::string& dir, std::string& error);
 
+    // The contents of one part of speech's files: index, data and exception list.
+    struct Texts {
+        std::string index;
+        std::string data;
+        std::string exceptions;
+    };
+    // Takes the files' contents (noun, verb, adjective, adverb); false when the noun index
+    // holds no usable line. Malformed lines are skipped and reported in warnings().
+    bool loadTexts(std::array<Texts, 4> texts);
+
+    // One message for each malformed line the last load skipped (the first few per file in
+    // full, then a count).
+    const std::vector<std::string>& warnings() const { return m_warnings; }
+
     // The entries for `word` (any case; blanks count as underscores): the word itself and its
     // base forms (exception lists first, then WordNet's detachment rules), each part of speech
     // in turn, noun first.
@@ -57,6 +71,7 @@ private:
     std::vector<std::string> ruleBases(const std::string& word, Pos pos) const;
 
     std::array<PosData, 4> m_pos;
+    std::vector<std::string> m_warnings;
 };
 
 // `word` as WordNet keys it: ASCII lower case, blanks as underscores.

@@ -1,10 +1,15 @@
 // Starts the real definitions service on a free loopback port and looks words up through it.
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
+#include "definitionclient.h"
 #include "definitionlookup.h"
 #include "words/cachename.h"
 
@@ -22,7 +27,44 @@ class DefinitionsEndToEndTest : public QObject {
 
 private slots:
     void looksWordsUpThroughTheRealService();
+    void answersWhileIdleClientsHangOn();
 };
+
+namespace {
+
+// Starts the service on a free port; returns "127.0.0.1:PORT", or empty.
+QString StartService(QProcess& service) {
+    service.start(QStringLiteral(GLYPHDEFS_PATH), {"--port", "0"});
+    if (!service.waitForStarted(5000)) return QString();
+    QString line;
+    while (!line.contains('\n') && service.waitForReadyRead(10000)) {
+        line += QString::fromUtf8(service.readAllStandardOutput());
+    }
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"(^listening on (127\.0\.0\.1:\d+)\n)").match(line);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+}  // namespace
+
+void DefinitionsEndToEndTest::answersWhileIdleClientsHangOn() {
+    QProcess service;
+    const QString host = StartService(service);
+    QVERIFY(!host.isEmpty());
+    const quint16 port = host.section(':', 1).toUShort();
+    // Connections that never send a byte must not hold up the game's lookup (it waits 4 s).
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 100; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(idle.back()->waitForConnected(2000));
+    }
+    for (const char* word : {"/browse/CAT", "/browse/DOG", "/browse/GEESE"}) {
+        QVERIFY2(HttpGetBlocking(host, word, 4000, 32767).contains("<TABLE>"), word);
+    }
+    service.terminate();
+    QVERIFY(service.waitForFinished(5000));
+}
 
 void DefinitionsEndToEndTest::looksWordsUpThroughTheRealService() {
     QTemporaryDir dir;

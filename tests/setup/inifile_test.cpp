@@ -21,7 +21,6 @@ struct ReadCase {
 // Names the case in test listings.
 inline void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
-
 const QByteArray Basic =
     "[Players]\n"
     "NumOf=3\n"
@@ -124,7 +123,6 @@ struct WriteCase {
 // Names the case in test listings.
 inline void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
-
 class WriteSettingTable : public ScratchDir, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WriteSettingTable, LeavesTheFileAsExpected) {
@@ -156,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "[General]\r\nLastPlayer=  'Bob'  \r\n"},
         WriteCase{"keeps LF line ends", "[Players]\nNumOf=1\n", "General", "LastPlayer", "A",
                   "[Players]\nNumOf=1\n[General]\nLastPlayer=A\n"},
+        WriteCase{"an LF file keeps the CRs inside its lines",
+                  "[Players]\nNumOf=1\n; note\r\nodd\r\r\n[Other]\r\n", "General", "LastPlayer",
+                  "A",
+                  "[Players]\nNumOf=1\n; note\r\nodd\r\r\n[Other]\r\n[General]\nLastPlayer=A\n"},
+        WriteCase{"a CR LF file keeps a stray CR before its line end",
+                  "[Players]\r\nodd\r\r\nNumOf=1\r\n", "Players", "NumOf", "2",
+                  "[Players]\r\nodd\r\r\nNumOf=2\r\n"},
         WriteCase{"keeps other lines as they were", "; note\r\n  [Players]  \r\nodd line\r\n",
                   "Players", "NumOf", "2", "; note\r\n  [Players]  \r\nodd line\r\nNumOf=2\r\n"},
         WriteCase{"ends an unterminated last line", "[Players]\r\nNumOf=1", "Players", "NumOf", "2",
@@ -164,6 +169,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "a\r\nb\nc\rd", "[General]\r\nLastPlayer=a b c d\r\n"},
         WriteCase{"text outside Latin-1 becomes '?'", "<none>", "General", "LastPlayer",
                   QStringLiteral("J\u00f6rg \u263a"), "[General]\r\nLastPlayer=J\xf6rg ?\r\n"}));
+
+TEST_F(IniFile, RepeatedWritesOfTheSameValueLeaveTheFileAlone) {
+    for (const QByteArray& before :
+         {QByteArray("[General]\nLastPlayer=A\nx=1\r\r\r\n\r\n"),
+          QByteArray("[General]\r\nLastPlayer=A\r\nx=1\r\r\r\n\r\r\n")}) {
+        writeIni(before);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(WriteSetting(ini(), "General", "LastPlayer", "A"));
+            EXPECT_EQ(readIni(), before) << "after write " << i + 1;
+        }
+    }
+}
 
 TEST_F(IniFile, WritesTheSevenLineExampleByteForByte) {
     const std::pair<const char*, const char*> steps[] = {

@@ -36,7 +36,6 @@ struct NameBoxCase {
 // Names the case in test listings.
 inline void PrintTo(const NameBoxCase& c, std::ostream* os) { *os << c.name; }
 
-
 class NameBoxChange : public ::testing::TestWithParam<NameBoxCase> {};
 
 TEST_P(NameBoxChange, SelectsTheFirstEntryThatBeginsWithTheText) {
@@ -157,6 +156,23 @@ TEST_F(RosterFile, DuplicatesAndBlanksRoundTrip) {
     EXPECT_EQ(back.nameBoxText(), "last");
 }
 
+TEST_F(RosterFile, NamesEqualIgnoringCaseKeepTheirOrderOverSavesAndLoads) {
+    const QStringList order{"", "ann", "ANN", "Ann", "ann", "Bob", "bob"};
+    Roster r;
+    for (const QString& name : order) r.add(name);
+    ASSERT_EQ(r.entries(), order);
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(r.SavePlayerList(ini(), "Ann"));
+        r.LoadPlayerList(ini());
+        EXPECT_EQ(r.entries(), order) << "after save and load " << round;
+    }
+    EXPECT_EQ(r.entry(r.selectedIndex()), "Ann");
+
+    writeIni("[Players]\nNumOf=3\nplayer1=cat\nplayer2=CAT\nplayer3=Ace\n");
+    r.LoadPlayerList(ini());
+    EXPECT_EQ(r.entries(), (QStringList{"Ace", "cat", "CAT"})) << "equal names in file order";
+}
+
 TEST_F(RosterFile, AShrunkRosterLeavesOldKeysInPlace) {
     ASSERT_TRUE(rosterOf({"A", "B", "C", "D", "E"}).SavePlayerList(ini(), "A"));
     ASSERT_TRUE(rosterOf({"X", "Y", "Z"}).SavePlayerList(ini(), "Y"));
@@ -183,7 +199,6 @@ struct BadFileCase {
 };
 // Names the case in test listings.
 inline void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
-
 
 class BadSettingsFile : public ScratchDir, public ::testing::WithParamInterface<BadFileCase> {};
 

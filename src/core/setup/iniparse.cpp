@@ -110,9 +110,11 @@ bool Document::load(const QString& path) {
     const qsizetype firstLf = data.indexOf('\n');
     if (firstLf >= 0 && (firstLf == 0 || data[firstLf - 1] != '\r')) m_eol = "\n";
 
+    // In a CR LF file the CR belongs to the line end; in an LF file it belongs to the line.
+    const bool crBelongsToLineEnd = m_eol == "\r\n";
     Block* current = &addBlock(false, {}, {});
     forEachLine(data, [&](QByteArrayView raw) {
-        if (raw.endsWith('\r')) raw.chop(1);
+        if (crBelongsToLineEnd && raw.endsWith('\r')) raw.chop(1);
         const Line line = parseLine(raw);
         if (line.kind == Line::Section) {
             current = &addBlock(true, raw.toByteArray(), foldName(line.name));

@@ -23,7 +23,15 @@ void Roster::setSelectedIndex(int i) { m_selected = (i >= 0 && i < count()) ? i 
 
 int Roster::add(const QString& name) {
     const auto at = std::upper_bound(m_entries.cbegin(), m_entries.cend(), name, lessIgnoringCase);
-    const int index = static_cast<int>(at - m_entries.cbegin());
+    return insertAt(static_cast<int>(at - m_entries.cbegin()), name);
+}
+
+int Roster::addBeforeEqual(const QString& name) {
+    const auto at = std::lower_bound(m_entries.cbegin(), m_entries.cend(), name, lessIgnoringCase);
+    return insertAt(static_cast<int>(at - m_entries.cbegin()), name);
+}
+
+int Roster::insertAt(int index, const QString& name) {
     m_entries.insert(index, name);
     if (m_selected >= index) ++m_selected;
     return index;
@@ -66,7 +74,10 @@ void Roster::LoadPlayerList(const QString& iniPath) {
     const iniparse::Snapshot file = iniparse::Snapshot::load(iniPath);
     clear();
     const int n = parseCount(file.value(PlayersSection, NumOfKey, QStringLiteral("0")));
-    for (int i = n; i >= 1; --i) add(file.value(PlayersSection, playerKey(i), QString()));
+    // Read from the last name up, each before its equals: names equal ignoring case keep the
+    // order they were saved in.
+    for (int i = n; i >= 1; --i)
+        addBeforeEqual(file.value(PlayersSection, playerKey(i), QString()));
     setNameBoxText(file.value(GeneralSection, LastPlayerKey, DefaultLastPlayer));
 }
 

@@ -40,7 +40,8 @@ public:
     bool copySelectionToNameBox();
 
     // Fills the roster from the settings file (players NumOf down to 1), then sets the name
-    // box to the last player. Replaces the current roster.
+    // box to the last player. Replaces the current roster; names equal ignoring case keep
+    // their order in the file, so a save and a load change nothing.
     void LoadPlayerList(const QString& iniPath);
     // Writes NumOf, player1..playerN in roster order (at most MaxCount names) and the last
     // player `nameBoxText`; keys beyond N stay as they are. The file is written once. Returns false
@@ -52,6 +53,9 @@ public:
     static int parseCount(const QString& numOf);
 
 private:
+    int addBeforeEqual(const QString& name);
+    int insertAt(int index, const QString& name);
+
     QStringList m_entries;
     int m_selected = -1;
     QString m_nameBox;

@@ -1,0 +1,249 @@
+// The definitions service's server: idle and dripping clients, hostile requests, limits.
+#include "lookupserver.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "definitionclient.h"
+#include "wordnetfiles.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A loopback TCP connection, closed at the end of its scope.
+class Client {
+public:
+    explicit Client(int port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~Client() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Client(Client&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Client(const Client&) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    bool send(std::string_view bytes) const {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+    // Everything the server sends until it closes, waiting at most `limit` in all; `closed`
+    // tells whether the server closed within it.
+    std::string readToClose(std::chrono::milliseconds limit, bool* closed = nullptr) const {
+        std::string out;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            pollfd p{m_fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+            char buffer[4096];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                if (closed) *closed = true;
+                return out;
+            }
+            out.append(buffer, static_cast<size_t>(n));
+        }
+        if (closed) *closed = false;
+        return out;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// The server on a free loopback port, serving a tiny database on its own thread.
+class ServerFixture : public ::testing::Test {
+protected:
+    void start(LookupServer::Limits limits = {}) {
+        const std::string dog = m_files.addNounData("05 n 01 dog 0 000 | a loyal animal");
+        m_files.addNounIndex("dog n 1 0 1 0 " + dog);
+        std::string error;
+        ASSERT_TRUE(m_db.load(m_files.write(), error)) << error;
+        m_server = std::make_unique<LookupServer>(m_db, limits);
+        m_port = m_server->listen("127.0.0.1", 0, error);
+        ASSERT_GT(m_port, 0) << error;
+        m_thread = std::thread([this] { m_ran = m_server->run(); });
+    }
+    void TearDown() override {
+        if (m_thread.joinable()) {
+            m_server->stop();
+            m_thread.join();
+            EXPECT_TRUE(m_ran);
+        }
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    bool looksUpDog(int timeoutMs = 2000) const {
+        return HttpGetBlocking(host(), "/browse/dog", timeoutMs, 32767).contains("a loyal animal");
+    }
+
+    TinyWordNet m_files;
+    wordnet::Database m_db;
+    std::unique_ptr<LookupServer> m_server;
+    std::thread m_thread;
+    std::atomic<bool> m_ran{false};
+    int m_port = 0;
+};
+
+using LookupServerTest = ServerFixture;
+
+TEST_F(LookupServerTest, AnswersWhileManyIdleAndDrippingClientsHangOn) {
+    start();
+    std::vector<Client> idle;
+    for (int i = 0; i < 200; ++i) idle.emplace_back(m_port);
+    std::vector<Client> drippers;
+    for (int i = 0; i < 200; ++i) drippers.emplace_back(m_port);
+    std::atomic<bool> dripping{true};
+    std::thread drip([&] {
+        const char header[] = "GET /browse/dog HTTP/1.1\r\nHost: x\r\nX-Slow: aaaaaaaaaaaaaaaa";
+        for (size_t at = 0; dripping && at + 1 < sizeof header; ++at) {
+            for (const Client& c : drippers) c.send(std::string_view(header + at, 1));
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    for (const Client& c : idle) ASSERT_TRUE(c.ok());
+    // The game gives up after 4 s; every lookup here is answered well before the service would
+    // drop the idle clients (5 s).
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(looksUpDog()) << "lookup " << i;
+    dripping = false;
+    drip.join();
+}
+
+TEST_F(LookupServerTest, BoundsTheTimeOfAWholeRequest) {
+    LookupServer::Limits limits;
+    limits.requestTime = 300ms;
+    start(limits);
+    Client slow(m_port);
+    Client idle(m_port);
+    const std::string request = "GET /browse/dog HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    bool closedEarly = false;
+    // One byte every 40 ms would take about 2 s; the server ends the request long before.
+    for (size_t i = 0; i < request.size() && !closedEarly; ++i) {
+        slow.send(request.substr(i, 1));
+        slow.readToClose(40ms, &closedEarly);
+    }
+    EXPECT_TRUE(closedEarly) << "a dripping request is cut off at its deadline";
+    bool idleClosed = false;
+    idle.readToClose(2000ms, &idleClosed);
+    EXPECT_TRUE(idleClosed);
+    EXPECT_TRUE(looksUpDog());
+}
+
+TEST_F(LookupServerTest, OldestConnectionMakesRoomAtTheLimit) {
+    LookupServer::Limits limits;
+    limits.maxConnections = 16;
+    start(limits);
+    std::vector<Client> idle;
+    for (int i = 0; i < 40; ++i) idle.emplace_back(m_port);
+    EXPECT_TRUE(looksUpDog());
+    bool firstClosed = false;
+    idle.front().readToClose(1000ms, &firstClosed);
+    EXPECT_TRUE(firstClosed);
+}
+
+TEST_F(LookupServerTest, AClientThatNeverReadsItsAnswerIsDropped) {
+    LookupServer::Limits limits;
+    limits.answerTime = 300ms;
+    start(limits);
+    // Many requests on one connection are one request; the rest is drained and dropped.
+    Client greedy(m_port);
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += "GET /browse/dog HTTP/1.1\r\n\r\n";
+    greedy.send(many);
+    bool closed = false;
+    const std::string answer = greedy.readToClose(3000ms, &closed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
+    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << "one answer per connection";
+    EXPECT_TRUE(looksUpDog());
+}
+
+struct HostileCase {
+    const char* name;
+    std::string request;
+    const char* statusLine;  // the answer begins with it; empty: no answer, only a close
+};
+// Names the case in test listings.
+inline void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+class HostileRequest : public ServerFixture, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileRequest, IsAnsweredOrClosedAndTheServiceGoesOn) {
+    const HostileCase& c = GetParam();
+    LookupServer::Limits limits;
+    limits.requestTime = 500ms;
+    start(limits);
+    {
+        Client client(m_port);
+        ASSERT_TRUE(client.ok());
+        client.send(c.request);
+        bool closed = false;
+        const std::string answer = client.readToClose(3000ms, &closed);
+        EXPECT_TRUE(closed) << c.name;
+        EXPECT_EQ(answer.substr(0, std::string_view(c.statusLine).size()), c.statusLine)
+            << c.name << "\n"
+            << answer.substr(0, 200);
+    }
+    EXPECT_TRUE(looksUpDog()) << "after " << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LookupServer, HostileRequest,
+    ::testing::Values(
+        HostileCase{"a plain lookup", "GET /browse/dog HTTP/1.0\r\n\r\n", "HTTP/1.1 200 OK"},
+        HostileCase{"bare LF line ends", "GET /browse/dog HTTP/1.1\nHost: x\n\n",
+                    "HTTP/1.1 200 OK"},
+        HostileCase{"HEAD", "HEAD /browse/dog HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK"},
+        HostileCase{"a small body is read past",
+                    "GET /browse/dog HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.1 200 OK"},
+        HostileCase{"POST", "POST /browse/dog HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+                    "HTTP/1.1 405 "},
+        HostileCase{"an endless head",
+                    "GET /browse/dog HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n",
+                    "HTTP/1.1 431 "},
+        HostileCase{"an endless request line", "GET /" + std::string(20000, 'a'), "HTTP/1.1 431 "},
+        HostileCase{"a large body", "GET /browse/dog HTTP/1.1\r\nContent-Length: 5000\r\n\r\n",
+                    "HTTP/1.1 413 "},
+        HostileCase{"a length past 64 bits",
+                    "GET / HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n",
+                    "HTTP/1.1 413 "},
+        HostileCase{"a negative length", "GET / HTTP/1.1\r\nContent-Length: -1\r\n\r\n",
+                    "HTTP/1.1 400 "},
+        HostileCase{"two lengths",
+                    "GET / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n",
+                    "HTTP/1.1 400 "},
+        HostileCase{"chunked", "GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+                    "HTTP/1.1 501 "},
+        HostileCase{"no version", "GET /browse/dog\r\n\r\n", "HTTP/1.1 400 "},
+        HostileCase{"HTTP/2", "GET /browse/dog HTTP/2.0\r\n\r\n", "HTTP/1.1 505 "},
+        HostileCase{"a control byte in the target",
+                    std::string("GET /browse/d\0g HTTP/1.1\r\n\r\n", 29), "HTTP/1.1 400 "},
+        HostileCase{"a header without a colon", "GET / HTTP/1.1\r\nnonsense\r\n\r\n",
+                    "HTTP/1.1 400 "},
+        HostileCase{"noise",
+                    std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15),
+                    "HTTP/1.1 400 "},
+        HostileCase{"a request cut short", "GET /browse/dog HTTP/1.1\r\nHost:", ""},
+        HostileCase{"a body that never comes", "GET / HTTP/1.1\r\nContent-Length: 100\r\n\r\nab",
+                    ""}));
+
+}  // namespace
