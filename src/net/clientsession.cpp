@@ -46,9 +46,12 @@ void ClientSession::SendToServer(const QString& text) {
 }
 
 void ClientSession::leave() {
-    m_leaving = true;
+    beginLeaving({m_client});
     SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
+    closeSends();
 }
+
+QString ClientSession::describePeer(PeerConnection*) const { return QStringLiteral("the host"); }
 
 void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
     if (m_client != peer) return;

@@ -32,6 +32,9 @@ public:
     // The local player is leaving: "Leaving" (MyPlayerName) to the host.
     void leave();
 
+protected:
+    QString describePeer(PeerConnection* peer) const override;
+
 private:
     void onFrame(PeerConnection* peer, const QString& raw);
     void onClosed(PeerConnection* peer);
@@ -46,6 +49,5 @@ private:
     QPointer<PeerConnection> m_client;
     bool m_welcomed = false;
     bool m_gameStarted = false;
-    bool m_leaving = false;
     bool m_hostGone = false;
 };

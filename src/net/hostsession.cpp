@@ -278,6 +278,16 @@ void HostSession::EndOwnTurn() {
 }
 
 void HostSession::leave() {
-    m_leaving = true;
+    beginLeaving({m_server[1], m_server[2], m_server[3]});
     Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {kServerName}), -1);
+    closeSends();
+}
+
+QString HostSession::describePeer(PeerConnection* peer) const {
+    for (int i = 1; i <= MaxSockets; ++i) {
+        if (m_server[i] != peer) continue;
+        const QString socket = QStringLiteral("socket %1").arg(i);
+        return m_registered[i] ? m_lobby.slot(i).name + QStringLiteral(" on ") + socket : socket;
+    }
+    return QStringLiteral("a closed connection");
 }

@@ -60,6 +60,9 @@ public:
     // The host is leaving: "Leaving" ("SERVER") to every player.
     void leave();
 
+protected:
+    QString describePeer(PeerConnection* peer) const override;
+
 private:
     void onNewConnection();
     void onFrame(int index, PeerConnection* peer, const QString& raw);
@@ -88,5 +91,4 @@ private:
     std::array<std::bitset<MaxSockets + 1>, MaxSockets + 1> m_announced{};
     qint16 m_currentTurnSlot = 0;
     bool m_gameRunning = false;
-    bool m_leaving = false;
 };

@@ -121,11 +121,25 @@ void NetLink::setSettleInterval(int ms) {
     if (m_client) m_client->setSettleInterval(ms);
 }
 
+void NetLink::setPeerLimits(const PeerLimits& limits) {
+    m_limits = limits;
+    if (m_host) m_host->setPeerLimits(limits);
+    if (m_client) m_client->setPeerLimits(limits);
+}
+
+void NetLink::setKeepAlive(const KeepAliveTimes& times) {
+    m_keepAlive = times;
+    if (m_host) m_host->setKeepAlive(times);
+    if (m_client) m_client->setKeepAlive(times);
+}
+
 bool NetLink::host(QString* error) {
     if (!m_host) {
         m_host = std::make_unique<HostSession>(m_context, *m_lobby, *m_relay);
         m_host->setPausePasses(m_pausePasses);
         m_host->setSettleInterval(m_settleMs);
+        m_host->setPeerLimits(m_limits);
+        m_host->setKeepAlive(m_keepAlive);
     }
     const quint16 p = port();
     QString reason;
@@ -152,6 +166,8 @@ void NetLink::join(const QString& hostName) {
         m_client = std::make_unique<ClientSession>(m_context, *m_lobby, *m_relay);
         m_client->setPausePasses(m_pausePasses);
         m_client->setSettleInterval(m_settleMs);
+        m_client->setPeerLimits(m_limits);
+        m_client->setKeepAlive(m_keepAlive);
     }
     m_client->connectToHost(hostName, port());
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "netgamehooks.h"
+#include "peerconnection.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 
@@ -48,6 +49,10 @@ public:
     void setPausePasses(int passes);
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms);
+    // What each connection may ask before it is dropped (for connections made from now on).
+    void setPeerLimits(const PeerLimits& limits);
+    // The keepalive timing of connections made from now on.
+    void setKeepAlive(const KeepAliveTimes& times);
 
     // Click to host a game: listens on port(). On failure shows a message box naming the
     // port, the reason and the setting, puts that text in `error` and returns false.
@@ -99,6 +104,8 @@ private:
     std::optional<quint16> m_portOverride;
     int m_pausePasses;
     int m_settleMs = 100;
+    PeerLimits m_limits;
+    KeepAliveTimes m_keepAlive;
     std::unique_ptr<HooksRelay> m_relay;
     std::unique_ptr<HostSession> m_host;
     std::unique_ptr<ClientSession> m_client;

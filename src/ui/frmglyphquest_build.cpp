@@ -215,6 +215,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     rtbHistory->setObjectName(QStringLiteral("rtbHistory"));
     rtbHistory->setReadOnly(true);
     rtbHistory->setAcceptRichText(false);
+    rtbHistory->document()->setMaximumBlockCount(HistoryLog::MaxLines);  // one block a line
     rtbHistory->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
     layout::place(rtbHistory, 120, 6720, 6735, 1935);
 
