@@ -34,8 +34,9 @@ void GameCopy::connectSetup() {
     QObject::connect(setup, &frmSingleMulti::joinRequested, net,
                      [net, setup] { net->join(setup->serverText()); });
     QObject::connect(setup, &frmSingleMulti::joinModeSelected, net, &NetLink::StopListening);
+    // The host keeps listening after the start: a player whose connection closed may come
+    // back to its seat (anyone else is turned away).
     QObject::connect(setup, &frmSingleMulti::hostStartingGame, net, [net, main, setup] {
-        net->StopListening();
         const qint16 square = main->RandomStartSquare();
         main->SetCounterPos(square, 0);
         net->SendStartSquare(setup->lobby().slot(0).name, square);
@@ -52,6 +53,10 @@ void GameCopy::AddHistory(const QString& text, ColourValue colour, bool bold, bo
 void GameCopy::SetCounterPos(qint16 square, qint16 slot) { m_main->SetCounterPos(square, slot); }
 
 void GameCopy::ClearPlayerName(int slot) { m_main->clearPlayerName(slot); }
+
+void GameCopy::ShowPlayerName(int slot, const QString& name) {
+    m_main->setPlayerRow(slot, name, m_main->model().row(slot).colour);
+}
 
 void GameCopy::RequestLookup(const QString& word) { m_main->requestLookup(word); }
 

@@ -30,6 +30,7 @@ public:
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
     void SetCounterPos(qint16 square, qint16 slot) override;
     void ClearPlayerName(int slot) override;
+    void ShowPlayerName(int slot, const QString& name) override;
     void RequestLookup(const QString& word) override;
     void AddPlayerWord(int slot, const QString& word) override;
     void ShowPlayerWordScore(int slot, qint16 score) override;

@@ -454,7 +454,8 @@ private slots:
         QTest::mouseClick(hal.control("cmdStart"), Qt::LeftButton);
         hal.random->setDraws({0.0});
         m_square[Hal] = 36;
-        QVERIFY(!hal.main().net().hostSession()->isListening());
+        // The host listens on so that a player whose connection closes can come back.
+        QVERIFY(hal.main().net().hostSession()->isListening());
         for (int p = 0; p < kPlayers; ++p) {
             Copy& c = copy(p);
             QTRY_VERIFY_WITH_TIMEOUT(!c.setup().isVisible(), kWait);
