@@ -64,6 +64,8 @@ class SeatTest : public QObject {
 private slots:
     void joinAsAnotherLeavesKeepsTheName_data();
     void joinAsAnotherLeavesKeepsTheName();
+    void nothingScoresBeforeTheStart();
+    void aNameIsFreeAgainOnceItsPlayerHasLeft();
 };
 
 void SeatTest::joinAsAnotherLeavesKeepsTheName_data() {
@@ -122,6 +124,62 @@ void SeatTest::joinAsAnotherLeavesKeepsTheName() {
         return h.hooks.effects.count(QStringLiteral("SetMyTurn(1)")) > hostTurns;
     }));
     QCOMPARE(h.session().CurrentTurnSlot(), qint16(0));
+}
+
+// A word reported while the lobby is open is refused and scores nothing; the next player on
+// the same socket starts from nothing.
+void SeatTest::nothingScoresBeforeTheStart() {
+    Host h;
+    QVERIFY(h.link.host());
+    auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    auto bob = h.join(QStringLiteral("Bob"), QStringLiteral("5"), 2);
+    QVERIFY(bob);
+    const qsizetype bobFrames = bob->allFrames().size();
+    QVERIFY(deliver(h.hooks, *ann, frameOf({"MadeWord", "Ann", "CAT", "9"})));
+    QCOMPARE(h.hooks.scores[1], 0);
+    QVERIFY(h.hooks.words[1].isEmpty());
+    QVERIFY2(h.lastRedLine().contains(QLatin1String("Ann")), qPrintable(h.lastRedLine()));
+    QVERIFY(deliver(h.hooks, *ann, frameOf({"Move", "Ann", "12"})));
+    QCOMPARE(h.hooks.squares[1], -1);
+    QTest::qWait(20);
+    QCOMPARE(bob->allFrames().size(), bobFrames);  // nothing passed on
+
+    // Ann leaves; Cyd takes socket 1 and the game starts: Cyd's total is 0 and her first word
+    // counts from there.
+    QVERIFY(deliver(h.hooks, *ann, frameOf({"Leaving", "Ann"})));
+    auto cyd = h.join(QStringLiteral("Cyd"), QStringLiteral("4"), 1);
+    QVERIFY(cyd);
+    h.startAndPassTurn();
+    QVERIFY(waitFor([&] { return cyd->received(QStringLiteral("YourTurn")); }));
+    QCOMPARE(h.hooks.scores[1], 0);
+    QVERIFY(deliver(h.hooks, *cyd, frameOf({"MadeWord", "Cyd", "DOGS", "16"})));
+    QCOMPARE(h.hooks.scores[1], 16);
+    QVERIFY(waitFor([&] { return bob->received(msg({"MadeWord", "Cyd", "DOGS", "16"})); }));
+}
+
+// A name is held while its player is in the lobby, and free again once that player has left.
+void SeatTest::aNameIsFreeAgainOnceItsPlayerHasLeft() {
+    Host h;
+    QVERIFY(h.link.host());
+    auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    auto second = connectPeer(h.link);
+    QVERIFY(second);
+    second->send(msg({"IAm", "Ann", "4"}));
+    QVERIFY(waitFor([&] { return !second->connected(); }));
+    QCOMPARE(h.lastRedLine(), QStringLiteral("A player called \"Ann\" is already in the game; "
+                                             "the connection on socket 2 is closed."));
+    QCOMPARE(h.lobby.slot(1).name, QStringLiteral("Ann"));
+    QCOMPARE(h.lobby.slot(2).name, QStringLiteral("Game Host"));
+    QVERIFY(!second->receivedKeyword(QStringLiteral("IAm")));
+    QVERIFY(!ann->receivedKeyword(QStringLiteral("NewPlayer")));
+
+    ann->send(msg({"Leaving", "Ann"}));
+    QVERIFY(waitFor([&] { return !h.session().isRegistered(1); }));
+    auto again = h.join(QStringLiteral("Ann"), QStringLiteral("4"), 1);
+    QVERIFY(again);
+    QCOMPARE(h.lobby.slot(1).colour, qint16(4));
 }
 
 QTEST_MAIN(SeatTest)
