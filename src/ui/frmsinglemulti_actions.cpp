@@ -19,6 +19,7 @@
 #include "layout.h"
 #include "netlink.h"
 #include "pictures.h"
+#include "setup/roster.h"
 
 namespace {
 
@@ -204,7 +205,16 @@ void frmSingleMulti::onHostMode() {
     cmdStart->setEnabled(true);
 }
 
+bool frmSingleMulti::nameBoxHoldsAName() {
+    if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
+    // Every copy left at the default would play under the same name.
+    m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
+                              .arg(Roster::DefaultLastPlayer));
+    return false;
+}
+
 void frmSingleMulti::onHost() {
+    if (!nameBoxHoldsAName()) return;
     m_context.NetworkRole = 1;
     m_context.MyPlayerName = txtPlayerName->text();
     cmdServer->setEnabled(false);
@@ -213,6 +223,7 @@ void frmSingleMulti::onHost() {
 }
 
 void frmSingleMulti::onJoin() {
+    if (!nameBoxHoldsAName()) return;
     m_context.NetworkRole = 2;
     m_context.MyPlayerName = txtPlayerName->text();
     ShowMyLobbyEntry();

@@ -376,6 +376,7 @@ private slots:
         Copy c;
         CHECKED(load(c));
         c.main().net().setPortOverride(taken.serverPort());
+        c.control<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         clickOption(c.control("optHost"));
         QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
         QCOMPARE(c.boxes.size(), 1);
