@@ -133,6 +133,11 @@ void ClientSession::dispatch(const wire::ReceivedMessage& message) {
         const qint16 colour = fields.counterColour(2);
         if (slot < 0) return;
         m_lobby.SetLobbyCounter(slot, colour);
+        if (slot == 0) {
+            // The host gives a player who comes back the colour of its seat.
+            m_context.MyCounterColour = colour;
+            m_context.MyChatColour = CounterTextColour(colour);
+        }
         m_hooks.LobbyChanged();
     } else if (keyword == QLatin1String("NewPlayer")) {
         const QString name = fields.text(1, QStringLiteral("name"));
