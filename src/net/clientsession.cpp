@@ -103,7 +103,8 @@ void ClientSession::dispatch(const wire::ReceivedMessage& message) {
         status(QStringLiteral("It's your go!"));
         m_hooks.HighlightDice();
         m_hooks.SetMyTurn(true);
-        if (m_hooks.LocalTurns() == 0) m_hooks.EnableRowCounterDrag();
+        // A player who came back has had its counter placed by the host.
+        if (m_hooks.LocalTurns() == 0 && !m_ownCounterPlaced) m_hooks.EnableRowCounterDrag();
     } else if (keyword == QLatin1String("Msg")) {
         const QString name = fields.text(1, QStringLiteral("name"));
         const QString text = fields.text(2, QStringLiteral("text"));
@@ -126,15 +127,28 @@ void ClientSession::dispatch(const wire::ReceivedMessage& message) {
     } else if (keyword == QLatin1String("Move")) {
         const int slot = knownSlot(fields.text(1, QStringLiteral("name")));
         const qint16 square = fields.square(2);
-        if (slot >= 0) m_hooks.SetCounterPos(square, static_cast<qint16>(slot));
+        if (slot < 0) return;
+        m_hooks.SetCounterPos(square, static_cast<qint16>(slot));
+        if (slot == 0) m_ownCounterPlaced = true;
     } else if (keyword == QLatin1String("CounterChange")) {
         const int slot = knownSlot(fields.text(1, QStringLiteral("name")));
         const qint16 colour = fields.counterColour(2);
         if (slot < 0) return;
         m_lobby.SetLobbyCounter(slot, colour);
+        if (slot == 0) {
+            // The host gives a player who comes back the colour of its seat.
+            m_context.MyCounterColour = colour;
+            m_context.MyChatColour = CounterTextColour(colour);
+        }
         m_hooks.LobbyChanged();
     } else if (keyword == QLatin1String("NewPlayer")) {
         const QString name = fields.text(1, QStringLiteral("name"));
+        if (m_gameStarted && knownSlot(name) > 0) {
+            // A player who had left the running game has come back to its row.
+            fields.counterColour(2);
+            m_hooks.ShowPlayerName(knownSlot(name), name);
+            return;
+        }
         const int slot = m_lobby.GetFreePlayerSlot();
         if (slot == 0) return;  // no free lobby slot: the announcement is ignored
         m_lobby.setName(slot, name);

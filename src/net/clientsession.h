@@ -50,4 +50,6 @@ private:
     bool m_welcomed = false;
     bool m_gameStarted = false;
     bool m_hostGone = false;
+    // Whether the host has placed the local counter (a player coming back to a running game).
+    bool m_ownCounterPlaced = false;
 };

@@ -7,10 +7,30 @@
 #include "peerconnection.h"
 #include "receivefields.h"
 #include "wire/messages.h"
+#include "setup/roster.h"
+#include "words/rack.h"
+#include "words/scoring.h"
 
 namespace {
 const QString kRole = QStringLiteral("Host");
 const QString kServerName = QStringLiteral("SERVER");
+const QString kEmptySlotName = QStringLiteral("Game Host");
+constexpr int kLongestWord = Rack::SlotCount - Rack::FirstArrangingSlot;
+
+// Whether `score` is what the rules give for a word of `length` letters: its square, or twice
+// that when the "x2" token ends a word of at most nine letters.
+bool isWordScore(qsizetype length, qint16 score) {
+    if (length < 1 || length > kLongestWord) return false;
+    const int n = static_cast<int>(length);
+    return score == WordScore(n, false) || (n < kLongestWord && score == WordScore(n, true));
+}
+
+// A name or word as a red line quotes it.
+QString quoted(const QString& text) {
+    constexpr int kShown = 40;
+    return QLatin1Char('"') + (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) +
+           QLatin1Char('"');
+}
 }  // namespace
 
 HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
@@ -71,6 +91,7 @@ void HostSession::sendToAll(const QString& text, const std::vector<int>& targets
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
+    note(text, exceptIndex < 0 ? 0 : exceptIndex);
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
         if (i != exceptIndex) targets.push_back(i);
@@ -124,8 +145,9 @@ void HostSession::onNewConnection() {
         auto* peer = new PeerConnection(socket, this);
         m_server[k] = peer;
         m_registered[k] = false;
-        attach(peer, [this, k, peer](const QString& raw) { onFrame(k, peer, raw); });
-        peer->setClosedHandler([this, k, peer] { onClosed(k, peer); });
+        // A connection may move to the seat of a player coming back: its socket is looked up.
+        attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
+        peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
         SendToSocket(QStringLiteral("Who?"), k);
     }
 }
@@ -173,6 +195,7 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
     } else if (keyword == QLatin1String("Leaving")) {
         departure(index, name);
     } else if (keyword == QLatin1String("Move")) {
+        if (!inTurn(index, name, QStringLiteral("a move"))) return;
         const qint16 square = fields.square(2);
         m_hooks.SetCounterPos(square, static_cast<qint16>(index));
         Broadcast(wire::BuildMessage(keyword, {name, fields.text(2, QStringLiteral("square"))}),
@@ -184,9 +207,18 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
         Broadcast(wire::BuildMessage(keyword, {name, colourText}), index);
     } else if (keyword == QLatin1String("MadeWord")) {
         const QString word = fields.text(2, QStringLiteral("word"));
+        if (!inTurn(index, name, QStringLiteral("the word ") + quoted(word))) return;
+        const qint16 score = fields.score(3);
+        if (!isWordScore(word.size(), score)) {
+            addHistory(QStringLiteral("Refused the word %1 from %2: a word of %3 letters does "
+                                      "not score %4 points.")
+                           .arg(quoted(word), quoted(name), QString::number(word.size()),
+                                QString::number(score)),
+                       ErrorColour);
+            return;
+        }
         m_hooks.RequestLookup(word);
         m_hooks.AddPlayerWord(index, word);
-        const qint16 score = fields.score(3);
         m_hooks.ShowPlayerWordScore(index, score);
         const qint16 total = fields.total(m_hooks.PlayerScore(index), score);
         m_hooks.SetPlayerScore(index, total);
@@ -196,53 +228,189 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
     }
 }
 
-void HostSession::refuse(int index, const QString& reason) {
-    addHistory(reason.arg(index), ErrorColour);
+void HostSession::refuse(int index, const QString& line) {
+    addHistory(line, ErrorColour);
     closeSocket(index);
+}
+
+QString HostSession::refusalOf(int index, const QString& name) const {
+    if (name == kServerName) {
+        // Its departure would read as the host's own and end every other copy.
+        return QStringLiteral("A joining player may not be called SERVER; the connection on "
+                              "socket %1 is closed.")
+            .arg(index);
+    }
+    if (name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
+        // Every copy would take the name for a seat nobody holds.
+        return QStringLiteral("A joining player may not be called %1; the connection on "
+                              "socket %2 is closed.")
+            .arg(quoted(name), QString::number(index));
+    }
+    bool taken = m_lobby.slot(0).name == name;
+    for (int s = 1; s <= MaxSockets; ++s)
+        taken = taken || (s != index && isRegistered(s) && m_lobby.slot(s).name == name);
+    if (taken) {
+        // Every copy would put the two players' moves, words and scores on one row.
+        return QStringLiteral("A player called %1 is already in the game; the connection on "
+                              "socket %2 is closed.")
+            .arg(quoted(name), QString::number(index));
+    }
+    if (m_gameRunning && vacatedSeatOf(name) == 0) {
+        return QStringLiteral("A player tried to join after the game had started; the "
+                              "connection on socket %1 is closed.")
+            .arg(index);
+    }
+    return {};
 }
 
 void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message) {
     if (m_registered[index]) return;  // a connection registers once
-    if (m_gameRunning) {
-        refuse(index, QStringLiteral("A player tried to join after the game had started; the "
-                                     "connection on socket %1 is closed."));
-        return;
-    }
     const ReceiveFields fields(message, kRole);
     const QString name = fields.text(1, QStringLiteral("name"));
-    if (name == kServerName) {
-        // Its departure would read as the host's own and end every other copy.
-        refuse(index, QStringLiteral("A joining player may not be called SERVER; the connection "
-                                     "on socket %1 is closed."));
+    const QString refusal = refusalOf(index, name);
+    if (!refusal.isEmpty()) {
+        refuse(index, refusal);
         return;
     }
+    const int seat = m_gameRunning ? vacatedSeatOf(name) : 0;
+    if (seat != 0) {
+        // A player coming back takes its own seat, with the colour it had.
+        moveConnection(index, seat);
+        index = seat;
+        m_vacated[static_cast<std::size_t>(seat)].clear();
+    } else if (m_hooks.PlayerScore(index) != 0) {
+        m_hooks.SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
+    }
+    if (seat == 0) m_record.forgetSeat(index);
     const QPointer<PeerConnection> peer = m_server[index];
     m_lobby.setName(index, name);
     m_registered[index] = true;
     m_hooks.LobbyChanged();
-    status(name + QStringLiteral(" has just connected to your game on socket ") +
-           QString::number(index) + QStringLiteral("!"));
-    const QString colourText = fields.text(2, QStringLiteral("counter colour"));
-    m_lobby.SetLobbyCounter(index, fields.counterColour(2));
-    m_hooks.LobbyChanged();
+    if (seat != 0) {
+        m_hooks.ShowPlayerName(seat, name);
+        status(name + QStringLiteral(" has come back to your game on socket ") +
+               QString::number(index) + QStringLiteral("!"));
+    } else {
+        status(name + QStringLiteral(" has just connected to your game on socket ") +
+               QString::number(index) + QStringLiteral("!"));
+    }
+    QString colourText = fields.text(2, QStringLiteral("counter colour"));
+    if (seat != 0) {
+        colourText = QString::number(m_lobby.slot(seat).colour);
+    } else {
+        m_lobby.SetLobbyCounter(index, fields.counterColour(2));
+        m_hooks.LobbyChanged();
+    }
     announce(index, wire::BuildMessage(QStringLiteral("NewPlayer"), {name, colourText}));
     if (!peer || m_server[index] != peer) return;  // gone during the pause
     m_replied[index] = true;
     SendToSocket(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}), index);
     if (!peer || m_server[index] != peer) return;
     SendPlayerListTo(index);
+    if (seat != 0 && peer && m_server[index] == peer) bringUpToDate(seat);
 }
 
-void HostSession::departure(int index, const QString& name) {
+int HostSession::vacatedSeatOf(const QString& name) const {
+    for (int s = 1; s <= MaxSockets; ++s)
+        if (!name.isEmpty() && m_vacated[static_cast<std::size_t>(s)] == name) return s;
+    return 0;
+}
+
+void HostSession::moveConnection(int from, int to) {
+    if (from == to) return;
+    std::swap(m_server[from], m_server[to]);
+    // Neither connection has registered: nothing else is kept for either socket yet.
+    m_registered[from] = m_registered[to] = false;
+    m_replied[from] = m_replied[to] = false;
+}
+
+int HostSession::indexOf(const PeerConnection* peer) const {
+    for (int i = 1; i <= MaxSockets; ++i)
+        if (peer && m_server[i] == peer) return i;
+    return 0;
+}
+
+QString HostSession::seatName(int seat) const {
+    if (seat == 0) return m_lobby.slot(0).name;
+    if (isRegistered(seat)) return m_lobby.slot(seat).name;
+    return m_vacated[static_cast<std::size_t>(seat)];
+}
+
+void HostSession::bringUpToDate(int seat) {
+    const QPointer<PeerConnection> peer = m_server[seat];
+    const auto send = [&](const QString& keyword, const QStringList& fields) {
+        if (!peer || m_server[seat] != peer) return false;
+        SendToSocket(wire::BuildMessage(keyword, fields), seat);
+        return true;
+    };
+    // The players who have left and may come back still have their counters and words.
+    for (int s = 1; s <= MaxSockets; ++s) {
+        if (s == seat || m_vacated[static_cast<std::size_t>(s)].isEmpty()) continue;
+        if (!send(QStringLiteral("NewPlayer"),
+                  {m_vacated[static_cast<std::size_t>(s)], QString::number(m_lobby.slot(s).colour)}))
+            return;
+    }
+    // Its own colour is the seat's, whatever it chose this time.
+    if (!send(QStringLiteral("CounterChange"),
+              {seatName(seat), QString::number(m_lobby.slot(seat).colour)}))
+        return;
+    for (int s = 0; s <= MaxSockets; ++s) {
+        const qint16 square = m_record.square(s);
+        const QString name = seatName(s);
+        if (square < 0 || name.isEmpty()) continue;
+        if (!send(QStringLiteral("Move"), {name, QString::number(square)})) return;
+    }
+    if (!send(QStringLiteral("GameStarted"), {})) return;
+    const std::vector<GameRecord::Word> words = m_record.words();  // may grow meanwhile
+    for (const GameRecord::Word& w : words) {
+        const QString name = seatName(w.seat);
+        if (name.isEmpty()) continue;
+        if (!send(QStringLiteral("MadeWord"), {name, w.word, w.score})) return;
+    }
+    for (int s = 1; s <= MaxSockets; ++s) {
+        const QString& gone = m_vacated[static_cast<std::size_t>(s)];
+        if (s == seat || gone.isEmpty()) continue;
+        if (!send(QStringLiteral("Leaving"), {gone})) return;
+    }
+    // Its turn, if the rotation stood at its seat while it was away.
+    if (m_currentTurnSlot == seat) send(QStringLiteral("YourTurn"), {});
+}
+
+bool HostSession::inTurn(int index, const QString& name, const QString& what) {
+    if (m_gameRunning && index == m_currentTurnSlot) return true;
+    addHistory(QStringLiteral("Refused %1 from %2: it is not %2's turn.").arg(what, quoted(name)),
+               ErrorColour);
+    return false;
+}
+
+void HostSession::note(const QString& text, int seat) {
+    if (!m_gameRunning) return;
+    const wire::ReceivedMessage message(wire::FrameText(text));
+    const QString keyword = message.keyword();
+    if (keyword == QLatin1String("Move")) {
+        const auto square = wire::ParseNumber(message.field(2).value_or(QString()), 0, 75);
+        if (square) m_record.noteMove(seat, static_cast<qint16>(*square));
+    } else if (keyword == QLatin1String("MadeWord")) {
+        m_record.noteWord(seat, message.field(2).value_or(QString()),
+                          message.field(3).value_or(QString()));
+    }
+}
+
+void HostSession::departure(int index, const QString& leaver) {
+    const QString name = leaver;  // the lobby name it may refer to is cleared below
     closeSocket(index);
-    status(name + QStringLiteral(" has left the game!"));
-    Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {name}), index);
-    m_hooks.ClearPlayerName(index);
+    const bool hadTurn = m_gameRunning && !m_leaving && m_currentTurnSlot == index;
+    // The seat is free before the pauses below let a newcomer take it.
     m_lobby.setName(index, QString());
+    if (m_gameRunning && !m_leaving) m_vacated[static_cast<std::size_t>(index)] = name;
+    m_hooks.ClearPlayerName(index);
     m_hooks.LobbyChanged();
     m_hooks.SetStartEnabled(false);
-    // Once the host is leaving, players answering its "Leaving" get no turn handed on.
-    if (m_gameRunning && !m_leaving && m_currentTurnSlot == index) advanceTurn();
+    status(name + QStringLiteral(" has left the game!"));
+    Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {name}), index);
+    // Once the host is leaving, players answering its "Leaving" get no turn handed on; a
+    // player who came back to the seat meanwhile has been given its turn.
+    if (hadTurn && m_currentTurnSlot == index && !isRegistered(index)) advanceTurn();
 }
 
 int HostSession::nextTurnSlot(int from) const {

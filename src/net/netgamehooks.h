@@ -18,6 +18,12 @@ public:
     virtual void SetCounterPos(qint16 square, qint16 slot) = 0;
     // Clears the name shown in the main window's row `slot` (0..3).
     virtual void ClearPlayerName(int slot) = 0;
+    // Shows `name` again in the main window's row `slot` (1..3): a player who had left has
+    // come back to the running game. Without windows it does nothing.
+    virtual void ShowPlayerName(int slot, const QString& name) {
+        (void)slot;
+        (void)name;
+    }
     // Makes `word` the pending definition lookup, run once the current event has finished.
     virtual void RequestLookup(const QString& word) = 0;
     // Adds `word` to the word box of row `slot` (1..3), even when it already holds it.

@@ -24,6 +24,9 @@ public:
     void ClearPlayerName(int slot) override {
         if (auto* h = m_link.m_hooks) h->ClearPlayerName(slot);
     }
+    void ShowPlayerName(int slot, const QString& name) override {
+        if (auto* h = m_link.m_hooks) h->ShowPlayerName(slot, name);
+    }
     void RequestLookup(const QString& word) override {
         if (auto* h = m_link.m_hooks) h->RequestLookup(word);
     }

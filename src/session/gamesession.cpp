@@ -124,7 +124,8 @@ void GameSession::StartMultiPlayerGame() {
     }
     if (m_context.NetworkRole != 1) return;
     emit hostStartingGame();
-    m_link->StopListening();
+    // The host keeps listening after the start: a player whose connection closed may come
+    // back to its seat (anyone else is turned away).
     const qint16 square = m_model.RandomStartSquare();
     m_model.SetCounterPos(square, 0);
     m_link->SendStartSquare(m_lobby.slot(0).name, square);
@@ -252,6 +253,10 @@ void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold,
 void GameSession::SetCounterPos(qint16 square, qint16 slot) { m_model.SetCounterPos(square, slot); }
 
 void GameSession::ClearPlayerName(int slot) { m_model.clearRowName(slot); }
+
+void GameSession::ShowPlayerName(int slot, const QString& name) {
+    m_model.setRow(slot, name, m_model.row(slot).colour);
+}
 
 void GameSession::RequestLookup(const QString& word) {
     toObservers([&](SeatObserver& o) { o.lookupRequested(word); });

@@ -118,7 +118,7 @@ public:
     bool joinGame(const QString& address, quint16 port, const QString& name, qint16 colour);
     // Joining Player chosen: stop listening.
     void stopListening();
-    // Copies lobby slots 0..3 into the model's rows; on the host also stops listening, places
+    // Copies lobby slots 0..3 into the model's rows; on the host also places
     // the host's counter on a random letter square and sends it as "Move".
     void StartMultiPlayerGame() override;
     // Start Game on the host: the rows, the host's first turn, "GameStarted". Runs once;
@@ -189,6 +189,7 @@ private:
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
     void SetCounterPos(qint16 square, qint16 slot) override;
     void ClearPlayerName(int slot) override;
+    void ShowPlayerName(int slot, const QString& name) override;
     void RequestLookup(const QString& word) override;
     void AddPlayerWord(int slot, const QString& word) override;
     void ShowPlayerWordScore(int slot, qint16 score) override;

@@ -107,6 +107,8 @@ private:
     void onMultiPlayer();
     void onJoinMode();
     void onHostMode();
+    // Whether the name box holds a name a network game can use; otherwise a box says so.
+    bool nameBoxHoldsAName();
     void onHost();
     void onJoin();
     void onStart();

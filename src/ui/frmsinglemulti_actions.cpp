@@ -19,6 +19,7 @@
 #include "layout.h"
 #include "netlink.h"
 #include "pictures.h"
+#include "setup/roster.h"
 
 namespace {
 
@@ -196,7 +197,16 @@ void frmSingleMulti::onHostMode() {
     cmdStart->setEnabled(true);
 }
 
+bool frmSingleMulti::nameBoxHoldsAName() {
+    if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
+    // Every copy left at the default would play under the same name.
+    m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
+                              .arg(Roster::DefaultLastPlayer));
+    return false;
+}
+
 void frmSingleMulti::onHost() {
+    if (!nameBoxHoldsAName()) return;
     cmdServer->setEnabled(false);
     m_session.takeRole(1, txtPlayerName->text());
     ShowMyLobbyEntry();
@@ -204,6 +214,7 @@ void frmSingleMulti::onHost() {
 }
 
 void frmSingleMulti::onJoin() {
+    if (!nameBoxHoldsAName()) return;
     m_session.takeRole(2, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit joinRequested();

@@ -144,6 +144,9 @@ private:
     std::array<bool, kPlayers> m_inGame{true, true, true, true};
     QStringList m_hostBoxes;  // the host's turn-number boxes so far
     QList<std::pair<int, QString>> m_chats;
+    // For each copy, the first chat line it was there for (a copy that came back later has
+    // only the lines sent since).
+    std::array<qsizetype, kPlayers> m_chatFrom{};
 
     Copy& copy(int p) { return m_copies[static_cast<std::size_t>(p)]; }
 
@@ -204,7 +207,7 @@ private:
     void checkChats() {
         for (int v = 0; v < kPlayers; ++v) {
             if (!m_inGame[v]) continue;
-            for (const auto& [sender, text] : m_chats) {
+            for (const auto& [sender, text] : m_chats.mid(m_chatFrom[std::size_t(v)])) {
                 const QString line = kNames[sender] + QStringLiteral(": ") + text;
                 QTRY_VERIFY2_WITH_TIMEOUT(
                     copy(v).hasLine(line, CounterTextColour(m_colour[sender])),
@@ -296,6 +299,14 @@ private:
                          .arg(t.word)
                          .arg(t.score));
             QVERIFY(w.cmdSubmitWord->isEnabled());
+            // The same word may have been played before: only this play's traces count.
+            const QString made = wire::BuildMessage(QStringLiteral("MadeWord"),
+                                                    {kNames[p], t.word, QString::number(t.score)});
+            std::array<int, kPlayers> before{};
+            for (int v = 0; v < kPlayers; ++v)
+                before[std::size_t(v)] =
+                    copy(v).countLines(v == p ? made : wire::FrameText(made),
+                                       v == p ? SentTraceColour : ReceivedTraceColour);
             QTest::mouseClick(w.cmdSubmitWord, Qt::LeftButton);
             m_total[p] += t.score;
             m_words[p] << t.word;
@@ -303,13 +314,14 @@ private:
             for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s)
                 QVERIFY(w.lblMyLetters[std::size_t(s)]->text().isEmpty());
             // The word travels once to every copy: sent in green, received in black.
-            const QString made = wire::BuildMessage(QStringLiteral("MadeWord"),
-                                                    {kNames[p], t.word, QString::number(t.score)});
-            QCOMPARE(c.countLines(made, SentTraceColour), p == Hal ? 3 : 1);
+            QCOMPARE(c.countLines(made, SentTraceColour) - before[std::size_t(p)],
+                     p == Hal ? 3 : 1);
             for (int v = 0; v < kPlayers; ++v) {
                 if (v == p || !m_inGame[v]) continue;
                 QTRY_COMPARE_WITH_TIMEOUT(
-                    copy(v).countLines(wire::FrameText(made), ReceivedTraceColour), 1, kWait);
+                    copy(v).countLines(wire::FrameText(made), ReceivedTraceColour) -
+                        before[std::size_t(v)],
+                    1, kWait);
             }
         }
         ++m_turns[p];
@@ -376,6 +388,7 @@ private slots:
         Copy c;
         CHECKED(load(c));
         c.main().net().setPortOverride(taken.serverPort());
+        c.control<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         clickOption(c.control("optHost"));
         QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
         QCOMPARE(c.boxes.size(), 1);
@@ -454,7 +467,8 @@ private slots:
         QTest::mouseClick(hal.control("cmdStart"), Qt::LeftButton);
         hal.random->setDraws({0.0});
         m_square[Hal] = 36;
-        QVERIFY(!hal.main().net().hostSession()->isListening());
+        // The host listens on so that a player whose connection closes can come back.
+        QVERIFY(hal.main().net().hostSession()->isListening());
         for (int p = 0; p < kPlayers; ++p) {
             Copy& c = copy(p);
             QTRY_VERIFY_WITH_TIMEOUT(!c.setup().isVisible(), kWait);
@@ -562,6 +576,63 @@ private slots:
         CHECKED(checkBoards());
         QCOMPARE(bob.ended->count(), 1);
         QVERIFY(!bob.hasLine(QStringLiteral("Hal: bye Bob"), CounterTextColour(m_colour[Hal])));
+    }
+
+    void aPlayerWhoLeftComesBackToItsSeat() {
+        // Bob starts his game again and joins under his name during Ann's turn.
+        Copy& bob = copy(Bob);
+        Copy& hal = copy(Hal);
+        bob.game.reset();
+        bob.boxes.clear();
+        CHECKED(load(bob));
+        auto* name = bob.control<QLineEdit>("txtPlayerName");
+        name->clear();
+        QTest::keyClicks(name, kNames[Bob]);
+        QTest::mouseClick(bob.control("cmdMultiPlayer"), Qt::LeftButton);
+        bob.main().net().setPortOverride(m_port);
+        auto* server = bob.control<QLineEdit>("txtServer");
+        server->clear();
+        QTest::keyClicks(server, QStringLiteral("127.0.0.1"));
+        QTest::mouseClick(bob.control("cmdClient"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            hal.hasLine(QStringLiteral("Bob has come back to your game on socket 2!"),
+                        StatusColour),
+            kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!bob.setup().isVisible(), kWait);
+        QVERIFY(bob.main().isVisible());
+        QCOMPARE(hal.setup().lobby().slot(2).name, kNames[Bob]);
+        QCOMPARE(int(hal.setup().lobby().slot(2).colour), m_colour[Bob]);
+
+        // His copy shows the game as everyone else does; the others show his name again. The
+        // turn count of a copy is its own and starts again.
+        m_inGame[Bob] = true;
+        m_turns[Bob] = 0;
+        m_goes[Bob] = 0;
+        m_chatFrom[Bob] = m_chats.size();
+        CHECKED(checkBoards());
+        CHECKED(checkRows());
+        QVERIFY(!bob.model().MyTurn());
+        QVERIFY(copy(Ann).model().MyTurn());
+
+        // His turn comes round in his old place, with his counter where he left it.
+        CHECKED(playTurn(Ann, {-1, {70, 69, 68, 67, 66}, {}, {}, 0, {}}, Bob));
+        CHECKED(playTurn(Bob, {-1, {7, 6, 5, 4, 3}, {2, 4, 3, 0}, QStringLiteral("GETS"), 16,
+                               QStringLiteral("Bob is back")},
+                         Cy));
+        CHECKED(playTurn(Cy, {-1, {61, 60, 59, 58, 57}, {}, {}, 0, {}}, Hal));
+        CHECKED(playTurn(Hal, {-1, {37, 38, 39, 40, 41}, {}, {}, 0, {}}, Ann));
+        QVERIFY(bob.boxes.isEmpty());
+        QVERIFY(hal.boxes == m_hostBoxes);
+
+        // Bob leaves again, out of his turn.
+        bob.main().close();
+        QCOMPARE(bob.ended->count(), 1);
+        m_inGame[Bob] = false;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            hal.countLines(QStringLiteral("Bob has left the game!"), StatusColour), 2, kWait);
+        CHECKED(checkRows());
+        QVERIFY(copy(Ann).model().MyTurn());  // his leaving hands no turn on
+        QCOMPARE(hal.boxes, m_hostBoxes);
     }
 
     void hostLeavingEndsEveryJoiningCopy() {
