@@ -206,7 +206,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
 
     webDictionary = new DictionaryView(client);
     webDictionary->setObjectName(QStringLiteral("webDictionary"));
-    webDictionary->setCacheFolder(m_context.pathOf(QStringLiteral("Cache")));
+    webDictionary->setCacheFolder(m_context.cacheFolder());
     layout::place(webDictionary, 7080, 6360, 7935, 3735);
 
     layout::place(plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading),

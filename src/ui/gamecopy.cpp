@@ -4,8 +4,10 @@
 #include "frmsinglemulti.h"
 #include "netlink.h"
 
-GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> random) {
+GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> random,
+                   std::optional<GamePaths> paths) {
     m_context.programDir = programDir;
+    m_context.paths = std::move(paths);
     m_context.random = std::move(random);
     m_main = std::make_unique<frmGlyphquest>(m_context);
     m_setup = std::make_unique<frmSingleMulti>(m_context, *m_main);
@@ -28,8 +30,13 @@ void GameCopy::connectSetup() {
     frmGlyphquest* main = m_main.get();
     NetLink* net = &main->net();
     // A port that cannot be opened leaves "Click to host a game" usable for another try.
-    QObject::connect(setup, &frmSingleMulti::hostRequested, net, [net, setup] {
-        if (!net->host()) setup->setServerButtonEnabled(true);
+    QObject::connect(setup, &frmSingleMulti::hostRequested, net, [net, setup, main] {
+        if (!net->host()) {
+            setup->setServerButtonEnabled(true);
+        } else if (const QString note = net->hostingNote(); !note.isEmpty()) {
+            setup->showHostingNote(note);
+            main->AddHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
+        }
     });
     QObject::connect(setup, &frmSingleMulti::joinRequested, net,
                      [net, setup] { net->join(setup->serverText()); });
