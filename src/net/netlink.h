@@ -43,6 +43,8 @@ public:
     void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
     // Replaces the step that listens on one port (tests refuse a port with it).
     void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
+    // The real listen step: listens on `port` with the host session, naming why it could not.
+    NetSettings::ListenResult listenOn(quint16 port);
     // Passes of event processing after each host send (32,767 unless a test lowers it).
     void setPausePasses(int passes);
     // How long an unfinished received frame waits for the rest (milliseconds).
@@ -93,8 +95,6 @@ private:
     class HooksRelay;
     // Sends a message built once by the local role's send operation.
     void sendByRole(const QString& text);
-    // Listens on `port` with the host session, naming why it could not.
-    NetSettings::ListenResult listenOn(quint16 port);
 
     GameContext& m_context;
     HistorySink m_history;
