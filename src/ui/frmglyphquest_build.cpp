@@ -12,6 +12,7 @@
 #include "dictionaryview.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
+#include "helpwindows.h"
 #include "layout.h"
 #include "tilestyle.h"
 #include "pictures.h"
@@ -255,6 +256,8 @@ void frmGlyphquest::buildMenus() {
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Contents"));
-    help->addAction(QStringLiteral("About"));
+    connect(help->addAction(QStringLiteral("Contents")), &QAction::triggered, this,
+            [this] { helpwindows::ShowContents(this); });
+    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this,
+            [this] { helpwindows::ShowAbout(this); });
 }
