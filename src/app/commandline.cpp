@@ -4,9 +4,37 @@
 
 namespace commandline {
 
+namespace {
+
+// Qt's own options, without their dashes, and whether each takes a value.
+bool qtOption(const QString& argument, bool* takesValue) {
+    static const QStringList withValue = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
+        "title", "name", "qmljsdebugger"};
+    static const QStringList alone = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    QString name = argument;
+    while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
+    if (name.isEmpty() || argument.size() - name.size() > 2) return false;
+    const qsizetype eq = name.indexOf(QLatin1Char('='));
+    const bool inlineValue = eq >= 0;
+    if (inlineValue) name.truncate(eq);
+    *takesValue = withValue.contains(name) && !inlineValue;
+    return withValue.contains(name) || (!inlineValue && alone.contains(name));
+}
+
+}  // namespace
+
 Request Read(const QStringList& arguments, QString* wrongArgument) {
     Request request = Request::Play;
-    for (const QString& a : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        bool takesValue = false;
+        if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-h") &&
+            a != QLatin1String("-v") && qtOption(a, &takesValue)) {
+            if (takesValue) ++i;
+            continue;
+        }
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             request = Request::Help;
         } else if (a == QLatin1String("--version") || a == QLatin1String("-v")) {

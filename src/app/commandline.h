@@ -9,7 +9,8 @@ namespace commandline {
 // What the command line asks for.
 enum class Request { Play, Help, Version, Wrong };
 
-// Reads the arguments after the program's name (Qt's own options already removed).
+// Reads the arguments after the program's name; Qt's own options (-platform NAME, -style NAME,
+// -reverse, ...) are let through for Qt to take.
 Request Read(const QStringList& arguments, QString* wrongArgument);
 // The text of --help.
 QString HelpText();

@@ -14,6 +14,11 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) early << QString::fromLocal8Bit(argv[i]);
     QString wrong;
     const commandline::Request request = commandline::Read(early, &wrong);
+    if (request == commandline::Request::Wrong) {
+        std::fprintf(stderr, "glyphquest: unknown option '%s'\n\n%s", qPrintable(wrong),
+                     qPrintable(commandline::HelpText()));
+        return 2;
+    }
     if (request == commandline::Request::Help) {
         std::fputs(qPrintable(commandline::HelpText()), stdout);
         return 0;
@@ -27,12 +32,6 @@ int main(int argc, char* argv[]) {
     app.setApplicationName(QStringLiteral("Glyphquest"));
     app.setDesktopFileName(QStringLiteral("glyphquest"));
     app.setQuitOnLastWindowClosed(false);
-    // What is left once Qt has taken its own options.
-    if (commandline::Read(app.arguments().mid(1), &wrong) == commandline::Request::Wrong) {
-        std::fprintf(stderr, "glyphquest: unknown option '%s'\n\n%s", qPrintable(wrong),
-                     qPrintable(commandline::HelpText()));
-        return 2;
-    }
     fonts::installSubstitutes();
 
     GameStart::Options options;
