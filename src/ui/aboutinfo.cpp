@@ -44,8 +44,9 @@ QString WordNetNotice() {
 
 QString AboutHtml() {
     const auto pre = [](const QString& text) {
-        return QStringLiteral("<pre style=\"font-size:small\">") + text.toHtmlEscaped() +
-               QStringLiteral("</pre>");
+        return QStringLiteral("<p style=\"white-space:pre-wrap; font-family:monospace; "
+                              "font-size:small\">") +
+               text.toHtmlEscaped() + QStringLiteral("</p>");
     };
     return QStringLiteral("<h2>Glyphquest %1</h2>"
                           "<p>A board-and-word game for one to four players.</p>"

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -88,7 +89,10 @@ TextWindow::TextWindow(const QString& title, const QString& html, QWidget* paren
     box->addWidget(m_view);
     box->addWidget(buttons);
     const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    resize(em * 44, em * 36);
+    QSize size(em * 52, em * 40);
+    if (const QScreen* screen = parent ? parent->screen() : nullptr)
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 namespace {
