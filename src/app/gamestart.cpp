@@ -24,15 +24,13 @@ GameStart::GameStart(Options options) : m_options(std::move(options)) {
         !problem.isEmpty()) {
         m_notices << problem;
     }
-    bool keepSettings = false;
+    // The roster save never writes over a file it could not read; the player is told why.
     if (QString problem =
             SettingsFileProblem(m_paths.settingsFile(), m_options.environment.folderWritable);
-        !problem.isEmpty()) {
-        keepSettings = problem.contains(QLatin1String("cannot read"));
-        if (!m_notices.contains(problem)) m_notices << problem;
+        !problem.isEmpty() && !m_notices.contains(problem)) {
+        m_notices << problem;
     }
     m_game = std::make_unique<GameCopy>(dir, std::make_shared<TwisterRandom>(), m_paths);
-    m_game->context().keepSettingsFile = keepSettings;
 }
 
 GameStart::~GameStart() {

@@ -148,7 +148,7 @@ void frmSingleMulti::closeEvent(QCloseEvent* event) {
     if (m_closed) return;
     m_closed = true;
     const QString name = txtPlayerName->text();
-    if (!m_context.keepSettingsFile) m_roster.SavePlayerList(m_context.settingsPath(), name);
+    m_roster.SavePlayerList(m_context.settingsPath(), name);
     m_context.MyPlayerName = name;
     m_main.closeGame();
 }

@@ -27,8 +27,6 @@ struct GameContext {
     // Where Settings.ini, the definition cache and dictionary.dic live; unset means all of them
     // in `programDir`.
     std::optional<GamePaths> paths;
-    // Set when Settings.ini exists but could not be read: the game never writes over it.
-    bool keepSettingsFile = false;
 
     // The places of the game's files: `paths` when set, else beside the program.
     GamePaths files() const { return paths ? *paths : GamePaths::Beside(programDir); }
