@@ -9,9 +9,9 @@ namespace {
 // Qt's own options, without their dashes, and whether each takes a value.
 bool qtOption(const QString& argument, bool* takesValue) {
     static const QStringList withValue = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
-        "title", "name", "qmljsdebugger"};
+        "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+        "display",     "geometry",           "title",         "name",   "qmljsdebugger"};
     static const QStringList alone = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
     QString name = argument;
     while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
@@ -71,9 +71,10 @@ QString HelpText() {
 
 QString VersionText() {
     return QStringLiteral("glyphquest ") + about::Version() +
-           QStringLiteral("\nWord lists: SCOWL (wamerican-huge, wbritish-huge, "
-                          "wcanadian-huge); definitions: WordNet 3.0 (Princeton University).\n"
-                          "See Help > About for their licence notices.\n");
+           QStringLiteral(
+               "\nWord lists: SCOWL (wamerican-huge, wbritish-huge, "
+               "wcanadian-huge); definitions: WordNet 3.0 (Princeton University).\n"
+               "See Help > About for their licence notices.\n");
 }
 
 }  // namespace commandline

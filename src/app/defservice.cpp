@@ -1,12 +1,13 @@
 #include "defservice.h"
 
+#include <sys/prctl.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTcpSocket>
 #include <QThread>
 #include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -50,13 +51,14 @@ QString OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const
     const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
     if (!target || Answers(target->host, target->port, 500)) return {};
     const QString where = target->host + QLatin1Char(':') + QString::number(target->port);
-    const QString noMeanings =
-        QStringLiteral(" Words are checked as usual, but the Dictionary panel cannot show their "
-                       "meanings.");
+    const QString noMeanings = QStringLiteral(
+        " Words are checked as usual, but the Dictionary panel cannot show their "
+        "meanings.");
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) {
-        return QStringLiteral("Nothing answers at %1 and the definitions service %2 was not "
-                              "found.")
+        return QStringLiteral(
+                   "Nothing answers at %1 and the definitions service %2 was not "
+                   "found.")
                    .arg(where, QDir::toNativeSeparators(program)) +
                noMeanings;
     }
@@ -73,9 +75,10 @@ QString OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const
         said += m_process->readAllStandardOutput();
         if (said.contains("listening on")) return {};
     }
-    const QString detail = m_process->state() == QProcess::NotRunning
-                               ? QStringLiteral("it ended at once (%1)").arg(m_process->errorString())
-                               : QStringLiteral("it did not answer in time");
+    const QString detail =
+        m_process->state() == QProcess::NotRunning
+            ? QStringLiteral("it ended at once (%1)").arg(m_process->errorString())
+            : QStringLiteral("it did not answer in time");
     Stop();
     return QStringLiteral("The definitions service %1 could not be started at %2: %3.")
                .arg(QDir::toNativeSeparators(program), where, detail) +

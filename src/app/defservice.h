@@ -23,8 +23,7 @@ public:
     // nothing answers there, starts `program` --port PORT and waits up to `waitMs` for it to
     // listen. Returns a message for the player when definitions will not be available, empty
     // when they will.
-    QString StartIfNeeded(const QString& definitionHost, const QString& program,
-                          int waitMs = 5000);
+    QString StartIfNeeded(const QString& definitionHost, const QString& program, int waitMs = 5000);
     // Whether this object has a service running.
     bool running() const;
     // Stops the service this object started (nothing else); waits for it to end.

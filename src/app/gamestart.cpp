@@ -20,7 +20,8 @@ QString installedConfigFolder(const PathEnvironment& env) {
 GameStart::GameStart(Options options) : m_options(std::move(options)) {
     const QString dir = QDir::cleanPath(m_options.programDir);
     m_paths = GamePaths::Resolve(dir, m_options.environment);
-    if (QString problem = PrepareFolders(m_paths, dir, installedConfigFolder(m_options.environment));
+    if (QString problem =
+            PrepareFolders(m_paths, dir, installedConfigFolder(m_options.environment));
         !problem.isEmpty()) {
         m_notices << problem;
     }
@@ -39,10 +40,10 @@ GameStart::~GameStart() {
 }
 
 bool GameStart::Load() {
-    const QString program = m_options.definitionsProgram.isEmpty()
-                                ? QDir::cleanPath(m_options.programDir) +
-                                      QStringLiteral("/glyphdefs")
-                                : m_options.definitionsProgram;
+    const QString program =
+        m_options.definitionsProgram.isEmpty()
+            ? QDir::cleanPath(m_options.programDir) + QStringLiteral("/glyphdefs")
+            : m_options.definitionsProgram;
     const DefinitionLookup lookup(m_game->context());
     if (QString problem = m_definitions.StartIfNeeded(lookup.DefinitionHost(), program);
         !problem.isEmpty()) {

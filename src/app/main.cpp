@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Glyphquest"));
-    app.setDesktopFileName(QStringLiteral("glyphquest"));
+    app.setDesktopFileName(QStringLiteral("org.glyphquest.Glyphquest"));
     app.setQuitOnLastWindowClosed(false);
     fonts::installSubstitutes();
 

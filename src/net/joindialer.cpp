@@ -86,13 +86,15 @@ void JoinDialer::onFailed(const QString& why, bool refused, bool notFound) {
     }
     QString message;
     if (notFound) {
-        message = QStringLiteral("The host computer \"%1\" was not found (port %2). Check the "
-                                 "name or IP address the host gave you.")
+        message = QStringLiteral(
+                      "The host computer \"%1\" was not found (port %2). Check the "
+                      "name or IP address the host gave you.")
                       .arg(m_host, QString::number(port));
     } else if (refused) {
-        message = QStringLiteral("The computer \"%1\" refused the connection on %2: no game is "
-                                 "hosted there. Check that the host has clicked \"Click to host "
-                                 "a game\", and the port the host's dialog shows.")
+        message = QStringLiteral(
+                      "The computer \"%1\" refused the connection on %2: no game is "
+                      "hosted there. Check that the host has clicked \"Click to host "
+                      "a game\", and the port the host's dialog shows.")
                       .arg(m_host, portList(m_refused));
     } else {
         message = QStringLiteral("The game at \"%1\" on port %2 could not be joined: %3.")

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <functional>
 
-
 // Connects a joining player to a host, trying the given ports in turn while the host refuses
 // the connection, and explains every failure in a message naming the address and port.
 class JoinDialer : public QObject {

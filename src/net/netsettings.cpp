@@ -14,9 +14,10 @@ const QString kSettingHint =
     QStringLiteral("The port is the setting Port in section [Network] of Settings.ini.");
 
 QString badPort(const QString& text, const QString& port, const QString& why) {
-    return QStringLiteral("The address \"%1\" cannot be joined: %2 \"%3\" %4. Type the host's "
-                          "name or address, optionally followed by a colon and a port number "
-                          "from 1 to 65535 (for example 192.168.1.5:10101).")
+    return QStringLiteral(
+               "The address \"%1\" cannot be joined: %2 \"%3\" %4. Type the host's "
+               "name or address, optionally followed by a colon and a port number "
+               "from 1 to 65535 (for example 192.168.1.5:10101).")
         .arg(text, QStringLiteral("the port"), port, why);
 }
 
@@ -87,7 +88,8 @@ std::optional<JoinAddress> ParseJoinAddress(const QString& typed, QString* error
                             .arg(text));
         }
         bool digits = true;
-        for (const QChar c : portText) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        for (const QChar c : portText)
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
         if (!digits) return fail(badPort(text, portText, QStringLiteral("is not a number")));
         const std::optional<qint64> port = wire::ParseNumber(portText, 1, 65535);
         if (!port) return fail(badPort(text, portText, QStringLiteral("is not from 1 to 65535")));
@@ -122,13 +124,15 @@ HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16>
     QString why;
     switch (result.failure) {
         case ListenFailure::InUse:
-            why = QStringLiteral("TCP port %1 on this computer is already in use by another "
-                                 "program; close it or choose another port.")
+            why = QStringLiteral(
+                      "TCP port %1 on this computer is already in use by another "
+                      "program; close it or choose another port.")
                       .arg(shown);
             break;
         case ListenFailure::NotAllowed:
-            why = QStringLiteral("this user is not allowed to listen on TCP port %1 (ports below "
-                                 "1024 need administrator rights).")
+            why = QStringLiteral(
+                      "this user is not allowed to listen on TCP port %1 (ports below "
+                      "1024 need administrator rights).")
                       .arg(shown);
             break;
         default:

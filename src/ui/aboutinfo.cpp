@@ -44,21 +44,23 @@ QString WordNetNotice() {
 
 QString AboutHtml() {
     const auto pre = [](const QString& text) {
-        return QStringLiteral("<p style=\"white-space:pre-wrap; font-family:monospace; "
-                              "font-size:small\">") +
+        return QStringLiteral(
+                   "<p style=\"white-space:pre-wrap; font-family:monospace; "
+                   "font-size:small\">") +
                text.toHtmlEscaped() + QStringLiteral("</p>");
     };
-    return QStringLiteral("<h2>Glyphquest %1</h2>"
-                          "<p>A board-and-word game for one to four players.</p>"
-                          "<p>Glyphquest is distributed under the licence %2.</p>"
-                          "<h3>Credits</h3>"
-                          "<p>The word list is compiled from SCOWL (Spell Checker Oriented Word "
-                          "Lists) by Kevin Atkinson and its contributors, as packaged by Debian "
-                          "in wamerican-huge, wbritish-huge and wcanadian-huge.</p>"
-                          "<p>Meanings come from WordNet 3.0, Princeton University, as packaged "
-                          "by Debian in wordnet-base, served by the game's own glyphdefs.</p>"
-                          "<p>The pictures are drawn by the game itself.</p>"
-                          "<h3>Licence of the word lists</h3>")
+    return QStringLiteral(
+               "<h2>Glyphquest %1</h2>"
+               "<p>A board-and-word game for one to four players.</p>"
+               "<p>Glyphquest is distributed under the licence %2.</p>"
+               "<h3>Credits</h3>"
+               "<p>The word list is compiled from SCOWL (Spell Checker Oriented Word "
+               "Lists) by Kevin Atkinson and its contributors, as packaged by Debian "
+               "in wamerican-huge, wbritish-huge and wcanadian-huge.</p>"
+               "<p>Meanings come from WordNet 3.0, Princeton University, as packaged "
+               "by Debian in wordnet-base, served by the game's own glyphdefs.</p>"
+               "<p>The pictures are drawn by the game itself.</p>"
+               "<h3>Licence of the word lists</h3>")
                .arg(Version().toHtmlEscaped(), QStringLiteral(GLYPHQUEST_LICENSE)) +
            pre(WordListNotice()) + QStringLiteral("<h3>Licence of WordNet</h3>") +
            pre(WordNetNotice());

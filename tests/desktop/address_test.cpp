@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"192.168.1.5:10101", "192.168.1.5", 10101, ""},
                       AddressCase{"hal-pc:101", "hal-pc", 101, ""},
                       AddressCase{"[::1]:10101", "::1", 10101, ""},
-                      AddressCase{"[::1]", "::1", -1, ""},
-                      AddressCase{"::1", "::1", -1, ""},
+                      AddressCase{"[::1]", "::1", -1, ""}, AddressCase{"::1", "::1", -1, ""},
                       AddressCase{"fe80::1:2", "fe80::1:2", -1, ""},
                       AddressCase{"host:", nullptr, 0, "no port follows the colon"},
                       AddressCase{"host:0", nullptr, 0, "not from 1 to 65535"},
@@ -91,15 +90,34 @@ TEST(ListenForPlayers, FallsBackOnlyWhenNotAllowedOnTheDefaultPort) {
         const char* inError;
     } cases[] = {
         {"root on 101", std::nullopt, {}, {101}, true, 101, ""},
-        {"user on 101", std::nullopt, {{101, ListenFailure::NotAllowed}}, {101, 10101}, true,
-         10101, ""},
-        {"101 in use", std::nullopt, {{101, ListenFailure::InUse}}, {101}, false, 101,
+        {"user on 101",
+         std::nullopt,
+         {{101, ListenFailure::NotAllowed}},
+         {101, 10101},
+         true,
+         10101,
+         ""},
+        {"101 in use",
+         std::nullopt,
+         {{101, ListenFailure::InUse}},
+         {101},
+         false,
+         101,
          "TCP port 101 on this computer is already in use"},
-        {"both refused", std::nullopt,
-         {{101, ListenFailure::NotAllowed}, {10101, ListenFailure::InUse}}, {101, 10101}, false,
-         10101, "TCP port 10101 on this computer is already in use"},
+        {"both refused",
+         std::nullopt,
+         {{101, ListenFailure::NotAllowed}, {10101, ListenFailure::InUse}},
+         {101, 10101},
+         false,
+         10101,
+         "TCP port 10101 on this computer is already in use"},
         {"setting wins", 4242, {}, {4242}, true, 4242, ""},
-        {"setting not allowed", 99, {{99, ListenFailure::NotAllowed}}, {99}, false, 99,
+        {"setting not allowed",
+         99,
+         {{99, ListenFailure::NotAllowed}},
+         {99},
+         false,
+         99,
          "not allowed to listen on TCP port 99"},
     };
     for (const auto& c : cases) {
@@ -110,7 +128,8 @@ TEST(ListenForPlayers, FallsBackOnlyWhenNotAllowedOnTheDefaultPort) {
         EXPECT_EQ(out.listening, c.listening) << c.what;
         EXPECT_EQ(out.port, c.port) << c.what;
         if (!c.listening) {
-            EXPECT_TRUE(out.error.contains(QString::fromUtf8(c.inError))) << out.error.toStdString();
+            EXPECT_TRUE(out.error.contains(QString::fromUtf8(c.inError)))
+                << out.error.toStdString();
             EXPECT_TRUE(out.error.contains("system says no")) << c.what;
             EXPECT_TRUE(out.error.contains("Port") && out.error.contains("[Network]") &&
                         out.error.contains("Settings.ini"))

@@ -1,5 +1,9 @@
 // The program's start through the real windows: files in their places, the game's own
 // definitions service, notices for what cannot work, Help windows and the turn alert.
+#include "gamestart.h"
+
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -11,14 +15,12 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <unistd.h>
 
 #include "aboutinfo.h"
 #include "attention.h"
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
 #include "gamecopy.h"
-#include "gamestart.h"
 #include "helpwindows.h"
 
 namespace {
@@ -143,7 +145,8 @@ private slots:
         writeFile(share + "/dictionary.dic", kWords);
         // The roster of a portable copy that stood here before is carried over.
         writeFile(bin + "/Settings.ini",
-                  "[Players]\r\nNumOf=1\r\nplayer1=Ann\r\n[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+                  "[Players]\r\nNumOf=1\r\nplayer1=Ann\r\n[Definitions]\r\nDefinitionHost=192.0.2."
+                  "1:9000\r\n");
         GameStart start(options(bin, {bin}));
         QVERIFY(!start.paths().besideProgram);
         QVERIFY(start.Load());
@@ -162,7 +165,8 @@ private slots:
         writeFile(m_root.filePath("ro/share/glyphquest/dictionary.dic"), kWords);
         const QString config = m_home + "/.config/glyphquest";
         const QByteArray roster =
-            "[Players]\r\nNumOf=1\r\nplayer1=Bo\r\n[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n";
+            "[Players]\r\nNumOf=1\r\nplayer1=Bo\r\n[Definitions]\r\nDefinitionHost=192.0.2.1:"
+            "9000\r\n";
         writeFile(config + "/Settings.ini", roster);
         GameStart start(options(bin, {bin, config}));
         QVERIFY(start.Load());
@@ -190,7 +194,8 @@ private slots:
         closeSetupDialog(start.game());
         QVERIFY(QFile::setPermissions(dir + "/Settings.ini",
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(readFile(dir + "/Settings.ini"), QByteArray("[Players]\r\nNumOf=1\r\nplayer1=Cy\r\n"));
+        QCOMPARE(readFile(dir + "/Settings.ini"),
+                 QByteArray("[Players]\r\nNumOf=1\r\nplayer1=Cy\r\n"));
     }
 
     void helpMenuOpensTheRulesAndAbout() {
@@ -217,8 +222,8 @@ private slots:
         QVERIFY(aboutWindow && aboutWindow->isVisible());
         const QString text = aboutWindow->view()->toPlainText();
         for (const char* part :
-             {"Glyphquest " GLYPHQUEST_VERSION, "Kevin Atkinson",
-              "UK Advanced Cryptics Dictionary", "Copyright 1993, Geoff Kuenning",
+             {"Glyphquest " GLYPHQUEST_VERSION, "Kevin Atkinson", "UK Advanced Cryptics Dictionary",
+              "Copyright 1993, Geoff Kuenning",
               "WordNet 3.0 Copyright 2006 by Princeton University.  All rights reserved.",
               "THIS SOFTWARE AND DATABASE IS PROVIDED \"AS IS\""})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);

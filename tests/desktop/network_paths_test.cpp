@@ -1,10 +1,11 @@
 // Hosting and joining over loopback: the fallback port, the typed port, the setting, and the
 // message for every failure.
+#include <unistd.h>
+
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 #include "clientsession.h"
 #include "fakehooks.h"
@@ -43,9 +44,7 @@ struct Copy {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    bool welcomed() const {
-        return link->clientSession() && link->clientSession()->isWelcomed();
-    }
+    bool welcomed() const { return link->clientSession() && link->clientSession()->isWelcomed(); }
 
     std::unique_ptr<QTemporaryDir> dir;
     GameContext ctx;
@@ -87,7 +86,10 @@ private slots:
         ann.link->join("127.0.0.1");
         QVERIFY(waitFor([&] { return ann.welcomed(); }));
         QVERIFY(ann.hooks.boxes.isEmpty());
-        QVERIFY(waitFor([&] { return hal.hooks.hasLine(StatusColour, "Ann has just connected to your game on socket 1!"); }));
+        QVERIFY(waitFor([&] {
+            return hal.hooks.hasLine(StatusColour,
+                                     "Ann has just connected to your game on socket 1!");
+        }));
     }
 
     void anOrdinaryUserBelow1024FallsBackForReal() {
@@ -149,10 +151,10 @@ private slots:
         ann.link->join("127.0.0.1");
         QVERIFY(waitFor([&] { return !ann.hooks.boxes.isEmpty(); }));
         const QString box = ann.hooks.boxes.first();
-        QVERIFY2(box.contains("\"127.0.0.1\" refused the connection on ports " +
-                              QString::number(ports.first) + " and " +
-                              QString::number(ports.fallback)),
-                 qPrintable(box));
+        QVERIFY2(
+            box.contains("\"127.0.0.1\" refused the connection on ports " +
+                         QString::number(ports.first) + " and " + QString::number(ports.fallback)),
+            qPrintable(box));
         QCOMPARE(ann.hooks.boxes.size(), 1);
         QVERIFY(!ann.welcomed());
     }
@@ -164,17 +166,20 @@ private slots:
         const QString box = ann.hooks.boxes.first();
         QVERIFY2(box.contains("\"no-such-host.invalid\"") && box.contains("10101"),
                  qPrintable(box));
-        QVERIFY2(box.contains("not found") || box.contains("could not be joined"),
-                 qPrintable(box));
+        QVERIFY2(box.contains("not found") || box.contains("could not be joined"), qPrintable(box));
     }
 
     void badPortsGiveOneClearBoxAndNoConnection_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("says");
-        QTest::newRow("no port") << "host:" << "no port follows the colon";
-        QTest::newRow("zero") << "host:0" << "\"0\" is not from 1 to 65535";
-        QTest::newRow("too big") << "host:99999" << "\"99999\" is not from 1 to 65535";
-        QTest::newRow("letters") << "host:abc" << "\"abc\" is not a number";
+        QTest::newRow("no port") << "host:"
+                                 << "no port follows the colon";
+        QTest::newRow("zero") << "host:0"
+                              << "\"0\" is not from 1 to 65535";
+        QTest::newRow("too big") << "host:99999"
+                                 << "\"99999\" is not from 1 to 65535";
+        QTest::newRow("letters") << "host:abc"
+                                 << "\"abc\" is not a number";
     }
     void badPortsGiveOneClearBoxAndNoConnection() {
         QFETCH(QString, typed);

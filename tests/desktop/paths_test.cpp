@@ -1,4 +1,6 @@
 // Where the game keeps Settings.ini, the definition cache and dictionary.dic.
+#include "setup/paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include "setup/gamecontext.h"
-#include "setup/paths.h"
 
 namespace {
 
@@ -138,8 +139,7 @@ TEST_F(PathsTest, SettingsFileProblemsNameTheFile) {
     EXPECT_EQ(SettingsFileProblem(file, writable), QString());  // missing: nothing wrong
     writeFile(file, "[Players]\r\n");
     EXPECT_EQ(SettingsFileProblem(file, writable), QString());
-    const QString readOnlyFolder =
-        SettingsFileProblem(file, [](const QString&) { return false; });
+    const QString readOnlyFolder = SettingsFileProblem(file, [](const QString&) { return false; });
     EXPECT_TRUE(readOnlyFolder.contains(portable)) << readOnlyFolder.toStdString();
     // A folder in the settings file's place cannot be read as one.
     const QString folderFile = portable + "/Folder.ini";

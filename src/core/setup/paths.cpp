@@ -62,9 +62,8 @@ GamePaths GamePaths::Resolve(const QString& programDir, const PathEnvironment& e
         baseFolder(env.xdgConfigHome, env.home, QStringLiteral(".config")) + '/' + kAppFolder;
     paths.cacheFolder = baseFolder(env.xdgCacheHome, env.home, QStringLiteral(".cache")) + '/' +
                         kAppFolder + QStringLiteral("/Cache");
-    paths.dataFolder = holdsDictionary
-                           ? dir
-                           : QDir::cleanPath(dir + QStringLiteral("/../share/") + kAppFolder);
+    paths.dataFolder =
+        holdsDictionary ? dir : QDir::cleanPath(dir + QStringLiteral("/../share/") + kAppFolder);
     return paths;
 }
 
@@ -72,16 +71,18 @@ QString PrepareFolders(const GamePaths& paths, const QString& programDir,
                        const QString& installedConfigFolder) {
     QDir().mkpath(paths.cacheFolder);  // a cache that cannot be made only costs a new lookup
     if (!QDir().mkpath(paths.configFolder)) {
-        return QStringLiteral("Glyphquest cannot create the folder %1 for its settings. The names "
-                              "you add to the list will not be remembered.")
+        return QStringLiteral(
+                   "Glyphquest cannot create the folder %1 for its settings. The names "
+                   "you add to the list will not be remembered.")
             .arg(QDir::toNativeSeparators(paths.configFolder));
     }
     const QString from = paths.besideProgram
                              ? installedConfigFolder + QLatin1Char('/') + kSettings
                              : QDir::cleanPath(programDir) + QLatin1Char('/') + kSettings;
     if (from != paths.settingsFile() && !carryOver(from, paths.settingsFile())) {
-        return QStringLiteral("Glyphquest cannot copy your settings from %1 to %2. The file %1 "
-                              "is left as it was.")
+        return QStringLiteral(
+                   "Glyphquest cannot copy your settings from %1 to %2. The file %1 "
+                   "is left as it was.")
             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(paths.settingsFile()));
     }
     return {};
@@ -93,16 +94,18 @@ QString SettingsFileProblem(const QString& settingsFile,
     if (info.exists()) {
         QFile file(settingsFile);
         if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            return QStringLiteral("Glyphquest cannot read its settings file %1 (%2). The file is "
-                                  "left untouched, and the names you add will not be saved.")
+            return QStringLiteral(
+                       "Glyphquest cannot read its settings file %1 (%2). The file is "
+                       "left untouched, and the names you add will not be saved.")
                 .arg(QDir::toNativeSeparators(settingsFile),
                      info.isFile() ? file.errorString() : QStringLiteral("it is not a file"));
         }
     }
     const QString folder = info.absolutePath();
     if (folderWritable && !folderWritable(folder)) {
-        return QStringLiteral("Glyphquest cannot write in the folder %1. The names you add to the "
-                              "list will not be remembered.")
+        return QStringLiteral(
+                   "Glyphquest cannot write in the folder %1. The names you add to the "
+                   "list will not be remembered.")
             .arg(QDir::toNativeSeparators(folder));
     }
     return {};
