@@ -160,13 +160,13 @@ private slots:
     }
 
     void anAddressThatIsNotFoundIsNamed() {
+        // A label longer than 63 letters names no host; it is refused without asking DNS.
+        const QString host = QString(64, QLatin1Char('x')) + QStringLiteral(".test");
         Copy ann(2, "Ann");
-        ann.link->join("no-such-host.invalid:10101");
-        QVERIFY(waitFor([&] { return !ann.hooks.boxes.isEmpty(); }, 15000));
+        ann.link->join(host + ":10101");
+        QVERIFY(waitFor([&] { return !ann.hooks.boxes.isEmpty(); }));
         const QString box = ann.hooks.boxes.first();
-        QVERIFY2(box.contains("\"no-such-host.invalid\"") && box.contains("10101"),
-                 qPrintable(box));
-        QVERIFY2(box.contains("not found") || box.contains("could not be joined"), qPrintable(box));
+        QVERIFY2(box.contains("\"" + host + "\" was not found (port 10101)"), qPrintable(box));
     }
 
     void badPortsGiveOneClearBoxAndNoConnection_data() {
