@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "helpwindows.h"
+#include "netlink.h"
 
 namespace {
 
@@ -230,6 +233,39 @@ private slots:
         help->actions()[1]->trigger();  // shown again, not a second window
         QCOMPARE(main.findChildren<helpwindows::TextWindow*>("frmAbout").size(), 1);
         closeSetupDialog(start.game());
+    }
+
+    void aHostNotAllowedOnPort101ShowsWhereItHosts() {
+        const QString dir = m_root.filePath("host");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        GameStart start(options(dir));
+        QVERIFY(start.Load());
+        GameCopy& game = start.game();
+        QStringList boxes;
+        game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
+        NetLink& net = game.main().net();
+        const quint16 fallback = freePort();
+        net.setDefaultPorts({101, fallback});
+        net.setListenStep([&](quint16 port) {
+            if (port == 101)
+                return NetSettings::ListenResult{NetSettings::ListenFailure::NotAllowed,
+                                                 "Permission denied"};
+            return net.listenOn(port);
+        });
+        const QString before = game.setup().localAddressText();
+        QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdMultiPlayer"), Qt::LeftButton);
+        game.setup().findChild<QRadioButton*>("optHost")->setChecked(true);
+        QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdServer"), Qt::LeftButton);
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(net.listeningPort(), fallback);
+        const QString note = game.setup().localAddressText();
+        QVERIFY2(note != before && note.startsWith("Hosting on port " + QString::number(fallback) +
+                                                   ": give the others "),
+                 qPrintable(note));
+        QVERIFY(historyText(game).contains("Hosting on port " + QString::number(fallback)));
+        net.StopListening();
+        closeSetupDialog(game);
     }
 
     void aTurnBeginningInTheBackgroundAsksForAttention() {
