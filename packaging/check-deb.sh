@@ -20,7 +20,7 @@ has_file "share/applications/${APP_ID}.desktop"
 has_file "share/metainfo/${APP_ID}.metainfo.xml"
 has_file "share/icons/hicolor/256x256/apps/${APP_ID}.png"
 has_file "share/icons/hicolor/48x48/apps/${APP_ID}.png"
-for m in "${man_pages[@]}"; do has_file "share/man/man6/${m}.6(.gz)?"; done
+for m in "${man_pages[@]}"; do has_file "share/man/man6/${m}.6.gz"; done
 has_file "share/doc/glyphquest/copyright"
 
 depends="$(sed -n 's/^ Depends: //p' <<<"${info}")"

@@ -24,7 +24,7 @@ expect "${root}/share/glyphquest/dictionary.dic"
 expect "${root}/share/applications/${APP_ID}.desktop"
 expect "${root}/share/metainfo/${APP_ID}.metainfo.xml"
 for s in "${icon_sizes[@]}"; do expect "${root}/share/icons/hicolor/${s}x${s}/apps/${APP_ID}.png"; done
-for m in "${man_pages[@]}"; do expect "${root}/share/man/man6/${m}.6"; done
+for m in "${man_pages[@]}"; do expect "${root}/share/man/man6/${m}.6.gz"; done
 expect "${root}/share/doc/glyphquest/copyright"
 cmp -s "${BUILD}/bin/dictionary.dic" "${root}/share/glyphquest/dictionary.dic" ||
   { echo "dictionary.dic differs from the build's"; fail=1; }
@@ -45,7 +45,7 @@ for s in "${icon_sizes[@]}"; do
 done
 if command -v groff >/dev/null; then
   for m in "${man_pages[@]}"; do
-    out="$(groff -man -Tutf8 -ww -z "${root}/share/man/man6/${m}.6" 2>&1)"
+    out="$(gzip -dc "${root}/share/man/man6/${m}.6.gz" | groff -man -Tutf8 -ww -z 2>&1)"
     [ -z "${out}" ] || { echo "man page ${m}: ${out}"; fail=1; }
   done
 fi

@@ -201,6 +201,36 @@ private slots:
                  QByteArray("[Players]\r\nNumOf=1\r\nplayer1=Cy\r\n"));
     }
 
+    void anUnreadableConfigFolderIsToldAndLeftAlone() {
+        if (geteuid() == 0) QSKIP("root reads every folder: see gamestart_unprivileged");
+        const QString bin = m_root.filePath("closed/bin");
+        QVERIFY(QDir().mkpath(bin));
+        writeFile(m_root.filePath("closed/share/glyphquest/dictionary.dic"), kWords);
+        const QString config = m_home + "/.config/glyphquest";
+        const QByteArray roster = "[Players]\r\nNumOf=1\r\nplayer1=Di\r\n";
+        writeFile(config + "/Settings.ini", roster);
+        QVERIFY(QFile::setPermissions(config, QFileDevice::Permissions()));
+        GameStart::Options o = options(bin);
+        o.environment = PathEnvironment::System();
+        o.environment.home = m_home;
+        o.environment.xdgConfigHome.clear();
+        o.environment.xdgCacheHome.clear();
+        o.definitionsProgram = bin + "/none";
+        QVERIFY(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        {
+            GameStart start(o);
+            QVERIFY(start.Load());
+            QVERIFY2(start.notices().join(' ').contains(config),
+                     qPrintable(start.notices().join(' ')));
+            closeSetupDialog(start.game());
+        }
+        QVERIFY(QFile::setPermissions(
+            config, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(
+            bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QCOMPARE(readFile(config + "/Settings.ini"), roster);
+    }
+
     void helpMenuOpensTheRulesAndAbout() {
         const QString dir = m_root.filePath("help");
         writeFile(dir + "/dictionary.dic", kWords);
