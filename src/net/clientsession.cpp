@@ -29,13 +29,18 @@ void ClientSession::closeConnection() {
 }
 
 void ClientSession::connectToHost(const QString& hostName, quint16 port) {
-    closeConnection();
     auto* socket = new QTcpSocket;
+    adoptConnection(socket);
+    socket->connectToHost(hostName, port);
+}
+
+void ClientSession::adoptConnection(QTcpSocket* socket) {
+    closeConnection();
+    if (!socket) return;
     auto* peer = new PeerConnection(socket, this);
     m_client = peer;
     attach(peer, [this, peer](const QString& raw) { onFrame(peer, raw); });
     peer->setClosedHandler([this, peer] { onClosed(peer); });
-    socket->connectToHost(hostName, port);
 }
 
 bool ClientSession::isConnected() const { return m_client && m_client->isConnected(); }

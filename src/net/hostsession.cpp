@@ -40,12 +40,13 @@ HostSession::~HostSession() {
     for (int i = 1; i <= MaxSockets; ++i) closeSocket(i);
 }
 
-bool HostSession::listen(quint16 port, QString* reason) {
+bool HostSession::listen(quint16 port, QString* reason, QAbstractSocket::SocketError* error) {
     stopListening();
     m_listen = new QTcpServer(this);
     connect(m_listen, &QTcpServer::newConnection, this, &HostSession::onNewConnection);
     if (m_listen->listen(QHostAddress::Any, port)) return true;
     if (reason) *reason = m_listen->errorString();
+    if (error) *error = m_listen->serverError();
     delete m_listen;
     m_listen = nullptr;
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -24,8 +25,9 @@ public:
     ~HostSession() override;
 
     // Starts listening on `port` (0: any free port); on failure returns false with the
-    // system's reason in `reason`.
-    bool listen(quint16 port, QString* reason);
+    // system's reason in `reason` and its kind in `error`.
+    bool listen(quint16 port, QString* reason,
+                QAbstractSocket::SocketError* error = nullptr);
     // Stops listening; connected players stay connected.
     void stopListening();
     bool isListening() const;

@@ -1,9 +1,11 @@
 #include "netlink.h"
 
 #include <QCoreApplication>
+#include <QHostInfo>
 
 #include "clientsession.h"
 #include "hostsession.h"
+#include "joindialer.h"
 #include "netsettings.h"
 #include "wire/messages.h"
 
@@ -144,18 +146,42 @@ bool NetLink::host(QString* error) {
         m_host->setPeerLimits(m_limits);
         m_host->setKeepAlive(m_keepAlive);
     }
-    const quint16 p = port();
-    QString reason;
-    if (m_host->listen(p, &reason)) return true;
-    const QString text = QStringLiteral(
-                             "The game cannot be hosted: listening on TCP port %1 failed (%2).\n"
-                             "The port is the setting %3 in section [%4] of Settings.ini; ports "
-                             "below 1024 need administrator rights on some systems.")
-                             .arg(QString::number(p), reason, QLatin1String(NetSettings::PortKey),
-                                  QLatin1String(NetSettings::Section));
-    if (error) *error = text;
-    m_relay->ShowMessageBox(text);
+    m_hostingNote.clear();
+    const NetSettings::ListenStep listen =
+        m_listenStep ? m_listenStep : [this](quint16 p) { return listenOn(p); };
+    const std::optional<quint16> fixed =
+        m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
+    const NetSettings::HostingOutcome outcome =
+        NetSettings::ListenForPlayers(listen, fixed, m_defaultPorts);
+    if (outcome.listening) {
+        const quint16 shown = outcome.port ? outcome.port : listeningPort();
+        if (shown != NetSettings::DefaultPort) {
+            m_hostingNote = NetSettings::HostingNote(shown, NetSettings::LocalAddress(),
+                                                     QHostInfo::localHostName());
+        }
+        return true;
+    }
+    if (error) *error = outcome.error;
+    m_relay->ShowMessageBox(outcome.error);
     return false;
+}
+
+NetSettings::ListenResult NetLink::listenOn(quint16 port) {
+    NetSettings::ListenResult result;
+    QAbstractSocket::SocketError kind = QAbstractSocket::UnknownSocketError;
+    if (m_host->listen(port, &result.reason, &kind)) return result;
+    switch (kind) {
+        case QAbstractSocket::SocketAccessError:
+            result.failure = NetSettings::ListenFailure::NotAllowed;
+            break;
+        case QAbstractSocket::AddressInUseError:
+            result.failure = NetSettings::ListenFailure::InUse;
+            break;
+        default:
+            result.failure = NetSettings::ListenFailure::Other;
+            break;
+    }
+    return result;
 }
 
 quint16 NetLink::listeningPort() const { return m_host ? m_host->listeningPort() : 0; }
@@ -165,6 +191,13 @@ void NetLink::StopListening() {
 }
 
 void NetLink::join(const QString& hostName) {
+    QString error;
+    const std::optional<NetSettings::JoinAddress> address =
+        NetSettings::ParseJoinAddress(hostName, &error);
+    if (!address) {
+        m_relay->ShowMessageBox(error);
+        return;
+    }
     if (!m_client) {
         m_client = std::make_unique<ClientSession>(m_context, *m_lobby, *m_relay);
         m_client->setPausePasses(m_pausePasses);
@@ -172,7 +205,17 @@ void NetLink::join(const QString& hostName) {
         m_client->setPeerLimits(m_limits);
         m_client->setKeepAlive(m_keepAlive);
     }
-    m_client->connectToHost(hostName, port());
+    if (!m_dialer) {
+        m_dialer = std::make_unique<JoinDialer>();
+        m_dialer->setConnectedHandler([this](QTcpSocket* socket, quint16) {
+            if (m_client) m_client->adoptConnection(socket);
+        });
+        m_dialer->setFailedHandler([this](const QString& text) { m_relay->ShowMessageBox(text); });
+    }
+    const std::optional<quint16> fixed =
+        m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
+    m_client->adoptConnection(nullptr);
+    m_dialer->dial(address->host, NetSettings::JoinPorts(address->port, fixed, m_defaultPorts));
 }
 
 void NetLink::sendByRole(const QString& text) {

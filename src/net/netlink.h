@@ -8,11 +8,13 @@
 
 #include "netgamehooks.h"
 #include "peerconnection.h"
+#include "netsettings.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 
 class HostSession;
 class ClientSession;
+class JoinDialer;
 
 // The game's connection to the other copies. Every send goes through here; nothing leaves
 // the program while the context's NetworkRole is 0. It holds the host's or the joining
@@ -45,6 +47,12 @@ public:
     quint16 port() const;
     // Replaces the configured port (0 hosts on any free port); nullopt goes back to the setting.
     void setPortOverride(std::optional<quint16> port) { m_portOverride = port; }
+    // The ports used when none is set (tests choose free ones).
+    void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
+    // Replaces the step that listens on one port (tests refuse a port with it).
+    void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
+    // The real listen step: listens on `port` with the host session, naming why it could not.
+    NetSettings::ListenResult listenOn(quint16 port);
     // Passes of event processing after each host send (32,767 unless a test lowers it).
     void setPausePasses(int passes);
     // How long an unfinished received frame waits for the rest (milliseconds).
@@ -54,14 +62,20 @@ public:
     // The keepalive timing of connections made from now on.
     void setKeepAlive(const KeepAliveTimes& times);
 
-    // Click to host a game: listens on port(). On failure shows a message box naming the
-    // port, the reason and the setting, puts that text in `error` and returns false.
+    // Click to host a game: listens on the set port, or on 101 and, when this user may not
+    // listen there, on 10101. On failure shows a message box naming the port, the reason and
+    // the setting, puts that text in `error` and returns false.
     bool host(QString* error = nullptr);
     // The port the host listens on (0 when not listening).
     quint16 listeningPort() const;
+    // For a host on another port than 101: "Hosting on port N: give the others ADDRESS:N" and
+    // the computer name; empty otherwise.
+    QString hostingNote() const { return m_hostingNote; }
     // Stops listening (Joining Player chosen, or the game starts); players stay connected.
     void StopListening();
-    // Click to join a hosted game: closes wskClient and connects it to `hostName`, port().
+    // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes
+    // wskClient and connects it to the typed port, else the set port, else 101 and then 10101.
+    // A bad address or a failed connection shows a message box naming address and port.
     void join(const QString& hostName);
 
     // "Move": the local counter now stands on `square`.
@@ -102,6 +116,10 @@ private:
     Lobby m_ownLobby;
     Lobby* m_lobby = &m_ownLobby;
     std::optional<quint16> m_portOverride;
+    NetSettings::DefaultPorts m_defaultPorts;
+    NetSettings::ListenStep m_listenStep;
+    QString m_hostingNote;
+    std::unique_ptr<JoinDialer> m_dialer;
     int m_pausePasses;
     int m_settleMs = 100;
     PeerLimits m_limits;

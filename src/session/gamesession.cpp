@@ -7,13 +7,14 @@
 #include "netlink.h"
 
 GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
-                         QObject* parent)
+                         std::optional<GamePaths> paths, QObject* parent)
     : QObject(parent),
       m_ownContext(std::make_unique<GameContext>()),
       m_context(*m_ownContext),
       m_model(m_context) {
     m_context.programDir = programDir;
     m_context.random = std::move(random);
+    m_context.paths = std::move(paths);
     m_link = std::make_unique<NetLink>(m_context, m_lobby);
     m_link->setHooks(this);
     wireModel();

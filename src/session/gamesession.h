@@ -78,10 +78,11 @@ enum class TurnPhase {
 class GameSession : public QObject, private NetGameHooks {
     Q_OBJECT
 public:
-    // A session owning its context: files in `programDir`, random numbers from `random`.
+    // A session owning its context: files in `programDir` (or where `paths` says when given),
+    // random numbers from `random`.
     explicit GameSession(const QString& programDir,
                          std::shared_ptr<RandomSource> random = std::make_shared<TwisterRandom>(),
-                         QObject* parent = nullptr);
+                         std::optional<GamePaths> paths = std::nullopt, QObject* parent = nullptr);
     // A session over a context the caller owns and keeps alive longer than the session.
     explicit GameSession(GameContext& context, QObject* parent = nullptr);
     // Closes the network link first (it refers to the lobby and the context), then the rest.

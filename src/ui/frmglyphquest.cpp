@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "attention.h"
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
@@ -140,7 +141,10 @@ void frmGlyphquest::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
 
 qint16 frmGlyphquest::RandomStartSquare() { return m_model.RandomStartSquare(); }
 
-void frmGlyphquest::HighlightDice() { m_model.HighlightDice(); }
+void frmGlyphquest::HighlightDice() {
+    m_model.HighlightDice();
+    attention::TurnBegins(this);
+}
 
 void frmGlyphquest::EndTurn() { m_session.EndTurn(); }
 

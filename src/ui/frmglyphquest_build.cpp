@@ -12,6 +12,7 @@
 #include "dictionaryview.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
+#include "helpwindows.h"
 #include "layout.h"
 #include "tilestyle.h"
 #include "pictures.h"
@@ -206,7 +207,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
 
     webDictionary = new DictionaryView(client);
     webDictionary->setObjectName(QStringLiteral("webDictionary"));
-    webDictionary->setCacheFolder(m_context.pathOf(QStringLiteral("Cache")));
+    webDictionary->setCacheFolder(m_context.cacheFolder());
     layout::place(webDictionary, 7080, 6360, 7935, 3735);
 
     layout::place(plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading),
@@ -256,6 +257,8 @@ void frmGlyphquest::buildMenus() {
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Contents"));
-    help->addAction(QStringLiteral("About"));
+    connect(help->addAction(QStringLiteral("Contents")), &QAction::triggered, this,
+            [this] { helpwindows::ShowContents(this); });
+    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this,
+            [this] { helpwindows::ShowAbout(this); });
 }

@@ -61,6 +61,10 @@ public:
     // Whether "Click to host a game" can be pressed.
     bool serverButtonEnabled() const;
     void setServerButtonEnabled(bool enabled);
+    // Shows `note` (where this host can be reached) in place of the local address.
+    void showHostingNote(const QString& note);
+    // The text of the local address line of the host frame.
+    QString localAddressText() const;
     // Whether "Start Game" can be pressed.
     bool startButtonEnabled() const;
     void setStartButtonEnabled(bool enabled);

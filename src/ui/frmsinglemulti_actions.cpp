@@ -137,6 +137,10 @@ void frmSingleMulti::onSinglePlayer() {
 
 void frmSingleMulti::hideForGood() { hide(); }
 
+void frmSingleMulti::showHostingNote(const QString& note) { lblLocalIP->setText(note); }
+
+QString frmSingleMulti::localAddressText() const { return lblLocalIP->text(); }
+
 void frmSingleMulti::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_closed) return;

@@ -14,9 +14,11 @@ class frmSingleMulti;
 // copies at once.
 class GameCopy {
 public:
-    // A copy whose files (dictionary.dic, Settings.ini, Cache) live in `programDir`.
+    // A copy whose files (dictionary.dic, Settings.ini, Cache) live in `programDir`, or where
+    // `paths` says when given.
     explicit GameCopy(const QString& programDir,
-                      std::shared_ptr<RandomSource> random = std::make_shared<TwisterRandom>());
+                      std::shared_ptr<RandomSource> random = std::make_shared<TwisterRandom>(),
+                      std::optional<GamePaths> paths = std::nullopt);
     ~GameCopy();
 
     // The program's start: the setup dialog loads, which loads the main window. Returns false
