@@ -21,8 +21,7 @@ ClientSession::~ClientSession() { closeConnection(); }
 
 void ClientSession::closeConnection() {
     if (PeerConnection* peer = m_client) {
-        peer->close();
-        peer->deleteLater();
+        peer->dispose();
     }
     m_client = nullptr;
     m_welcomed = false;

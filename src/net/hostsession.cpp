@@ -124,8 +124,7 @@ void HostSession::SendPlayerListTo(int p) {
 
 void HostSession::closeSocket(int index) {
     if (PeerConnection* peer = m_server[index]) {
-        peer->close();
-        peer->deleteLater();
+        peer->dispose();
     }
     m_server[index] = nullptr;
     m_registered[index] = false;

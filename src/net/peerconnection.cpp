@@ -19,6 +19,22 @@ constexpr qint64 kFailureWindowMs = 60 * 1000;
 constexpr qint64 kFrameWindowMs = 1000;
 }  // namespace
 
+// Marks a stretch in which this connection's code, or the socket notification that called it,
+// is on the stack; a disposal asked for meanwhile waits until the outermost stretch ends.
+class PeerBusy {
+public:
+    explicit PeerBusy(PeerConnection* peer) : m_peer(peer) { ++peer->m_busy; }
+    ~PeerBusy() {
+        if (!m_peer) return;
+        if (--m_peer->m_busy == 0 && m_peer->m_disposeWhenIdle) m_peer->deleteLater();
+    }
+    PeerBusy(const PeerBusy&) = delete;
+    PeerBusy& operator=(const PeerBusy&) = delete;
+
+private:
+    QPointer<PeerConnection> m_peer;
+};
+
 PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     : QObject(parent), m_socket(socket) {
     m_socket->setParent(this);
@@ -94,6 +110,14 @@ void PeerConnection::close() {
     m_socket->abort();
 }
 
+void PeerConnection::dispose() {
+    close();
+    if (m_busy > 0)
+        m_disposeWhenIdle = true;
+    else
+        deleteLater();
+}
+
 void PeerConnection::stopReceiving() {
     m_muted = true;
     m_settle.stop();
@@ -131,6 +155,7 @@ void PeerConnection::drop(DropReason reason) {
     QTimer::singleShot(0, this, [this, reason] {
         if (m_muted) return;
         m_muted = true;
+        const PeerBusy busy(this);
         const DropHandler onDrop = m_onDrop;
         const Notice onClosed = m_onClosed;
         QPointer<PeerConnection> self(this);
@@ -185,12 +210,14 @@ void PeerConnection::takeBytes() {
 
 void PeerConnection::onReadyRead() {
     if (m_closed || m_peerGone) return;
+    const PeerBusy busy(this);
     takeBytes();
     deliver();
 }
 
 void PeerConnection::onSettled() {
     if (m_closed || m_muted) return;
+    const PeerBusy busy(this);
     QByteArray tail = m_reader.takePending();
     countOverflows();
     if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
@@ -199,6 +226,7 @@ void PeerConnection::onSettled() {
 
 void PeerConnection::onDisconnected() {
     if (m_closed || m_peerGone) return;
+    const PeerBusy busy(this);
     m_peerGone = true;
     if (m_muted) return;
     if (m_socket->bytesAvailable() > 0) takeBytes();
@@ -214,6 +242,7 @@ void PeerConnection::onDisconnected() {
 }
 
 void PeerConnection::onGraceOver() {
+    const PeerBusy busy(this);
     if (!m_closed && !m_muted) finishClose();
 }
 
@@ -229,6 +258,7 @@ void PeerConnection::finishClose() {
 
 void PeerConnection::deliver() {
     if (m_delivering) return;  // the outer call hands on what arrives meanwhile, in order
+    const PeerBusy busy(this);
     m_delivering = true;
     const quint64 round = ++m_deliveryRound;
     QPointer<PeerConnection> self(this);

@@ -92,6 +92,10 @@ public:
     bool send(const QString& text);
     // Closes the connection at once; no further frames or notices come from it.
     void close();
+    // Closes the connection and deletes this object once none of its own handlers is running
+    // (a handler may hold a message box whose event loop would otherwise delete it under the
+    // socket's own notification).
+    void dispose();
     // From now on nothing received is handed on and no notice comes; sending still works.
     void stopReceiving();
     // Called by the frame handler: the frame it holds counts as handled, so the frames behind
@@ -129,6 +133,9 @@ private:
     // Each delivery loop runs under its own number; a release starts a new one.
     quint64 m_deliveryRound = 0;
     bool m_delivering = false;
+    int m_busy = 0;
+    bool m_disposeWhenIdle = false;
+    friend class PeerBusy;
     bool m_closed = false;
     bool m_peerGone = false;
     bool m_muted = false;

@@ -274,7 +274,10 @@ int GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
 
 void GameSession::SetPlayerScore(int slot, qint16 total) { m_model.setRowTotal(slot, total); }
 
-void GameSession::HighlightDice() { m_model.HighlightDice(); }
+void GameSession::HighlightDice() {
+    m_model.HighlightDice();
+    emit turnOffered();
+}
 
 void GameSession::SetMyTurn(bool myTurn) {
     m_model.setMyTurn(myTurn);

@@ -173,6 +173,8 @@ signals:
     void hostStartingGame();
     // The local player's turn phase changed (reported once the current event has finished).
     void phaseChanged(TurnPhase phase);
+    // The host handed the local player a turn ("YourTurn"): the dice are offered.
+    void turnOffered();
     // A flying letter has landed in the rack.
     void flightEnded();
     // The definition of `word` should be looked up.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
@@ -284,10 +285,11 @@ private slots:
             return net.listenOn(port);
         });
         const QString before = game.setup().localAddressText();
+        game.setup().findChild<QLineEdit*>("txtPlayerName")->setText("Hal");
         QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdMultiPlayer"), Qt::LeftButton);
         game.setup().findChild<QRadioButton*>("optHost")->setChecked(true);
         QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdServer"), Qt::LeftButton);
-        QVERIFY(boxes.isEmpty());
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
         QCOMPARE(net.listeningPort(), fallback);
         const QString note = game.setup().localAddressText();
         QVERIFY2(note != before && note.startsWith("Hosting on port " + QString::number(fallback) +
@@ -310,11 +312,11 @@ private slots:
         start.game().setup().activateWindow();
         QApplication::setActiveWindow(&start.game().setup());
         QVERIFY(!main.isActiveWindow());
-        start.game().HighlightDice();  // "YourTurn" arriving
+        start.game().main().HighlightDice();  // "YourTurn" arriving
         QCOMPARE(asked, QList<QWidget*>{&main});
         QApplication::setActiveWindow(&main);
         QVERIFY(main.isActiveWindow());
-        start.game().HighlightDice();
+        start.game().main().HighlightDice();
         QCOMPARE(asked.size(), 1);  // the player is already looking
         attention::SetHandler({});
         closeSetupDialog(start.game());

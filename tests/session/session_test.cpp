@@ -93,7 +93,7 @@ private slots:
                 [&](TurnPhase p) { phases << p; });
         hal->StartGame();
         QVERIFY(playTurn(*hal, false));
-        QVERIFY(spinUntil([&] { return ann->phase() == TurnPhase::Placing; }));
+        QVERIFY(spinUntil([&] { return ann->phase() == TurnPhase::Placing && !phases.isEmpty(); }));
         // Off the board the dice say so and do not roll.
         QVERIFY(!ann->rollDice());
         QCOMPARE(ann.seen.boxes, QStringList{QStringLiteral("Put your counter on the board!")});
