@@ -92,8 +92,9 @@ private:
     // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
     // line refusing `what` from `name` when it does not.
     bool inTurn(int index, const QString& name, const QString& what);
-    // Keeps the moves and words of the running game that a broadcast carries, from `seat`.
-    void note(const QString& text, int seat);
+    // Keeps the moves and words of the running game that a broadcast carries, from `seat`;
+    // returns whether `text` is such a move or word.
+    bool note(const QString& text, int seat);
     // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
     // has not yet heard of that player.
     void announce(int index, const QString& text);
@@ -109,6 +110,8 @@ private:
     std::array<bool, MaxSockets + 1> m_registered{};
     // Whether the host's "IAm" reply has gone out on the socket.
     std::array<bool, MaxSockets + 1> m_replied{};
+    // Sockets of players coming back who have not yet been sent the game so far.
+    std::array<bool, MaxSockets + 1> m_catchingUp{};
     // For each socket, the sockets whose players it has been sent a "NewPlayer" for.
     std::array<std::bitset<MaxSockets + 1>, MaxSockets + 1> m_announced{};
     // Names of the players who left seats of the running game, until they come back.

@@ -3,6 +3,7 @@
 // counters, totals and word lists, and the turn goes round as before.
 #include <QMap>
 #include <QTest>
+#include <QTimer>
 
 #include "clientsession.h"
 #include "fakehooks.h"
@@ -100,6 +101,7 @@ class RejoinTest : public QObject {
 private slots:
     void droppedPlayerComesBackToItsSeat();
     void newNameIsTurnedAwayAfterTheStart();
+    void wordPlayedWhileAPlayerComesBackReachesItOnce();
 };
 
 void RejoinTest::droppedPlayerComesBackToItsSeat() {
@@ -218,6 +220,56 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
         QVERIFY(hal.link->hostSession()->isRegistered(2));
     }
     QCOMPARE(hal.link->hostSession()->vacatedName(1), QStringLiteral("Ann"));
+}
+
+// The host plays while Ann's copy is being brought up to date (in the pause after the host's
+// "IAm" to her): Ann's copy gets that move and word once, and her turn after the start.
+void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
+    Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
+    auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
+    QVERIFY(hal.link->host());
+    const quint16 port = hal.link->listeningPort();
+    QVERIFY(joinGame(hal, *ann, port, 1));
+    QVERIFY(joinGame(hal, bob, port, 2));
+    hal.hooks.StartMultiPlayerGame();
+    hal.hooks.SetCounterPos(7, 0);
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    hal.playTurn(12, QStringLiteral("CAT"));
+    QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
+    ann->playTurn(20, QStringLiteral("ANTS"));
+    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
+    ann.reset();
+    bob.playTurn(30, {});
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+
+    Player again(QStringLiteral("Ann"), 2, 3);
+    bool played = false;
+    hal.hooks.onHistory = [&](const FakeHooks::Line& line) {
+        if (played || line.colour != SentTraceColour || line.text != msg({"IAm", "Hal", "2"}))
+            return;
+        played = true;
+        QTimer::singleShot(0, [&] { hal.playTurn(13, QStringLiteral("DOG")); });
+    };
+    QVERIFY(joinGame(hal, again, port, 1));
+    QVERIFY(waitFor([&] { return played && again.hooks.started && again.hooks.myTurn; }));
+    const QMap<QString, Seen> expected{{"Hal", {13, 18, {"CAT", "DOG"}}},
+                                       {"Ann", {20, 16, {"ANTS"}}},
+                                       {"Bob", {30, 0, {}}}};
+    const QList<const Player*> copies{&hal, &again, &bob};
+    const bool same = waitFor([&] { return allShow(copies, expected); });
+    if (!same) qWarning().noquote() << describe(copies, expected);
+    QVERIFY(same);
+    QTest::qWait(50);
+    QVERIFY(allShow(copies, expected));
+    QCOMPARE(again.hooks.countLines(ReceivedTraceColour,
+                                    wire::FrameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
+             1);
+    // Its turn came once, after the start.
+    QCOMPARE(again.hooks.countLines(ReceivedTraceColour, wire::FrameText(QStringLiteral("YourTurn"))),
+             1);
+    const QStringList& e = again.hooks.effects;
+    QVERIFY(e.indexOf(QStringLiteral("StartMultiPlayerGame")) < e.indexOf(QStringLiteral("HighlightDice")));
 }
 
 QTEST_MAIN(RejoinTest)
