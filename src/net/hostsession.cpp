@@ -27,7 +27,8 @@ bool isWordScore(qsizetype length, qint16 score) {
 // A name or word as a red line quotes it.
 QString quoted(const QString& text) {
     constexpr int kShown = 40;
-    return QLatin1Char('"') + (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) +
+    return QLatin1Char('"') +
+           (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) +
            QLatin1Char('"');
 }
 }  // namespace
@@ -236,14 +237,16 @@ void HostSession::refuse(int index, const QString& line) {
 QString HostSession::refusalOf(int index, const QString& name) const {
     if (name == kServerName) {
         // Its departure would read as the host's own and end every other copy.
-        return QStringLiteral("A joining player may not be called SERVER; the connection on "
-                              "socket %1 is closed.")
+        return QStringLiteral(
+                   "A joining player may not be called SERVER; the connection on "
+                   "socket %1 is closed.")
             .arg(index);
     }
     if (name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
         // Every copy would take the name for a seat nobody holds.
-        return QStringLiteral("A joining player may not be called %1; the connection on "
-                              "socket %2 is closed.")
+        return QStringLiteral(
+                   "A joining player may not be called %1; the connection on "
+                   "socket %2 is closed.")
             .arg(quoted(name), QString::number(index));
     }
     bool taken = m_lobby.slot(0).name == name;
@@ -251,13 +254,15 @@ QString HostSession::refusalOf(int index, const QString& name) const {
         taken = taken || (s != index && isRegistered(s) && m_lobby.slot(s).name == name);
     if (taken) {
         // Every copy would put the two players' moves, words and scores on one row.
-        return QStringLiteral("A player called %1 is already in the game; the connection on "
-                              "socket %2 is closed.")
+        return QStringLiteral(
+                   "A player called %1 is already in the game; the connection on "
+                   "socket %2 is closed.")
             .arg(quoted(name), QString::number(index));
     }
     if (m_gameRunning && vacatedSeatOf(name) == 0) {
-        return QStringLiteral("A player tried to join after the game had started; the "
-                              "connection on socket %1 is closed.")
+        return QStringLiteral(
+                   "A player tried to join after the game had started; the "
+                   "connection on socket %1 is closed.")
             .arg(index);
     }
     return {};

@@ -213,8 +213,8 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
         Player other(QString::fromLatin1(name), 2, 5);
         other.link->setPortOverride(port);
         other.link->join(QStringLiteral("127.0.0.1"));
-        QVERIFY(waitFor([&] { return !other.link->clientSession()->isConnected() &&
-                                     other.hooks.ended; }));
+        QVERIFY(waitFor(
+            [&] { return !other.link->clientSession()->isConnected() && other.hooks.ended; }));
         QVERIFY(!hal.link->hostSession()->isRegistered(1));
         QCOMPARE(hal.lobby.slot(2).name, QStringLiteral("Bob"));
         QVERIFY(hal.link->hostSession()->isRegistered(2));
@@ -253,9 +253,8 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
     };
     QVERIFY(joinGame(hal, again, port, 1));
     QVERIFY(waitFor([&] { return played && again.hooks.started && again.hooks.myTurn; }));
-    const QMap<QString, Seen> expected{{"Hal", {13, 18, {"CAT", "DOG"}}},
-                                       {"Ann", {20, 16, {"ANTS"}}},
-                                       {"Bob", {30, 0, {}}}};
+    const QMap<QString, Seen> expected{
+        {"Hal", {13, 18, {"CAT", "DOG"}}}, {"Ann", {20, 16, {"ANTS"}}}, {"Bob", {30, 0, {}}}};
     const QList<const Player*> copies{&hal, &again, &bob};
     const bool same = waitFor([&] { return allShow(copies, expected); });
     if (!same) qWarning().noquote() << describe(copies, expected);
@@ -266,10 +265,12 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
                                     wire::FrameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
              1);
     // Its turn came once, after the start.
-    QCOMPARE(again.hooks.countLines(ReceivedTraceColour, wire::FrameText(QStringLiteral("YourTurn"))),
-             1);
+    QCOMPARE(
+        again.hooks.countLines(ReceivedTraceColour, wire::FrameText(QStringLiteral("YourTurn"))),
+        1);
     const QStringList& e = again.hooks.effects;
-    QVERIFY(e.indexOf(QStringLiteral("StartMultiPlayerGame")) < e.indexOf(QStringLiteral("HighlightDice")));
+    QVERIFY(e.indexOf(QStringLiteral("StartMultiPlayerGame")) <
+            e.indexOf(QStringLiteral("HighlightDice")));
 }
 
 QTEST_MAIN(RejoinTest)
