@@ -57,8 +57,6 @@ public:
     // The name of the player who left seat `slot` (1..3) of the running game and may come
     // back to it; empty when the seat is taken or was never left.
     QString vacatedName(int slot) const { return m_vacated[static_cast<std::size_t>(slot)]; }
-    // What the host has kept of the running game for players who come back.
-    const GameRecord& record() const { return m_record; }
     // The host's turn is over: the turn goes to the first connected player (socket 1 while
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
