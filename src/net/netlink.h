@@ -47,7 +47,7 @@ public:
     bool host(QString* error = nullptr);
     // The port the host listens on (0 when not listening).
     quint16 listeningPort() const;
-    // Stops listening (Joining Player chosen, or the game starts); players stay connected.
+    // Stops listening (Joining Player chosen); players stay connected.
     void StopListening();
     // Click to join a hosted game: closes wskClient and connects it to `hostName`, port().
     void join(const QString& hostName);
