@@ -28,7 +28,8 @@ bool isWordScore(qsizetype length, qint16 score) {
 // A name or word as a red line quotes it.
 QString quoted(const QString& text) {
     constexpr int kShown = 40;
-    return QLatin1Char('"') + (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) +
+    return QLatin1Char('"') +
+           (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) +
            QLatin1Char('"');
 }
 }  // namespace
@@ -92,10 +93,10 @@ void HostSession::sendToAll(const QString& text, const std::vector<int>& targets
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
-    note(text, exceptIndex < 0 ? 0 : exceptIndex);
+    const bool gameState = note(text, exceptIndex < 0 ? 0 : exceptIndex);
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != exceptIndex) targets.push_back(i);
+        if (i != exceptIndex && !(gameState && m_catchingUp[i])) targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -145,6 +146,7 @@ void HostSession::onNewConnection() {
         auto* peer = new PeerConnection(socket, this);
         m_server[k] = peer;
         m_registered[k] = false;
+        m_catchingUp[k] = false;
         // A connection may move to the seat of a player coming back: its socket is looked up.
         attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
@@ -236,14 +238,16 @@ void HostSession::refuse(int index, const QString& line) {
 QString HostSession::refusalOf(int index, const QString& name) const {
     if (name == kServerName) {
         // Its departure would read as the host's own and end every other copy.
-        return QStringLiteral("A joining player may not be called SERVER; the connection on "
-                              "socket %1 is closed.")
+        return QStringLiteral(
+                   "A joining player may not be called SERVER; the connection on "
+                   "socket %1 is closed.")
             .arg(index);
     }
     if (name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
         // Every copy would take the name for a seat nobody holds.
-        return QStringLiteral("A joining player may not be called %1; the connection on "
-                              "socket %2 is closed.")
+        return QStringLiteral(
+                   "A joining player may not be called %1; the connection on "
+                   "socket %2 is closed.")
             .arg(quoted(name), QString::number(index));
     }
     bool taken = m_lobby.slot(0).name == name;
@@ -251,13 +255,15 @@ QString HostSession::refusalOf(int index, const QString& name) const {
         taken = taken || (s != index && isRegistered(s) && m_lobby.slot(s).name == name);
     if (taken) {
         // Every copy would put the two players' moves, words and scores on one row.
-        return QStringLiteral("A player called %1 is already in the game; the connection on "
-                              "socket %2 is closed.")
+        return QStringLiteral(
+                   "A player called %1 is already in the game; the connection on "
+                   "socket %2 is closed.")
             .arg(quoted(name), QString::number(index));
     }
     if (m_gameRunning && vacatedSeatOf(name) == 0) {
-        return QStringLiteral("A player tried to join after the game had started; the "
-                              "connection on socket %1 is closed.")
+        return QStringLiteral(
+                   "A player tried to join after the game had started; the "
+                   "connection on socket %1 is closed.")
             .arg(index);
     }
     return {};
@@ -277,6 +283,8 @@ void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message
         // A player coming back takes its own seat, with the colour it had.
         moveConnection(index, seat);
         index = seat;
+        // Moves and words from now on reach it with the rest of the game, not before.
+        m_catchingUp[seat] = true;
         m_vacated[static_cast<std::size_t>(seat)].clear();
     } else if (m_hooks.PlayerScore(index) != 0) {
         m_hooks.SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
@@ -337,43 +345,38 @@ QString HostSession::seatName(int seat) const {
 }
 
 void HostSession::bringUpToDate(int seat) {
-    const QPointer<PeerConnection> peer = m_server[seat];
-    const auto send = [&](const QString& keyword, const QStringList& fields) {
-        if (!peer || m_server[seat] != peer) return false;
-        SendToSocket(wire::BuildMessage(keyword, fields), seat);
-        return true;
+    std::vector<QString> texts;
+    const auto add = [&](const QString& keyword, const QStringList& fields) {
+        texts.push_back(wire::BuildMessage(keyword, fields));
+    };
+    const auto vacated = [this](int s) -> const QString& {
+        return m_vacated[static_cast<std::size_t>(s)];
     };
     // The players who have left and may come back still have their counters and words.
-    for (int s = 1; s <= MaxSockets; ++s) {
-        if (s == seat || m_vacated[static_cast<std::size_t>(s)].isEmpty()) continue;
-        if (!send(QStringLiteral("NewPlayer"),
-                  {m_vacated[static_cast<std::size_t>(s)], QString::number(m_lobby.slot(s).colour)}))
-            return;
-    }
+    for (int s = 1; s <= MaxSockets; ++s)
+        if (s != seat && !vacated(s).isEmpty())
+            add(QStringLiteral("NewPlayer"), {vacated(s), QString::number(m_lobby.slot(s).colour)});
     // Its own colour is the seat's, whatever it chose this time.
-    if (!send(QStringLiteral("CounterChange"),
-              {seatName(seat), QString::number(m_lobby.slot(seat).colour)}))
-        return;
-    for (int s = 0; s <= MaxSockets; ++s) {
-        const qint16 square = m_record.square(s);
-        const QString name = seatName(s);
-        if (square < 0 || name.isEmpty()) continue;
-        if (!send(QStringLiteral("Move"), {name, QString::number(square)})) return;
-    }
-    if (!send(QStringLiteral("GameStarted"), {})) return;
-    const std::vector<GameRecord::Word> words = m_record.words();  // may grow meanwhile
-    for (const GameRecord::Word& w : words) {
-        const QString name = seatName(w.seat);
-        if (name.isEmpty()) continue;
-        if (!send(QStringLiteral("MadeWord"), {name, w.word, w.score})) return;
-    }
-    for (int s = 1; s <= MaxSockets; ++s) {
-        const QString& gone = m_vacated[static_cast<std::size_t>(s)];
-        if (s == seat || gone.isEmpty()) continue;
-        if (!send(QStringLiteral("Leaving"), {gone})) return;
-    }
+    add(QStringLiteral("CounterChange"),
+        {seatName(seat), QString::number(m_lobby.slot(seat).colour)});
+    for (int s = 0; s <= MaxSockets; ++s)
+        if (m_record.square(s) >= 0 && !seatName(s).isEmpty())
+            add(QStringLiteral("Move"), {seatName(s), QString::number(m_record.square(s))});
+    add(QStringLiteral("GameStarted"), {});
+    for (const GameRecord::Word& w : m_record.words())
+        if (!seatName(w.seat).isEmpty())
+            add(QStringLiteral("MadeWord"), {seatName(w.seat), w.word, w.score});
+    for (int s = 1; s <= MaxSockets; ++s)
+        if (s != seat && !vacated(s).isEmpty()) add(QStringLiteral("Leaving"), {vacated(s)});
     // Its turn, if the rotation stood at its seat while it was away.
-    if (m_currentTurnSlot == seat) send(QStringLiteral("YourTurn"), {});
+    if (m_currentTurnSlot == seat) add(QStringLiteral("YourTurn"), {});
+
+    // All written before any pause, so no move or word of the game can come in between.
+    int sent = 0;
+    for (const QString& text : texts)
+        if (sendTraced(m_server[seat], text)) ++sent;
+    m_catchingUp[seat] = false;
+    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
 }
 
 bool HostSession::inTurn(int index, const QString& name, const QString& what) {
@@ -383,17 +386,21 @@ bool HostSession::inTurn(int index, const QString& name, const QString& what) {
     return false;
 }
 
-void HostSession::note(const QString& text, int seat) {
-    if (!m_gameRunning) return;
+bool HostSession::note(const QString& text, int seat) {
+    if (!m_gameRunning) return false;
     const wire::ReceivedMessage message(wire::FrameText(text));
     const QString keyword = message.keyword();
     if (keyword == QLatin1String("Move")) {
         const auto square = wire::ParseNumber(message.field(2).value_or(QString()), 0, 75);
         if (square) m_record.noteMove(seat, static_cast<qint16>(*square));
-    } else if (keyword == QLatin1String("MadeWord")) {
+        return true;
+    }
+    if (keyword == QLatin1String("MadeWord")) {
         m_record.noteWord(seat, message.field(2).value_or(QString()),
                           message.field(3).value_or(QString()));
+        return true;
     }
+    return false;
 }
 
 void HostSession::departure(int index, const QString& leaver) {
@@ -428,13 +435,16 @@ void HostSession::advanceTurn() {
     }
     const qint16 slot = m_currentTurnSlot;
     m_hooks.ShowMessageBox(QString::number(slot));
-    if (m_currentTurnSlot == slot) SendToSocket(QStringLiteral("YourTurn"), slot);
+    // A player being brought up to date gets its turn after the game so far.
+    if (m_currentTurnSlot == slot && !m_catchingUp[slot])
+        SendToSocket(QStringLiteral("YourTurn"), slot);
 }
 
 void HostSession::EndOwnTurn() {
     m_currentTurnSlot = static_cast<qint16>(nextTurnSlot(0));
     if (m_currentTurnSlot != 0) {
-        SendToSocket(QStringLiteral("YourTurn"), m_currentTurnSlot);
+        if (!m_catchingUp[m_currentTurnSlot])
+            SendToSocket(QStringLiteral("YourTurn"), m_currentTurnSlot);
         return;
     }
     // Nobody to hand the turn to: it comes back once the ending turn has finished.

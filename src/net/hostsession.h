@@ -59,8 +59,6 @@ public:
     // The name of the player who left seat `slot` (1..3) of the running game and may come
     // back to it; empty when the seat is taken or was never left.
     QString vacatedName(int slot) const { return m_vacated[static_cast<std::size_t>(slot)]; }
-    // What the host has kept of the running game for players who come back.
-    const GameRecord& record() const { return m_record; }
     // The host's turn is over: the turn goes to the first connected player (socket 1 while
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
@@ -97,8 +95,9 @@ private:
     // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
     // line refusing `what` from `name` when it does not.
     bool inTurn(int index, const QString& name, const QString& what);
-    // Keeps the moves and words of the running game that a broadcast carries, from `seat`.
-    void note(const QString& text, int seat);
+    // Keeps the moves and words of the running game that a broadcast carries, from `seat`;
+    // returns whether `text` is such a move or word.
+    bool note(const QString& text, int seat);
     // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
     // has not yet heard of that player.
     void announce(int index, const QString& text);
@@ -114,6 +113,8 @@ private:
     std::array<bool, MaxSockets + 1> m_registered{};
     // Whether the host's "IAm" reply has gone out on the socket.
     std::array<bool, MaxSockets + 1> m_replied{};
+    // Sockets of players coming back who have not yet been sent the game so far.
+    std::array<bool, MaxSockets + 1> m_catchingUp{};
     // For each socket, the sockets whose players it has been sent a "NewPlayer" for.
     std::array<std::bitset<MaxSockets + 1>, MaxSockets + 1> m_announced{};
     // Names of the players who left seats of the running game, until they come back.

@@ -71,7 +71,7 @@ public:
     // For a host on another port than 101: "Hosting on port N: give the others ADDRESS:N" and
     // the computer name; empty otherwise.
     QString hostingNote() const { return m_hostingNote; }
-    // Stops listening (Joining Player chosen, or the game starts); players stay connected.
+    // Stops listening (Joining Player chosen); players stay connected.
     void StopListening();
     // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes
     // wskClient and connects it to the typed port, else the set port, else 101 and then 10101.

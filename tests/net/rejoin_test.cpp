@@ -3,6 +3,7 @@
 // counters, totals and word lists, and the turn goes round as before.
 #include <QMap>
 #include <QTest>
+#include <QTimer>
 
 #include "clientsession.h"
 #include "fakehooks.h"
@@ -100,6 +101,8 @@ class RejoinTest : public QObject {
 private slots:
     void droppedPlayerComesBackToItsSeat();
     void newNameIsTurnedAwayAfterTheStart();
+    void wordPlayedWhileAPlayerComesBackReachesItOnce();
+    void connectionsMoveToTheSeatsOfThoseComingBack();
 };
 
 void RejoinTest::droppedPlayerComesBackToItsSeat() {
@@ -211,13 +214,132 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
         Player other(QString::fromLatin1(name), 2, 5);
         other.link->setPortOverride(port);
         other.link->join(QStringLiteral("127.0.0.1"));
-        QVERIFY(waitFor([&] { return !other.link->clientSession()->isConnected() &&
-                                     other.hooks.ended; }));
+        QVERIFY(waitFor(
+            [&] { return !other.link->clientSession()->isConnected() && other.hooks.ended; }));
         QVERIFY(!hal.link->hostSession()->isRegistered(1));
         QCOMPARE(hal.lobby.slot(2).name, QStringLiteral("Bob"));
         QVERIFY(hal.link->hostSession()->isRegistered(2));
     }
     QCOMPARE(hal.link->hostSession()->vacatedName(1), QStringLiteral("Ann"));
+}
+
+// The host plays while Ann's copy is being brought up to date (in the pause after the host's
+// "IAm" to her): Ann's copy gets that move and word once, and her turn after the start.
+void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
+    Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
+    auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
+    QVERIFY(hal.link->host());
+    const quint16 port = hal.link->listeningPort();
+    QVERIFY(joinGame(hal, *ann, port, 1));
+    QVERIFY(joinGame(hal, bob, port, 2));
+    hal.hooks.StartMultiPlayerGame();
+    hal.hooks.SetCounterPos(7, 0);
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    hal.playTurn(12, QStringLiteral("CAT"));
+    QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
+    ann->playTurn(20, QStringLiteral("ANTS"));
+    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
+    ann.reset();
+    bob.playTurn(30, {});
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+
+    Player again(QStringLiteral("Ann"), 2, 3);
+    bool played = false;
+    hal.hooks.onHistory = [&](const FakeHooks::Line& line) {
+        if (played || line.colour != SentTraceColour || line.text != msg({"IAm", "Hal", "2"}))
+            return;
+        played = true;
+        QTimer::singleShot(0, [&] { hal.playTurn(13, QStringLiteral("DOG")); });
+    };
+    QVERIFY(joinGame(hal, again, port, 1));
+    QVERIFY(waitFor([&] { return played && again.hooks.started && again.hooks.myTurn; }));
+    const QMap<QString, Seen> expected{
+        {"Hal", {13, 18, {"CAT", "DOG"}}}, {"Ann", {20, 16, {"ANTS"}}}, {"Bob", {30, 0, {}}}};
+    const QList<const Player*> copies{&hal, &again, &bob};
+    const bool same = waitFor([&] { return allShow(copies, expected); });
+    if (!same) qWarning().noquote() << describe(copies, expected);
+    QVERIFY(same);
+    QTest::qWait(50);
+    QVERIFY(allShow(copies, expected));
+    QCOMPARE(again.hooks.countLines(ReceivedTraceColour,
+                                    wire::FrameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
+             1);
+    // Its turn came once, after the start.
+    QCOMPARE(
+        again.hooks.countLines(ReceivedTraceColour, wire::FrameText(QStringLiteral("YourTurn"))),
+        1);
+    const QStringList& e = again.hooks.effects;
+    QVERIFY(e.indexOf(QStringLiteral("StartMultiPlayerGame")) <
+            e.indexOf(QStringLiteral("HighlightDice")));
+}
+
+// Ann (socket 1) and Bob (socket 2) drop. A connection that has not said who it is takes
+// socket 1 and Ann comes back on socket 2: the two connections swap, so Ann sits on 1 again;
+// then the first connection says it is Bob and keeps socket 2. Each one's messages count as
+// its own seat's.
+void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
+    Player hal(QStringLiteral("Hal"), 1, 2);
+    QVERIFY(hal.link->host());
+    HostSession& host = *hal.link->hostSession();
+    auto ann = joinPeer(*hal.link, QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    auto bob = joinPeer(*hal.link, QStringLiteral("Bob"), QStringLiteral("4"), 2);
+    QVERIFY(bob);
+    hal.hooks.StartMultiPlayerGame();
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    hal.link->SendTurnOver();
+    QVERIFY(waitFor([&] { return ann->received(QStringLiteral("YourTurn")); }));
+    ann->send(msg({"Move", "Ann", "20"}));
+    ann->send(msg({"MadeWord", "Ann", "ANTS", "16"}));
+    ann->send(msg({"CantMakeWord", "Ann"}));
+    QVERIFY(waitFor([&] { return bob->received(QStringLiteral("YourTurn")); }));
+    ann.reset();
+    bob.reset();
+    QVERIFY(waitFor([&] { return host.vacatedName(1) == "Ann" && host.vacatedName(2) == "Bob"; }));
+    QCOMPARE(host.CurrentTurnSlot(), qint16(0));  // both gone: the turn is the host's
+
+    auto first = connectPeer(*hal.link);
+    QVERIFY(first);
+    QVERIFY(host.isConnected(1) && !host.isRegistered(1));
+    auto annAgain = connectPeer(*hal.link);
+    QVERIFY(annAgain);
+    annAgain->send(msg({"IAm", "Ann", "6"}));
+    QVERIFY(waitFor([&] { return host.isRegistered(1) && annAgain->received("GameStarted"); }));
+    QCOMPARE(hal.lobby.slot(1).name, QStringLiteral("Ann"));
+    QVERIFY(annAgain->received(msg({"CounterChange", "Ann", "3"})));
+    QVERIFY(annAgain->received(msg({"Move", "Ann", "20"})));
+    QVERIFY(annAgain->received(msg({"MadeWord", "Ann", "ANTS", "16"})));
+    // Bob, still away, is announced to her and then reported gone.
+    QVERIFY(annAgain->received(msg({"NewPlayer", "Bob", "4"})));
+    QVERIFY(annAgain->received(msg({"Leaving", "Bob"})));
+    QVERIFY(!host.isRegistered(2) && host.isConnected(2));
+
+    first->send(msg({"IAm", "Bob", "1"}));
+    QVERIFY(waitFor([&] { return host.isRegistered(2) && first->received("GameStarted"); }));
+    QCOMPARE(hal.lobby.slot(2).name, QStringLiteral("Bob"));
+    QCOMPARE(hal.lobby.slot(2).colour, qint16(4));
+    QVERIFY(waitFor([&] {
+        return annAgain->received(msg({"NewPlayer", "Bob", "4"})) &&
+               annAgain->countReceived(msg({"NewPlayer", "Bob", "4"})) == 2;
+    }));
+
+    // The turn goes round in seat order again.
+    hal.hooks.SetMyTurn(false);
+    hal.link->SendTurnOver();
+    QVERIFY(waitFor([&] { return annAgain->received(QStringLiteral("YourTurn")); }));
+    annAgain->send(msg({"Msg", "Ann", "back", "65535"}));
+    annAgain->send(msg({"CantMakeWord", "Ann"}));
+    QVERIFY(waitFor([&] { return first->received(QStringLiteral("YourTurn")); }));
+    QVERIFY(hal.hooks.hasLine(65535, QStringLiteral("Ann: back")));
+    first->send(msg({"Move", "Bob", "31"}));
+    first->send(msg({"CantMakeWord", "Bob"}));
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+    QCOMPARE(hal.hooks.squares[2], 31);
+    QVERIFY(annAgain->received(msg({"Move", "Bob", "31"})));
+    for (const FakeHooks::Line& l : hal.hooks.history)
+        QVERIFY2(l.colour != ErrorColour, qPrintable(l.text));
 }
 
 QTEST_MAIN(RejoinTest)

@@ -70,7 +70,8 @@ private slots:
 
 void SeatTest::joinAsAnotherLeavesKeepsTheName_data() {
     QTest::addColumn<int>("gapMs");
-    for (int gap : {0, 5, 20, 80}) QTest::newRow(qPrintable(QStringLiteral("%1 ms").arg(gap))) << gap;
+    for (int gap : {0, 5, 20, 80})
+        QTest::newRow(qPrintable(QStringLiteral("%1 ms").arg(gap))) << gap;
 }
 
 // Ann leaves; Cyd connects `gapMs` later and says who she is at once, while the host's send
@@ -120,9 +121,8 @@ void SeatTest::joinAsAnotherLeavesKeepsTheName() {
         const QString name = p == cyd.get() ? QStringLiteral("Cyd") : QStringLiteral("Bob");
         p->send(msg({"CantMakeWord", name}));
     }
-    QVERIFY(waitFor([&] {
-        return h.hooks.effects.count(QStringLiteral("SetMyTurn(1)")) > hostTurns;
-    }));
+    QVERIFY(
+        waitFor([&] { return h.hooks.effects.count(QStringLiteral("SetMyTurn(1)")) > hostTurns; }));
     QCOMPARE(h.session().CurrentTurnSlot(), qint16(0));
 }
 
