@@ -33,7 +33,8 @@ GameSession::~GameSession() {
 }
 
 void GameSession::wireModel() {
-    connect(&m_model, &GameModel::moveMade, this, [this](qint16 square) { m_link->SendMove(square); });
+    connect(&m_model, &GameModel::moveMade, this,
+            [this](qint16 square) { m_link->SendMove(square); });
     connect(&m_model, &GameModel::wordPlayed, this,
             [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
     connect(&m_model, &GameModel::turnPassed, this, [this] { m_link->SendTurnOver(); });

@@ -34,7 +34,8 @@ bool handlerReadsSucceed(const wire::ReceivedMessage& frame, wire::Kind kind) {
         switch (kind) {
             case wire::Kind::Who:
             case wire::Kind::GameStarted:
-            case wire::Kind::YourTurn: break;
+            case wire::Kind::YourTurn:
+                break;
             case wire::Kind::IAm:
             case wire::Kind::NewPlayer:
             case wire::Kind::CounterChange:
@@ -46,7 +47,9 @@ bool handlerReadsSucceed(const wire::ReceivedMessage& frame, wire::Kind kind) {
                 f.square(2);
                 break;
             case wire::Kind::CantMakeWord:
-            case wire::Kind::Leaving: f.text(1, QStringLiteral("name")); break;
+            case wire::Kind::Leaving:
+                f.text(1, QStringLiteral("name"));
+                break;
             case wire::Kind::MadeWord:
                 f.text(1, QStringLiteral("name"));
                 f.text(2, QStringLiteral("word"));
@@ -104,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QList<QByteArray> whole = cut(bytes, 0);
     if (size > 0) {
-        const qsizetype splitAt = static_cast<qsizetype>(data[0]) % static_cast<qsizetype>(size + 1);
+        const qsizetype splitAt =
+            static_cast<qsizetype>(data[0]) % static_cast<qsizetype>(size + 1);
         check(cut(bytes, splitAt) == whole);
     }
     for (const QByteArray& f : whole) readFrame(f);

@@ -53,9 +53,8 @@ private slots:
         QVERIFY(ann.seen.hidden);
         QCOMPARE(ann->model().row(1).name, QStringLiteral("Hal"));
         QCOMPARE(hal->model().row(1).name, QStringLiteral("Ann"));
-        QVERIFY(spinUntil([&] {
-            return ann->model().counter(1).position == hal->model().counter(0).position;
-        }));
+        QVERIFY(spinUntil(
+            [&] { return ann->model().counter(1).position == hal->model().counter(0).position; }));
 
         for (int round = 0; round < 3; ++round) {
             QVERIFY2(playTurn(*hal), "host turn");
@@ -100,7 +99,8 @@ private slots:
         QVERIFY(Board::instance().isSpecial(0));
         QVERIFY(!ann->placeRowCounter(0));  // a special square takes no counter
         QVERIFY(playTurn(*ann, false));
-        QVERIFY(spinUntil([&] { return phases.size() >= 5 && phases.last() == TurnPhase::Waiting; }));
+        QVERIFY(
+            spinUntil([&] { return phases.size() >= 5 && phases.last() == TurnPhase::Waiting; }));
         QCOMPARE(phases.first(), TurnPhase::Placing);
         QVERIFY(phases.contains(TurnPhase::ReadyToRoll));
         QVERIFY(phases.contains(TurnPhase::Moving));

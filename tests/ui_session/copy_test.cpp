@@ -143,8 +143,9 @@ private slots:
         if (QTest::currentTestFailed()) return;
 
         frmGlyphquest& w = hal.main();
-        const QString first = play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
-                                   : text(wire::YourTurn{});
+        const QString first =
+            play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
+                 : text(wire::YourTurn{});
         int clickedInPause = 0;
         bool pauseOver = false;
         // The trace line is written just before the frame goes out and the pause begins.
