@@ -216,6 +216,41 @@ private slots:
         QVERIFY(w.cmdSend->isEnabled());
     }
 
+    // "Click to join a hosted game" pressed again during the pass after the "IAm" answer (the
+    // button is still enabled then): the registered connection stays.
+    void joinClickedAgainWhileAnsweringTheHostChangesNothing() {
+        Copy hal(m_closedPort);
+        Copy ann(m_closedPort);
+        CHECKED(hostAlone(hal, 50));
+        ann.session().net().setPortOverride(hal.session().net().listeningPort());
+        ann.session().net().setSettleInterval(20);
+        auto* name = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"));
+        auto* server = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtServer"));
+        auto* join = ann.game->setup().findChild<QPushButton*>(QStringLiteral("cmdClient"));
+        QVERIFY(name && server && join);
+        name->setText(QStringLiteral("Ann"));
+        server->setText(QStringLiteral("127.0.0.1"));
+        const QString answer = text(wire::IAm{QStringLiteral("Ann"), 5});
+        int clicks = 0;
+        QObject::connect(&ann.session(), &GameSession::historyLine, &ann.main(),
+                         [&](const QString& line, ColourValue colour, bool, bool) {
+                             if (colour != SentTraceColour || line != answer || clicks) return;
+                             ++clicks;
+                             QVERIFY(join->isEnabled());
+                             QTest::mouseClick(join, Qt::LeftButton);
+                         });
+        QTest::mouseClick(join, Qt::LeftButton);
+        QVERIFY(
+            spinUntil([&] { return ann.session().lobby().slot(1).name == QLatin1String("Hal"); }));
+        QTest::qWait(200);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!join->isEnabled());
+        QVERIFY(hal.session().net().hostSession()->isRegistered(1));
+        QCOMPARE(hal.session().net().hostSession()->GetNextFreeSocket(), qint16(2));
+        for (const HistoryLine& l : hal.main().history().lines())
+            QVERIFY2(!l.text.contains(QStringLiteral("has left")), qPrintable(l.text));
+    }
+
     // The session owns the lobby and the link; a lobby handed over once the link has begun
     // hosting is refused, not half used.
     void theLobbyStaysWithTheSessionThatHosts() {
