@@ -46,6 +46,11 @@ void GameSession::wireModel() {
     connect(&m_model, &GameModel::counterChanged, this, [this](int k) {
         if (k == 0) notePhase();
     });
+    connect(&m_model, &GameModel::rollEnded, this, [this] {
+        QList<int> values;
+        for (int v : m_model.dice().values) values.append(v);
+        emit diceRolled(values);
+    });
     connect(&m_model, &GameModel::flightChanged, this, [this] {
         if (m_model.flightRunning()) return;
         emit flightEnded();

@@ -87,6 +87,7 @@ private slots:
         const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
         QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] { return hal->net().hostSession()->isRegistered(1); }));
+        QSignalSpy throws(ann.session.get(), &GameSession::diceRolled);
         QList<TurnPhase> phases;
         connect(ann.session.get(), &GameSession::phaseChanged, this,
                 [&](TurnPhase p) { phases << p; });
@@ -106,6 +107,8 @@ private slots:
         QVERIFY(phases.contains(TurnPhase::Moving));
         QVERIFY(phases.indexOf(TurnPhase::WordPhase) > phases.indexOf(TurnPhase::Moving));
         QCOMPARE(ann->model().row(0).turns, 1);
+        QVERIFY(throws.count() >= 1);
+        QCOMPARE(throws.first().first().value<QList<int>>(), (QList<int>{1, 1, 1, 1, 1}));
         // Word commands outside the word phase are refused.
         QVERIFY(!ann->skip());
         QVERIFY(!ann->playWord());
