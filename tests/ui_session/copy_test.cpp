@@ -1,6 +1,8 @@
 // Whole game copies (session and windows) at the edges: commands clicked again during the
 // real send pause of the host (32,767 passes of event processing), and copies destroyed in
 // every state.
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -143,8 +145,9 @@ private slots:
         if (QTest::currentTestFailed()) return;
 
         frmGlyphquest& w = hal.main();
-        const QString first = play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
-                                   : text(wire::YourTurn{});
+        const QString first =
+            play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
+                 : text(wire::YourTurn{});
         int clickedInPause = 0;
         bool pauseOver = false;
         // The trace line is written just before the frame goes out and the pause begins.
@@ -213,6 +216,74 @@ private slots:
         QCOMPARE(msgs, 1);
         QCOMPARE(w.txtMessage->text(), QStringLiteral("again"));
         QVERIFY(w.cmdSend->isEnabled());
+    }
+
+    // "Click to join a hosted game" pressed again during the pass after the "IAm" answer (the
+    // button is still enabled then): the registered connection stays.
+    void joinClickedAgainWhileAnsweringTheHostChangesNothing() {
+        Copy hal(m_closedPort);
+        Copy ann(m_closedPort);
+        CHECKED(hostAlone(hal, 50));
+        ann.session().net().setPortOverride(hal.session().net().listeningPort());
+        ann.session().net().setSettleInterval(20);
+        auto* name = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"));
+        auto* server = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtServer"));
+        auto* join = ann.game->setup().findChild<QPushButton*>(QStringLiteral("cmdClient"));
+        QVERIFY(name && server && join);
+        name->setText(QStringLiteral("Ann"));
+        server->setText(QStringLiteral("127.0.0.1"));
+        const QString answer = text(wire::IAm{QStringLiteral("Ann"), 5});
+        int clicks = 0;
+        QObject::connect(&ann.session(), &GameSession::historyLine, &ann.main(),
+                         [&](const QString& line, ColourValue colour, bool, bool) {
+                             if (colour != SentTraceColour || line != answer || clicks) return;
+                             ++clicks;
+                             QVERIFY(join->isEnabled());
+                             QTest::mouseClick(join, Qt::LeftButton);
+                         });
+        QTest::mouseClick(join, Qt::LeftButton);
+        QVERIFY(
+            spinUntil([&] { return ann.session().lobby().slot(1).name == QLatin1String("Hal"); }));
+        QTest::qWait(200);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!join->isEnabled());
+        QVERIFY(hal.session().net().hostSession()->isRegistered(1));
+        QCOMPARE(hal.session().net().hostSession()->GetNextFreeSocket(), qint16(2));
+        for (const HistoryLine& l : hal.main().history().lines())
+            QVERIFY2(!l.text.contains(QStringLiteral("has left")), qPrintable(l.text));
+    }
+
+    // A headless seat joins a windowed host and plays two rounds; the host's windows show it.
+    void aHeadlessSeatPlaysAgainstAWindowedHost() {
+        Copy hal(m_closedPort);
+        CHECKED(hostAlone(hal, 50));
+        Seat ann(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
+        QVERIFY(ann.loaded);
+        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), hal.session().net().listeningPort(),
+                              QStringLiteral("Ann"), 4));
+        auto* lobbyName = hal.game->setup().findChild<QLabel*>(QStringLiteral("lblPlayerName_1"));
+        QVERIFY(lobbyName);
+        QVERIFY(spinUntil([&] { return lobbyName->text() == QLatin1String("Ann"); }));
+        windowdriver::clickOption(hal.game->setup().findChild<QWidget*>(QStringLiteral("optHost")));
+        QTest::mouseClick(hal.game->setup().findChild<QPushButton*>(QStringLiteral("cmdStart")),
+                          Qt::LeftButton);
+        QVERIFY(!hal.game->setup().isVisible());
+        QVERIFY(spinUntil([&] { return ann->hasGameStarted(); }));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(playTurn(hal.session()));
+            QVERIFY(playTurn(*ann, true, 20));
+        }
+        QVERIFY(spinUntil([&] {
+            return hal.main().lblPlayerScore[1]->text() ==
+                   QString::number(ann->model().row(0).total);
+        }));
+        QCOMPARE(hal.main().lblPlayerName[1]->text(), QStringLiteral("Ann"));
+        QCOMPARE(int(hal.session().model().counter(1).position),
+                 int(ann->model().counter(0).position));
+        QVERIFY(hal.main().imgCounter[1]->isVisible());
+        QCOMPARE(hal.main().cboWord[1]->count(), 2);
+        QCOMPARE(ann->model().row(1).total, hal.session().model().row(0).total);
+        QVERIFY(hal.boxes.isEmpty());
     }
 
     // The session owns the lobby and the link; a lobby handed over once the link has begun
