@@ -10,6 +10,7 @@ packages=(
   wordnet-base
   fonts-liberation fonts-comic-neue
   xvfb xdotool imagemagick
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()

@@ -1,19 +1,47 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 
+#include "commandline.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
 #include "gamecopy.h"
+#include "gamestart.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version work without a display.
+    QStringList early;
+    for (int i = 1; i < argc; ++i) early << QString::fromLocal8Bit(argv[i]);
+    QString wrong;
+    const commandline::Request request = commandline::Read(early, &wrong);
+    if (request == commandline::Request::Wrong) {
+        std::fprintf(stderr, "glyphquest: unknown option '%s'\n\n%s", qPrintable(wrong),
+                     qPrintable(commandline::HelpText()));
+        return 2;
+    }
+    if (request == commandline::Request::Help) {
+        std::fputs(qPrintable(commandline::HelpText()), stdout);
+        return 0;
+    }
+    if (request == commandline::Request::Version) {
+        std::fputs(qPrintable(commandline::VersionText()), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Glyphquest"));
+    app.setDesktopFileName(QStringLiteral("org.glyphquest.Glyphquest"));
     app.setQuitOnLastWindowClosed(false);
     fonts::installSubstitutes();
 
-    GameCopy game(QDir::cleanPath(QCoreApplication::applicationDirPath()));
-    QObject::connect(&game.main(), &frmGlyphquest::programEnded, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    if (!game.Load()) return 1;
+    GameStart::Options options;
+    options.programDir = QCoreApplication::applicationDirPath();
+    GameStart start(options);
+    for (const QString& notice : start.notices()) {
+        std::fprintf(stderr, "glyphquest: %s\n", qPrintable(notice));
+    }
+    QObject::connect(&start.game().main(), &frmGlyphquest::programEnded, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!start.Load()) return 1;
     return app.exec();
 }

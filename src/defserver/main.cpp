@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kDefaultPort = 8466;
+#ifndef GLYPHQUEST_VERSION
+#define GLYPHQUEST_VERSION "0.1"
+#endif
 
 struct Options {
     int port = kDefaultPort;
@@ -22,12 +25,16 @@ struct Options {
 };
 
 void PrintUsage() {
-    std::cout << "Usage: glyphdefs [--port N] [--wordnet DIR]\n"
+    std::cout << "Usage: glyphdefs [--port N] [--wordnet DIR] [--help] [--version]\n"
+                 "Glyphquest's offline definitions service: answers GET /browse/WORD on\n"
+                 "127.0.0.1 with the word's WordNet 3.0 definition page.\n\n"
                  "  --port N       loopback port to listen on (0: any free port; default "
               << kDefaultPort
               << ")\n"
                  "  --wordnet DIR  folder of the WordNet 3.0 database files "
-                 "(default /usr/share/wordnet)\n";
+                 "(default /usr/share/wordnet)\n"
+                 "  --help         show this help and exit\n"
+                 "  --version      show the version and exit\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -35,6 +42,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintUsage();
+            std::exit(0);
+        }
+        if (arg == "--version" || arg == "-v") {
+            std::cout << "glyphdefs " GLYPHQUEST_VERSION "\n"
+                         "Definitions from WordNet 3.0, Copyright 2006 by Princeton University.\n";
             std::exit(0);
         }
         if (i + 1 >= argc) return false;

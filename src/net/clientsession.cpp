@@ -4,6 +4,7 @@
 
 #include "peerconnection.h"
 #include "receivefields.h"
+#include "wire/messages.h"
 
 namespace {
 const QString kRole = QStringLiteral("Client");
@@ -20,21 +21,25 @@ ClientSession::~ClientSession() { closeConnection(); }
 
 void ClientSession::closeConnection() {
     if (PeerConnection* peer = m_client) {
-        peer->close();
-        peer->deleteLater();
+        peer->dispose();
     }
     m_client = nullptr;
     m_welcomed = false;
 }
 
 void ClientSession::connectToHost(const QString& hostName, quint16 port) {
-    closeConnection();
     auto* socket = new QTcpSocket;
+    adoptConnection(socket);
+    socket->connectToHost(hostName, port);
+}
+
+void ClientSession::adoptConnection(QTcpSocket* socket) {
+    closeConnection();
+    if (!socket) return;
     auto* peer = new PeerConnection(socket, this);
     m_client = peer;
     attach(peer, [this, peer](const QString& raw) { onFrame(peer, raw); });
     peer->setClosedHandler([this, peer] { onClosed(peer); });
-    socket->connectToHost(hostName, port);
 }
 
 bool ClientSession::isConnected() const { return m_client && m_client->isConnected(); }
@@ -45,9 +50,12 @@ void ClientSession::SendToServer(const QString& text) {
 }
 
 void ClientSession::leave() {
-    m_leaving = true;
-    SendToServer(wire::BuildMessage(QStringLiteral("Leaving"), {m_context.MyPlayerName}));
+    beginLeaving({m_client});
+    SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
+    closeSends();
 }
+
+QString ClientSession::describePeer(PeerConnection*) const { return QStringLiteral("the host"); }
 
 void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
     if (m_client != peer) return;
@@ -92,16 +100,15 @@ void ClientSession::dispatch(const wire::ReceivedMessage& message) {
         m_hooks.LobbyChanged();
     } else if (keyword == QLatin1String("Who?")) {
         m_welcomed = true;
-        SendToServer(wire::BuildMessage(
-            QStringLiteral("IAm"),
-            {m_context.MyPlayerName, QString::number(m_context.MyCounterColour)}));
+        SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
         status(QStringLiteral("Successfully connected to server"));
         m_hooks.SetJoinEnabled(false);
     } else if (keyword == QLatin1String("YourTurn")) {
         status(QStringLiteral("It's your go!"));
         m_hooks.HighlightDice();
         m_hooks.SetMyTurn(true);
-        if (m_hooks.LocalTurns() == 0) m_hooks.EnableRowCounterDrag();
+        // A player who came back has had its counter placed by the host.
+        if (m_hooks.LocalTurns() == 0 && !m_ownCounterPlaced) m_hooks.EnableRowCounterDrag();
     } else if (keyword == QLatin1String("Msg")) {
         const QString name = fields.text(1, QStringLiteral("name"));
         const QString text = fields.text(2, QStringLiteral("text"));
@@ -124,15 +131,28 @@ void ClientSession::dispatch(const wire::ReceivedMessage& message) {
     } else if (keyword == QLatin1String("Move")) {
         const int slot = knownSlot(fields.text(1, QStringLiteral("name")));
         const qint16 square = fields.square(2);
-        if (slot >= 0) m_hooks.SetCounterPos(square, static_cast<qint16>(slot));
+        if (slot < 0) return;
+        m_hooks.SetCounterPos(square, static_cast<qint16>(slot));
+        if (slot == 0) m_ownCounterPlaced = true;
     } else if (keyword == QLatin1String("CounterChange")) {
         const int slot = knownSlot(fields.text(1, QStringLiteral("name")));
         const qint16 colour = fields.counterColour(2);
         if (slot < 0) return;
         m_lobby.SetLobbyCounter(slot, colour);
+        if (slot == 0) {
+            // The host gives a player who comes back the colour of its seat.
+            m_context.MyCounterColour = colour;
+            m_context.MyChatColour = CounterTextColour(colour);
+        }
         m_hooks.LobbyChanged();
     } else if (keyword == QLatin1String("NewPlayer")) {
         const QString name = fields.text(1, QStringLiteral("name"));
+        if (m_gameStarted && knownSlot(name) > 0) {
+            // A player who had left the running game has come back to its row.
+            fields.counterColour(2);
+            m_hooks.ShowPlayerName(knownSlot(name), name);
+            return;
+        }
         const int slot = m_lobby.GetFreePlayerSlot();
         if (slot == 0) return;  // no free lobby slot: the announcement is ignored
         m_lobby.setName(slot, name);

@@ -6,6 +6,7 @@
 #include "netsession.h"
 
 class PeerConnection;
+class QTcpSocket;
 
 // The joining copy's side of a network game: wskClient, the answers to the host, the lobby
 // built from what the host announces, and the turns the host hands over.
@@ -19,6 +20,9 @@ public:
     // Closes wskClient, then connects it to `hostName` (computer name or IP address) on
     // `port`. Its own local port is left to the system.
     void connectToHost(const QString& hostName, quint16 port);
+    // Closes wskClient and takes over `socket`, connected (or connecting) to the host; null
+    // only closes.
+    void adoptConnection(QTcpSocket* socket);
     // Whether wskClient is connected.
     bool isConnected() const;
     // Whether the host has said "Who?" on this connection.
@@ -31,6 +35,9 @@ public:
     void SendToServer(const QString& text);
     // The local player is leaving: "Leaving" (MyPlayerName) to the host.
     void leave();
+
+protected:
+    QString describePeer(PeerConnection* peer) const override;
 
 private:
     void onFrame(PeerConnection* peer, const QString& raw);
@@ -46,6 +53,7 @@ private:
     QPointer<PeerConnection> m_client;
     bool m_welcomed = false;
     bool m_gameStarted = false;
-    bool m_leaving = false;
     bool m_hostGone = false;
+    // Whether the host has placed the local counter (a player coming back to a running game).
+    bool m_ownCounterPlaced = false;
 };

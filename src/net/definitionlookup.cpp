@@ -28,9 +28,10 @@ void DefinitionLookup::LookupDefinition(const QString& word) {
     const QString serviceName = DefinitionServiceName();
     navigate(QStringLiteral("about:") + definitionpage::WaitingPage(word, serviceName));
 
-    const QString path = CacheFilePath(m_context.programDir, word);
+    const QString cache = m_context.cacheFolder();
+    const QString path = cache + QLatin1Char('/') + CacheFileName(word);
     // Without a program folder there is no cache: never write next to the file-system root.
-    const bool hasCache = !m_context.programDir.isEmpty();
+    const bool hasCache = !cache.isEmpty();
     if (hasCache && modINIHandling::FileExists(path)) {
         navigate(path);
         return;

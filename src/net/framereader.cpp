@@ -17,34 +17,44 @@ void FrameReader::dropUpToMarkerPrefix() {
 QList<QByteArray> FrameReader::feed(QByteArrayView bytes) {
     QList<QByteArray> frames;
     m_buffer.append(bytes);
+    // Frames are cut from `start` on and the buffer is shortened once at the end, so a read
+    // holding many frames costs time in proportion to its length.
+    qsizetype start = 0;
+    const auto finish = [&] {
+        m_buffer.remove(0, start);  // the pending frame now begins the buffer
+        return frames;
+    };
     for (;;) {
         if (!m_inFrame) {
-            const qsizetype start = m_buffer.indexOf(markerBytes(), m_searchFrom);
-            if (start < 0) {
+            const qsizetype at = m_buffer.indexOf(markerBytes(), start + m_searchFrom);
+            if (at < 0) {
                 dropUpToMarkerPrefix();
                 return frames;
             }
-            m_buffer.remove(0, start);
+            start = at;
             m_inFrame = true;
             m_searchFrom = kMarkerSize;
         }
-        const qsizetype next = m_buffer.indexOf(markerBytes(), m_searchFrom);
+        const qsizetype next = m_buffer.indexOf(markerBytes(), start + m_searchFrom);
         if (next < 0) {
+            const qsizetype held = m_buffer.size() - start;
             // The last bytes may begin the next marker; the frame holds at least the rest.
-            if (m_buffer.size() - (kMarkerSize - 1) > m_cap) {
+            if (held - (kMarkerSize - 1) > m_cap) {
                 ++m_overflows;
+                m_buffer.remove(0, start);
+                start = 0;
                 dropUpToMarkerPrefix();
                 // The rest of the dropped frame is skipped up to the next marker.
                 continue;
             }
-            m_searchFrom = qMax(kMarkerSize, m_buffer.size() - (kMarkerSize - 1));
-            return frames;
+            m_searchFrom = qMax(kMarkerSize, held - (kMarkerSize - 1));
+            return finish();
         }
-        if (next > m_cap)
+        if (next - start > m_cap)
             ++m_overflows;
         else
-            frames.append(m_buffer.left(next));
-        m_buffer.remove(0, next);
+            frames.append(m_buffer.mid(start, next - start));
+        start = next;
         m_searchFrom = kMarkerSize;
     }
 }

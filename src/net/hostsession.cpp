@@ -6,10 +6,32 @@
 
 #include "peerconnection.h"
 #include "receivefields.h"
+#include "wire/messages.h"
+#include "setup/roster.h"
+#include "words/rack.h"
+#include "words/scoring.h"
 
 namespace {
 const QString kRole = QStringLiteral("Host");
 const QString kServerName = QStringLiteral("SERVER");
+const QString kEmptySlotName = QStringLiteral("Game Host");
+constexpr int kLongestWord = Rack::SlotCount - Rack::FirstArrangingSlot;
+
+// Whether `score` is what the rules give for a word of `length` letters: its square, or twice
+// that when the "x2" token ends a word of at most nine letters.
+bool isWordScore(qsizetype length, qint16 score) {
+    if (length < 1 || length > kLongestWord) return false;
+    const int n = static_cast<int>(length);
+    return score == WordScore(n, false) || (n < kLongestWord && score == WordScore(n, true));
+}
+
+// A name or word as a red line quotes it.
+QString quoted(const QString& text) {
+    constexpr int kShown = 40;
+    return QLatin1Char('"') +
+           (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) +
+           QLatin1Char('"');
+}
 }  // namespace
 
 HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
@@ -19,12 +41,13 @@ HostSession::~HostSession() {
     for (int i = 1; i <= MaxSockets; ++i) closeSocket(i);
 }
 
-bool HostSession::listen(quint16 port, QString* reason) {
+bool HostSession::listen(quint16 port, QString* reason, QAbstractSocket::SocketError* error) {
     stopListening();
     m_listen = new QTcpServer(this);
     connect(m_listen, &QTcpServer::newConnection, this, &HostSession::onNewConnection);
     if (m_listen->listen(QHostAddress::Any, port)) return true;
     if (reason) *reason = m_listen->errorString();
+    if (error) *error = m_listen->serverError();
     delete m_listen;
     m_listen = nullptr;
     return false;
@@ -70,9 +93,10 @@ void HostSession::sendToAll(const QString& text, const std::vector<int>& targets
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
+    const bool gameState = note(text, exceptIndex < 0 ? 0 : exceptIndex);
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != exceptIndex) targets.push_back(i);
+        if (i != exceptIndex && !(gameState && m_catchingUp[i])) targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -101,8 +125,7 @@ void HostSession::SendPlayerListTo(int p) {
 
 void HostSession::closeSocket(int index) {
     if (PeerConnection* peer = m_server[index]) {
-        peer->close();
-        peer->deleteLater();
+        peer->dispose();
     }
     m_server[index] = nullptr;
     m_registered[index] = false;
@@ -123,8 +146,10 @@ void HostSession::onNewConnection() {
         auto* peer = new PeerConnection(socket, this);
         m_server[k] = peer;
         m_registered[k] = false;
-        attach(peer, [this, k, peer](const QString& raw) { onFrame(k, peer, raw); });
-        peer->setClosedHandler([this, k, peer] { onClosed(k, peer); });
+        m_catchingUp[k] = false;
+        // A connection may move to the seat of a player coming back: its socket is looked up.
+        attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
+        peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
         SendToSocket(QStringLiteral("Who?"), k);
     }
 }
@@ -172,6 +197,7 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
     } else if (keyword == QLatin1String("Leaving")) {
         departure(index, name);
     } else if (keyword == QLatin1String("Move")) {
+        if (!inTurn(index, name, QStringLiteral("a move"))) return;
         const qint16 square = fields.square(2);
         m_hooks.SetCounterPos(square, static_cast<qint16>(index));
         Broadcast(wire::BuildMessage(keyword, {name, fields.text(2, QStringLiteral("square"))}),
@@ -183,9 +209,18 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
         Broadcast(wire::BuildMessage(keyword, {name, colourText}), index);
     } else if (keyword == QLatin1String("MadeWord")) {
         const QString word = fields.text(2, QStringLiteral("word"));
+        if (!inTurn(index, name, QStringLiteral("the word ") + quoted(word))) return;
+        const qint16 score = fields.score(3);
+        if (!isWordScore(word.size(), score)) {
+            addHistory(QStringLiteral("Refused the word %1 from %2: a word of %3 letters does "
+                                      "not score %4 points.")
+                           .arg(quoted(word), quoted(name), QString::number(word.size()),
+                                QString::number(score)),
+                       ErrorColour);
+            return;
+        }
         m_hooks.RequestLookup(word);
         m_hooks.AddPlayerWord(index, word);
-        const qint16 score = fields.score(3);
         m_hooks.ShowPlayerWordScore(index, score);
         const qint16 total = fields.total(m_hooks.PlayerScore(index), score);
         m_hooks.SetPlayerScore(index, total);
@@ -195,56 +230,194 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
     }
 }
 
-void HostSession::refuse(int index, const QString& reason) {
-    addHistory(reason.arg(index), ErrorColour);
+void HostSession::refuse(int index, const QString& line) {
+    addHistory(line, ErrorColour);
     closeSocket(index);
+}
+
+QString HostSession::refusalOf(int index, const QString& name) const {
+    if (name == kServerName) {
+        // Its departure would read as the host's own and end every other copy.
+        return QStringLiteral(
+                   "A joining player may not be called SERVER; the connection on "
+                   "socket %1 is closed.")
+            .arg(index);
+    }
+    if (name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
+        // Every copy would take the name for a seat nobody holds.
+        return QStringLiteral(
+                   "A joining player may not be called %1; the connection on "
+                   "socket %2 is closed.")
+            .arg(quoted(name), QString::number(index));
+    }
+    bool taken = m_lobby.slot(0).name == name;
+    for (int s = 1; s <= MaxSockets; ++s)
+        taken = taken || (s != index && isRegistered(s) && m_lobby.slot(s).name == name);
+    if (taken) {
+        // Every copy would put the two players' moves, words and scores on one row.
+        return QStringLiteral(
+                   "A player called %1 is already in the game; the connection on "
+                   "socket %2 is closed.")
+            .arg(quoted(name), QString::number(index));
+    }
+    if (m_gameRunning && vacatedSeatOf(name) == 0) {
+        return QStringLiteral(
+                   "A player tried to join after the game had started; the "
+                   "connection on socket %1 is closed.")
+            .arg(index);
+    }
+    return {};
 }
 
 void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message) {
     if (m_registered[index]) return;  // a connection registers once
-    if (m_gameRunning) {
-        refuse(index, QStringLiteral("A player tried to join after the game had started; the "
-                                     "connection on socket %1 is closed."));
-        return;
-    }
     const ReceiveFields fields(message, kRole);
     const QString name = fields.text(1, QStringLiteral("name"));
-    if (name == kServerName) {
-        // Its departure would read as the host's own and end every other copy.
-        refuse(index, QStringLiteral("A joining player may not be called SERVER; the connection "
-                                     "on socket %1 is closed."));
+    const QString refusal = refusalOf(index, name);
+    if (!refusal.isEmpty()) {
+        refuse(index, refusal);
         return;
     }
+    const int seat = m_gameRunning ? vacatedSeatOf(name) : 0;
+    if (seat != 0) {
+        // A player coming back takes its own seat, with the colour it had.
+        moveConnection(index, seat);
+        index = seat;
+        // Moves and words from now on reach it with the rest of the game, not before.
+        m_catchingUp[seat] = true;
+        m_vacated[static_cast<std::size_t>(seat)].clear();
+    } else if (m_hooks.PlayerScore(index) != 0) {
+        m_hooks.SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
+    }
+    if (seat == 0) m_record.forgetSeat(index);
     const QPointer<PeerConnection> peer = m_server[index];
     m_lobby.setName(index, name);
     m_registered[index] = true;
     m_hooks.LobbyChanged();
-    status(name + QStringLiteral(" has just connected to your game on socket ") +
-           QString::number(index) + QStringLiteral("!"));
-    const QString colourText = fields.text(2, QStringLiteral("counter colour"));
-    m_lobby.SetLobbyCounter(index, fields.counterColour(2));
-    m_hooks.LobbyChanged();
+    if (seat != 0) {
+        m_hooks.ShowPlayerName(seat, name);
+        status(name + QStringLiteral(" has come back to your game on socket ") +
+               QString::number(index) + QStringLiteral("!"));
+    } else {
+        status(name + QStringLiteral(" has just connected to your game on socket ") +
+               QString::number(index) + QStringLiteral("!"));
+    }
+    QString colourText = fields.text(2, QStringLiteral("counter colour"));
+    if (seat != 0) {
+        colourText = QString::number(m_lobby.slot(seat).colour);
+    } else {
+        m_lobby.SetLobbyCounter(index, fields.counterColour(2));
+        m_hooks.LobbyChanged();
+    }
     announce(index, wire::BuildMessage(QStringLiteral("NewPlayer"), {name, colourText}));
     if (!peer || m_server[index] != peer) return;  // gone during the pause
     m_replied[index] = true;
-    SendToSocket(
-        wire::BuildMessage(QStringLiteral("IAm"),
-                           {m_context.MyPlayerName, QString::number(m_context.MyCounterColour)}),
-        index);
+    SendToSocket(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}), index);
     if (!peer || m_server[index] != peer) return;
     SendPlayerListTo(index);
+    if (seat != 0 && peer && m_server[index] == peer) bringUpToDate(seat);
 }
 
-void HostSession::departure(int index, const QString& name) {
+int HostSession::vacatedSeatOf(const QString& name) const {
+    for (int s = 1; s <= MaxSockets; ++s)
+        if (!name.isEmpty() && m_vacated[static_cast<std::size_t>(s)] == name) return s;
+    return 0;
+}
+
+void HostSession::moveConnection(int from, int to) {
+    if (from == to) return;
+    std::swap(m_server[from], m_server[to]);
+    // Neither connection has registered: nothing else is kept for either socket yet.
+    m_registered[from] = m_registered[to] = false;
+    m_replied[from] = m_replied[to] = false;
+}
+
+int HostSession::indexOf(const PeerConnection* peer) const {
+    for (int i = 1; i <= MaxSockets; ++i)
+        if (peer && m_server[i] == peer) return i;
+    return 0;
+}
+
+QString HostSession::seatName(int seat) const {
+    if (seat == 0) return m_lobby.slot(0).name;
+    if (isRegistered(seat)) return m_lobby.slot(seat).name;
+    return m_vacated[static_cast<std::size_t>(seat)];
+}
+
+void HostSession::bringUpToDate(int seat) {
+    std::vector<QString> texts;
+    const auto add = [&](const QString& keyword, const QStringList& fields) {
+        texts.push_back(wire::BuildMessage(keyword, fields));
+    };
+    const auto vacated = [this](int s) -> const QString& {
+        return m_vacated[static_cast<std::size_t>(s)];
+    };
+    // The players who have left and may come back still have their counters and words.
+    for (int s = 1; s <= MaxSockets; ++s)
+        if (s != seat && !vacated(s).isEmpty())
+            add(QStringLiteral("NewPlayer"), {vacated(s), QString::number(m_lobby.slot(s).colour)});
+    // Its own colour is the seat's, whatever it chose this time.
+    add(QStringLiteral("CounterChange"),
+        {seatName(seat), QString::number(m_lobby.slot(seat).colour)});
+    for (int s = 0; s <= MaxSockets; ++s)
+        if (m_record.square(s) >= 0 && !seatName(s).isEmpty())
+            add(QStringLiteral("Move"), {seatName(s), QString::number(m_record.square(s))});
+    add(QStringLiteral("GameStarted"), {});
+    for (const GameRecord::Word& w : m_record.words())
+        if (!seatName(w.seat).isEmpty())
+            add(QStringLiteral("MadeWord"), {seatName(w.seat), w.word, w.score});
+    for (int s = 1; s <= MaxSockets; ++s)
+        if (s != seat && !vacated(s).isEmpty()) add(QStringLiteral("Leaving"), {vacated(s)});
+    // Its turn, if the rotation stood at its seat while it was away.
+    if (m_currentTurnSlot == seat) add(QStringLiteral("YourTurn"), {});
+
+    // All written before any pause, so no move or word of the game can come in between.
+    int sent = 0;
+    for (const QString& text : texts)
+        if (sendTraced(m_server[seat], text)) ++sent;
+    m_catchingUp[seat] = false;
+    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
+}
+
+bool HostSession::inTurn(int index, const QString& name, const QString& what) {
+    if (m_gameRunning && index == m_currentTurnSlot) return true;
+    addHistory(QStringLiteral("Refused %1 from %2: it is not %2's turn.").arg(what, quoted(name)),
+               ErrorColour);
+    return false;
+}
+
+bool HostSession::note(const QString& text, int seat) {
+    if (!m_gameRunning) return false;
+    const wire::ReceivedMessage message(wire::FrameText(text));
+    const QString keyword = message.keyword();
+    if (keyword == QLatin1String("Move")) {
+        const auto square = wire::ParseNumber(message.field(2).value_or(QString()), 0, 75);
+        if (square) m_record.noteMove(seat, static_cast<qint16>(*square));
+        return true;
+    }
+    if (keyword == QLatin1String("MadeWord")) {
+        m_record.noteWord(seat, message.field(2).value_or(QString()),
+                          message.field(3).value_or(QString()));
+        return true;
+    }
+    return false;
+}
+
+void HostSession::departure(int index, const QString& leaver) {
+    const QString name = leaver;  // the lobby name it may refer to is cleared below
     closeSocket(index);
-    status(name + QStringLiteral(" has left the game!"));
-    Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {name}), index);
-    m_hooks.ClearPlayerName(index);
+    const bool hadTurn = m_gameRunning && !m_leaving && m_currentTurnSlot == index;
+    // The seat is free before the pauses below let a newcomer take it.
     m_lobby.setName(index, QString());
+    if (m_gameRunning && !m_leaving) m_vacated[static_cast<std::size_t>(index)] = name;
+    m_hooks.ClearPlayerName(index);
     m_hooks.LobbyChanged();
     m_hooks.SetStartEnabled(false);
-    // Once the host is leaving, players answering its "Leaving" get no turn handed on.
-    if (m_gameRunning && !m_leaving && m_currentTurnSlot == index) advanceTurn();
+    status(name + QStringLiteral(" has left the game!"));
+    Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {name}), index);
+    // Once the host is leaving, players answering its "Leaving" get no turn handed on; a
+    // player who came back to the seat meanwhile has been given its turn.
+    if (hadTurn && m_currentTurnSlot == index && !isRegistered(index)) advanceTurn();
 }
 
 int HostSession::nextTurnSlot(int from) const {
@@ -262,13 +435,16 @@ void HostSession::advanceTurn() {
     }
     const qint16 slot = m_currentTurnSlot;
     m_hooks.ShowMessageBox(QString::number(slot));
-    if (m_currentTurnSlot == slot) SendToSocket(QStringLiteral("YourTurn"), slot);
+    // A player being brought up to date gets its turn after the game so far.
+    if (m_currentTurnSlot == slot && !m_catchingUp[slot])
+        SendToSocket(QStringLiteral("YourTurn"), slot);
 }
 
 void HostSession::EndOwnTurn() {
     m_currentTurnSlot = static_cast<qint16>(nextTurnSlot(0));
     if (m_currentTurnSlot != 0) {
-        SendToSocket(QStringLiteral("YourTurn"), m_currentTurnSlot);
+        if (!m_catchingUp[m_currentTurnSlot])
+            SendToSocket(QStringLiteral("YourTurn"), m_currentTurnSlot);
         return;
     }
     // Nobody to hand the turn to: it comes back once the ending turn has finished.
@@ -280,6 +456,16 @@ void HostSession::EndOwnTurn() {
 }
 
 void HostSession::leave() {
-    m_leaving = true;
+    beginLeaving({m_server[1], m_server[2], m_server[3]});
     Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {kServerName}), -1);
+    closeSends();
+}
+
+QString HostSession::describePeer(PeerConnection* peer) const {
+    for (int i = 1; i <= MaxSockets; ++i) {
+        if (m_server[i] != peer) continue;
+        const QString socket = QStringLiteral("socket %1").arg(i);
+        return m_registered[i] ? m_lobby.slot(i).name + QStringLiteral(" on ") + socket : socket;
+    }
+    return QStringLiteral("a closed connection");
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <bitset>
 #include <vector>
 
+#include "gamerecord.h"
 #include "netsession.h"
 
 class QTcpServer;
@@ -23,8 +25,9 @@ public:
     ~HostSession() override;
 
     // Starts listening on `port` (0: any free port); on failure returns false with the
-    // system's reason in `reason`.
-    bool listen(quint16 port, QString* reason);
+    // system's reason in `reason` and its kind in `error`.
+    bool listen(quint16 port, QString* reason,
+                QAbstractSocket::SocketError* error = nullptr);
     // Stops listening; connected players stay connected.
     void stopListening();
     bool isListening() const;
@@ -50,9 +53,12 @@ public:
 
     // 0 while it is the host's turn, else the socket of the joining player who has it.
     qint16 CurrentTurnSlot() const { return m_currentTurnSlot; }
-    // The game has started: departures now move the turn on and a late "IAm" closes its
-    // socket.
+    // The game has started: departures now move the turn on, a player who leaves keeps its
+    // seat for coming back under the same name, and any other late "IAm" closes its socket.
     void setGameRunning(bool running) { m_gameRunning = running; }
+    // The name of the player who left seat `slot` (1..3) of the running game and may come
+    // back to it; empty when the seat is taken or was never left.
+    QString vacatedName(int slot) const { return m_vacated[static_cast<std::size_t>(slot)]; }
     // The host's turn is over: the turn goes to the first connected player (socket 1 while
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
@@ -60,21 +66,44 @@ public:
     // The host is leaving: "Leaving" ("SERVER") to every player.
     void leave();
 
+protected:
+    QString describePeer(PeerConnection* peer) const override;
+
 private:
     void onNewConnection();
     void onFrame(int index, PeerConnection* peer, const QString& raw);
     void onClosed(int index, PeerConnection* peer);
     void dispatch(int index, const wire::ReceivedMessage& message);
     void registerPlayer(int index, const wire::ReceivedMessage& message);
-    // Refuses the "IAm" on socket `index`: a red line (`reason` with the socket number for %1),
-    // then the socket closes.
-    void refuse(int index, const QString& reason);
+    // Why the "IAm" name `name` on socket `index` cannot be taken (the red line), or empty
+    // text when it can.
+    QString refusalOf(int index, const QString& name) const;
+    // Refuses the "IAm" on socket `index`: the red line `line`, then the socket closes.
+    void refuse(int index, const QString& line);
+    // The seat of the running game that `name` left, or 0 when there is none.
+    int vacatedSeatOf(const QString& name) const;
+    // Moves the not yet registered connection on socket `from` to socket `to`, swapping it
+    // with whatever unregistered connection `to` holds.
+    void moveConnection(int from, int to);
+    // The player on `seat` has come back: it learns the game so far, then its turn comes
+    // round as before.
+    void bringUpToDate(int seat);
+    // The name that seat `seat` goes by in the game (its present or its departed player).
+    QString seatName(int seat) const;
+    // The socket that carries `peer`, or 0 when none does.
+    int indexOf(const PeerConnection* peer) const;
+    // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
+    // line refusing `what` from `name` when it does not.
+    bool inTurn(int index, const QString& name, const QString& what);
+    // Keeps the moves and words of the running game that a broadcast carries, from `seat`;
+    // returns whether `text` is such a move or word.
+    bool note(const QString& text, int seat);
     // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
     // has not yet heard of that player.
     void announce(int index, const QString& text);
     // Traces and writes `text` to each of `targets`, then pauses once per socket sent to.
     void sendToAll(const QString& text, const std::vector<int>& targets);
-    void departure(int index, const QString& name);
+    void departure(int index, const QString& leaver);
     int nextTurnSlot(int from) const;
     void advanceTurn();
     void closeSocket(int index);
@@ -84,9 +113,13 @@ private:
     std::array<bool, MaxSockets + 1> m_registered{};
     // Whether the host's "IAm" reply has gone out on the socket.
     std::array<bool, MaxSockets + 1> m_replied{};
+    // Sockets of players coming back who have not yet been sent the game so far.
+    std::array<bool, MaxSockets + 1> m_catchingUp{};
     // For each socket, the sockets whose players it has been sent a "NewPlayer" for.
     std::array<std::bitset<MaxSockets + 1>, MaxSockets + 1> m_announced{};
+    // Names of the players who left seats of the running game, until they come back.
+    std::array<QString, MaxSockets + 1> m_vacated{};
+    GameRecord m_record;
     qint16 m_currentTurnSlot = 0;
     bool m_gameRunning = false;
-    bool m_leaving = false;
 };

@@ -4,9 +4,10 @@
 
 #include "game/colours.h"
 
-// What the network play needs from the two windows. Every call is synchronous: a call that
-// shows a message box returns only after the box is closed. Every text may come from another
-// copy of the game and must be shown as plain text (never as rich text or HTML).
+// What the network play needs from the copy it runs in (the game session, which passes what is
+// visual on to its observers). Every call is synchronous: a call that shows a message box
+// returns only after the box is closed. Every text may come from another copy of the game and
+// must be shown as plain text (never as rich text or HTML).
 class NetGameHooks {
 public:
     virtual ~NetGameHooks() = default;
@@ -18,6 +19,12 @@ public:
     virtual void SetCounterPos(qint16 square, qint16 slot) = 0;
     // Clears the name shown in the main window's row `slot` (0..3).
     virtual void ClearPlayerName(int slot) = 0;
+    // Shows `name` again in the main window's row `slot` (1..3): a player who had left has
+    // come back to the running game. Without windows it does nothing.
+    virtual void ShowPlayerName(int slot, const QString& name) {
+        (void)slot;
+        (void)name;
+    }
     // Makes `word` the pending definition lookup, run once the current event has finished.
     virtual void RequestLookup(const QString& word) = 0;
     // Adds `word` to the word box of row `slot` (1..3), even when it already holds it.

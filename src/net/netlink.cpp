@@ -1,11 +1,13 @@
 #include "netlink.h"
 
 #include <QCoreApplication>
+#include <QHostInfo>
 
 #include "clientsession.h"
 #include "hostsession.h"
+#include "joindialer.h"
 #include "netsettings.h"
-#include "wire/wire.h"
+#include "wire/messages.h"
 
 // Hands every hook call on to the window's hooks (if any), history lines to the sink if set.
 class NetLink::HooksRelay : public NetGameHooks {
@@ -23,6 +25,9 @@ public:
     }
     void ClearPlayerName(int slot) override {
         if (auto* h = m_link.m_hooks) h->ClearPlayerName(slot);
+    }
+    void ShowPlayerName(int slot, const QString& name) override {
+        if (auto* h = m_link.m_hooks) h->ShowPlayerName(slot, name);
     }
     void RequestLookup(const QString& word) override {
         if (auto* h = m_link.m_hooks) h->RequestLookup(word);
@@ -89,7 +94,21 @@ NetLink::NetLink(GameContext& context, QObject* parent)
       m_pausePasses(NetSession::DefaultPausePasses),
       m_relay(std::make_unique<HooksRelay>(*this)) {}
 
-NetLink::~NetLink() = default;
+NetLink::NetLink(GameContext& context, Lobby& lobby, QObject* parent) : NetLink(context, parent) {
+    m_lobby = &lobby;
+}
+
+NetLink::~NetLink() {
+    // The sessions go first: they refer to the lobby, the hooks and the relay.
+    m_host.reset();
+    m_client.reset();
+}
+
+bool NetLink::setLobby(Lobby* lobby) {
+    if (m_host || m_client) return false;
+    m_lobby = lobby ? lobby : &m_ownLobby;
+    return true;
+}
 
 quint16 NetLink::port() const {
     return m_portOverride ? *m_portOverride : NetSettings::ConfiguredPort(m_context);
@@ -107,24 +126,62 @@ void NetLink::setSettleInterval(int ms) {
     if (m_client) m_client->setSettleInterval(ms);
 }
 
+void NetLink::setPeerLimits(const PeerLimits& limits) {
+    m_limits = limits;
+    if (m_host) m_host->setPeerLimits(limits);
+    if (m_client) m_client->setPeerLimits(limits);
+}
+
+void NetLink::setKeepAlive(const KeepAliveTimes& times) {
+    m_keepAlive = times;
+    if (m_host) m_host->setKeepAlive(times);
+    if (m_client) m_client->setKeepAlive(times);
+}
+
 bool NetLink::host(QString* error) {
     if (!m_host) {
         m_host = std::make_unique<HostSession>(m_context, *m_lobby, *m_relay);
         m_host->setPausePasses(m_pausePasses);
         m_host->setSettleInterval(m_settleMs);
+        m_host->setPeerLimits(m_limits);
+        m_host->setKeepAlive(m_keepAlive);
     }
-    const quint16 p = port();
-    QString reason;
-    if (m_host->listen(p, &reason)) return true;
-    const QString text = QStringLiteral(
-                             "The game cannot be hosted: listening on TCP port %1 failed (%2).\n"
-                             "The port is the setting %3 in section [%4] of Settings.ini; ports "
-                             "below 1024 need administrator rights on some systems.")
-                             .arg(QString::number(p), reason, QLatin1String(NetSettings::PortKey),
-                                  QLatin1String(NetSettings::Section));
-    if (error) *error = text;
-    m_relay->ShowMessageBox(text);
+    m_hostingNote.clear();
+    const NetSettings::ListenStep listen =
+        m_listenStep ? m_listenStep : [this](quint16 p) { return listenOn(p); };
+    const std::optional<quint16> fixed =
+        m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
+    const NetSettings::HostingOutcome outcome =
+        NetSettings::ListenForPlayers(listen, fixed, m_defaultPorts);
+    if (outcome.listening) {
+        const quint16 shown = outcome.port ? outcome.port : listeningPort();
+        if (shown != NetSettings::DefaultPort) {
+            m_hostingNote = NetSettings::HostingNote(shown, NetSettings::LocalAddress(),
+                                                     QHostInfo::localHostName());
+        }
+        return true;
+    }
+    if (error) *error = outcome.error;
+    m_relay->ShowMessageBox(outcome.error);
     return false;
+}
+
+NetSettings::ListenResult NetLink::listenOn(quint16 port) {
+    NetSettings::ListenResult result;
+    QAbstractSocket::SocketError kind = QAbstractSocket::UnknownSocketError;
+    if (m_host->listen(port, &result.reason, &kind)) return result;
+    switch (kind) {
+        case QAbstractSocket::SocketAccessError:
+            result.failure = NetSettings::ListenFailure::NotAllowed;
+            break;
+        case QAbstractSocket::AddressInUseError:
+            result.failure = NetSettings::ListenFailure::InUse;
+            break;
+        default:
+            result.failure = NetSettings::ListenFailure::Other;
+            break;
+    }
+    return result;
 }
 
 quint16 NetLink::listeningPort() const { return m_host ? m_host->listeningPort() : 0; }
@@ -134,12 +191,31 @@ void NetLink::StopListening() {
 }
 
 void NetLink::join(const QString& hostName) {
+    QString error;
+    const std::optional<NetSettings::JoinAddress> address =
+        NetSettings::ParseJoinAddress(hostName, &error);
+    if (!address) {
+        m_relay->ShowMessageBox(error);
+        return;
+    }
     if (!m_client) {
         m_client = std::make_unique<ClientSession>(m_context, *m_lobby, *m_relay);
         m_client->setPausePasses(m_pausePasses);
         m_client->setSettleInterval(m_settleMs);
+        m_client->setPeerLimits(m_limits);
+        m_client->setKeepAlive(m_keepAlive);
     }
-    m_client->connectToHost(hostName, port());
+    if (!m_dialer) {
+        m_dialer = std::make_unique<JoinDialer>();
+        m_dialer->setConnectedHandler([this](QTcpSocket* socket, quint16) {
+            if (m_client) m_client->adoptConnection(socket);
+        });
+        m_dialer->setFailedHandler([this](const QString& text) { m_relay->ShowMessageBox(text); });
+    }
+    const std::optional<quint16> fixed =
+        m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
+    m_client->adoptConnection(nullptr);
+    m_dialer->dial(address->host, NetSettings::JoinPorts(address->port, fixed, m_defaultPorts));
 }
 
 void NetLink::sendByRole(const QString& text) {
@@ -151,13 +227,11 @@ void NetLink::sendByRole(const QString& text) {
 }
 
 void NetLink::SendMove(qint16 square) {
-    sendByRole(wire::BuildMessage(QStringLiteral("Move"),
-                                  {m_context.MyPlayerName, QString::number(square)}));
+    sendByRole(wire::Build(wire::Move{m_context.MyPlayerName, square}));
 }
 
 void NetLink::SendMadeWord(const QString& word, qint16 score) {
-    sendByRole(wire::BuildMessage(QStringLiteral("MadeWord"),
-                                  {m_context.MyPlayerName, word, QString::number(score)}));
+    sendByRole(wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
 }
 
 void NetLink::SendTurnOver() {
@@ -165,19 +239,22 @@ void NetLink::SendTurnOver() {
         if (m_host) m_host->EndOwnTurn();
     } else if (m_context.NetworkRole == 2) {
         if (m_client)
-            m_client->SendToServer(
-                wire::BuildMessage(QStringLiteral("CantMakeWord"), {m_context.MyPlayerName}));
+            m_client->SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
     }
 }
 
 void NetLink::SendChat(const QString& text) {
-    sendByRole(wire::BuildMessage(
-        QStringLiteral("Msg"),
-        {m_context.MyPlayerName, text, QString::number(m_context.MyChatColour)}));
+    sendByRole(wire::Build(wire::Msg{m_context.MyPlayerName, text, m_context.MyChatColour}));
+}
+
+void NetLink::SendCounterChange(const QString& name, qint16 colour) {
+    sendByRole(wire::Build(wire::CounterChange{name, colour}));
 }
 
 void NetLink::SendCounterChange(const QString& name, const QString& colour) {
-    sendByRole(wire::BuildMessage(QStringLiteral("CounterChange"), {name, colour}));
+    // The colour as given (decimal text), the name made safe as every builder makes it.
+    sendByRole(wire::BuildMessage(wire::KeywordOf(wire::Kind::CounterChange),
+                                  {wire::SafeText(name), colour}));
 }
 
 void NetLink::SendLeaving() {
@@ -192,12 +269,11 @@ void NetLink::SendLeaving() {
 void NetLink::SendStartSquare(const QString& name, qint16 square) {
     if (m_context.NetworkRole != 1 || !m_host) return;
     m_host->setGameRunning(true);  // the lobby has been copied into the rows
-    m_host->Broadcast(wire::BuildMessage(QStringLiteral("Move"), {name, QString::number(square)}),
-                      -1);
+    m_host->Broadcast(wire::Build(wire::Move{name, square}), -1);
 }
 
 void NetLink::SendGameStarted() {
     if (m_context.NetworkRole != 1 || !m_host) return;
     m_host->setGameRunning(true);
-    m_host->Broadcast(QStringLiteral("GameStarted"), -1);
+    m_host->Broadcast(wire::Build(wire::GameStarted{}), -1);
 }

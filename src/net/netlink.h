@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "netgamehooks.h"
+#include "peerconnection.h"
+#include "netsettings.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 
 class HostSession;
 class ClientSession;
+class JoinDialer;
 
 // The game's connection to the other copies. Every send goes through here; nothing leaves
 // the program while the context's NetworkRole is 0. It holds the host's or the joining
@@ -22,34 +25,57 @@ public:
     // Receives every history line the network adds (text, colour, bold, italic).
     using HistorySink = std::function<void(const QString&, ColourValue, bool, bool)>;
 
+    // A link with a lobby of its own (setLobby() may replace it before host() or join()).
     explicit NetLink(GameContext& context, QObject* parent = nullptr);
+    // A link whose sessions use `lobby`, which must outlive the link.
+    NetLink(GameContext& context, Lobby& lobby, QObject* parent = nullptr);
     ~NetLink() override;
 
     // Where trace and status lines go; when unset they go to the hooks' AddHistory.
     void setHistorySink(HistorySink sink) { m_history = std::move(sink); }
     // The windows' side; calls made while unset do nothing. Not owned.
     void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
-    // The setup dialog's lobby; set it before host() or join(). Not owned.
-    void setLobby(Lobby* lobby) { m_lobby = lobby ? lobby : &m_ownLobby; }
+    // The lobby the sessions use (null: the link's own). Not owned. Only before host() or
+    // join(): a running session keeps the lobby it started with, so a later call changes
+    // nothing and returns false.
+    bool setLobby(Lobby* lobby);
+    // The lobby the sessions use.
+    Lobby& lobby() { return *m_lobby; }
 
     // The TCP port to listen on and connect to: the override when set, else the Port setting
     // of section [Network] in Settings.ini, else 101.
     quint16 port() const;
     // Replaces the configured port (0 hosts on any free port); nullopt goes back to the setting.
     void setPortOverride(std::optional<quint16> port) { m_portOverride = port; }
+    // The ports used when none is set (tests choose free ones).
+    void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
+    // Replaces the step that listens on one port (tests refuse a port with it).
+    void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
+    // The real listen step: listens on `port` with the host session, naming why it could not.
+    NetSettings::ListenResult listenOn(quint16 port);
     // Passes of event processing after each host send (32,767 unless a test lowers it).
     void setPausePasses(int passes);
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms);
+    // What each connection may ask before it is dropped (for connections made from now on).
+    void setPeerLimits(const PeerLimits& limits);
+    // The keepalive timing of connections made from now on.
+    void setKeepAlive(const KeepAliveTimes& times);
 
-    // Click to host a game: listens on port(). On failure shows a message box naming the
-    // port, the reason and the setting, puts that text in `error` and returns false.
+    // Click to host a game: listens on the set port, or on 101 and, when this user may not
+    // listen there, on 10101. On failure shows a message box naming the port, the reason and
+    // the setting, puts that text in `error` and returns false.
     bool host(QString* error = nullptr);
     // The port the host listens on (0 when not listening).
     quint16 listeningPort() const;
-    // Stops listening (Joining Player chosen, or the game starts); players stay connected.
+    // For a host on another port than 101: "Hosting on port N: give the others ADDRESS:N" and
+    // the computer name; empty otherwise.
+    QString hostingNote() const { return m_hostingNote; }
+    // Stops listening (Joining Player chosen); players stay connected.
     void StopListening();
-    // Click to join a hosted game: closes wskClient and connects it to `hostName`, port().
+    // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes
+    // wskClient and connects it to the typed port, else the set port, else 101 and then 10101.
+    // A bad address or a failed connection shows a message box naming address and port.
     void join(const QString& hostName);
 
     // "Move": the local counter now stands on `square`.
@@ -62,7 +88,9 @@ public:
     // "Msg": a chat line in the local chat colour (the send step only; the local history line
     // and emptying the text box are the window's).
     void SendChat(const QString& text);
-    // "CounterChange": the local counter colour changed.
+    // "CounterChange": the local counter colour changed to `colour` (1..6).
+    void SendCounterChange(const QString& name, qint16 colour);
+    // "CounterChange" with the colour given as decimal text.
     void SendCounterChange(const QString& name, const QString& colour);
     // "Leaving": the local main window is closing; then one pass of event processing.
     void SendLeaving();
@@ -88,8 +116,14 @@ private:
     Lobby m_ownLobby;
     Lobby* m_lobby = &m_ownLobby;
     std::optional<quint16> m_portOverride;
+    NetSettings::DefaultPorts m_defaultPorts;
+    NetSettings::ListenStep m_listenStep;
+    QString m_hostingNote;
+    std::unique_ptr<JoinDialer> m_dialer;
     int m_pausePasses;
     int m_settleMs = 100;
+    PeerLimits m_limits;
+    KeepAliveTimes m_keepAlive;
     std::unique_ptr<HooksRelay> m_relay;
     std::unique_ptr<HostSession> m_host;
     std::unique_ptr<ClientSession> m_client;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "peerconnection.h"
 #include "receivefields.h"
 
 NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
@@ -13,27 +12,73 @@ void NetSession::addHistory(const QString& text, ColourValue colour) {
 }
 
 bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
-    if (!peer || !peer->isConnected()) return false;
+    if (m_sendsClosed || !peer || !peer->isConnected()) return false;
     addHistory(text, SentTraceColour);
     return peer->send(text);
 }
 
 void NetSession::processEventsPasses(int passes) {
-    for (int i = 0; i < passes; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < passes && !m_leaving; ++i) QCoreApplication::processEvents();
 }
 
 void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)> onFrame) {
     peer->setSettleInterval(m_settleMs);
-    peer->setFrameHandler(std::move(onFrame));
+    peer->setLimits(m_limits);
+    peer->setKeepAlive(m_keepAlive);
+    peer->setFrameHandler([this, peer, onFrame = std::move(onFrame)](const QString& raw) {
+        const QPointer<PeerConnection> outer = m_handling;
+        m_handling = peer;
+        onFrame(raw);
+        m_handling = outer;
+    });
     peer->setOverflowHandler([this] {
         addHistory(QStringLiteral("Received data grew past %1 bytes without a message marker "
                                   "and was dropped.")
                        .arg(FrameReader::DefaultCap),
                    ErrorColour);
     });
+    peer->setDropHandler(
+        [this, peer](PeerConnection::DropReason reason) { reportDrop(peer, reason); });
+}
+
+void NetSession::beginLeaving(std::initializer_list<PeerConnection*> peers) {
+    m_leaving = true;
+    for (PeerConnection* peer : peers)
+        if (peer) peer->stopReceiving();
+}
+
+void NetSession::reportDrop(PeerConnection* peer, PeerConnection::DropReason reason) {
+    const QString who = describePeer(peer);
+    const PeerLimits& limits = peer->limits();
+    QString text;
+    switch (reason) {
+        case PeerConnection::DropReason::Flood:
+            text = QStringLiteral("Too many messages from %1: more than %2 in one second.")
+                       .arg(who)
+                       .arg(limits.framesPerSecond);
+            break;
+        case PeerConnection::DropReason::Failures:
+            text = QStringLiteral("More than %2 messages from %1 could not be handled within a "
+                                  "minute.")
+                       .arg(who)
+                       .arg(limits.failuresPerMinute);
+            break;
+        case PeerConnection::DropReason::Unhandled:
+            text = QStringLiteral("More than %2 bytes from %1 were waiting to be handled.")
+                       .arg(who)
+                       .arg(limits.unhandledBytes);
+            break;
+        case PeerConnection::DropReason::Unsent:
+            text = QStringLiteral("More than %2 bytes for %1 were waiting to be sent.")
+                       .arg(who)
+                       .arg(limits.unsentBytes);
+            break;
+    }
+    addHistory(text + QStringLiteral(" The connection is closed."), ErrorColour);
 }
 
 void NetSession::receive(const QString& raw, const Dispatch& dispatch) {
+    if (m_leaving) return;
     const wire::ReceivedMessage message(raw);
     if (!message.hasMarker()) return;
     addHistory(raw, ReceivedTraceColour);
@@ -44,25 +89,37 @@ void NetSession::receive(const QString& raw, const Dispatch& dispatch) {
     }
 }
 
+void NetSession::noteFailure() {
+    if (m_handling) m_handling->noteFailure();
+}
+
+void NetSession::releaseHandledPeer() {
+    if (m_handling) m_handling->releaseDelivery();
+}
+
 void NetSession::reportReceiveError(const QString& step, const QString& description,
                                     const QString& raw) {
-    if (m_errorBoxOpen) {
+    noteFailure();
+    if (m_errorBoxOpen || m_leaving) {
         addHistory(QStringLiteral("Receive error (%1): %2 Data: %3").arg(step, description, raw),
                    ErrorColour);
         return;
     }
     m_errorBoxOpen = true;
+    releaseHandledPeer();
     m_hooks.ShowReceiveError(step, description, raw);
     m_errorBoxOpen = false;
 }
 
 void NetSession::reportUnknownKeyword(const QString& raw) {
-    if (m_errorBoxOpen) {
+    noteFailure();
+    if (m_errorBoxOpen || m_leaving) {
         addHistory(QStringLiteral("Received a message that is not handled here: %1").arg(raw),
                    ErrorColour);
         return;
     }
     m_errorBoxOpen = true;
+    releaseHandledPeer();
     m_hooks.ShowMessageBox(raw);
     m_errorBoxOpen = false;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 #include "netgamehooks.h"
+#include "peerconnection.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 #include "wire/wire.h"
-
-class PeerConnection;
 
 // What the host's and the joining player's sessions share: the history lines, the pause
 // after a send, the receive steps and the receive error trap.
@@ -26,6 +26,12 @@ public:
     int pausePasses() const { return m_pausePasses; }
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms) { m_settleMs = ms; }
+    // What each connection attached from now on may ask before it is dropped.
+    void setPeerLimits(const PeerLimits& limits) { m_limits = limits; }
+    // The keepalive timing of each connection attached from now on.
+    void setKeepAlive(const KeepAliveTimes& times) { m_keepAlive = times; }
+    // Whether the leave procedure has begun: nothing more is handled or sent.
+    bool isLeaving() const { return m_leaving; }
 
 protected:
     using Dispatch = std::function<void(const wire::ReceivedMessage&)>;
@@ -34,12 +40,19 @@ protected:
     void addHistory(const QString& text, ColourValue colour);
     // A violet status line.
     void status(const QString& text) { addHistory(text, StatusColour); }
-    // Sends `text` on `peer` with the green trace; false (no trace) when not connected.
+    // Sends `text` on `peer` with the green trace; false (no trace) when not connected or once
+    // the leaving notice has gone out.
     bool sendTraced(PeerConnection* peer, const QString& text);
-    // Processes pending events `passes` times.
-    static void processEventsPasses(int passes);
-    // Wires the frame, overflow and settle handling of a new connection.
+    // Processes pending events `passes` times; stops at once when the leave procedure begins.
+    void processEventsPasses(int passes);
+    // Wires the frame, overflow, drop and settle handling and the limits of a new connection.
     void attach(PeerConnection* peer, std::function<void(const QString&)> onFrame);
+    // The leave procedure begins: nothing more from `peers` is handled.
+    void beginLeaving(std::initializer_list<PeerConnection*> peers);
+    // The leaving notice has been written: nothing more is sent.
+    void closeSends() { m_sendsClosed = true; }
+    // How the red lines name the other end of `peer`.
+    virtual QString describePeer(PeerConnection* peer) const = 0;
     // The receive steps: split, marker check, black trace, then `dispatch` inside the error
     // trap.
     void receive(const QString& raw, const Dispatch& dispatch);
@@ -54,7 +67,20 @@ protected:
     NetGameHooks& m_hooks;
     int m_pausePasses = DefaultPausePasses;
     int m_settleMs = 100;
+    PeerLimits m_limits;
+    KeepAliveTimes m_keepAlive;
+    bool m_leaving = false;
 
 private:
+    // The red line for a connection dropped for `reason`.
+    void reportDrop(PeerConnection* peer, PeerConnection::DropReason reason);
+    // The frame being handled failed: counts against its connection.
+    void noteFailure();
+    // The box is about to open: the frames behind the one being handled go on meanwhile.
+    void releaseHandledPeer();
+
     bool m_errorBoxOpen = false;
+    bool m_sendsClosed = false;
+    // The connection whose frame is being handled, if any.
+    QPointer<PeerConnection> m_handling;
 };

@@ -1,16 +1,160 @@
 #include "netsettings.h"
 
+#include <QHostAddress>
+#include <QNetworkInterface>
+
 #include "setup/inifile.h"
 #include "wire/wire.h"
 
 namespace NetSettings {
 
-quint16 ConfiguredPort(const GameContext& context) {
-    const QString value =
-        modINIHandling::ReadSetting(context.settingsPath(), QLatin1String(Section),
-                                    QLatin1String(PortKey), QString::number(DefaultPort));
+namespace {
+
+const QString kSettingHint =
+    QStringLiteral("The port is the setting Port in section [Network] of Settings.ini.");
+
+QString badPort(const QString& text, const QString& port, const QString& why) {
+    return QStringLiteral(
+               "The address \"%1\" cannot be joined: %2 \"%3\" %4. Type the host's "
+               "name or address, optionally followed by a colon and a port number "
+               "from 1 to 65535 (for example 192.168.1.5:10101).")
+        .arg(text, QStringLiteral("the port"), port, why);
+}
+
+}  // namespace
+
+std::optional<quint16> PortSetting(const GameContext& context) {
+    const QString value = modINIHandling::ReadSetting(
+        context.settingsPath(), QLatin1String(Section), QLatin1String(PortKey), QString());
     const std::optional<qint64> port = wire::ParseNumber(value.trimmed(), 1, 65535);
-    return port ? static_cast<quint16>(*port) : DefaultPort;
+    if (!port) return std::nullopt;
+    return static_cast<quint16>(*port);
+}
+
+quint16 ConfiguredPort(const GameContext& context) {
+    return PortSetting(context).value_or(DefaultPort);
+}
+
+std::optional<JoinAddress> ParseJoinAddress(const QString& typed, QString* error) {
+    const QString text = typed.trimmed();
+    const auto fail = [error](const QString& message) -> std::optional<JoinAddress> {
+        if (error) *error = message;
+        return std::nullopt;
+    };
+    JoinAddress address;
+    QString portText;
+    bool hasPort = false;
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype close = text.indexOf(QLatin1Char(']'));
+        if (close < 0) {
+            return fail(QStringLiteral("The address \"%1\" cannot be joined: the \"]\" that ends "
+                                       "the IPv6 address is missing (for example [::1]:10101).")
+                            .arg(text));
+        }
+        address.host = text.mid(1, close - 1);
+        const QString rest = text.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':'))) {
+                return fail(QStringLiteral("The address \"%1\" cannot be joined: only a colon and "
+                                           "a port may follow the \"]\".")
+                                .arg(text));
+            }
+            hasPort = true;
+            portText = rest.mid(1);
+        }
+    } else if (text.count(QLatin1Char(':')) == 1) {
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        address.host = text.left(colon);
+        portText = text.mid(colon + 1);
+        hasPort = true;
+    } else {
+        address.host = text;  // a name, an IPv4 address or a bare IPv6 address
+    }
+    if (address.host.isEmpty()) {
+        return fail(QStringLiteral("The address \"%1\" cannot be joined: type the name or IP "
+                                   "address of the host computer first.")
+                        .arg(text));
+    }
+    if (address.host.contains(QLatin1Char(' '))) {
+        return fail(QStringLiteral("The address \"%1\" cannot be joined: a computer name or "
+                                   "address holds no spaces.")
+                        .arg(text));
+    }
+    if (hasPort) {
+        if (portText.isEmpty()) {
+            return fail(QStringLiteral("The address \"%1\" cannot be joined: no port follows the "
+                                       "colon. Type a port number from 1 to 65535 after it, or "
+                                       "leave the colon out.")
+                            .arg(text));
+        }
+        bool digits = true;
+        for (const QChar c : portText)
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digits) return fail(badPort(text, portText, QStringLiteral("is not a number")));
+        const std::optional<qint64> port = wire::ParseNumber(portText, 1, 65535);
+        if (!port) return fail(badPort(text, portText, QStringLiteral("is not from 1 to 65535")));
+        address.port = static_cast<quint16>(*port);
+    }
+    return address;
+}
+
+QList<quint16> JoinPorts(std::optional<quint16> typedPort, std::optional<quint16> fixedPort,
+                         DefaultPorts defaults) {
+    if (typedPort) return {*typedPort};
+    if (fixedPort) return {*fixedPort};
+    return {defaults.first, defaults.fallback};
+}
+
+HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16> fixedPort,
+                                DefaultPorts defaults) {
+    const quint16 first = fixedPort.value_or(defaults.first);
+    ListenResult result = listen(first);
+    quint16 port = first;
+    if (result.failure == ListenFailure::NotAllowed && !fixedPort) {
+        port = defaults.fallback;
+        result = listen(port);
+    }
+    HostingOutcome outcome;
+    outcome.port = port;
+    if (result.failure == ListenFailure::None) {
+        outcome.listening = true;
+        return outcome;
+    }
+    const QString shown = port == 0 ? QStringLiteral("any free port") : QString::number(port);
+    QString why;
+    switch (result.failure) {
+        case ListenFailure::InUse:
+            why = QStringLiteral(
+                      "TCP port %1 on this computer is already in use by another "
+                      "program; close it or choose another port.")
+                      .arg(shown);
+            break;
+        case ListenFailure::NotAllowed:
+            why = QStringLiteral(
+                      "this user is not allowed to listen on TCP port %1 (ports below "
+                      "1024 need administrator rights).")
+                      .arg(shown);
+            break;
+        default:
+            why = QStringLiteral("listening on TCP port %1 failed.").arg(shown);
+            break;
+    }
+    outcome.error = QStringLiteral("The game cannot be hosted: %1\n").arg(why);
+    if (!result.reason.isEmpty()) outcome.error += QStringLiteral("(%1)\n").arg(result.reason);
+    outcome.error += kSettingHint;
+    return outcome;
+}
+
+QString HostingNote(quint16 port, const QString& address, const QString& computerName) {
+    return QStringLiteral("Hosting on port %1: give the others %2:%1\r\nComputer Name is %3")
+        .arg(QString::number(port), address, computerName);
+}
+
+QString LocalAddress() {
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    }
+    return QStringLiteral("127.0.0.1");
 }
 
 }  // namespace NetSettings

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "setup/gamecontext.h"
 
-// The network settings read from Settings.ini (never written).
+// The network settings read from Settings.ini (never written), the host and port a player
+// types, and the ports a host listens on and a joining player tries.
 namespace NetSettings {
 
 // The TCP port every copy uses unless Settings.ini says otherwise.
 constexpr quint16 DefaultPort = 101;
+// The port a host falls back to when it is not allowed to listen on DefaultPort.
+constexpr quint16 FallbackPort = 10101;
 // Where the port setting lives: key Port in section [Network].
 inline const char* const Section = "Network";
 inline const char* const PortKey = "Port";
@@ -16,5 +22,54 @@ inline const char* const PortKey = "Port";
 // The port from Settings.ini in the program's folder: a whole number 1..65535, or
 // DefaultPort when the setting is missing or unusable.
 quint16 ConfiguredPort(const GameContext& context);
+// The usable port set in Settings.ini, or nullopt when none is set.
+std::optional<quint16> PortSetting(const GameContext& context);
+
+// A host to join, as typed: ADDRESS, ADDRESS:PORT, [IPv6] or [IPv6]:PORT; a bare IPv6 address
+// (more than one colon) is all host.
+struct JoinAddress {
+    QString host;
+    std::optional<quint16> port;
+};
+// Reads the join box text. On failure returns nullopt and puts a message for the player in
+// `error` naming what was typed and what is wrong with it.
+std::optional<JoinAddress> ParseJoinAddress(const QString& text, QString* error);
+
+// The port tried first when none is set, and the one tried when that is not allowed.
+struct DefaultPorts {
+    quint16 first = DefaultPort;
+    quint16 fallback = FallbackPort;
+};
+
+// The ports a joining player tries, in order: the typed port; else the fixed port (the
+// Settings.ini setting or a test's choice); else the first default port and then the fallback.
+QList<quint16> JoinPorts(std::optional<quint16> typedPort, std::optional<quint16> fixedPort,
+                         DefaultPorts defaults = {});
+
+// Why listening on a port failed.
+enum class ListenFailure { None, NotAllowed, InUse, Other };
+struct ListenResult {
+    ListenFailure failure = ListenFailure::None;
+    QString reason;
+};
+// One attempt to listen on a port (0: any free port).
+using ListenStep = std::function<ListenResult(quint16 port)>;
+
+// What came of hosting: the port listened on, or the message for the player.
+struct HostingOutcome {
+    bool listening = false;
+    quint16 port = 0;
+    QString error;
+};
+// Listens on `fixedPort` when one is set; otherwise on the first default port and, only when
+// this user is not allowed to listen there, on the fallback port.
+HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16> fixedPort,
+                                DefaultPorts defaults = {});
+
+// The dialog's note for a host listening on `port` reached at `address`.
+QString HostingNote(quint16 port, const QString& address, const QString& computerName);
+
+// The first IPv4 address of this computer that is not a loopback one (127.0.0.1 if none).
+QString LocalAddress();
 
 }  // namespace NetSettings

@@ -3,36 +3,87 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#if defined(Q_OS_LINUX)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 #include "cp1252.h"
 #include "messagewriter.h"
-#include "wire/wire.h"
 
 namespace {
-// A frame up to this size travels in one TCP segment, so once it holds a whole message it is
-// handled at once; a longer one may still be cut at a segment boundary and waits for the
-// stream to settle.
-constexpr qsizetype kPromptLimit = 1024;
+// Bytes taken from the socket at a time, so limits are checked before a flood is cut up.
+constexpr qint64 kReadChunk = 64 * 1024;
+constexpr qint64 kFailureWindowMs = 60 * 1000;
+constexpr qint64 kFrameWindowMs = 1000;
 }  // namespace
+
+// Marks a stretch in which this connection's code, or the socket notification that called it,
+// is on the stack; a disposal asked for meanwhile waits until the outermost stretch ends.
+class PeerBusy {
+public:
+    explicit PeerBusy(PeerConnection* peer) : m_peer(peer) { ++peer->m_busy; }
+    ~PeerBusy() {
+        if (!m_peer) return;
+        if (--m_peer->m_busy == 0 && m_peer->m_disposeWhenIdle) m_peer->deleteLater();
+    }
+    PeerBusy(const PeerBusy&) = delete;
+    PeerBusy& operator=(const PeerBusy&) = delete;
+
+private:
+    QPointer<PeerConnection> m_peer;
+};
 
 PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     : QObject(parent), m_socket(socket) {
     m_socket->setParent(this);
+    m_socket->setReadBufferSize(kReadChunk);
     m_settle.setSingleShot(true);
     m_settle.setInterval(100);
+    m_grace.setSingleShot(true);
+    m_clock.start();
     connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::onDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (m_socket->state() != QAbstractSocket::ConnectedState) onDisconnected();
     });
     connect(m_socket, &QTcpSocket::connected, this, [this] {
+        applySocketOptions();
         if (m_onConnected) m_onConnected();
     });
     connect(&m_settle, &QTimer::timeout, this, &PeerConnection::onSettled);
+    connect(&m_grace, &QTimer::timeout, this, &PeerConnection::onGraceOver);
+    if (m_socket->state() == QAbstractSocket::ConnectedState) applySocketOptions();
 }
 
 PeerConnection::~PeerConnection() {
     m_closed = true;
+    m_muted = true;
     m_socket->disconnect(this);
+}
+
+void PeerConnection::setKeepAlive(const KeepAliveTimes& times) {
+    m_keepAlive = times;
+    if (m_socket->state() == QAbstractSocket::ConnectedState) applySocketOptions();
+}
+
+void PeerConnection::applySocketOptions() {
+    // Every frame leaves in one piece at once instead of waiting for the last one's
+    // acknowledgement; the bytes themselves are the same.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+#if defined(Q_OS_LINUX)
+    const auto fd = static_cast<int>(m_socket->socketDescriptor());
+    if (fd < 0) return;
+    const auto set = [fd](int name, int value) {
+        ::setsockopt(fd, IPPROTO_TCP, name, &value, sizeof value);
+    };
+    set(TCP_KEEPIDLE, m_keepAlive.idleSeconds);
+    set(TCP_KEEPINTVL, m_keepAlive.intervalSeconds);
+    set(TCP_KEEPCNT, m_keepAlive.probes);
+    set(TCP_USER_TIMEOUT, m_keepAlive.userTimeoutMs);
+#endif
 }
 
 bool PeerConnection::isConnected() const {
@@ -43,75 +94,186 @@ bool PeerConnection::send(const QString& text) {
     if (!isConnected()) return false;
     MessageWriter::writeFrame(*m_socket, text);
     m_socket->flush();
+    if (m_socket->bytesToWrite() > m_limits.unsentBytes) drop(DropReason::Unsent);
     return true;
 }
 
 void PeerConnection::close() {
+    m_muted = true;
     if (m_closed) return;
     m_closed = true;
     m_settle.stop();
+    m_grace.stop();
     m_queue.clear();
+    m_queuedBytes = 0;
     m_socket->disconnect(this);
     m_socket->abort();
 }
 
-void PeerConnection::takeBytes() {
-    m_queue.append(m_reader.feed(m_socket->readAll()));
-    for (int n = m_reader.takeOverflows(); n > 0; --n)
-        if (m_onOverflow) m_onOverflow();
-    if (m_reader.pending().isEmpty()) {
-        m_settle.stop();
-    } else if (m_reader.pending().size() <= kPromptLimit &&
-               wire::LooksComplete(Cp1252::decode(m_reader.pending()))) {
-        m_settle.stop();
-        m_queue.append(m_reader.takePending());
-    } else {
-        m_settle.start();
+void PeerConnection::dispose() {
+    close();
+    if (m_busy > 0)
+        m_disposeWhenIdle = true;
+    else
+        deleteLater();
+}
+
+void PeerConnection::stopReceiving() {
+    m_muted = true;
+    m_settle.stop();
+    m_grace.stop();
+    m_queue.clear();
+    m_queuedBytes = 0;
+}
+
+void PeerConnection::releaseDelivery() {
+    if (!m_delivering) return;
+    m_delivering = false;
+    ++m_deliveryRound;  // the loop that called the handler stops when it returns
+    QTimer::singleShot(0, this, &PeerConnection::deliver);
+}
+
+void PeerConnection::noteFailure() {
+    if (m_closed) return;
+    const qint64 now = m_clock.elapsed();
+    m_failures.push_back(now);
+    while (now - m_failures.front() > kFailureWindowMs) m_failures.pop_front();
+    if (static_cast<qsizetype>(m_failures.size()) > m_limits.failuresPerMinute)
+        drop(DropReason::Failures);
+}
+
+void PeerConnection::drop(DropReason reason) {
+    if (m_closed) return;
+    m_closed = true;
+    m_settle.stop();
+    m_grace.stop();
+    m_queue.clear();
+    m_queuedBytes = 0;
+    m_socket->disconnect(this);
+    m_socket->abort();
+    // Told from the event loop: a drop can happen in the middle of a send or a handler.
+    QTimer::singleShot(0, this, [this, reason] {
+        if (m_muted) return;
+        m_muted = true;
+        const PeerBusy busy(this);
+        const DropHandler onDrop = m_onDrop;
+        const Notice onClosed = m_onClosed;
+        QPointer<PeerConnection> self(this);
+        if (onDrop) onDrop(reason);
+        if (self && onClosed) onClosed();
+    });
+}
+
+void PeerConnection::enqueue(QByteArray frame) {
+    if (!m_windowStart.isValid() || m_windowStart.elapsed() >= kFrameWindowMs) {
+        m_windowStart.start();
+        m_windowFrames = 0;
     }
+    if (++m_windowFrames > m_limits.framesPerSecond) {
+        drop(DropReason::Flood);
+        return;
+    }
+    m_queuedBytes += frame.size();
+    m_queue.append(std::move(frame));
+}
+
+void PeerConnection::countOverflows() {
+    for (int n = m_reader.takeOverflows(); n > 0 && !m_closed; --n) {
+        if (m_onOverflow) m_onOverflow();
+        noteFailure();
+    }
+}
+
+void PeerConnection::takeBytes() {
+    if (m_muted) {
+        m_socket->readAll();  // nothing more is handled: the bytes are read and forgotten
+        return;
+    }
+    while (!m_closed && m_socket->bytesAvailable() > 0) {
+        for (QByteArray& frame : m_reader.feed(m_socket->read(kReadChunk))) {
+            enqueue(std::move(frame));
+            if (m_closed) return;
+        }
+        countOverflows();
+        if (m_closed) return;
+        if (m_queuedBytes + m_reader.pending().size() > m_limits.unhandledBytes) {
+            drop(DropReason::Unhandled);
+            return;
+        }
+    }
+    // The last frame may still grow until the stream has been quiet for the settle interval.
+    if (m_reader.pending().isEmpty())
+        m_settle.stop();
+    else
+        m_settle.start();
 }
 
 void PeerConnection::onReadyRead() {
     if (m_closed || m_peerGone) return;
+    const PeerBusy busy(this);
     takeBytes();
     deliver();
 }
 
 void PeerConnection::onSettled() {
-    if (m_closed) return;
+    if (m_closed || m_muted) return;
+    const PeerBusy busy(this);
     QByteArray tail = m_reader.takePending();
-    for (int n = m_reader.takeOverflows(); n > 0; --n)
-        if (m_onOverflow) m_onOverflow();
-    if (!tail.isEmpty()) m_queue.append(std::move(tail));
+    countOverflows();
+    if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
     deliver();
 }
 
 void PeerConnection::onDisconnected() {
     if (m_closed || m_peerGone) return;
+    const PeerBusy busy(this);
     m_peerGone = true;
+    if (m_muted) return;
     if (m_socket->bytesAvailable() > 0) takeBytes();
     m_settle.stop();
     QByteArray tail = m_reader.takePending();
-    if (!tail.isEmpty()) m_queue.append(std::move(tail));
+    countOverflows();
+    if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
+    if (m_closed) return;
+    // Frames already read are handed on for a short while; a handler holding the delivery
+    // (a message box) or a long queue does not keep the connection open beyond it.
+    if (m_delivering || !m_queue.isEmpty()) m_grace.start(m_limits.closeGraceMs);
     deliver();
+}
+
+void PeerConnection::onGraceOver() {
+    const PeerBusy busy(this);
+    if (!m_closed && !m_muted) finishClose();
+}
+
+void PeerConnection::finishClose() {
+    m_closed = true;
+    m_settle.stop();
+    m_grace.stop();
+    m_queue.clear();
+    m_queuedBytes = 0;
+    const Notice onClosed = m_onClosed;
+    if (onClosed) onClosed();
 }
 
 void PeerConnection::deliver() {
     if (m_delivering) return;  // the outer call hands on what arrives meanwhile, in order
+    const PeerBusy busy(this);
     m_delivering = true;
+    const quint64 round = ++m_deliveryRound;
     QPointer<PeerConnection> self(this);
     for (;;) {
         // Bytes that came in while a handler ran raise no new readyRead: take them here.
         if (!m_closed && !m_peerGone && m_socket->bytesAvailable() > 0) takeBytes();
-        if (m_closed || m_queue.isEmpty()) break;
-        const QString raw = Cp1252::decode(m_queue.takeFirst());
+        if (m_closed || m_muted || m_queue.isEmpty()) break;
+        const QByteArray bytes = m_queue.takeFirst();
+        m_queuedBytes -= bytes.size();
+        const QString raw = Cp1252::decode(bytes);
         const FrameHandler handler = m_onFrame;  // outlives this object if a handler closes it
         if (handler) handler(raw);
         if (!self) return;
+        if (m_deliveryRound != round) return;  // released: a later round hands on the rest
     }
     m_delivering = false;
-    if (m_peerGone && !m_closed) {
-        m_closed = true;
-        const Notice onClosed = m_onClosed;
-        if (onClosed) onClosed();
-    }
+    if (m_peerGone && !m_closed && !m_muted) finishClose();
 }

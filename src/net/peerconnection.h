@@ -1,26 +1,64 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <deque>
 #include <functional>
 
 #include "framereader.h"
 
 class QTcpSocket;
 
+// What one connection may ask of this copy of the game. A peer that goes past a limit is
+// dropped and handled as if it had left.
+struct PeerLimits {
+    // Frames a peer may send within one second (a turn takes a handful).
+    int framesPerSecond = 200;
+    // Frames that fail to be handled (receive errors, unknown keywords, oversized frames)
+    // within a minute.
+    int failuresPerMinute = 10;
+    // Bytes read from the peer but not yet handed on.
+    qsizetype unhandledBytes = 1024 * 1024;
+    // Bytes written for the peer but not yet taken by the system.
+    qsizetype unsentBytes = 1024 * 1024;
+    // After the peer has closed, frames already read are still handed on for this long
+    // (milliseconds); then the connection counts as closed and the rest is dropped.
+    int closeGraceMs = 250;
+};
+
+// TCP keepalive on a connection: a peer that vanished without closing is noticed after about
+// idleSeconds + intervalSeconds × probes while the connection is idle, and after
+// userTimeoutMs while sent data waits for its acknowledgement.
+struct KeepAliveTimes {
+    int idleSeconds = 20;
+    int intervalSeconds = 5;
+    int probes = 6;
+    int userTimeoutMs = 50000;
+};
+
 // One TCP connection to another copy of the game: writes frames and hands every received
-// frame, decoded, to the frame handler one at a time and in order (a frame that arrives
-// while the handler runs waits until it returns). A short pending frame that already holds a
-// whole message is handed on at once; any other pending frame is handed on when the stream has
-// been quiet for the settle interval, the next frame begins or the connection closes.
+// frame, decoded, to the frame handler one at a time and in order (a frame that arrives while
+// the handler runs waits until it returns). A frame is handed on only once it can no longer
+// grow: when the next frame begins, when the connection closes, or when the stream has been
+// quiet for the settle interval.
 class PeerConnection : public QObject {
     Q_OBJECT
 public:
     using FrameHandler = std::function<void(const QString& raw)>;
     using Notice = std::function<void()>;
+
+    // Why a connection was dropped.
+    enum class DropReason {
+        Flood,      // more frames in one second than the limit
+        Failures,   // too many frames that failed to be handled
+        Unhandled,  // too many bytes read and not yet handled
+        Unsent      // too many bytes waiting to be sent
+    };
+    using DropHandler = std::function<void(DropReason)>;
 
     // Takes over `socket` (connected or connecting).
     explicit PeerConnection(QTcpSocket* socket, QObject* parent = nullptr);
@@ -30,38 +68,80 @@ public:
     void setFrameHandler(FrameHandler handler) { m_onFrame = std::move(handler); }
     // Called once for every pending frame dropped for growing past the cap.
     void setOverflowHandler(Notice handler) { m_onOverflow = std::move(handler); }
-    // Called when the peer closes the connection or it fails (not after close()).
+    // Called when the peer closes the connection, it fails or it is dropped (not after
+    // close()).
     void setClosedHandler(Notice handler) { m_onClosed = std::move(handler); }
+    // Called when the connection is dropped for going past a limit, just before the closed
+    // handler.
+    void setDropHandler(DropHandler handler) { m_onDrop = std::move(handler); }
     // Called when a connection attempt succeeds.
     void setConnectedHandler(Notice handler) { m_onConnected = std::move(handler); }
     // How long an unfinished frame waits for more bytes (milliseconds).
     void setSettleInterval(int ms) { m_settle.setInterval(ms); }
+    // The limits this connection is held to.
+    void setLimits(const PeerLimits& limits) { m_limits = limits; }
+    const PeerLimits& limits() const { return m_limits; }
+    // The keepalive timing, applied once the connection is made.
+    void setKeepAlive(const KeepAliveTimes& times);
 
     QTcpSocket* socket() const { return m_socket; }
-    // Whether the socket is in the connected state.
+    // Whether the socket is in the connected state and the connection has not been closed.
     bool isConnected() const;
     // Writes the frame of `text` and starts sending it; false (nothing written) when the
-    // socket is not connected.
+    // socket is not connected. Past the limit of unsent bytes the connection is dropped.
     bool send(const QString& text);
     // Closes the connection at once; no further frames or notices come from it.
     void close();
+    // Closes the connection and deletes this object once none of its own handlers is running
+    // (a handler may hold a message box whose event loop would otherwise delete it under the
+    // socket's own notification).
+    void dispose();
+    // From now on nothing received is handed on and no notice comes; sending still works.
+    void stopReceiving();
+    // Called by the frame handler: the frame it holds counts as handled, so the frames behind
+    // it are handed on while the handler still waits (for a message box).
+    void releaseDelivery();
+    // A frame of this connection failed to be handled; too many within a minute drop it.
+    void noteFailure();
 
 private:
     void onReadyRead();
     void onSettled();
     void onDisconnected();
+    void onGraceOver();
     void takeBytes();
+    void enqueue(QByteArray frame);
+    void countOverflows();
     void deliver();
+    // Marks the connection closed for `reason` and tells the handlers from the event loop.
+    void drop(DropReason reason);
+    void finishClose();
+    void applySocketOptions();
 
     QTcpSocket* m_socket;
     FrameReader m_reader;
     QList<QByteArray> m_queue;
+    qsizetype m_queuedBytes = 0;
     QTimer m_settle;
+    QTimer m_grace;
+    PeerLimits m_limits;
+    KeepAliveTimes m_keepAlive;
+    QElapsedTimer m_windowStart;
+    int m_windowFrames = 0;
+    QElapsedTimer m_clock;
+    std::deque<qint64> m_failures;
+    // Each delivery loop runs under its own number; a release starts a new one.
+    quint64 m_deliveryRound = 0;
     bool m_delivering = false;
+    int m_busy = 0;
+    bool m_disposeWhenIdle = false;
+    friend class PeerBusy;
     bool m_closed = false;
     bool m_peerGone = false;
+    bool m_muted = false;
     FrameHandler m_onFrame;
     Notice m_onOverflow;
     Notice m_onClosed;
+    DropHandler m_onDrop;
     Notice m_onConnected;
 };

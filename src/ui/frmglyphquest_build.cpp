@@ -12,6 +12,7 @@
 #include "dictionaryview.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
+#include "helpwindows.h"
 #include "layout.h"
 #include "tilestyle.h"
 #include "pictures.h"
@@ -152,7 +153,7 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
         die->setObjectName(indexed("imgDie", i));
         layout::place(die, 9120 + 720 * i, 3360, 495, 495);
         die->setScaledContents(true);
-        die->onClick = [this] { m_model.clickDie(); };
+        die->onClick = [this] { m_session.rollDice(); };
         imgDie[static_cast<std::size_t>(i)] = die;
     }
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
@@ -183,9 +184,9 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
     cmdCheck = button("cmdCheck", "Check Word", 11280, 4920, 1095, 375);
     cmdSubmitWord = button("cmdSubmitWord", "Play Word", 12360, 4920, 975, 375);
     cmdCant = button("cmdCant", "Skip Playing A Word", 13320, 4920, 1575, 375);
-    connect(cmdCheck, &QPushButton::clicked, &m_model, &GameModel::CheckWord);
-    connect(cmdSubmitWord, &QPushButton::clicked, &m_model, &GameModel::PlayWord);
-    connect(cmdCant, &QPushButton::clicked, &m_model, &GameModel::SkipWord);
+    connect(cmdCheck, &QPushButton::clicked, &m_session, &GameSession::checkWord);
+    connect(cmdSubmitWord, &QPushButton::clicked, &m_session, &GameSession::playWord);
+    connect(cmdCant, &QPushButton::clicked, &m_session, &GameSession::skip);
 }
 
 void frmGlyphquest::buildPanels(QWidget* client) {
@@ -206,7 +207,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
 
     webDictionary = new DictionaryView(client);
     webDictionary->setObjectName(QStringLiteral("webDictionary"));
-    webDictionary->setCacheFolder(m_context.pathOf(QStringLiteral("Cache")));
+    webDictionary->setCacheFolder(m_context.cacheFolder());
     layout::place(webDictionary, 7080, 6360, 7935, 3735);
 
     layout::place(plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading),
@@ -215,6 +216,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     rtbHistory->setObjectName(QStringLiteral("rtbHistory"));
     rtbHistory->setReadOnly(true);
     rtbHistory->setAcceptRichText(false);
+    rtbHistory->document()->setMaximumBlockCount(HistoryLog::MaxLines);  // one block a line
     rtbHistory->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
     layout::place(rtbHistory, 120, 6720, 6735, 1935);
 
@@ -255,6 +257,8 @@ void frmGlyphquest::buildMenus() {
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Contents"));
-    help->addAction(QStringLiteral("About"));
+    connect(help->addAction(QStringLiteral("Contents")), &QAction::triggered, this,
+            [this] { helpwindows::ShowContents(this); });
+    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this,
+            [this] { helpwindows::ShowAbout(this); });
 }

@@ -19,6 +19,7 @@
 #include "layout.h"
 #include "netlink.h"
 #include "pictures.h"
+#include "setup/roster.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QString localAddress() {
 
 }  // namespace
 
-frmSingleMulti::~frmSingleMulti() = default;
+frmSingleMulti::~frmSingleMulti() { m_session.removeObserver(this); }
 
 void frmSingleMulti::connectControls() {
     connect(txtPlayerName, &QLineEdit::textChanged, this, &frmSingleMulti::onNameChanged);
@@ -123,11 +124,8 @@ QString frmSingleMulti::playerNameText() const { return txtPlayerName->text(); }
 void frmSingleMulti::onCounterClicked() {
     int c = (m_context.MyCounterColour + 1) % 6;
     if (c == 0) c = 6;
-    m_context.MyCounterColour = static_cast<qint16>(c);
     imgMyCounter->setPixmap(pictures::CounterPicture(c));
-    SetLobbyCounter(0, c);
-    m_main.net().SendCounterChange(m_context.MyPlayerName, QString::number(c));
-    m_context.MyChatColour = CounterTextColour(c);
+    m_session.setCounterColour(static_cast<qint16>(c));
 }
 
 void frmSingleMulti::onSinglePlayer() {
@@ -138,6 +136,10 @@ void frmSingleMulti::onSinglePlayer() {
 }
 
 void frmSingleMulti::hideForGood() { hide(); }
+
+void frmSingleMulti::showHostingNote(const QString& note) { lblLocalIP->setText(note); }
+
+QString frmSingleMulti::localAddressText() const { return lblLocalIP->text(); }
 
 void frmSingleMulti::closeEvent(QCloseEvent* event) {
     event->accept();
@@ -176,12 +178,7 @@ void frmSingleMulti::ShowMyLobbyEntry() {
     ShowLobby();
 }
 
-void frmSingleMulti::StartMultiPlayerGame() {
-    for (int i = 0; i < Lobby::SlotCount; ++i)
-        m_main.setPlayerRow(i, m_lobby.slot(i).name, m_lobby.slot(i).colour);
-    if (m_context.NetworkRole != 1) return;
-    emit hostStartingGame();
-}
+void frmSingleMulti::StartMultiPlayerGame() { m_session.StartMultiPlayerGame(); }
 
 void frmSingleMulti::onMultiPlayer() {
     const int frameExtra = isVisible() ? frameGeometry().height() - geometry().height() : 0;
@@ -204,17 +201,25 @@ void frmSingleMulti::onHostMode() {
     cmdStart->setEnabled(true);
 }
 
+bool frmSingleMulti::nameBoxHoldsAName() {
+    if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
+    // Every copy left at the default would play under the same name.
+    m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
+                              .arg(Roster::DefaultLastPlayer));
+    return false;
+}
+
 void frmSingleMulti::onHost() {
-    m_context.NetworkRole = 1;
-    m_context.MyPlayerName = txtPlayerName->text();
+    if (!nameBoxHoldsAName()) return;
     cmdServer->setEnabled(false);
+    m_session.takeRole(1, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit hostRequested();
 }
 
 void frmSingleMulti::onJoin() {
-    m_context.NetworkRole = 2;
-    m_context.MyPlayerName = txtPlayerName->text();
+    if (!nameBoxHoldsAName()) return;
+    m_session.takeRole(2, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit joinRequested();
 }
@@ -224,11 +229,8 @@ void frmSingleMulti::onStart() {
     if (m_started) return;
     m_started = true;
     cmdStart->setEnabled(false);
-    StartMultiPlayerGame();
-    hideForGood();
-    m_main.HighlightDice();
+    m_session.StartGame();  // rows, the host's square, its first turn, "GameStarted"
     emit firstTurnTaken();
-    QCoreApplication::processEvents();
     emit gameStarted();
 }
 

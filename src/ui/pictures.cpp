@@ -1,6 +1,8 @@
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
@@ -19,9 +21,16 @@ namespace {
 
 QColor toColor(ColourValue v) { return QColor(colourRed(v), colourGreen(v), colourBlue(v)); }
 
-QPixmap drawCounter(int colour) {
-    QPixmap pm(88, 88);
+// A transparent picture of `size` logical pixels with a pixel for every device pixel.
+QPixmap canvas(QSize size, qreal ratio) {
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
+    return pm;
+}
+
+QPixmap drawCounter(int colour, qreal ratio) {
+    QPixmap pm = canvas(QSize(88, 88), ratio);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -43,14 +52,13 @@ const std::array<std::vector<QPoint>, 6>& pipPattern() {
     return patterns;
 }
 
-QPixmap drawDie(int number) {
+QPixmap drawDie(int number, qreal ratio) {
     const int value = (number - 1) % 6 + 1;
     const int face = (number - 1) / 6;  // 0 plain, 1 highlighted, 2 used
     const QColor faceColour = face == 1 ? toColor(HighlightColour) : QColor(Qt::white);
     const QColor inkColour = face == 2 ? QColor(192, 192, 192) : QColor(Qt::black);
 
-    QPixmap pm(33, 33);
-    pm.fill(Qt::transparent);
+    QPixmap pm = canvas(QSize(33, 33), ratio);
     QPainter p(&pm);
     p.setPen(QPen(inkColour, 1.0));
     p.setBrush(faceColour);
@@ -93,9 +101,8 @@ QPainterPath archedTitle() {
     return path;
 }
 
-QPixmap drawTitle(QSize size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+QPixmap drawTitle(QSize size, qreal ratio) {
+    QPixmap pm = canvas(size, ratio);
     static const QPainterPath title = archedTitle();
     const QRectF bounds = title.boundingRect();
     if (bounds.isEmpty() || size.isEmpty()) return pm;
@@ -127,29 +134,37 @@ QPixmap drawTitle(QSize size) {
 
 }  // namespace
 
+qreal PictureRatio() {
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app ? std::max<qreal>(1.0, app->devicePixelRatio()) : 1.0;
+}
+
 QPixmap CounterPicture(int colour) {
-    static QHash<int, QPixmap> cache;
+    static QHash<QPair<int, qreal>, QPixmap> cache;
     if (!isCounterColour(colour)) return QPixmap();
-    auto it = cache.find(colour);
-    if (it == cache.end()) it = cache.insert(colour, drawCounter(colour));
+    const QPair<int, qreal> key(colour, PictureRatio());
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, drawCounter(colour, key.second));
     return *it;
 }
 
 QPixmap DiePicture(int number) {
-    static QHash<int, QPixmap> cache;
+    static QHash<QPair<int, qreal>, QPixmap> cache;
     if (number < 1 || number > 18) return QPixmap();
-    auto it = cache.find(number);
-    if (it == cache.end()) it = cache.insert(number, drawDie(number));
+    const QPair<int, qreal> key(number, PictureRatio());
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.insert(key, drawDie(number, key.second));
     return *it;
 }
 
 QPixmap TitlePicture(QSize size) {
-    static QHash<quint64, QPixmap> cache;
+    static QHash<QPair<quint64, qreal>, QPixmap> cache;
     if (size.width() <= 0 || size.height() <= 0) return QPixmap();
-    const quint64 key =
-        (static_cast<quint64>(size.width()) << 32) | static_cast<quint32>(size.height());
+    const QPair<quint64, qreal> key(
+        (static_cast<quint64>(size.width()) << 32) | static_cast<quint32>(size.height()),
+        PictureRatio());
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, drawTitle(size));
+    if (it == cache.end()) it = cache.insert(key, drawTitle(size, key.second));
     return *it;
 }
 

@@ -6,6 +6,10 @@
 // The game's pictures, drawn in code.
 namespace pictures {
 
+// Every picture is drawn for PictureRatio() device pixels to a logical pixel, so it stays sharp
+// on a scaled screen; sizes below are logical pixels.
+qreal PictureRatio();
+
 // Counter picture of colour 1..6: an 88 x 88 filled disc on a transparent background.
 QPixmap CounterPicture(int colour);
 // Die picture 1..18 (33 x 33): 1..6 plain, 7..12 highlighted, 13..18 used, for value

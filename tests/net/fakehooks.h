@@ -63,6 +63,10 @@ struct FakeHooks : NetGameHooks {
         rows[slot].clear();
         effects.append(QStringLiteral("ClearPlayerName(%1)").arg(slot));
     }
+    void ShowPlayerName(int slot, const QString& name) override {
+        rows[slot] = name;
+        effects.append(QStringLiteral("ShowPlayerName(%1,%2)").arg(slot).arg(name.left(80)));
+    }
     void RequestLookup(const QString& word) override {
         effects.append(QStringLiteral("RequestLookup(%1)").arg(word.left(80)));
     }

@@ -13,7 +13,8 @@
 
 namespace {
 
-enum Outcome { Applied, Ignored, Error, Box };
+// Refused: one red line and nothing else changes (the host passes nothing on).
+enum Outcome { Applied, Ignored, Error, Box, Refused };
 
 QByteArray P(const QStringList& pieces) { return Cp1252::encode(msg(pieces)); }
 const QByteArray kNotText("\x81\x00\x9D\xFF\x7F", 5);
@@ -118,6 +119,13 @@ void checkOutcome(FakeHooks& hooks, const QString& raw, Outcome outcome, int eff
             QCOMPARE(hooks.boxes.size(), boxes + 1);
             QCOMPARE(hooks.boxes.last(), raw);
             break;
+        case Refused:
+            QCOMPARE(hooks.errors.size(), errors);
+            QCOMPARE(hooks.effects.size(), effects + 1);
+            QVERIFY2(hooks.effects.last().startsWith(QLatin1String("History(")),
+                     qPrintable(hooks.effects.last()));
+            QCOMPARE(hooks.history.last().colour, ErrorColour);
+            break;
     }
 }
 
@@ -163,6 +171,12 @@ void InputTest::hostInput_data() {
     addRow("IAm colour 65541", 3, P({"IAm", "Cy", "65541"}), Error);  // 5 after a 16-bit wrap
     addRow("IAm empty colour", 3, P({"IAm", "Cy", ""}), Error);
     addRow("IAm empty name", 3, P({"IAm", "", "5"}), Applied, true);
+    addRow("IAm named like the host", 3, P({"IAm", "Hal", "5"}), Refused);
+    addRow("IAm named like Ann", 3, P({"IAm", "Ann", "5"}), Refused);
+    addRow("IAm named like the name box default", 3, P({"IAm", "Enter your name here...", "5"}),
+           Refused);
+    addRow("IAm named like an empty seat", 3, P({"IAm", "Game Host", "5"}), Refused);
+    addRow("IAm named like Ann in other case", 3, P({"IAm", "ann", "5"}), Applied, true);
     addRow("IAm huge name", 3, P({"IAm", kHuge, "5"}), Applied, true);
     addRow("IAm huge colour", 3, P({"IAm", "Cy", kHugeDigits}), Error);
     addRow("IAm name not text", 3,
@@ -242,6 +256,8 @@ void InputTest::hostInput_data() {
            Error);
     addRow("Move forged", 1, P({"Move", "Bob", "12"}), Ignored);
     addRow("Move forged bad square", 1, P({"Move", "Bob", "99"}), Ignored);
+    addRow("Move not his turn", 2, P({"Move", "Bob", "12"}), Refused);
+    addRow("Move not his turn bad square", 2, P({"Move", "Bob", "99"}), Refused);
 
     addRow("CounterChange ok", 1, P({"CounterChange", "Ann", "6"}), Applied, true);
     addRow("CounterChange missing colour", 1, P({"CounterChange", "Ann"}), Error);
@@ -255,26 +271,39 @@ void InputTest::hostInput_data() {
     addRow("CounterChange forged", 1, P({"CounterChange", "Bob", "6"}), Ignored);
 
     addRow("MadeWord ok", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true);
-    addRow("MadeWord negative score", 1, P({"MadeWord", "Ann", "CAT", "-9"}), Applied, true);
+    addRow("MadeWord negative score", 1, P({"MadeWord", "Ann", "CAT", "-9"}), Refused);
+    addRow("MadeWord score too high", 1, P({"MadeWord", "Ann", "CAT", "10"}), Refused);
+    addRow("MadeWord score zero", 1, P({"MadeWord", "Ann", "CAT", "0"}), Refused);
+    addRow("MadeWord doubled", 1, P({"MadeWord", "Ann", "CAT", "18"}), Applied, true);
+    addRow("MadeWord one letter", 1, P({"MadeWord", "Ann", "A", "1"}), Applied, true);
+    addRow("MadeWord nine letters doubled", 1, P({"MadeWord", "Ann", "ABCDEFGHI", "162"}),
+           Applied, true);
+    addRow("MadeWord ten letters", 1, P({"MadeWord", "Ann", "ABCDEFGHIJ", "100"}), Applied,
+           true);
+    addRow("MadeWord ten letters doubled", 1, P({"MadeWord", "Ann", "ABCDEFGHIJ", "200"}),
+           Refused);
+    addRow("MadeWord eleven letters", 1, P({"MadeWord", "Ann", "ABCDEFGHIJK", "121"}), Refused);
+    addRow("MadeWord not his turn", 2, P({"MadeWord", "Bob", "CAT", "9"}), Refused);
     addRow("MadeWord missing score", 1, P({"MadeWord", "Ann", "CAT"}), Error);
     addRow("MadeWord missing word", 1, P({"MadeWord", "Ann"}), Error);
     addRow("MadeWord extra field", 1, P({"MadeWord", "Ann", "CAT", "9", "x"}), Applied, true);
     addRow("MadeWord non-number", 1, P({"MadeWord", "Ann", "CAT", "nine"}), Error);
     addRow("MadeWord score beyond 16 bits", 1, P({"MadeWord", "Ann", "CAT", "40000"}), Error);
     addRow("MadeWord empty score", 1, P({"MadeWord", "Ann", "CAT", ""}), Error);
-    addRow("MadeWord empty word", 1, P({"MadeWord", "Ann", "", "9"}), Applied, true);
-    addRow("MadeWord huge word", 1, P({"MadeWord", "Ann", kHuge, "9"}), Applied, true);
+    addRow("MadeWord empty word", 1, P({"MadeWord", "Ann", "", "9"}), Refused);
+    addRow("MadeWord empty word no score", 1, P({"MadeWord", "Ann", "", "0"}), Refused);
+    addRow("MadeWord huge word", 1, P({"MadeWord", "Ann", kHuge, "9"}), Refused);
     addRow("MadeWord huge score", 1, P({"MadeWord", "Ann", "CAT", kHugeDigits}), Error);
     addRow("MadeWord word not text", 1,
            "MadeWord\xA7\xFE"
            "Ann\xA7\xFE" +
                kNotText +
                "\xA7\xFE"
-               "9",
+               "25",
            Applied, true);
     addRow("MadeWord total beyond 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Error, false,
            32760);
-    addRow("MadeWord total at 32767", 1, P({"MadeWord", "Ann", "CAT", "7"}), Applied, true, 32760);
+    addRow("MadeWord total at 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true, 32758);
     addRow("MadeWord forged", 1, P({"MadeWord", "Bob", "CAT", "9"}), Ignored);
 
     addRow("YourTurn at the host", 1, P({"YourTurn"}), Box);
@@ -472,7 +501,7 @@ void InputTest::furtherErrorsWhileTheBoxIsOpenGoToTheHistory() {
     HostFixture f;
     QVERIFY(f.setUp());
     // From another connection: frames of one connection wait for the one being handled.
-    const QByteArray second = MessageWriter::encodeFrame(msg({"Move", "Bob", "80"}));
+    const QByteArray second = MessageWriter::encodeFrame(msg({"CounterChange", "Bob", "80"}));
     bool sawRedLine = false;
     bool first = true;
     f.hooks.duringErrorBox = [&] {
@@ -481,7 +510,8 @@ void InputTest::furtherErrorsWhileTheBoxIsOpenGoToTheHistory() {
         f.bob->sendBytes(second);
         sawRedLine = waitFor([&] {
             for (const FakeHooks::Line& l : f.hooks.history)
-                if (l.colour == ErrorColour && l.text.contains(QLatin1String("Host.Move.square")))
+                if (l.colour == ErrorColour &&
+                    l.text.contains(QLatin1String("Host.CounterChange.counter colour")))
                     return true;
             return false;
         });
@@ -560,12 +590,12 @@ void InputTest::unknownKeywordBoxOpensOneAtATime_data() {
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QString>("redLineHolds");
     const QByteArray unknown = MessageWriter::encodeFrame(msg({"Hello", "Bob"}));
-    const QByteArray badMove = MessageWriter::encodeFrame(msg({"Move", "Bob", "80"}));
+    const QByteArray badColour = MessageWriter::encodeFrame(msg({"CounterChange", "Bob", "80"}));
     QTest::newRow("unknown keyword while its box is open")
         << MessageWriter::encodeFrame(msg({"Hello", "Ann"})) << unknown << QStringLiteral("Hello");
     QTest::newRow("receive error while the box is open")
-        << MessageWriter::encodeFrame(msg({"Hello", "Ann"})) << badMove
-        << QStringLiteral("Host.Move.square");
+        << MessageWriter::encodeFrame(msg({"Hello", "Ann"})) << badColour
+        << QStringLiteral("Host.CounterChange.counter colour");
     QTest::newRow("unknown keyword while an error box is open")
         << MessageWriter::encodeFrame(msg({"Move", "Ann", "x"})) << unknown
         << QStringLiteral("Hello");

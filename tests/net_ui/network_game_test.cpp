@@ -119,7 +119,7 @@ private:
     // How far the one game of the four copies has come. Each test asks for the stage it starts
     // from; the game is set up afresh when it has gone past that, so every test runs on its
     // own as well as in order (where no set-up is repeated).
-    enum class Stage { Loaded, LobbyFull, Started, ThreeRounds, BobLeft, HostLeft };
+    enum class Stage { Loaded, LobbyFull, Started, ThreeRounds, BobLeft, BobBack, HostLeft };
 
     std::array<std::unique_ptr<Copy>, kPlayers> m_copies;
     Stage m_stage = Stage::Loaded;
@@ -135,6 +135,9 @@ private:
     std::array<bool, kPlayers> m_inGame{true, true, true, true};
     QStringList m_hostBoxes;  // the host's turn-number boxes so far
     QList<std::pair<int, QString>> m_chats;
+    // For each copy, the first chat line it was there for (a copy that came back later has
+    // only the lines sent since).
+    std::array<qsizetype, kPlayers> m_chatFrom{};
 
     Copy& copy(int p) { return *m_copies[static_cast<std::size_t>(p)]; }
 
@@ -153,6 +156,7 @@ private:
         m_inGame = {true, true, true, true};
         m_hostBoxes.clear();
         m_chats.clear();
+        m_chatFrom = {};
         for (auto& c : m_copies) {
             c = std::make_unique<Copy>();
             CHECKED(load(*c));
@@ -166,6 +170,7 @@ private:
         if (m_stage < wanted && m_stage < Stage::Started) CHECKED(startGame());
         if (m_stage < wanted && m_stage < Stage::ThreeRounds) CHECKED(playThreeRounds());
         if (m_stage < wanted && m_stage < Stage::BobLeft) CHECKED(letBobLeave());
+        if (m_stage < wanted && m_stage < Stage::BobBack) CHECKED(letBobComeBack());
         if (m_stage < wanted && m_stage < Stage::HostLeft) CHECKED(letHostLeave());
         QCOMPARE(int(m_stage), int(wanted));
     }
@@ -225,7 +230,7 @@ private:
     void checkChats() {
         for (int v = 0; v < kPlayers; ++v) {
             if (!m_inGame[v]) continue;
-            for (const auto& [sender, text] : m_chats) {
+            for (const auto& [sender, text] : m_chats.mid(m_chatFrom[std::size_t(v)])) {
                 const QString line = kNames[sender] + QStringLiteral(": ") + text;
                 WAIT_VERIFY2(copy(v).hasLine(line, CounterTextColour(m_colour[sender])),
                              qPrintable(kNames[v] + QStringLiteral(" lacks ") + line), kWait);
@@ -316,6 +321,14 @@ private:
                          .arg(t.word)
                          .arg(t.score));
             QVERIFY(w.cmdSubmitWord->isEnabled());
+            // The same word may have been played before: only this play's traces count.
+            const QString made = wire::BuildMessage(QStringLiteral("MadeWord"),
+                                                    {kNames[p], t.word, QString::number(t.score)});
+            std::array<int, kPlayers> before{};
+            for (int v = 0; v < kPlayers; ++v)
+                before[std::size_t(v)] =
+                    copy(v).countLines(v == p ? made : wire::FrameText(made),
+                                       v == p ? SentTraceColour : ReceivedTraceColour);
             QTest::mouseClick(w.cmdSubmitWord, Qt::LeftButton);
             m_total[p] += t.score;
             m_words[p] << t.word;
@@ -323,13 +336,13 @@ private:
             for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s)
                 QVERIFY(w.lblMyLetters[std::size_t(s)]->text().isEmpty());
             // The word travels once to every copy: sent in green, received in black.
-            const QString made = wire::BuildMessage(QStringLiteral("MadeWord"),
-                                                    {kNames[p], t.word, QString::number(t.score)});
-            QCOMPARE(c.countLines(made, SentTraceColour), p == Hal ? 3 : 1);
+            QCOMPARE(c.countLines(made, SentTraceColour) - before[std::size_t(p)],
+                     p == Hal ? 3 : 1);
             for (int v = 0; v < kPlayers; ++v) {
                 if (v == p || !m_inGame[v]) continue;
-                WAIT_COMPARE(copy(v).countLines(wire::FrameText(made), ReceivedTraceColour), 1,
-                             kWait);
+                WAIT_COMPARE(copy(v).countLines(wire::FrameText(made), ReceivedTraceColour) -
+                                 before[std::size_t(v)],
+                             1, kWait);
             }
         }
         ++m_turns[p];
@@ -442,7 +455,8 @@ private:
         QTest::mouseClick(hal.control("cmdStart"), Qt::LeftButton);
         hal.random->setDraws({0.0});
         m_square[Hal] = 36;
-        QVERIFY(!hal.main().net().hostSession()->isListening());
+        // The host listens on so that a player whose connection closes can come back.
+        QVERIFY(hal.main().net().hostSession()->isListening());
         for (int p = 0; p < kPlayers; ++p) {
             Copy& c = copy(p);
             WAIT_VERIFY(!c.setup().isVisible(), kWait);
@@ -555,6 +569,68 @@ private:
         m_stage = Stage::BobLeft;
     }
 
+    void letBobComeBack() {
+        // Bob starts his game again and joins under his name during Ann's turn.
+        Copy& bob = copy(Bob);
+        Copy& hal = copy(Hal);
+        bob.game.reset();
+        bob.boxes.clear();
+        CHECKED(load(bob));
+        auto* name = bob.control<QLineEdit>("txtPlayerName");
+        name->clear();
+        QTest::keyClicks(name, kNames[Bob]);
+        QTest::mouseClick(bob.control("cmdMultiPlayer"), Qt::LeftButton);
+        bob.main().net().setPortOverride(m_port);
+        auto* server = bob.control<QLineEdit>("txtServer");
+        server->clear();
+        QTest::keyClicks(server, QStringLiteral("127.0.0.1"));
+        QTest::mouseClick(bob.control("cmdClient"), Qt::LeftButton);
+        WAIT_VERIFY(hal.hasLine(QStringLiteral("Bob has come back to your game on socket 2!"),
+                                StatusColour),
+                    kWait);
+        WAIT_VERIFY(!bob.setup().isVisible(), kWait);
+        QVERIFY(bob.main().isVisible());
+        QCOMPARE(hal.setup().lobby().slot(2).name, kNames[Bob]);
+        QCOMPARE(int(hal.setup().lobby().slot(2).colour), m_colour[Bob]);
+
+        // His copy shows the game as everyone else does; the others show his name again. The
+        // turn count of a copy is its own and starts again.
+        m_inGame[Bob] = true;
+        m_turns[Bob] = 0;
+        m_goes[Bob] = 0;
+        m_chatFrom[Bob] = m_chats.size();
+        CHECKED(checkBoards());
+        CHECKED(checkRows());
+        QVERIFY(!bob.model().MyTurn());
+        QVERIFY(copy(Ann).model().MyTurn());
+
+        // His turn comes round in his old place, with his counter where he left it.
+        CHECKED(playTurn(Ann, {-1, {70, 69, 68, 67, 66}, {}, {}, 0, {}}, Bob));
+        CHECKED(playTurn(Bob,
+                         {-1,
+                          {7, 6, 5, 4, 3},
+                          {2, 4, 3, 0},
+                          QStringLiteral("GETS"),
+                          16,
+                          QStringLiteral("Bob is back")},
+                         Cy));
+        CHECKED(playTurn(Cy, {-1, {61, 60, 59, 58, 57}, {}, {}, 0, {}}, Hal));
+        CHECKED(playTurn(Hal, {-1, {37, 38, 39, 40, 41}, {}, {}, 0, {}}, Ann));
+        QVERIFY(bob.boxes.isEmpty());
+        QVERIFY(hal.boxes == m_hostBoxes);
+
+        // Bob leaves again, out of his turn.
+        bob.main().close();
+        QCOMPARE(bob.ended->count(), 1);
+        m_inGame[Bob] = false;
+        WAIT_COMPARE(hal.countLines(QStringLiteral("Bob has left the game!"), StatusColour), 2,
+                     kWait);
+        CHECKED(checkRows());
+        QVERIFY(copy(Ann).model().MyTurn());  // his leaving hands no turn on
+        QCOMPARE(hal.boxes, m_hostBoxes);
+        m_stage = Stage::BobBack;
+    }
+
     void letHostLeave() {
         // The host closes its window during Ann's turn.
         Copy& hal = copy(Hal);
@@ -593,6 +669,7 @@ private slots:
         Copy c;
         CHECKED(load(c));
         c.main().net().setPortOverride(taken.serverPort());
+        c.control<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         clickOption(c.control("optHost"));
         QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
         QCOMPARE(c.boxes.size(), 1);
@@ -628,8 +705,13 @@ private slots:
         CHECKED(letBobLeave());
     }
 
-    void hostLeavingEndsEveryJoiningCopy() {
+    void aPlayerWhoLeftComesBackToItsSeat() {
         CHECKED(reach(Stage::BobLeft));
+        CHECKED(letBobComeBack());
+    }
+
+    void hostLeavingEndsEveryJoiningCopy() {
+        CHECKED(reach(Stage::BobBack));
         CHECKED(letHostLeave());
     }
 };

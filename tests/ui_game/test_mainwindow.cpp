@@ -215,6 +215,29 @@ private slots:
         QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
     }
 
+    void historyKeepsTheLatestLines() {
+        makeWindow("cat\r\n");
+        const int extra = 5;
+        for (int i = 0; i < HistoryLog::MaxLines + extra; ++i)
+            m_win->AddHistory(QStringLiteral("line %1").arg(i), i % 2 ? ErrorColour : 0, true,
+                              false);
+        const auto& lines = m_win->history().lines();
+        QCOMPARE(lines.size(), std::size_t(HistoryLog::MaxLines));
+        QCOMPARE(lines.front().text, QStringLiteral("line %1").arg(extra));
+        QCOMPARE(lines.back().text, QStringLiteral("line %1").arg(HistoryLog::MaxLines + extra - 1));
+        QTextDocument* doc = m_win->rtbHistory->document();
+        QCOMPARE(doc->blockCount(), HistoryLog::MaxLines);
+        QCOMPARE(doc->firstBlock().text(), lines.front().text);
+        QCOMPARE(doc->lastBlock().text(), lines.back().text);
+        QTextCursor last(doc->lastBlock());
+        last.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(last.charFormat().foreground().color(), QColor(0, 0, 0));
+        QTextCursor first(doc->firstBlock());
+        first.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(first.charFormat().foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
+    }
+
     void singlePlayerChatAddsTheLineOnly() {
         makeWindow("cat\r\n");
         m_ctx->MyPlayerName = QStringLiteral("Ann");

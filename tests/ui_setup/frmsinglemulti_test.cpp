@@ -277,6 +277,7 @@ private slots:
         QVERIFY(!g.find("fraJoiningPlayer")->isVisible());
         QVERIFY(d.startButtonEnabled());
 
+        g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
         QVERIFY(!g.find("cmdServer")->isEnabled());
         clickOption(g.find("optClient"));
@@ -337,6 +338,34 @@ private slots:
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
         QCOMPARE(g.context.NetworkRole, qint16(1));
         QCOMPARE(host.count(), 1);
+    }
+
+    void nameBoxDefaultIsNotAName() {
+        Game g;
+        QVERIFY(g.dialog->Load());
+        QStringList boxes;
+        g.main->setMessageBoxHandler([&](const QString& text) { boxes << text; });
+        QSignalSpy host(g.dialog.get(), &frmSingleMulti::hostRequested);
+        QSignalSpy join(g.dialog.get(), &frmSingleMulti::joinRequested);
+        auto* name = g.find<QLineEdit>("txtPlayerName");
+        QCOMPARE(name->text(), QStringLiteral("Enter your name here..."));
+
+        QTest::mouseClick(g.find("cmdClient"), Qt::LeftButton);
+        clickOption(g.find("optHost"));
+        QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes[0].contains(QLatin1String("\"Enter your name here...\" is not a name")),
+                 qPrintable(boxes[0]));
+        QCOMPARE(host.count() + join.count(), 0);
+        QCOMPARE(g.context.NetworkRole, qint16(0));
+        QVERIFY(g.find("cmdServer")->isEnabled());
+        QVERIFY(g.find("cmdSinglePlayer")->isEnabled());
+        QCOMPARE(g.dialog->lobby().slot(0).name, QStringLiteral("Game Host"));
+
+        name->setText(QStringLiteral("Enter your name here"));  // a name, however odd
+        QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
+        QCOMPARE(host.count(), 1);
+        QCOMPARE(boxes.size(), 2);
     }
 
     void lobbyChangesShowInTheDialog() {

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "game/colours.h"
 #include "game/randomsource.h"
+#include "setup/paths.h"
 
 // The values shared by both windows of one running game. Each copy of the game (and each
 // copy inside one test process) has its own.
@@ -22,8 +24,16 @@ struct GameContext {
     // The game's one random generator.
     std::shared_ptr<RandomSource> random = std::make_shared<TwisterRandom>();
 
-    // Full path of a file in the program's folder.
-    QString pathOf(const QString& fileName) const { return programDir + QLatin1Char('/') + fileName; }
-    QString settingsPath() const { return pathOf(QStringLiteral("Settings.ini")); }
-    QString dictionaryPath() const { return pathOf(QStringLiteral("dictionary.dic")); }
+    // Where Settings.ini, the definition cache and dictionary.dic live; unset means all of them
+    // in `programDir`.
+    std::optional<GamePaths> paths;
+
+    // The places of the game's files: `paths` when set, else beside the program.
+    GamePaths files() const { return paths ? *paths : GamePaths::Beside(programDir); }
+    QString settingsPath() const { return files().settingsFile(); }
+    QString dictionaryPath() const { return files().dictionaryFile(); }
+    // The definition cache folder; empty when the game has no folder at all.
+    QString cacheFolder() const {
+        return paths || !programDir.isEmpty() ? files().cacheFolder : QString();
+    }
 };

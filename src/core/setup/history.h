@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <vector>
+#include <deque>
 
 #include "game/colours.h"
 
@@ -13,14 +13,19 @@ struct HistoryLine {
     bool italic = false;
 };
 
-// The message history as data: an append-only list of formatted lines.
+// The message history as data: the latest MaxLines formatted lines, oldest first; once it is
+// full every new line pushes out the oldest.
 class HistoryLog {
 public:
-    // Appends one line.
+    // How many lines the history keeps (the history box keeps as many).
+    static constexpr int MaxLines = 1000;
+
+    // Appends one line, dropping the oldest when the history is full.
     void add(const QString& text, ColourValue colour, bool bold, bool italic) {
         m_lines.push_back({text, colour, bold, italic});
+        if (m_lines.size() > static_cast<std::size_t>(MaxLines)) m_lines.pop_front();
     }
-    const std::vector<HistoryLine>& lines() const { return m_lines; }
+    const std::deque<HistoryLine>& lines() const { return m_lines; }
     // The history as it reads in the box: every line followed by CR LF.
     QString text() const {
         QString all;
@@ -29,5 +34,5 @@ public:
     }
 
 private:
-    std::vector<HistoryLine> m_lines;
+    std::deque<HistoryLine> m_lines;
 };

@@ -1,0 +1,80 @@
+#include "commandline.h"
+
+#include "aboutinfo.h"
+
+namespace commandline {
+
+namespace {
+
+// Qt's own options, without their dashes, and whether each takes a value.
+bool qtOption(const QString& argument, bool* takesValue) {
+    static const QStringList withValue = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+        "display",     "geometry",           "title",         "name",   "qmljsdebugger"};
+    static const QStringList alone = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    QString name = argument;
+    while (name.startsWith(QLatin1Char('-'))) name.remove(0, 1);
+    if (name.isEmpty() || argument.size() - name.size() > 2) return false;
+    const qsizetype eq = name.indexOf(QLatin1Char('='));
+    const bool inlineValue = eq >= 0;
+    if (inlineValue) name.truncate(eq);
+    *takesValue = withValue.contains(name) && !inlineValue;
+    return withValue.contains(name) || (!inlineValue && alone.contains(name));
+}
+
+}  // namespace
+
+Request Read(const QStringList& arguments, QString* wrongArgument) {
+    Request request = Request::Play;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        bool takesValue = false;
+        if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-h") &&
+            a != QLatin1String("-v") && qtOption(a, &takesValue)) {
+            if (takesValue) ++i;
+            continue;
+        }
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            request = Request::Help;
+        } else if (a == QLatin1String("--version") || a == QLatin1String("-v")) {
+            if (request != Request::Help) request = Request::Version;
+        } else {
+            if (wrongArgument) *wrongArgument = a;
+            return Request::Wrong;
+        }
+    }
+    return request;
+}
+
+QString HelpText() {
+    return QStringLiteral(
+        "Usage: glyphquest [--help] [--version]\n"
+        "\n"
+        "Glyphquest is a board-and-word game for one to four players: move your counter\n"
+        "round a lettered track by five dice, collect letters and spell words. Up to four\n"
+        "copies play together over TCP (port 101, or 10101 when the host may not use 101).\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help     show this help and exit\n"
+        "  -v, --version  show the version and exit\n"
+        "\n"
+        "Files: a build tree or portable folder keeps Settings.ini, Cache/ and\n"
+        "dictionary.dic beside the program. An installed game keeps Settings.ini in\n"
+        "$XDG_CONFIG_HOME/glyphquest (~/.config/glyphquest), the definition cache in\n"
+        "$XDG_CACHE_HOME/glyphquest/Cache (~/.cache/glyphquest/Cache) and reads\n"
+        "dictionary.dic from PREFIX/share/glyphquest.\n"
+        "\n"
+        "When nothing answers at the definitions host 127.0.0.1:8466, the game starts its\n"
+        "own glyphdefs from its folder and stops it when it ends.\n");
+}
+
+QString VersionText() {
+    return QStringLiteral("glyphquest ") + about::Version() +
+           QStringLiteral(
+               "\nWord lists: SCOWL (wamerican-huge, wbritish-huge, "
+               "wcanadian-huge); definitions: WordNet 3.0 (Princeton University).\n"
+               "See Help > About for their licence notices.\n");
+}
+
+}  // namespace commandline

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line of glyphquest: --help and --version, nothing else.
+namespace commandline {
+
+// What the command line asks for.
+enum class Request { Play, Help, Version, Wrong };
+
+// Reads the arguments after the program's name; Qt's own options (-platform NAME, -style NAME,
+// -reverse, ...) are let through for Qt to take.
+Request Read(const QStringList& arguments, QString* wrongArgument);
+// The text of --help.
+QString HelpText();
+// The text of --version: name, version and licence line.
+QString VersionText();
+
+}  // namespace commandline

@@ -1,0 +1,57 @@
+#include "gamestart.h"
+
+#include <QDir>
+
+#include "definitionlookup.h"
+#include "frmglyphquest.h"
+#include "gamecopy.h"
+
+namespace {
+
+// Where an installed game keeps its settings, whatever this copy uses.
+QString installedConfigFolder(const PathEnvironment& env) {
+    PathEnvironment installed = env;
+    installed.folderWritable = [](const QString&) { return false; };
+    return GamePaths::Resolve(QString(), installed).configFolder;
+}
+
+}  // namespace
+
+GameStart::GameStart(Options options) : m_options(std::move(options)) {
+    const QString dir = QDir::cleanPath(m_options.programDir);
+    m_paths = GamePaths::Resolve(dir, m_options.environment);
+    if (QString problem =
+            PrepareFolders(m_paths, dir, installedConfigFolder(m_options.environment));
+        !problem.isEmpty()) {
+        m_notices << problem;
+    }
+    // The roster save never writes over a file it could not read; the player is told why.
+    if (QString problem =
+            SettingsFileProblem(m_paths.settingsFile(), m_options.environment.folderWritable);
+        !problem.isEmpty() && !m_notices.contains(problem)) {
+        m_notices << problem;
+    }
+    m_game = std::make_unique<GameCopy>(dir, std::make_shared<TwisterRandom>(), m_paths);
+}
+
+GameStart::~GameStart() {
+    m_game.reset();
+    m_definitions.Stop();
+}
+
+bool GameStart::Load() {
+    const QString program =
+        m_options.definitionsProgram.isEmpty()
+            ? QDir::cleanPath(m_options.programDir) + QStringLiteral("/glyphdefs")
+            : m_options.definitionsProgram;
+    const DefinitionLookup lookup(m_game->context());
+    if (QString problem = m_definitions.StartIfNeeded(lookup.DefinitionHost(), program);
+        !problem.isEmpty()) {
+        m_notices << problem;
+    }
+    if (!m_game->Load()) return false;
+    for (const QString& notice : m_notices) {
+        m_game->main().AddHistory(notice, StatusColour, true, false);
+    }
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// What the game learns from the system to decide where its files live.
+struct PathEnvironment {
+    // $HOME.
+    QString home;
+    // $XDG_CONFIG_HOME and $XDG_CACHE_HOME; empty when unset.
+    QString xdgConfigHome;
+    QString xdgCacheHome;
+    // Whether new files can be made in an existing folder.
+    std::function<bool(const QString&)> folderWritable;
+
+    // The running process's environment, with a real write test for folders.
+    static PathEnvironment System();
+};
+
+// Where the game keeps its files: Settings.ini, the definition cache and dictionary.dic.
+// Every file access of the game asks this object.
+struct GamePaths {
+    // The folder that holds Settings.ini.
+    QString configFolder;
+    // The definition cache folder itself (the "Cache" folder).
+    QString cacheFolder;
+    // The folder that holds dictionary.dic.
+    QString dataFolder;
+    // True when everything lives beside the program (a build tree or a portable folder).
+    bool besideProgram = true;
+
+    QString settingsFile() const { return configFolder + QStringLiteral("/Settings.ini"); }
+    QString dictionaryFile() const { return dataFolder + QStringLiteral("/dictionary.dic"); }
+
+    // Everything in `programDir`, as in a build tree.
+    static GamePaths Beside(const QString& programDir);
+
+    // The rule: when `programDir` is writable and holds the game's files (dictionary.dic or
+    // Settings.ini), everything stays beside the program. Otherwise (an installed program)
+    // Settings.ini goes to $XDG_CONFIG_HOME/glyphquest (~/.config when unset or relative),
+    // the cache to $XDG_CACHE_HOME/glyphquest/Cache (~/.cache), and dictionary.dic is read
+    // beside the program when it is there, else from the data folder ../share/glyphquest.
+    static GamePaths Resolve(const QString& programDir, const PathEnvironment& env);
+};
+
+// Makes the config and cache folders and carries a player's Settings.ini over when this
+// place has none yet: from beside the program into the config folder of an installed game,
+// or from `installedConfigFolder` into a portable folder. Never replaces a file. Returns a
+// message for the player when the settings cannot be kept (empty when all is well).
+QString PrepareFolders(const GamePaths& paths, const QString& programDir,
+                       const QString& installedConfigFolder);
+
+// A message for the player when the settings file at `settingsFile` exists but cannot be
+// read, or its folder cannot be written; empty when it can be read and written.
+QString SettingsFileProblem(const QString& settingsFile,
+                            const std::function<bool(const QString&)>& folderWritable);

@@ -1,0 +1,21 @@
+#include "gamerecord.h"
+
+#include <algorithm>
+
+namespace {
+bool inRange(int seat) { return seat >= 0 && seat < GameRecord::SeatCount; }
+}  // namespace
+
+void GameRecord::noteMove(int seat, qint16 square) {
+    if (inRange(seat)) m_squares[static_cast<std::size_t>(seat)] = square;
+}
+
+void GameRecord::noteWord(int seat, const QString& word, const QString& score) {
+    if (inRange(seat)) m_words.push_back({seat, word, score});
+}
+
+void GameRecord::forgetSeat(int seat) {
+    if (!inRange(seat)) return;
+    m_squares[static_cast<std::size_t>(seat)] = -1;
+    std::erase_if(m_words, [seat](const Word& w) { return w.seat == seat; });
+}

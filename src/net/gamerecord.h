@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+// What the host keeps of a running game so that a player who comes back can be brought up to
+// date: where every seat's counter stands and every word played, in order, with its score.
+class GameRecord {
+public:
+    static constexpr int SeatCount = 4;
+
+    struct Word {
+        int seat;
+        QString word;
+        QString score;  // as it travelled
+    };
+
+    // Counter of `seat` now stands on `square`.
+    void noteMove(int seat, qint16 square);
+    // `seat` played `word` for `score` points.
+    void noteWord(int seat, const QString& word, const QString& score);
+    // A new player takes `seat`: what its former player did is no longer that seat's.
+    void forgetSeat(int seat);
+
+    // The square of seat's counter, or -1 while it is off the board.
+    qint16 square(int seat) const { return m_squares[static_cast<std::size_t>(seat)]; }
+    // Every word played, oldest first.
+    const std::vector<Word>& words() const { return m_words; }
+
+private:
+    std::array<qint16, SeatCount> m_squares{-1, -1, -1, -1};
+    std::vector<Word> m_words;
+};

@@ -1,0 +1,104 @@
+#include "joindialer.h"
+
+#include <QStringList>
+#include <QTcpSocket>
+
+namespace {
+
+QString portList(const QList<quint16>& ports) {
+    QStringList parts;
+    for (quint16 p : ports) parts << QString::number(p);
+    if (parts.size() <= 1) return QStringLiteral("port ") + parts.join(QString());
+    const QString last = parts.takeLast();
+    return QStringLiteral("ports ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           last;
+}
+
+}  // namespace
+
+JoinDialer::JoinDialer(QObject* parent) : QObject(parent) {
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(10000);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        onFailed(QStringLiteral("it did not answer within %1 seconds")
+                     .arg(m_timeout.interval() / 1000.0),
+                 false, false);
+    });
+}
+
+JoinDialer::~JoinDialer() { cancel(); }
+
+void JoinDialer::dial(const QString& host, const QList<quint16>& ports) {
+    cancel();
+    m_host = host;
+    m_ports = ports;
+    m_refused.clear();
+    m_next = 0;
+    tryNext();
+}
+
+void JoinDialer::cancel() {
+    m_timeout.stop();
+    if (QTcpSocket* socket = m_socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_socket = nullptr;
+}
+
+void JoinDialer::tryNext() {
+    if (m_next >= m_ports.size()) return;
+    const quint16 port = m_ports.at(m_next++);
+    auto* socket = new QTcpSocket(this);
+    m_socket = socket;
+    connect(socket, &QTcpSocket::connected, this, [this, socket, port] {
+        if (m_socket != socket) return;
+        m_timeout.stop();
+        socket->disconnect(this);
+        socket->setParent(nullptr);
+        m_socket = nullptr;
+        if (m_onConnected) {
+            m_onConnected(socket, port);
+        } else {
+            socket->deleteLater();
+        }
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this,
+            [this, socket](QAbstractSocket::SocketError error) {
+                if (m_socket != socket) return;
+                onFailed(socket->errorString(), error == QAbstractSocket::ConnectionRefusedError,
+                         error == QAbstractSocket::HostNotFoundError);
+            });
+    m_timeout.start();
+    socket->connectToHost(m_host, port);
+}
+
+void JoinDialer::onFailed(const QString& why, bool refused, bool notFound) {
+    const quint16 port = m_ports.value(m_next - 1);
+    cancel();
+    if (refused) {
+        m_refused << port;
+        if (m_next < m_ports.size()) {
+            tryNext();
+            return;
+        }
+    }
+    QString message;
+    if (notFound) {
+        message = QStringLiteral(
+                      "The host computer \"%1\" was not found (port %2). Check the "
+                      "name or IP address the host gave you.")
+                      .arg(m_host, QString::number(port));
+    } else if (refused) {
+        message = QStringLiteral(
+                      "The computer \"%1\" refused the connection on %2: no game is "
+                      "hosted there. Check that the host has clicked \"Click to host "
+                      "a game\", and the port the host's dialog shows.")
+                      .arg(m_host, portList(m_refused));
+    } else {
+        message = QStringLiteral("The game at \"%1\" on port %2 could not be joined: %3.")
+                      .arg(m_host, QString::number(port), why);
+    }
+    if (m_onFailed) m_onFailed(message);
+}

@@ -1,0 +1,125 @@
+#include "helpwindows.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "aboutinfo.h"
+
+namespace helpwindows {
+
+QString RulesHtml() {
+    return QStringLiteral(
+        "<h2>How to play Glyphquest</h2>"
+        "<p>One to four players move counters round a closed track of 76 lettered squares, "
+        "collect letters into a rack and spell words. A game has no end: turns follow one "
+        "another until the program is closed.</p>"
+
+        "<h3>Starting</h3>"
+        "<p>In the <b>Game Setup</b> dialog type your name (or pick it from the list; "
+        "double-click to copy it, Enter to add it) and click the counter picture to change your "
+        "colour. <b>Single Player Game</b> starts at once: your counter stands on a random letter "
+        "square and that letter flies into your rack.</p>"
+
+        "<h3>Moving</h3>"
+        "<p>Your turn begins when the five dice are highlighted. Click any die to roll all five. "
+        "The dice are then played one after another, from left to right: each moves your "
+        "counter forward or backward by its value. The two squares the current die reaches are "
+        "highlighted; drag your counter onto one of them or click it. Every square you land on "
+        "gives you its letter, which flies into the top row of your rack.</p>"
+
+        "<h3>Special squares</h3>"
+        "<ul>"
+        "<li><b>SELECT ANY VOWEL</b>: every vowel square lights up; move to any of them to take "
+        "its letter. The die is played by that second move.</li>"
+        "<li><b>SELECT ANY CONSONANT</b>: the same with every consonant square.</li>"
+        "<li><b>ROLL ALL DICE AGAIN</b>: all five dice are offered for a new roll.</li>"
+        "<li><b>x2</b>: gives you the double-word token instead of a letter.</li>"
+        "</ul>"
+
+        "<h3>The rack and the token</h3>"
+        "<p>The rack has two rows of ten. Letters arrive in the top row; drag them into the "
+        "bottom row to spell a word from left to right. The <b>x2</b> token only goes back to "
+        "the top row or into the last slot of the bottom row. With ten or more items in the "
+        "rack a new letter replaces one chosen at random.</p>"
+
+        "<h3>Scoring</h3>"
+        "<p>After the fifth die, <b>Check Word</b> looks the bottom row up in the word list and "
+        "shows its meaning in the Dictionary panel. <b>Play Word</b> scores it: a word of n "
+        "letters scores n &times; n points, doubled when the x2 token lies in the last slot. "
+        "The letters played leave the rack. <b>Skip Playing A Word</b> passes. Each row shows a "
+        "player's total, number of turns and average score per turn.</p>"
+
+        "<h3>Network play</h3>"
+        "<p>Up to four copies play one game over TCP. One player picks <b>Multiplayer Game</b>, "
+        "<b>Game Host</b> and <b>Click to host a game</b>; the dialog shows the address to give "
+        "the others. The game uses TCP port 101; a host that may not use it (an ordinary user "
+        "on Linux) hosts on port 10101 and says \"Hosting on port 10101\". Every other player "
+        "picks <b>Joining Player</b>, types the host's name or address (ADDRESS, or ADDRESS:PORT "
+        "such as 192.168.1.5:10101 or [::1]:10101) and clicks <b>Click to join a hosted "
+        "game</b>. Without a port the game tries 101 and then 10101. A port set as Port in "
+        "section [Network] of Settings.ini is used by every copy instead.</p>"
+        "<p>When everyone is in the lobby the host presses <b>Start Game</b>, plays first, and "
+        "the turn goes round in the order the players joined. A joining player's first turn "
+        "starts by dragging the counter from its row onto a letter square. Moves, words, "
+        "scores and chat lines show on every copy.</p>"
+
+        "<h3>Computer players</h3>"
+        "<p>Where the game comes with <b>glyphbot</b>, a computer player joins a hosted game like "
+        "any other player: <tt>glyphbot --host ADDRESS[:PORT] --name NAME [--level "
+        "easy|normal|hard]</tt>. See <tt>man glyphbot</tt>.</p>"
+
+        "<h3>Meanings</h3>"
+        "<p>Meanings come from WordNet through the game's own service glyphdefs, which the game "
+        "starts by itself when nothing answers at 127.0.0.1:8466. Every meaning shown is kept "
+        "in the definition cache and shown from there next time.</p>");
+}
+
+TextWindow::TextWindow(const QString& title, const QString& html, QWidget* parent)
+    : QDialog(parent), m_view(new QTextBrowser(this)) {
+    setWindowTitle(title);
+    setModal(false);
+    m_view->setOpenExternalLinks(false);
+    m_view->setHtml(html);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(m_view);
+    box->addWidget(buttons);
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    QSize size(em * 52, em * 40);
+    if (const QScreen* screen = parent ? parent->screen() : nullptr)
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+}
+
+namespace {
+
+TextWindow* showNamed(QWidget* parent, const QString& name, const QString& title,
+                      const QString& html) {
+    auto* window = parent->findChild<TextWindow*>(name, Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new TextWindow(title, html, parent);
+        window->setObjectName(name);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace
+
+TextWindow* ShowContents(QWidget* parent) {
+    return showNamed(parent, QStringLiteral("frmHelpContents"), QStringLiteral("Glyphquest Help"),
+                     RulesHtml());
+}
+
+TextWindow* ShowAbout(QWidget* parent) {
+    return showNamed(parent, QStringLiteral("frmAbout"), QStringLiteral("About Glyphquest"),
+                     about::AboutHtml());
+}
+
+}  // namespace helpwindows

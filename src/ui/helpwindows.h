@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QTextBrowser;
+
+// Help > Contents and Help > About: one text window each, not modal, reused once opened.
+namespace helpwindows {
+
+// The rules of the game as HTML: moving, special squares, rack and token, scoring, network
+// play and computer players.
+QString RulesHtml();
+
+// A window that shows one HTML page; scrolls, and follows the window's size.
+class TextWindow : public QDialog {
+    Q_OBJECT
+public:
+    TextWindow(const QString& title, const QString& html, QWidget* parent);
+    // The page's text view.
+    QTextBrowser* view() const { return m_view; }
+
+private:
+    QTextBrowser* m_view;
+};
+
+// Shows (creating on first use) the rules window, a child of `parent`.
+TextWindow* ShowContents(QWidget* parent);
+// Shows (creating on first use) the About window, a child of `parent`.
+TextWindow* ShowAbout(QWidget* parent);
+
+}  // namespace helpwindows

@@ -1,0 +1,327 @@
+// The program's start through the real windows: files in their places, the game's own
+// definitions service, notices for what cannot work, Help windows and the turn alert.
+#include "gamestart.h"
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+#include "aboutinfo.h"
+#include "attention.h"
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "gamecopy.h"
+#include "helpwindows.h"
+#include "netlink.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+quint16 freePort() {
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+QString historyText(GameCopy& game) {
+    return game.main().findChild<QTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
+}
+
+const QByteArray kWords = "cats\r\ndog\r\n";
+
+}  // namespace
+
+class GameStartTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_root;
+    QString m_home;
+
+    GameStart::Options options(const QString& programDir, QStringList readOnly = {}) {
+        GameStart::Options o;
+        o.programDir = programDir;
+        o.environment.home = m_home;
+        o.environment.folderWritable = [readOnly](const QString& f) {
+            return !readOnly.contains(f) && QFileInfo(f).isDir();
+        };
+        o.definitionsProgram = QStringLiteral(GLYPHDEFS_PATH);
+        return o;
+    }
+    void closeSetupDialog(GameCopy& game) { game.setup().close(); }
+
+private slots:
+    void init() {
+        QVERIFY(m_root.isValid());
+        m_home = m_root.filePath(QStringLiteral("home %1").arg(QTest::currentTestFunction()));
+        QVERIFY(QDir().mkpath(m_home));
+    }
+
+    void theGameStartedAloneShowsADefinition() {
+        const QString dir = m_root.filePath("alone");
+        const quint16 port = freePort();
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini",
+                  "[Definitions]\r\nDefinitionHost=127.0.0.1:" + QByteArray::number(port) + "\r\n");
+        {
+            GameStart start(options(dir));
+            QVERIFY(start.Load());
+            QVERIFY(start.notices().isEmpty());
+            QVERIFY(start.definitions().running());
+            start.game().main().requestLookup(QStringLiteral("cats"));
+            auto* view = start.game().main().findChild<QTextBrowser*>("webDictionary");
+            QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains("feline"), 10000);
+            QVERIFY(QFileInfo::exists(dir + "/Cache/cats.htm"));
+            closeSetupDialog(start.game());
+        }
+        QVERIFY(!OwnDefinitionService::Answers("127.0.0.1", port, 500));  // stopped with the game
+    }
+
+    void aServiceSomeoneElseStartedIsLeftAlone() {
+        QTcpServer theirs;
+        QVERIFY(theirs.listen(QHostAddress::LocalHost, 0));
+        const QString dir = m_root.filePath("theirs");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=127.0.0.1:" +
+                                             QByteArray::number(theirs.serverPort()) + "\r\n");
+        {
+            GameStart start(options(dir));
+            QVERIFY(start.Load());
+            QVERIFY(!start.definitions().running());
+            closeSetupDialog(start.game());
+        }
+        QVERIFY(theirs.isListening());
+    }
+
+    void aMissingGlyphdefsIsToldAndTheGameStillPlays() {
+        const QString dir = m_root.filePath("missing");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=127.0.0.1:" +
+                                             QByteArray::number(freePort()) + "\r\n");
+        GameStart::Options o = options(dir);
+        o.definitionsProgram = dir + "/no such/glyphdefs";
+        GameStart start(o);
+        QVERIFY(start.Load());
+        QCOMPARE(start.notices().size(), 1);
+        QVERIFY2(start.notices()[0].contains("was not found"), qPrintable(start.notices()[0]));
+        QVERIFY(historyText(start.game()).contains(start.notices()[0]));
+        QVERIFY(!start.definitions().running());
+        closeSetupDialog(start.game());
+    }
+
+    void aRemoteDefinitionsHostStartsNothing() {
+        const QString dir = m_root.filePath("remote");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        GameStart start(options(dir));
+        QVERIFY(start.Load());
+        QVERIFY(!start.definitions().running());
+        QVERIFY(start.notices().isEmpty());
+        closeSetupDialog(start.game());
+    }
+
+    void anInstalledGameKeepsItsFilesInTheUsersFolders() {
+        const QString bin = m_root.filePath("usr local/bin");
+        const QString share = m_root.filePath("usr local/share/glyphquest");
+        QVERIFY(QDir().mkpath(bin));
+        writeFile(share + "/dictionary.dic", kWords);
+        // The roster of a portable copy that stood here before is carried over.
+        writeFile(bin + "/Settings.ini",
+                  "[Players]\r\nNumOf=1\r\nplayer1=Ann\r\n[Definitions]\r\nDefinitionHost=192.0.2."
+                  "1:9000\r\n");
+        GameStart start(options(bin, {bin}));
+        QVERIFY(!start.paths().besideProgram);
+        QVERIFY(start.Load());
+        QCOMPARE(start.game().setup().roster().entries(), QStringList{"Ann"});
+        const QString config = m_home + "/.config/glyphquest/Settings.ini";
+        QVERIFY(QFileInfo::exists(config));
+        QVERIFY(QFileInfo(m_home + "/.cache/glyphquest/Cache").isDir());
+        closeSetupDialog(start.game());
+        QVERIFY(readFile(config).contains("LastPlayer="));
+        QVERIFY(!readFile(bin + "/Settings.ini").contains("LastPlayer="));  // never written
+    }
+
+    void aReadOnlyConfigFolderIsToldAndNothingIsLost() {
+        const QString bin = m_root.filePath("ro/bin");
+        QVERIFY(QDir().mkpath(bin));
+        writeFile(m_root.filePath("ro/share/glyphquest/dictionary.dic"), kWords);
+        const QString config = m_home + "/.config/glyphquest";
+        const QByteArray roster =
+            "[Players]\r\nNumOf=1\r\nplayer1=Bo\r\n[Definitions]\r\nDefinitionHost=192.0.2.1:"
+            "9000\r\n";
+        writeFile(config + "/Settings.ini", roster);
+        GameStart start(options(bin, {bin, config}));
+        QVERIFY(start.Load());
+        QVERIFY(!start.notices().isEmpty());
+        QVERIFY2(start.notices().join(' ').contains(QDir::toNativeSeparators(config)),
+                 qPrintable(start.notices().join(' ')));
+        QCOMPARE(start.game().setup().roster().entries(), QStringList{"Bo"});
+        closeSetupDialog(start.game());
+        QCOMPARE(readFile(config + "/Settings.ini").left(roster.size()), roster);
+    }
+
+    void anUnreadableSettingsFileIsNeverWrittenOver() {
+        // Root reads every file, so ctest runs this case again as user "nobody".
+        if (geteuid() == 0) QSKIP("root reads every file: see gamestart_unprivileged");
+        const QString dir = m_root.filePath("locked");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Players]\r\nNumOf=1\r\nplayer1=Cy\r\n");
+        QVERIFY(QFile::setPermissions(dir + "/Settings.ini", QFileDevice::WriteOwner));
+        GameStart::Options o = options(dir);
+        o.definitionsProgram = dir + "/none";
+        GameStart start(o);
+        QVERIFY(start.Load());
+        QVERIFY2(start.notices().join(' ').contains("cannot read its settings file"),
+                 qPrintable(start.notices().join(' ')));
+        closeSetupDialog(start.game());
+        QVERIFY(QFile::setPermissions(dir + "/Settings.ini",
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readFile(dir + "/Settings.ini"),
+                 QByteArray("[Players]\r\nNumOf=1\r\nplayer1=Cy\r\n"));
+    }
+
+    void anUnreadableConfigFolderIsToldAndLeftAlone() {
+        if (geteuid() == 0) QSKIP("root reads every folder: see gamestart_unprivileged");
+        const QString bin = m_root.filePath("closed/bin");
+        QVERIFY(QDir().mkpath(bin));
+        writeFile(m_root.filePath("closed/share/glyphquest/dictionary.dic"), kWords);
+        const QString config = m_home + "/.config/glyphquest";
+        const QByteArray roster = "[Players]\r\nNumOf=1\r\nplayer1=Di\r\n";
+        writeFile(config + "/Settings.ini", roster);
+        QVERIFY(QFile::setPermissions(config, QFileDevice::Permissions()));
+        GameStart::Options o = options(bin);
+        o.environment = PathEnvironment::System();
+        o.environment.home = m_home;
+        o.environment.xdgConfigHome.clear();
+        o.environment.xdgCacheHome.clear();
+        o.definitionsProgram = bin + "/none";
+        QVERIFY(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        {
+            GameStart start(o);
+            QVERIFY(start.Load());
+            QVERIFY2(start.notices().join(' ').contains(config),
+                     qPrintable(start.notices().join(' ')));
+            closeSetupDialog(start.game());
+        }
+        QVERIFY(QFile::setPermissions(
+            config, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(
+            bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QCOMPARE(readFile(config + "/Settings.ini"), roster);
+    }
+
+    void helpMenuOpensTheRulesAndAbout() {
+        const QString dir = m_root.filePath("help");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        GameStart start(options(dir));
+        QVERIFY(start.Load());
+        frmGlyphquest& main = start.game().main();
+        QMenu* help = nullptr;
+        for (QAction* a : main.menuBar()->actions())
+            if (a->text() == "Help") help = a->menu();
+        QVERIFY(help);
+        QCOMPARE(help->actions().size(), 2);
+        help->actions()[0]->trigger();
+        auto* contents = main.findChild<helpwindows::TextWindow*>("frmHelpContents");
+        QVERIFY(contents && contents->isVisible());
+        const QString rules = contents->view()->toPlainText();
+        for (const char* part : {"SELECT ANY VOWEL", "ROLL ALL DICE AGAIN", "x2", "n × n",
+                                 "Hosting on port 10101", "glyphbot", "Skip Playing A Word"})
+            QVERIFY2(rules.contains(QString::fromUtf8(part)), part);
+        help->actions()[1]->trigger();
+        auto* aboutWindow = main.findChild<helpwindows::TextWindow*>("frmAbout");
+        QVERIFY(aboutWindow && aboutWindow->isVisible());
+        const QString text = aboutWindow->view()->toPlainText();
+        for (const char* part :
+             {"Glyphquest " GLYPHQUEST_VERSION, "Kevin Atkinson", "UK Advanced Cryptics Dictionary",
+              "Copyright 1993, Geoff Kuenning",
+              "WordNet 3.0 Copyright 2006 by Princeton University.  All rights reserved.",
+              "THIS SOFTWARE AND DATABASE IS PROVIDED \"AS IS\""})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        help->actions()[1]->trigger();  // shown again, not a second window
+        QCOMPARE(main.findChildren<helpwindows::TextWindow*>("frmAbout").size(), 1);
+        closeSetupDialog(start.game());
+    }
+
+    void aHostNotAllowedOnPort101ShowsWhereItHosts() {
+        const QString dir = m_root.filePath("host");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        GameStart start(options(dir));
+        QVERIFY(start.Load());
+        GameCopy& game = start.game();
+        QStringList boxes;
+        game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
+        NetLink& net = game.main().net();
+        const quint16 fallback = freePort();
+        net.setDefaultPorts({101, fallback});
+        net.setListenStep([&](quint16 port) {
+            if (port == 101)
+                return NetSettings::ListenResult{NetSettings::ListenFailure::NotAllowed,
+                                                 "Permission denied"};
+            return net.listenOn(port);
+        });
+        const QString before = game.setup().localAddressText();
+        game.setup().findChild<QLineEdit*>("txtPlayerName")->setText("Hal");
+        QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdMultiPlayer"), Qt::LeftButton);
+        game.setup().findChild<QRadioButton*>("optHost")->setChecked(true);
+        QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdServer"), Qt::LeftButton);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+        QCOMPARE(net.listeningPort(), fallback);
+        const QString note = game.setup().localAddressText();
+        QVERIFY2(note != before && note.startsWith("Hosting on port " + QString::number(fallback) +
+                                                   ": give the others "),
+                 qPrintable(note));
+        QVERIFY(historyText(game).contains("Hosting on port " + QString::number(fallback)));
+        net.StopListening();
+        closeSetupDialog(game);
+    }
+
+    void aTurnBeginningInTheBackgroundAsksForAttention() {
+        const QString dir = m_root.filePath("alert");
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        GameStart start(options(dir));
+        QVERIFY(start.Load());
+        QList<QWidget*> asked;
+        attention::SetHandler([&](QWidget* w) { asked << w; });
+        frmGlyphquest& main = start.game().main();
+        start.game().setup().activateWindow();
+        QApplication::setActiveWindow(&start.game().setup());
+        QVERIFY(!main.isActiveWindow());
+        start.game().main().HighlightDice();  // "YourTurn" arriving
+        QCOMPARE(asked, QList<QWidget*>{&main});
+        QApplication::setActiveWindow(&main);
+        QVERIFY(main.isActiveWindow());
+        start.game().main().HighlightDice();
+        QCOMPARE(asked.size(), 1);  // the player is already looking
+        attention::SetHandler({});
+        closeSetupDialog(start.game());
+    }
+};
+
+QTEST_MAIN(GameStartTest)
+#include "gamestart_test.moc"

@@ -1,0 +1,346 @@
+// A player whose connection closed comes back to the running game under the same name: the
+// host gives the seat back and brings that copy up to date, so every copy shows the same
+// counters, totals and word lists, and the turn goes round as before.
+#include <QMap>
+#include <QTest>
+#include <QTimer>
+
+#include "clientsession.h"
+#include "fakehooks.h"
+#include "hostsession.h"
+#include "loopback.h"
+#include "netfixture.h"
+#include "netlink.h"
+#include "words/scoring.h"
+
+namespace {
+
+// One copy of the game: its globals, its lobby, its windows (fake) and its network link.
+struct Player {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    std::unique_ptr<NetLink> link;
+
+    Player(const QString& name, qint16 role, qint16 counter) {
+        ctx.MyChatColour = CounterTextColour(counter);
+        link = std::make_unique<NetLink>(ctx);
+        preparePlayer(ctx, lobby, hooks, *link, role, name, counter, 20, 5);
+    }
+    // The local player's turn as the main window plays it: the counter moves to `square`,
+    // `word` (if any) is played for its score, and the turn is passed on.
+    void playTurn(qint16 square, const QString& word) {
+        hooks.SetCounterPos(square, 0);
+        link->SendMove(square);
+        if (!word.isEmpty()) {
+            const qint16 score = WordScore(static_cast<int>(word.size()), false);
+            hooks.SetPlayerScore(0, static_cast<qint16>(hooks.scores[0] + score));
+            hooks.AddPlayerWord(0, word);
+            link->SendMadeWord(word, score);
+        }
+        hooks.SetMyTurn(false);
+        hooks.turns += 1;
+        link->SendTurnOver();
+    }
+};
+
+// What every copy should show of one player.
+struct Seen {
+    qint16 square = -1;
+    int score = 0;
+    QStringList words;
+    bool operator==(const Seen&) const = default;
+};
+
+// What `p` shows of the player called `name` (found by its lobby slot).
+Seen seenBy(const Player& p, const QString& name) {
+    for (int s = 0; s < 4; ++s) {
+        if (p.lobby.slot(s).name != name) continue;
+        return {static_cast<qint16>(p.hooks.squares[s]), p.hooks.scores[s], p.hooks.words[s]};
+    }
+    return {-2, -1, {QStringLiteral("(no slot)")}};
+}
+
+// Whether every copy shows `expected` for every player.
+bool allShow(const QList<const Player*>& copies, const QMap<QString, Seen>& expected) {
+    for (const Player* p : copies)
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            if (!(seenBy(*p, it.key()) == it.value())) return false;
+    return true;
+}
+
+QString describe(const QList<const Player*>& copies, const QMap<QString, Seen>& expected) {
+    QString text;
+    for (const Player* p : copies)
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            const Seen s = seenBy(*p, it.key());
+            text += QStringLiteral("%1 sees %2: %3 %4 [%5]\n")
+                        .arg(p->ctx.MyPlayerName, it.key())
+                        .arg(s.square)
+                        .arg(s.score)
+                        .arg(s.words.join(QLatin1Char(',')));
+        }
+    return text;
+}
+
+// Joins `p` to the host on `port` and waits until it holds seat `socket` and knows the host.
+bool joinGame(Player& host, Player& p, quint16 port, int socket) {
+    p.link->setPortOverride(port);
+    p.link->join(QStringLiteral("127.0.0.1"));
+    return waitFor([&] {
+        return host.link->hostSession()->isRegistered(socket) &&
+               host.lobby.slot(socket).name == p.ctx.MyPlayerName &&
+               p.lobby.slot(1).name == host.ctx.MyPlayerName;
+    });
+}
+
+}  // namespace
+
+class RejoinTest : public QObject {
+    Q_OBJECT
+private slots:
+    void droppedPlayerComesBackToItsSeat();
+    void newNameIsTurnedAwayAfterTheStart();
+    void wordPlayedWhileAPlayerComesBackReachesItOnce();
+    void connectionsMoveToTheSeatsOfThoseComingBack();
+};
+
+void RejoinTest::droppedPlayerComesBackToItsSeat() {
+    Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4),
+        cy(QStringLiteral("Cy"), 2, 6);
+    auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
+    QVERIFY(hal.link->host());
+    const quint16 port = hal.link->listeningPort();
+    QVERIFY(joinGame(hal, *ann, port, 1));
+    QVERIFY(joinGame(hal, bob, port, 2));
+    QVERIFY(joinGame(hal, cy, port, 3));
+
+    // Start Game at the host; the host keeps listening.
+    hal.hooks.StartMultiPlayerGame();
+    hal.hooks.SetCounterPos(7, 0);
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.hooks.SetMyTurn(true);
+    hal.link->SendGameStarted();
+    QVERIFY(hal.link->hostSession()->isListening());
+
+    QMap<QString, Seen> expected{{"Hal", {7, 0, {}}}, {"Ann", {}}, {"Bob", {}}, {"Cy", {}}};
+    const auto check = [&](const QList<const Player*>& copies) {
+        const bool same = waitFor([&] { return allShow(copies, expected); });
+        if (!same) qWarning().noquote() << describe(copies, expected);
+        return same;
+    };
+
+    // One round: every player moves and plays a word.
+    hal.playTurn(12, QStringLiteral("CAT"));
+    expected["Hal"] = {12, 9, {"CAT"}};
+    QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
+    ann->playTurn(20, QStringLiteral("ANTS"));
+    expected["Ann"] = {20, 16, {"ANTS"}};
+    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
+    bob.playTurn(30, QStringLiteral("BE"));
+    expected["Bob"] = {30, 4, {"BE"}};
+    QVERIFY(waitFor([&] { return cy.hooks.myTurn; }));
+    cy.playTurn(40, {});
+    expected["Cy"] = {40, 0, {}};
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+    QVERIFY(check({&hal, ann.get(), &bob, &cy}));
+
+    // Ann's copy vanishes; the game goes on without her.
+    ann.reset();
+    QVERIFY(waitFor([&] { return bob.hooks.rows[2].isEmpty() && hal.hooks.rows[1].isEmpty(); }));
+    hal.playTurn(15, QStringLiteral("DOGS"));
+    expected["Hal"] = {15, 25, {"CAT", "DOGS"}};
+    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));  // Ann's seat is skipped
+    bob.playTurn(33, QStringLiteral("BEE"));
+    expected["Bob"] = {33, 13, {"BE", "BEE"}};
+    QVERIFY(waitFor([&] { return cy.hooks.myTurn; }));
+    QCOMPARE(hal.link->hostSession()->vacatedName(1), QStringLiteral("Ann"));
+
+    // Ann starts the game again, this time with another colour, and joins: she gets her seat
+    // back, with her colour, and her copy learns the game so far.
+    Player again(QStringLiteral("Ann"), 2, 5);
+    QVERIFY(joinGame(hal, again, port, 1));
+    QVERIFY(hal.hooks.hasLine(StatusColour,
+                              QStringLiteral("Ann has come back to your game on socket 1!")));
+    QCOMPARE(hal.lobby.slot(1).colour, qint16(3));
+    QVERIFY(waitFor([&] { return again.hooks.started; }));
+    QVERIFY(check({&hal, &again, &bob, &cy}));
+    QCOMPARE(again.lobby.slot(0).colour, qint16(3));
+    QCOMPARE(again.hooks.rows[0], QStringLiteral("Ann"));
+    QCOMPARE(again.hooks.rows[1], QStringLiteral("Hal"));
+    QCOMPARE(again.lobby.slot(2).name, QStringLiteral("Bob"));
+    QCOMPARE(again.lobby.slot(3).name, QStringLiteral("Cy"));
+    QVERIFY(waitFor([&] {
+        return hal.hooks.rows[1] == QLatin1String("Ann") &&
+               bob.hooks.rows[2] == QLatin1String("Ann") &&
+               cy.hooks.rows[2] == QLatin1String("Ann");
+    }));
+    QVERIFY(!again.hooks.myTurn);
+    QVERIFY(again.hooks.errors.isEmpty() && hal.hooks.errors.isEmpty());
+
+    // Her turn comes round in her old place: after the host, before Bob.
+    cy.playTurn(41, QStringLiteral("CYST"));
+    expected["Cy"] = {41, 16, {"CYST"}};
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+    hal.playTurn(16, {});
+    expected["Hal"].square = 16;
+    QVERIFY(waitFor([&] { return again.hooks.myTurn; }));
+    QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), qint16(1));
+    // Her counter is on the board already: no placing it again.
+    QCOMPARE(again.hooks.effects.count(QStringLiteral("EnableRowCounterDrag")), 0);
+    again.playTurn(22, QStringLiteral("NEST"));
+    expected["Ann"] = {22, 32, {"ANTS", "NEST"}};
+    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
+    QVERIFY(check({&hal, &again, &bob, &cy}));
+    for (const FakeHooks::Line& l : hal.hooks.history)
+        QVERIFY2(l.colour != ErrorColour, qPrintable(l.text));
+}
+
+void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
+    Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
+    auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
+    QVERIFY(hal.link->host());
+    const quint16 port = hal.link->listeningPort();
+    QVERIFY(joinGame(hal, *ann, port, 1));
+    QVERIFY(joinGame(hal, bob, port, 2));
+    hal.hooks.StartMultiPlayerGame();
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    ann.reset();
+    QVERIFY(waitFor([&] { return hal.link->hostSession()->vacatedName(1) == "Ann"; }));
+
+    // Someone else cannot take Ann's seat, nor Bob's name.
+    for (const char* name : {"Zed", "Bob"}) {
+        Player other(QString::fromLatin1(name), 2, 5);
+        other.link->setPortOverride(port);
+        other.link->join(QStringLiteral("127.0.0.1"));
+        QVERIFY(waitFor(
+            [&] { return !other.link->clientSession()->isConnected() && other.hooks.ended; }));
+        QVERIFY(!hal.link->hostSession()->isRegistered(1));
+        QCOMPARE(hal.lobby.slot(2).name, QStringLiteral("Bob"));
+        QVERIFY(hal.link->hostSession()->isRegistered(2));
+    }
+    QCOMPARE(hal.link->hostSession()->vacatedName(1), QStringLiteral("Ann"));
+}
+
+// The host plays while Ann's copy is being brought up to date (in the pause after the host's
+// "IAm" to her): Ann's copy gets that move and word once, and her turn after the start.
+void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
+    Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
+    auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
+    QVERIFY(hal.link->host());
+    const quint16 port = hal.link->listeningPort();
+    QVERIFY(joinGame(hal, *ann, port, 1));
+    QVERIFY(joinGame(hal, bob, port, 2));
+    hal.hooks.StartMultiPlayerGame();
+    hal.hooks.SetCounterPos(7, 0);
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    hal.playTurn(12, QStringLiteral("CAT"));
+    QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
+    ann->playTurn(20, QStringLiteral("ANTS"));
+    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
+    ann.reset();
+    bob.playTurn(30, {});
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+
+    Player again(QStringLiteral("Ann"), 2, 3);
+    bool played = false;
+    hal.hooks.onHistory = [&](const FakeHooks::Line& line) {
+        if (played || line.colour != SentTraceColour || line.text != msg({"IAm", "Hal", "2"}))
+            return;
+        played = true;
+        QTimer::singleShot(0, [&] { hal.playTurn(13, QStringLiteral("DOG")); });
+    };
+    QVERIFY(joinGame(hal, again, port, 1));
+    QVERIFY(waitFor([&] { return played && again.hooks.started && again.hooks.myTurn; }));
+    const QMap<QString, Seen> expected{
+        {"Hal", {13, 18, {"CAT", "DOG"}}}, {"Ann", {20, 16, {"ANTS"}}}, {"Bob", {30, 0, {}}}};
+    const QList<const Player*> copies{&hal, &again, &bob};
+    const bool same = waitFor([&] { return allShow(copies, expected); });
+    if (!same) qWarning().noquote() << describe(copies, expected);
+    QVERIFY(same);
+    QTest::qWait(50);
+    QVERIFY(allShow(copies, expected));
+    QCOMPARE(again.hooks.countLines(ReceivedTraceColour,
+                                    wire::FrameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
+             1);
+    // Its turn came once, after the start.
+    QCOMPARE(
+        again.hooks.countLines(ReceivedTraceColour, wire::FrameText(QStringLiteral("YourTurn"))),
+        1);
+    const QStringList& e = again.hooks.effects;
+    QVERIFY(e.indexOf(QStringLiteral("StartMultiPlayerGame")) <
+            e.indexOf(QStringLiteral("HighlightDice")));
+}
+
+// Ann (socket 1) and Bob (socket 2) drop. A connection that has not said who it is takes
+// socket 1 and Ann comes back on socket 2: the two connections swap, so Ann sits on 1 again;
+// then the first connection says it is Bob and keeps socket 2. Each one's messages count as
+// its own seat's.
+void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
+    Player hal(QStringLiteral("Hal"), 1, 2);
+    QVERIFY(hal.link->host());
+    HostSession& host = *hal.link->hostSession();
+    auto ann = joinPeer(*hal.link, QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    auto bob = joinPeer(*hal.link, QStringLiteral("Bob"), QStringLiteral("4"), 2);
+    QVERIFY(bob);
+    hal.hooks.StartMultiPlayerGame();
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    hal.link->SendTurnOver();
+    QVERIFY(waitFor([&] { return ann->received(QStringLiteral("YourTurn")); }));
+    ann->send(msg({"Move", "Ann", "20"}));
+    ann->send(msg({"MadeWord", "Ann", "ANTS", "16"}));
+    ann->send(msg({"CantMakeWord", "Ann"}));
+    QVERIFY(waitFor([&] { return bob->received(QStringLiteral("YourTurn")); }));
+    ann.reset();
+    bob.reset();
+    QVERIFY(waitFor([&] { return host.vacatedName(1) == "Ann" && host.vacatedName(2) == "Bob"; }));
+    QCOMPARE(host.CurrentTurnSlot(), qint16(0));  // both gone: the turn is the host's
+
+    auto first = connectPeer(*hal.link);
+    QVERIFY(first);
+    QVERIFY(host.isConnected(1) && !host.isRegistered(1));
+    auto annAgain = connectPeer(*hal.link);
+    QVERIFY(annAgain);
+    annAgain->send(msg({"IAm", "Ann", "6"}));
+    QVERIFY(waitFor([&] { return host.isRegistered(1) && annAgain->received("GameStarted"); }));
+    QCOMPARE(hal.lobby.slot(1).name, QStringLiteral("Ann"));
+    QVERIFY(annAgain->received(msg({"CounterChange", "Ann", "3"})));
+    QVERIFY(annAgain->received(msg({"Move", "Ann", "20"})));
+    QVERIFY(annAgain->received(msg({"MadeWord", "Ann", "ANTS", "16"})));
+    // Bob, still away, is announced to her and then reported gone.
+    QVERIFY(annAgain->received(msg({"NewPlayer", "Bob", "4"})));
+    QVERIFY(annAgain->received(msg({"Leaving", "Bob"})));
+    QVERIFY(!host.isRegistered(2) && host.isConnected(2));
+
+    first->send(msg({"IAm", "Bob", "1"}));
+    QVERIFY(waitFor([&] { return host.isRegistered(2) && first->received("GameStarted"); }));
+    QCOMPARE(hal.lobby.slot(2).name, QStringLiteral("Bob"));
+    QCOMPARE(hal.lobby.slot(2).colour, qint16(4));
+    QVERIFY(waitFor([&] {
+        return annAgain->received(msg({"NewPlayer", "Bob", "4"})) &&
+               annAgain->countReceived(msg({"NewPlayer", "Bob", "4"})) == 2;
+    }));
+
+    // The turn goes round in seat order again.
+    hal.hooks.SetMyTurn(false);
+    hal.link->SendTurnOver();
+    QVERIFY(waitFor([&] { return annAgain->received(QStringLiteral("YourTurn")); }));
+    annAgain->send(msg({"Msg", "Ann", "back", "65535"}));
+    annAgain->send(msg({"CantMakeWord", "Ann"}));
+    QVERIFY(waitFor([&] { return first->received(QStringLiteral("YourTurn")); }));
+    QVERIFY(hal.hooks.hasLine(65535, QStringLiteral("Ann: back")));
+    first->send(msg({"Move", "Bob", "31"}));
+    first->send(msg({"CantMakeWord", "Bob"}));
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+    QCOMPARE(hal.hooks.squares[2], 31);
+    QVERIFY(annAgain->received(msg({"Move", "Bob", "31"})));
+    for (const FakeHooks::Line& l : hal.hooks.history)
+        QVERIFY2(l.colour != ErrorColour, qPrintable(l.text));
+}
+
+QTEST_MAIN(RejoinTest)
+#include "rejoin_test.moc"

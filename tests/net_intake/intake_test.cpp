@@ -1,0 +1,438 @@
+// What a connection may ask of a copy of the game, over loopback: frames are handed on only
+// once they can no longer grow, one box at a time whatever sends the errors, floods and
+// failing or piling-up peers are dropped as leaving, a closed connection gives its seat back
+// at once, and once the leave procedure has begun nothing more is handled or sent.
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#if defined(Q_OS_LINUX)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
+#include "clientsession.h"
+#include "fakehooks.h"
+#include "hostsession.h"
+#include "loopback.h"
+#include "netfixture.h"
+#include "netlink.h"
+#include "peerconnection.h"
+
+namespace {
+
+QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
+
+QByteArray repeated(const QByteArray& frame, int times) {
+    QByteArray all;
+    for (int i = 0; i < times; ++i) all += frame;
+    return all;
+}
+
+int countRed(const FakeHooks& hooks, const QString& holding) {
+    int n = 0;
+    for (const FakeHooks::Line& l : hooks.history)
+        n += (l.colour == ErrorColour && l.text.contains(holding)) ? 1 : 0;
+    return n;
+}
+
+int countEffect(const FakeHooks& hooks, const QString& effect) {
+    return static_cast<int>(hooks.effects.count(effect));
+}
+
+// A host, Hal, with Ann on socket 1 and Bob on socket 2, the game running and Ann's turn.
+struct HostTable {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    NetLink link{ctx};
+    std::unique_ptr<RawPeer> ann, bob;
+
+    explicit HostTable(int pausePasses = 5, const PeerLimits& limits = {}) {
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
+        link.setPeerLimits(limits);
+    }
+    HostSession& session() { return *link.hostSession(); }
+    bool setUp() {
+        if (!link.host()) return false;
+        ann = joinPeer(link, QStringLiteral("Ann"), QStringLiteral("3"), 1);
+        bob = ann ? joinPeer(link, QStringLiteral("Bob"), QStringLiteral("4"), 2) : nullptr;
+        if (!bob) return false;
+        link.SendGameStarted();
+        link.SendTurnOver();
+        return waitFor([&] {
+            return ann->received(QStringLiteral("YourTurn")) &&
+                   bob->received(QStringLiteral("GameStarted"));
+        });
+    }
+    bool annGone() const {
+        return hooks.hasLine(StatusColour, QStringLiteral("Ann has left the game!")) &&
+               !link.hostSession()->isConnected(1);
+    }
+};
+
+// A joining player, Ann, at a hand-driven host Hal; Bob is in her lobby too.
+struct ClientTable {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    NetLink link{ctx};
+    QTcpServer server;
+    std::unique_ptr<RawPeer> host;
+
+    explicit ClientTable(const PeerLimits& limits = {}) {
+        preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3, 5, 5);
+        link.setPeerLimits(limits);
+    }
+    bool setUp() {
+        if (!server.listen(QHostAddress::LocalHost, 0)) return false;
+        link.setPortOverride(server.serverPort());
+        link.join(QStringLiteral("127.0.0.1"));
+        if (!waitFor([&] { return server.hasPendingConnections(); })) return false;
+        host = std::make_unique<RawPeer>(server.nextPendingConnection());
+        host->send(QStringLiteral("Who?"));
+        if (!waitFor([&] { return host->received(msg({"IAm", "Ann", "3"})); })) return false;
+        host->sendBytes(frameOf({"IAm", "Hal", "2"}) + frameOf({"NewPlayer", "Bob", "4"}));
+        return waitFor([&] { return lobby.slot(2).name == QLatin1String("Bob"); });
+    }
+};
+
+// Connections over loopback whose receiving ends are PeerConnections collecting their frames.
+struct PeerPairs {
+    QTcpServer server;
+    std::vector<std::unique_ptr<QTcpSocket>> senders;
+    std::vector<std::unique_ptr<PeerConnection>> receivers;
+    std::vector<QStringList> frames;
+
+    bool open(int count, int settleMs) {
+        if (!server.listen(QHostAddress::LocalHost, 0)) return false;
+        frames.assign(static_cast<std::size_t>(count), {});
+        for (int i = 0; i < count; ++i) {
+            auto s = std::make_unique<QTcpSocket>();
+            s->connectToHost(QHostAddress::LocalHost, server.serverPort());
+            if (!s->waitForConnected(5000) || !server.waitForNewConnection(5000)) return false;
+            auto peer = std::make_unique<PeerConnection>(server.nextPendingConnection());
+            peer->setSettleInterval(settleMs);
+            peer->setFrameHandler([this, i](const QString& raw) {
+                frames[static_cast<std::size_t>(i)].append(raw);
+            });
+            senders.push_back(std::move(s));
+            receivers.push_back(std::move(peer));
+        }
+        return true;
+    }
+    void send(int i, const QByteArray& bytes) {
+        senders[static_cast<std::size_t>(i)]->write(bytes);
+        senders[static_cast<std::size_t>(i)]->flush();
+    }
+};
+
+}  // namespace
+
+class IntakeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void frameSplitAtEveryOffsetDecodesTheSame_data();
+    void frameSplitAtEveryOffsetDecodesTheSame();
+    void moveSplitBeforeItsLastDigitLandsOnTheWholeSquare();
+    void keepaliveIsSetOnEveryConnection();
+
+    void badFramesInOneWriteOpenOneBox_data();
+    void badFramesInOneWriteOpenOneBox();
+    void joiningCopyOpensOneBoxAndDropsAFailingHost();
+    void floodOfValidMovesIsDropped();
+    void joiningCopyDropsAFloodingHost();
+    void unhandledBytesPastTheBoundDropThePeer();
+    void peerThatNeverReadsIsDropped();
+    void closedConnectionFreesItsSeatWhileFramesWait();
+    void closedConnectionIsHandledWhileABoxIsOpen();
+    void nothingIsHandledOrSentOnceLeaving();
+    void serverLeavingIsHandledWhileAnErrorBoxIsOpen();
+};
+
+void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame_data() {
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("Move") << frameOf({"Move", "Ann", "12"});
+    QTest::newRow("YourTurn") << frameOf({"YourTurn"});
+    QTest::newRow("Leaving with an empty name") << frameOf({"Leaving", ""});
+    QTest::newRow("MadeWord") << frameOf({"MadeWord", "Ann", "QUIZ", "16"});
+    QTest::newRow("Msg") << frameOf({"Msg", "Bob", QString::fromUtf8("caf\u00e9 \u20ac5"), "255"});
+    QTest::newRow("unknown keyword") << frameOf({"Hello"});
+}
+
+void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame() {
+    QFETCH(QByteArray, frame);
+    constexpr int kGap = 300;
+    // One connection for every offset and delay, all cut at once: the first piece, a pause
+    // (none, or half the gap), the rest.
+    const int offsets = static_cast<int>(frame.size()) - 1;
+    PeerPairs pairs;
+    QVERIFY(pairs.open(2 * offsets, kGap));
+    for (int cut = 1; cut <= offsets; ++cut) {
+        pairs.send(cut - 1, frame.left(cut));
+        pairs.send(offsets + cut - 1, frame.left(cut));
+    }
+    QTest::qWait(5);
+    for (int cut = 1; cut <= offsets; ++cut) pairs.send(cut - 1, frame.mid(cut));
+    QTest::qWait(kGap / 2);
+    for (int i = 0; i < 2 * offsets; ++i)
+        QVERIFY2(pairs.frames[static_cast<std::size_t>(i)].isEmpty(),
+                 qPrintable(QStringLiteral("handed on early on connection %1").arg(i)));
+    for (int cut = 1; cut <= offsets; ++cut) pairs.send(offsets + cut - 1, frame.mid(cut));
+    const QString whole = Cp1252::decode(frame);
+    QVERIFY(waitFor([&] {
+        for (const QStringList& f : pairs.frames)
+            if (f.isEmpty()) return false;
+        return true;
+    }));
+    QTest::qWait(20);
+    for (int i = 0; i < 2 * offsets; ++i)
+        QCOMPARE(pairs.frames[static_cast<std::size_t>(i)], QStringList{whole});
+}
+
+void IntakeTest::moveSplitBeforeItsLastDigitLandsOnTheWholeSquare() {
+    HostTable t;
+    t.link.setSettleInterval(300);
+    QVERIFY(t.setUp());
+    const QByteArray move = frameOf({"Move", "Ann", "12"});
+    t.ann->sendBytes(move.left(move.size() - 1));
+    QTest::qWait(30);
+    t.ann->sendBytes(move.right(1));
+    QVERIFY(waitFor([&] { return t.hooks.squares[1] >= 0; }));
+    QCOMPARE(t.hooks.squares[1], 12);
+    QVERIFY(t.hooks.errors.isEmpty());
+    QVERIFY(waitFor([&] { return t.bob->received(msg({"Move", "Ann", "12"})); }));
+    QVERIFY(!t.bob->received(msg({"Move", "Ann", "1"})));
+}
+
+void IntakeTest::keepaliveIsSetOnEveryConnection() {
+#if defined(Q_OS_LINUX)
+    PeerPairs pairs;
+    QVERIFY(pairs.open(1, 5));
+    PeerConnection& peer = *pairs.receivers[0];
+    const KeepAliveTimes times{3, 2, 4, 9000};
+    peer.setKeepAlive(times);
+    const auto fd = static_cast<int>(peer.socket()->socketDescriptor());
+    const auto get = [fd](int level, int name) {
+        int value = -1;
+        socklen_t size = sizeof value;
+        ::getsockopt(fd, level, name, &value, &size);
+        return value;
+    };
+    QCOMPARE(get(SOL_SOCKET, SO_KEEPALIVE), 1);
+    QCOMPARE(get(IPPROTO_TCP, TCP_KEEPIDLE), 3);
+    QCOMPARE(get(IPPROTO_TCP, TCP_KEEPINTVL), 2);
+    QCOMPARE(get(IPPROTO_TCP, TCP_KEEPCNT), 4);
+    QCOMPARE(get(IPPROTO_TCP, TCP_USER_TIMEOUT), 9000);
+    QCOMPARE(get(IPPROTO_TCP, TCP_NODELAY), 1);
+    // The game's own timing: a vanished peer is noticed within about a minute.
+    const KeepAliveTimes game;
+    QVERIFY(game.idleSeconds + game.intervalSeconds * game.probes <= 60);
+    QVERIFY(game.userTimeoutMs <= 60000);
+#else
+    QSKIP("keepalive timing is set on Linux only");
+#endif
+}
+
+void IntakeTest::badFramesInOneWriteOpenOneBox_data() {
+    QTest::addColumn<QByteArray>("bad");
+    QTest::addColumn<QString>("redLineHolds");
+    QTest::newRow("receive errors") << frameOf({"Move", "Ann", "x"})
+                                    << QStringLiteral("Host.Move.square");
+    QTest::newRow("unknown keywords") << frameOf({"Hello", "Ann"})
+                                      << QStringLiteral("not handled here");
+}
+
+void IntakeTest::badFramesInOneWriteOpenOneBox() {
+    QFETCH(QByteArray, bad);
+    QFETCH(QString, redLineHolds);
+    HostTable t;
+    QVERIFY(t.setUp());
+    const int limit = PeerLimits{}.failuresPerMinute;
+    // The box stays open until Ann has been dropped; the player then closes it.
+    bool goneWhileOpen = false;
+    const auto holdBox = [&] { goneWhileOpen = waitFor([&] { return t.annGone(); }, 3000); };
+    t.hooks.duringErrorBox = holdBox;
+    t.hooks.duringBox = holdBox;
+    t.ann->sendBytes(repeated(bad, 20));
+    QVERIFY(waitFor([&] { return t.annGone(); }));
+    QVERIFY(goneWhileOpen);
+    // Ann had the turn: her departure hands it to Bob with the turn-number box.
+    QCOMPARE(t.hooks.boxes.count(QStringLiteral("2")), 1);
+    QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size() - 1, 1);
+    // One box, then red lines, until one more than the limit have failed.
+    QCOMPARE(countRed(t.hooks, redLineHolds), limit);
+    QCOMPARE(countRed(t.hooks, QStringLiteral("could not be handled within a minute. The "
+                                              "connection is closed.")),
+             1);
+    QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "Ann"})); }));
+    QCOMPARE(t.session().GetNextFreeSocket(), 1);
+}
+
+void IntakeTest::joiningCopyOpensOneBoxAndDropsAFailingHost() {
+    ClientTable t;
+    QVERIFY(t.setUp());
+    t.hooks.duringErrorBox = [&] { waitFor([&] { return t.hooks.ended; }, 3000); };
+    t.host->sendBytes(repeated(frameOf({"Move", "Hal", "x"}), 20));
+    QVERIFY(waitFor([&] { return t.hooks.ended; }));
+    QCOMPARE(t.hooks.errors.size(), 1);
+    QCOMPARE(countRed(t.hooks, QStringLiteral("Client.Move.square")),
+             PeerLimits{}.failuresPerMinute);
+    QCOMPARE(countRed(t.hooks, QStringLiteral("from the host could not be handled")), 1);
+    QVERIFY(t.hooks.boxes.contains(QStringLiteral(
+        "The server has left the game. You cannot continue. The game will now exit")));
+}
+
+void IntakeTest::floodOfValidMovesIsDropped() {
+    HostTable t;
+    QVERIFY(t.setUp());
+    t.ann->sendBytes(repeated(frameOf({"Move", "Ann", "7"}), 2000));
+    QVERIFY(waitFor([&] { return t.annGone(); }));
+    QCOMPARE(countRed(t.hooks, QStringLiteral("Too many messages from Ann on socket 1: more "
+                                              "than 200 in one second.")),
+             1);
+    QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "Ann"})); }));
+    QVERIFY(t.bob->countReceived(msg({"Move", "Ann", "7"})) <= PeerLimits{}.framesPerSecond);
+    QVERIFY(t.hooks.errors.isEmpty());
+    QCOMPARE(t.hooks.boxes, QStringList{QStringLiteral("2")});  // the turn passes to Bob
+}
+
+void IntakeTest::joiningCopyDropsAFloodingHost() {
+    ClientTable t;
+    QVERIFY(t.setUp());
+    t.host->sendBytes(repeated(frameOf({"Move", "Hal", "7"}), 2000));
+    QVERIFY(waitFor([&] { return t.hooks.ended; }));
+    QCOMPARE(countRed(t.hooks, QStringLiteral("Too many messages from the host")), 1);
+    QCOMPARE(countEffect(t.hooks, QStringLiteral("SetCounterPos(7,1)")), 0);
+}
+
+void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
+    PeerLimits limits;
+    limits.unhandledBytes = 150 * 1024;
+    HostTable t(5, limits);
+    QVERIFY(t.setUp());
+    // Ann's turn ends; the turn-number box holds her delivery while she keeps chatting.
+    const QByteArray chat =
+        frameOf({"Msg", "Ann", QString(60 * 1024, QLatin1Char('c')), "255"});
+    bool goneWhileOpen = false;
+    t.hooks.duringBox = [&] {
+        t.ann->sendBytes(repeated(chat, 4));
+        goneWhileOpen = waitFor([&] { return t.annGone(); }, 3000);
+    };
+    t.ann->send(msg({"CantMakeWord", "Ann"}));
+    QVERIFY(waitFor([&] { return !t.hooks.boxes.isEmpty(); }));
+    QVERIFY(goneWhileOpen);
+    QCOMPARE(countRed(t.hooks, QStringLiteral("bytes from Ann on socket 1 were waiting to be "
+                                              "handled. The connection is closed.")),
+             1);
+    QVERIFY(!t.hooks.hasLine(255, QStringLiteral("Ann: ") + QString(60 * 1024, QLatin1Char('c'))));
+}
+
+void IntakeTest::peerThatNeverReadsIsDropped() {
+    PeerLimits limits;
+    limits.unsentBytes = 256 * 1024;
+    HostTable t(5, limits);
+    QVERIFY(t.setUp());
+    // Bob stops reading: what the host writes for him piles up.
+    t.bob->socket().setReadBufferSize(1);
+    QObject::disconnect(&t.bob->socket(), &QTcpSocket::readyRead, nullptr, nullptr);
+    const QString line = msg({"Msg", "Hal", QString(60 * 1024, QLatin1Char('h')), "0"});
+    for (int i = 0; i < 1000 && t.session().isConnected(2); ++i) t.session().SendToSocket(line, 2);
+    QVERIFY(!t.session().isConnected(2));
+    QVERIFY(waitFor([&] {
+        return t.hooks.hasLine(StatusColour, QStringLiteral("Bob has left the game!"));
+    }));
+    QCOMPARE(countRed(t.hooks, QStringLiteral("bytes for Bob on socket 2 were waiting to be "
+                                              "sent. The connection is closed.")),
+             1);
+    QVERIFY(waitFor([&] { return t.ann->received(msg({"Leaving", "Bob"})); }));
+}
+
+void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
+    // Every move Ann sends is passed on to Bob with the host's full pause.
+    HostTable t(NetSession::DefaultPausePasses);
+    QVERIFY(t.setUp());
+    constexpr int kMoves = 60;
+    QByteArray moves;
+    for (int i = 0; i < kMoves; ++i) moves += frameOf({"Move", "Ann", QString::number(i)});
+    t.ann->sendBytes(moves + frameOf({"Leaving", "Ann"}));
+    t.ann->socket().disconnectFromHost();
+    int handledWhenFree = -1;
+    QVERIFY(waitFor(
+        [&] {
+            if (t.session().GetNextFreeSocket() != 1) return false;
+            handledWhenFree = static_cast<int>(t.hooks.effects.filter("SetCounterPos(").size());
+            return true;
+        },
+        30000));
+    QVERIFY2(handledWhenFree < kMoves, qPrintable(QString::number(handledWhenFree)));
+    QVERIFY(t.hooks.hasLine(StatusColour, QStringLiteral("Ann has left the game!")));
+    // The seat takes a new connection.
+    auto next = RawPeer::connectTo(t.link.listeningPort());
+    QVERIFY(waitFor([&] { return next->received(QStringLiteral("Who?")); }));
+    QVERIFY(t.session().isConnected(1));
+}
+
+void IntakeTest::closedConnectionIsHandledWhileABoxIsOpen() {
+    HostTable t;
+    QVERIFY(t.setUp());
+    bool goneWhileOpen = false;
+    t.hooks.duringErrorBox = [&] {
+        t.ann->socket().disconnectFromHost();
+        goneWhileOpen = waitFor([&] { return t.annGone(); }, 3000);
+    };
+    t.ann->sendBytes(frameOf({"Move", "Ann", "x"}) + frameOf({"Move", "Ann", "3"}));
+    QVERIFY(waitFor([&] { return !t.hooks.errors.isEmpty(); }));
+    QVERIFY(goneWhileOpen);
+    QCOMPARE(t.session().GetNextFreeSocket(), 1);
+}
+
+void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
+    HostTable t(200);
+    QVERIFY(t.setUp());
+    // Ann sends a long run of moves; while the host passes them on to Bob, Hal exits.
+    QByteArray moves;
+    for (int i = 0; i < 150; ++i) moves += frameOf({"Move", "Ann", QString::number(i % 76)});
+    bool exitAsked = false;
+    int movesAtExit = -1;
+    t.hooks.onHistory = [&](const FakeHooks::Line& l) {
+        if (exitAsked || l.colour != SentTraceColour || !l.text.startsWith(QStringLiteral("Move")))
+            return;
+        exitAsked = true;
+        QTimer::singleShot(0, &t.link, [&] {
+            movesAtExit = static_cast<int>(t.hooks.effects.filter("SetCounterPos(").size());
+            t.link.SendLeaving();
+        });
+    };
+    t.ann->sendBytes(moves);
+    QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "SERVER"})); }));
+    QVERIFY(movesAtExit > 0);
+    QTest::qWait(300);
+    QCOMPARE(static_cast<int>(t.hooks.effects.filter("SetCounterPos(").size()), movesAtExit);
+    // Bob hears nothing after the host's "Leaving".
+    const QStringList bobs = t.bob->allFrames();
+    QCOMPARE(bobs.last(), wire::FrameText(msg({"Leaving", "SERVER"})));
+    QCOMPARE(t.bob->countReceived(msg({"Leaving", "SERVER"})), 1);
+    const qsizetype lines = t.hooks.history.size();
+    t.link.SendChat(QStringLiteral("too late"));
+    t.ann->send(msg({"Msg", "Ann", "anyone?", "255"}));
+    QTest::qWait(100);
+    QCOMPARE(t.hooks.history.size(), lines);
+}
+
+void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
+    ClientTable t;
+    QVERIFY(t.setUp());
+    bool endedWhileOpen = false;
+    t.hooks.duringErrorBox = [&] {
+        endedWhileOpen = waitFor([&] { return t.hooks.ended; }, 3000);
+    };
+    t.host->sendBytes(frameOf({"Move", "Hal", "x"}) + frameOf({"Leaving", "SERVER"}));
+    QVERIFY(waitFor([&] { return t.hooks.ended; }));
+    QVERIFY(endedWhileOpen);
+    QCOMPARE(t.hooks.errors.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(IntakeTest)
+#include "intake_test.moc"
