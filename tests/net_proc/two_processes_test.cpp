@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "../closedport.h"
 #include "loopback.h"
 
 namespace {
@@ -38,6 +39,7 @@ class TwoProcessesTest : public QObject {
 
 private:
     QTemporaryDir m_root;
+    closedport::ClosedPort m_definitions;  // the copies' definition lookups fail at once
     QProcess m_xvfb;
     QString m_display;
     std::array<std::unique_ptr<QProcess>, 2> m_games;
@@ -100,7 +102,8 @@ private:
                                       "LastPlayer=%1\r\n[Network]\r\nPort=%2\r\n")
                            .arg(player)
                            .arg(port)
-                           .toLatin1());
+                           .toLatin1() +
+                       m_definitions.settings());
         return program;
     }
 
