@@ -159,6 +159,11 @@ void HostSession::onFrame(int index, PeerConnection* peer, const QString& raw) {
     receive(raw, [&](const wire::ReceivedMessage& message) { dispatch(index, message); });
 }
 
+void HostSession::handleFrame(int socketIndex, const QString& raw) {
+    if (socketIndex < 1 || socketIndex > MaxSockets) return;
+    receive(raw, [&](const wire::ReceivedMessage& message) { dispatch(socketIndex, message); });
+}
+
 void HostSession::onClosed(int index, PeerConnection* peer) {
     if (m_server[index] != peer || m_leaving) return;
     if (m_registered[index])

@@ -65,6 +65,9 @@ public:
     void EndOwnTurn();
     // The host is leaving: "Leaving" ("SERVER") to every player.
     void leave();
+    // Handles `raw` as if it had arrived on socket `socketIndex` (1..3), whether or not a
+    // connection is open there: the receive handlers driven without sockets.
+    void handleFrame(int socketIndex, const QString& raw);
 
 protected:
     QString describePeer(PeerConnection* peer) const override;
