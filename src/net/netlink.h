@@ -94,7 +94,7 @@ private:
     Lobby* m_lobby = &m_ownLobby;
     std::optional<quint16> m_portOverride;
     int m_pausePasses;
-    int m_settleMs = 100;
+    int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     std::unique_ptr<HooksRelay> m_relay;
