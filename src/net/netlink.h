@@ -121,7 +121,7 @@ private:
     QString m_hostingNote;
     std::unique_ptr<JoinDialer> m_dialer;
     int m_pausePasses;
-    int m_settleMs = 100;
+    int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     std::unique_ptr<HooksRelay> m_relay;

@@ -66,7 +66,7 @@ protected:
     Lobby& m_lobby;
     NetGameHooks& m_hooks;
     int m_pausePasses = DefaultPausePasses;
-    int m_settleMs = 100;
+    int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     bool m_leaving = false;

@@ -40,7 +40,7 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadChunk);
     m_settle.setSingleShot(true);
-    m_settle.setInterval(100);
+    m_settle.setInterval(DefaultSettleMs);
     m_grace.setSingleShot(true);
     m_clock.start();
     connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
