@@ -100,8 +100,8 @@ TEST(Levels, EasyPicksOnlyNearlyBestTargetsAndSometimesAShorterWord) {
         EXPECT_EQ(w.score, WordIndex::scoreOf(static_cast<int>(w.word.size()), rack));
         shorter += w.word.size() < 7;
     }
-    EXPECT_GT(shorter, 40);
-    EXPECT_LT(shorter, 160);
+    EXPECT_GT(shorter, 60);
+    EXPECT_LT(shorter, 190);  // and still its best now and then
 
     // Counter on 16 (F) with a 1: 17 (V) or 15 (roll again). Only legal targets come back.
     TurnView view;

@@ -9,10 +9,10 @@ namespace {
 // New rolls of all five dice the hard level imagines on a roll-again square.
 constexpr int kRollSamples = 6;
 // The easy level's room for error: options this far below the best still tempt it.
-constexpr double kEasySlack = 0.3;
-constexpr double kEasySlackPoints = 4.0;
+constexpr double kEasySlack = 0.5;
+constexpr double kEasySlackPoints = 6.0;
 // How often the easy level settles for a shorter word than its best.
-constexpr double kEasyShortWord = 0.5;
+constexpr double kEasyShortWord = 0.8;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ WordChoice BotBrain::chooseWord(const RackTally& rack) {
     WordChoice best = m_index.best(rack);
     if (m_level != BotLevel::Easy || !best.isWord() || best.word.size() <= 2) return best;
     if (m_random->next() >= kEasyShortWord) return best;
-    const int shorter = static_cast<int>(best.word.size()) - (m_random->next() < 0.3 ? 2 : 1);
+    const int shorter = static_cast<int>(best.word.size()) - (m_random->next() < 0.5 ? 2 : 1);
     WordChoice settled = m_index.best(rack, std::max(1, shorter));
     return settled.isWord() ? settled : best;
 }

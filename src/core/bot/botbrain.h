@@ -15,7 +15,7 @@ class RandomSource;
 class BotBrain {
 public:
     // Work the hard level may spend on one move.
-    static constexpr long DefaultBudget = 60000;
+    static constexpr long DefaultBudget = 100000;
 
     BotBrain(const WordIndex& index, BotLevel level, std::shared_ptr<RandomSource> random);
 

@@ -11,6 +11,8 @@ namespace {
 
 // Points one more letter is worth on average, for dice the search does not look at.
 constexpr double kLetterWorth = 4.0;
+// Work a word search costs, counted against the budget (a node of the tree costs one).
+constexpr long kLeafWork = 40;
 // How deep a new roll of all five dice is followed.
 constexpr int kRollDepth = 2;
 
@@ -82,7 +84,7 @@ double TurnSearch::rackValue(const RackTally& rack) {
     const quint64 key = rack.key();
     const auto found = m_scores.find(key);
     if (found != m_scores.end()) return found->second;
-    m_work += 4;
+    m_work += kLeafWork;
     if (m_scores.size() > 4'000'000) m_scores.clear();
     const double score = m_index.bestScore(rack);
     m_scores.emplace(key, score);

@@ -47,14 +47,10 @@ public:
     qsizetype memoryBytes() const;
 
 private:
-    struct Slot {
-        quint32 tag = 0;    // high half of the letter key
-        quint32 entry = 0;  // first entry with this key, plus one; 0 for an empty slot
-        quint32 more = 0;   // later entries with this key: index in m_more plus one
-    };
+    // A later entry whose key met an occupied slot with its tag (anagrams of an earlier entry).
     struct More {
+        quint32 slot;
         quint32 entry;
-        quint32 next;  // index in m_more plus one, 0 at the end
     };
 
     // Entry and length of the best word of at most maxLength letters; entry -1 for none.
@@ -67,8 +63,17 @@ private:
                 int length) const;
 
     const WordList* m_list = nullptr;
-    std::vector<Slot> m_slots;
-    std::vector<More> m_more;
-    quint64 m_mask = 0;
+    quint32 tagOf(quint64 key) const;
+
+    // One run of entries: cells of key piece | entry + 1 (0 when empty), and the later
+    // entries that met an occupied slot with their key piece.
+    struct Table {
+        std::vector<quint32> cells;
+        std::vector<More> more;
+        quint64 mask = 0;
+    };
+    std::vector<Table> m_tables;
+    int m_entryBits = 1;
+    quint32 m_entryMask = 1;
     qsizetype m_words = 0;
 };
