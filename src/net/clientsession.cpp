@@ -4,6 +4,7 @@
 
 #include "peerconnection.h"
 #include "receivefields.h"
+#include "wire/messages.h"
 
 namespace {
 const QString kRole = QStringLiteral("Client");
@@ -46,7 +47,7 @@ void ClientSession::SendToServer(const QString& text) {
 
 void ClientSession::leave() {
     m_leaving = true;
-    SendToServer(wire::BuildMessage(QStringLiteral("Leaving"), {m_context.MyPlayerName}));
+    SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
 }
 
 void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
@@ -92,9 +93,7 @@ void ClientSession::dispatch(const wire::ReceivedMessage& message) {
         m_hooks.LobbyChanged();
     } else if (keyword == QLatin1String("Who?")) {
         m_welcomed = true;
-        SendToServer(wire::BuildMessage(
-            QStringLiteral("IAm"),
-            {m_context.MyPlayerName, QString::number(m_context.MyCounterColour)}));
+        SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
         status(QStringLiteral("Successfully connected to server"));
         m_hooks.SetJoinEnabled(false);
     } else if (keyword == QLatin1String("YourTurn")) {

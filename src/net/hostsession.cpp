@@ -6,6 +6,7 @@
 
 #include "peerconnection.h"
 #include "receivefields.h"
+#include "wire/messages.h"
 
 namespace {
 const QString kRole = QStringLiteral("Host");
@@ -227,10 +228,7 @@ void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message
     announce(index, wire::BuildMessage(QStringLiteral("NewPlayer"), {name, colourText}));
     if (!peer || m_server[index] != peer) return;  // gone during the pause
     m_replied[index] = true;
-    SendToSocket(
-        wire::BuildMessage(QStringLiteral("IAm"),
-                           {m_context.MyPlayerName, QString::number(m_context.MyCounterColour)}),
-        index);
+    SendToSocket(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}), index);
     if (!peer || m_server[index] != peer) return;
     SendPlayerListTo(index);
 }

@@ -5,7 +5,7 @@
 #include "clientsession.h"
 #include "hostsession.h"
 #include "netsettings.h"
-#include "wire/wire.h"
+#include "wire/messages.h"
 
 // Hands every hook call on to the window's hooks (if any), history lines to the sink if set.
 class NetLink::HooksRelay : public NetGameHooks {
@@ -89,7 +89,21 @@ NetLink::NetLink(GameContext& context, QObject* parent)
       m_pausePasses(NetSession::DefaultPausePasses),
       m_relay(std::make_unique<HooksRelay>(*this)) {}
 
-NetLink::~NetLink() = default;
+NetLink::NetLink(GameContext& context, Lobby& lobby, QObject* parent) : NetLink(context, parent) {
+    m_lobby = &lobby;
+}
+
+NetLink::~NetLink() {
+    // The sessions go first: they refer to the lobby, the hooks and the relay.
+    m_host.reset();
+    m_client.reset();
+}
+
+bool NetLink::setLobby(Lobby* lobby) {
+    if (m_host || m_client) return false;
+    m_lobby = lobby ? lobby : &m_ownLobby;
+    return true;
+}
 
 quint16 NetLink::port() const {
     return m_portOverride ? *m_portOverride : NetSettings::ConfiguredPort(m_context);
@@ -151,33 +165,33 @@ void NetLink::sendByRole(const QString& text) {
 }
 
 void NetLink::SendMove(qint16 square) {
-    sendByRole(wire::BuildMessage(QStringLiteral("Move"),
-                                  {m_context.MyPlayerName, QString::number(square)}));
+    sendByRole(wire::Build(wire::Move{m_context.MyPlayerName, square}));
 }
 
 void NetLink::SendMadeWord(const QString& word, qint16 score) {
-    sendByRole(wire::BuildMessage(QStringLiteral("MadeWord"),
-                                  {m_context.MyPlayerName, word, QString::number(score)}));
+    sendByRole(wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
 }
 
 void NetLink::SendTurnOver() {
     if (m_context.NetworkRole == 1) {
         if (m_host) m_host->EndOwnTurn();
     } else if (m_context.NetworkRole == 2) {
-        if (m_client)
-            m_client->SendToServer(
-                wire::BuildMessage(QStringLiteral("CantMakeWord"), {m_context.MyPlayerName}));
+        if (m_client) m_client->SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
     }
 }
 
 void NetLink::SendChat(const QString& text) {
-    sendByRole(wire::BuildMessage(
-        QStringLiteral("Msg"),
-        {m_context.MyPlayerName, text, QString::number(m_context.MyChatColour)}));
+    sendByRole(wire::Build(wire::Msg{m_context.MyPlayerName, text, m_context.MyChatColour}));
+}
+
+void NetLink::SendCounterChange(const QString& name, qint16 colour) {
+    sendByRole(wire::Build(wire::CounterChange{name, colour}));
 }
 
 void NetLink::SendCounterChange(const QString& name, const QString& colour) {
-    sendByRole(wire::BuildMessage(QStringLiteral("CounterChange"), {name, colour}));
+    // The colour as given (decimal text), the name made safe as every builder makes it.
+    sendByRole(wire::BuildMessage(wire::KeywordOf(wire::Kind::CounterChange),
+                                  {wire::SafeText(name), colour}));
 }
 
 void NetLink::SendLeaving() {
@@ -192,12 +206,11 @@ void NetLink::SendLeaving() {
 void NetLink::SendStartSquare(const QString& name, qint16 square) {
     if (m_context.NetworkRole != 1 || !m_host) return;
     m_host->setGameRunning(true);  // the lobby has been copied into the rows
-    m_host->Broadcast(wire::BuildMessage(QStringLiteral("Move"), {name, QString::number(square)}),
-                      -1);
+    m_host->Broadcast(wire::Build(wire::Move{name, square}), -1);
 }
 
 void NetLink::SendGameStarted() {
     if (m_context.NetworkRole != 1 || !m_host) return;
     m_host->setGameRunning(true);
-    m_host->Broadcast(QStringLiteral("GameStarted"), -1);
+    m_host->Broadcast(wire::Build(wire::GameStarted{}), -1);
 }

@@ -22,15 +22,22 @@ public:
     // Receives every history line the network adds (text, colour, bold, italic).
     using HistorySink = std::function<void(const QString&, ColourValue, bool, bool)>;
 
+    // A link with a lobby of its own (setLobby() may replace it before host() or join()).
     explicit NetLink(GameContext& context, QObject* parent = nullptr);
+    // A link whose sessions use `lobby`, which must outlive the link.
+    NetLink(GameContext& context, Lobby& lobby, QObject* parent = nullptr);
     ~NetLink() override;
 
     // Where trace and status lines go; when unset they go to the hooks' AddHistory.
     void setHistorySink(HistorySink sink) { m_history = std::move(sink); }
     // The windows' side; calls made while unset do nothing. Not owned.
     void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
-    // The setup dialog's lobby; set it before host() or join(). Not owned.
-    void setLobby(Lobby* lobby) { m_lobby = lobby ? lobby : &m_ownLobby; }
+    // The lobby the sessions use (null: the link's own). Not owned. Only before host() or
+    // join(): a running session keeps the lobby it started with, so a later call changes
+    // nothing and returns false.
+    bool setLobby(Lobby* lobby);
+    // The lobby the sessions use.
+    Lobby& lobby() { return *m_lobby; }
 
     // The TCP port to listen on and connect to: the override when set, else the Port setting
     // of section [Network] in Settings.ini, else 101.
@@ -62,7 +69,9 @@ public:
     // "Msg": a chat line in the local chat colour (the send step only; the local history line
     // and emptying the text box are the window's).
     void SendChat(const QString& text);
-    // "CounterChange": the local counter colour changed.
+    // "CounterChange": the local counter colour changed to `colour` (1..6).
+    void SendCounterChange(const QString& name, qint16 colour);
+    // "CounterChange" with the colour given as decimal text.
     void SendCounterChange(const QString& name, const QString& colour);
     // "Leaving": the local main window is closing; then one pass of event processing.
     void SendLeaving();

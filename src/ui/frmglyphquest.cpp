@@ -15,7 +15,6 @@
 #include "fonts.h"
 #include "layout.h"
 #include "tilestyle.h"
-#include "netlink.h"
 #include "pictures.h"
 
 namespace {
@@ -24,11 +23,19 @@ constexpr double kClientHeight = 10410;
 }  // namespace
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
+    : frmGlyphquest(std::make_unique<GameSession>(context), nullptr, parent) {}
+
+frmGlyphquest::frmGlyphquest(GameSession& session, QWidget* parent)
+    : frmGlyphquest(nullptr, &session, parent) {}
+
+frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* session,
+                             QWidget* parent)
     : QMainWindow(parent),
-      m_context(context),
-      m_model(context),
-      m_net(new NetLink(context, this)),
-      m_lookup(new DefinitionLookup(context, this)) {
+      m_ownSession(std::move(own)),
+      m_session(session ? *session : *m_ownSession),
+      m_context(m_session.context()),
+      m_model(m_session.model()),
+      m_lookup(new DefinitionLookup(m_context, this)) {
     setWindowTitle(QStringLiteral("Glyphquest"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -60,15 +67,22 @@ frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
     showDice();
     showHeader();
     setFixedSize(sizeHint());
-    const auto history = [this](const QString& t, ColourValue c, bool b, bool i) {
+    m_lookup->setHistorySink([this](const QString& t, ColourValue c, bool b, bool i) {
         AddHistory(t, c, b, i);
-    };
-    m_net->setHistorySink(history);
-    m_lookup->setHistorySink(history);
+    });
     m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
+    m_session.addObserver(this);
 }
 
-frmGlyphquest::~frmGlyphquest() = default;
+frmGlyphquest::~frmGlyphquest() { m_session.removeObserver(this); }
+
+void frmGlyphquest::historyLine(const QString& text, ColourValue colour, bool bold, bool italic) {
+    AddHistory(text, colour, bold, italic);
+}
+
+void frmGlyphquest::lookupRequested(const QString& word) { requestLookup(word); }
+
+void frmGlyphquest::endOfProgram() { emit programEnded(); }
 
 void frmGlyphquest::connectModel() {
     connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);
@@ -88,11 +102,6 @@ void frmGlyphquest::connectModel() {
     connect(&m_model, &GameModel::resultLineChanged, this,
             [this] { lblDictionaryResult->setText(m_model.resultLine()); });
     connect(&m_model, &GameModel::headerChanged, this, &frmGlyphquest::showHeader);
-    connect(&m_model, &GameModel::messageBox, this, &frmGlyphquest::showMessageBox);
-    connect(&m_model, &GameModel::moveMade, m_net, &NetLink::SendMove);
-    connect(&m_model, &GameModel::wordPlayed, m_net, &NetLink::SendMadeWord);
-    connect(&m_model, &GameModel::turnPassed, m_net, &NetLink::SendTurnOver);
-    connect(&m_model, &GameModel::lookupRequested, this, &frmGlyphquest::requestLookup);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         QComboBox* box = cboWord[static_cast<std::size_t>(k)];
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
@@ -112,7 +121,7 @@ bool frmGlyphquest::Load() {
     webDictionary->navigate(QStringLiteral("about:blank"));
     QCoreApplication::processEvents();
     QString error;
-    if (!m_model.wordList().loadFile(m_context.dictionaryPath(), &error)) {
+    if (!m_session.loadWordList(&error)) {
         showMessageBox(error);
         return false;
     }
@@ -121,7 +130,7 @@ bool frmGlyphquest::Load() {
 }
 
 void frmGlyphquest::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
-    m_model.StartSinglePlayerGame(intCounter, strName);
+    m_session.StartSinglePlayerGame(intCounter, strName);
     show();
 }
 
@@ -133,7 +142,7 @@ qint16 frmGlyphquest::RandomStartSquare() { return m_model.RandomStartSquare(); 
 
 void frmGlyphquest::HighlightDice() { m_model.HighlightDice(); }
 
-void frmGlyphquest::EndTurn() { m_model.EndTurn(); }
+void frmGlyphquest::EndTurn() { m_session.EndTurn(); }
 
 void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     m_history.add(text, colour, bold, italic);
@@ -163,23 +172,21 @@ void frmGlyphquest::showMessageBox(const QString& text) {
     if (m_messageBox) m_messageBox(text);
 }
 
-NetLink& frmGlyphquest::net() { return *m_net; }
+NetLink& frmGlyphquest::net() { return m_session.net(); }
 
 void frmGlyphquest::SendChat() {
-    // Emptied first: the send lets events run, and a second Enter must not send it again.
+    // Refused while a line is still being sent: the send lets events run, and a second Enter
+    // or Send must not send anything until it is done.
+    if (m_session.chatSending()) return;
     const QString text = txtMessage->text();
     txtMessage->clear();
-    m_net->SendChat(text);
-    AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
-               false);
+    cmdSend->setEnabled(false);
+    m_session.chat(text);
+    cmdSend->setEnabled(true);
 }
 
-void frmGlyphquest::closeGame() {
-    if (m_ending) return;
-    m_ending = true;
-    m_net->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
-    emit programEnded();
-}
+// In a network game: "Leaving", then one pass of pending events; then programEnded.
+void frmGlyphquest::closeGame() { m_session.leave(); }
 
 void frmGlyphquest::closeEvent(QCloseEvent* event) {
     closeGame();
@@ -189,11 +196,10 @@ void frmGlyphquest::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- input
 
 void frmGlyphquest::dropOnSquare(int square, const DragTag& tag) {
-    DragSource source = DragSource::Other;
-    if (tag.kind == QLatin1String("imgCounter")) source = DragSource::BoardCounter;
-    else if (tag.kind == QLatin1String("imgPlayerCounter")) source = DragSource::RowCounter;
-    else if (tag.kind == QLatin1String("lblMyLetters")) source = DragSource::RackSlot;
-    m_model.dropOnSquare(source, square);
+    if (tag.kind == QLatin1String("imgCounter"))
+        m_session.moveTo(square);
+    else if (tag.kind == QLatin1String("imgPlayerCounter"))
+        m_session.placeRowCounter(square);
 }
 
 void frmGlyphquest::dropOnRack(int slot, const DragTag& tag) {

@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "game/gamemodel.h"
+#include "gamesession.h"
 #include "setup/gamecontext.h"
 #include "setup/history.h"
+#include <memory>
 
 class DropLabel;
 class NetLink;
@@ -22,14 +24,18 @@ class DictionaryView;
 class DefinitionLookup;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
-// It owns the game's model and keeps its widgets showing it.
-class frmGlyphquest : public QMainWindow {
+// It shows a game session's model and turns the player's clicks and drags into the session's
+// commands; it is the session's observer for the history, message boxes and lookups.
+class frmGlyphquest : public QMainWindow, private SeatObserver {
     Q_OBJECT
 public:
     // Shows a message box with one OK button; tests replace it.
     using MessageBoxHandler = std::function<void(const QString& text)>;
 
+    // A window with a session of its own over `context` (which must outlive the window).
     explicit frmGlyphquest(GameContext& context, QWidget* parent = nullptr);
+    // A window showing `session`, which must outlive the window.
+    explicit frmGlyphquest(GameSession& session, QWidget* parent = nullptr);
     ~frmGlyphquest() override;
 
     // The window's load: shows it, blanks the dictionary view, lets it paint, reads the word
@@ -58,10 +64,12 @@ public:
     // Asks for the definition of `word` once the current event has finished.
     void requestLookup(const QString& word);
     // Shows a message box with one OK button (plain text).
-    void showMessageBox(const QString& text);
+    void showMessageBox(const QString& text) override;
     // Replaces how message boxes are shown (tests record them instead).
     void setMessageBoxHandler(MessageBoxHandler handler) { m_messageBox = std::move(handler); }
 
+    // The session this window shows.
+    GameSession& session() { return m_session; }
     // The game's state and rules.
     GameModel& model() { return m_model; }
     // The history as data.
@@ -86,6 +94,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent);
+
+    // SeatObserver: what the session shows through this window.
+    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic) override;
+    void lookupRequested(const QString& word) override;
+    void endOfProgram() override;
+
     void buildBoard(QWidget* client);
     void buildPlayers(QWidget* client);
     void buildDiceAndRack(QWidget* client);
@@ -105,13 +120,13 @@ private:
     void dropOnSquare(int square, const DragTag& tag);
     void dropOnRack(int slot, const DragTag& tag);
 
+    std::unique_ptr<GameSession> m_ownSession;
+    GameSession& m_session;
     GameContext& m_context;
-    GameModel m_model;
+    GameModel& m_model;
     HistoryLog m_history;
-    NetLink* m_net = nullptr;
     DefinitionLookup* m_lookup = nullptr;
     MessageBoxHandler m_messageBox;
-    bool m_ending = false;
 
 public:
     // View elements, named as the game's layout names them.

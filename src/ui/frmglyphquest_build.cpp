@@ -152,7 +152,7 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
         die->setObjectName(indexed("imgDie", i));
         layout::place(die, 9120 + 720 * i, 3360, 495, 495);
         die->setScaledContents(true);
-        die->onClick = [this] { m_model.clickDie(); };
+        die->onClick = [this] { m_session.rollDice(); };
         imgDie[static_cast<std::size_t>(i)] = die;
     }
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
@@ -183,9 +183,9 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
     cmdCheck = button("cmdCheck", "Check Word", 11280, 4920, 1095, 375);
     cmdSubmitWord = button("cmdSubmitWord", "Play Word", 12360, 4920, 975, 375);
     cmdCant = button("cmdCant", "Skip Playing A Word", 13320, 4920, 1575, 375);
-    connect(cmdCheck, &QPushButton::clicked, &m_model, &GameModel::CheckWord);
-    connect(cmdSubmitWord, &QPushButton::clicked, &m_model, &GameModel::PlayWord);
-    connect(cmdCant, &QPushButton::clicked, &m_model, &GameModel::SkipWord);
+    connect(cmdCheck, &QPushButton::clicked, &m_session, &GameSession::checkWord);
+    connect(cmdSubmitWord, &QPushButton::clicked, &m_session, &GameSession::playWord);
+    connect(cmdCant, &QPushButton::clicked, &m_session, &GameSession::skip);
 }
 
 void frmGlyphquest::buildPanels(QWidget* client) {

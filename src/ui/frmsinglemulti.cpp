@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "fonts.h"
+#include "frmglyphquest.h"
 #include "frmsinglemulti_picture.h"
 #include "layout.h"
 #include "pictures.h"
@@ -55,7 +56,9 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_context(context),
-      m_main(main) {
+      m_main(main),
+      m_session(main.session()),
+      m_lobby(m_session.lobby()) {
     setObjectName(QStringLiteral("frmSingleMulti"));
     setWindowTitle(QStringLiteral("Game Setup"));
     setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
@@ -67,6 +70,8 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     buildLobbyFrame();
     connectControls();
     ShowLobby();
+    m_session.addObserver(this);
+    connect(&m_session, &GameSession::hostStartingGame, this, &frmSingleMulti::hostStartingGame);
 
     // A style sheet stops fonts passing down to children: give each control the dialog's
     // font unless it has its own.

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "gamesession.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 #include "setup/roster.h"
@@ -19,8 +20,9 @@ class frmGlyphquest;
 
 // The setup dialog "Game Setup": the player's name and counter colour, the roster of
 // remembered names, the choice of a single-player or network game, and the network lobby.
-// It lives for the whole run; once a game starts it is hidden for good.
-class frmSingleMulti : public QWidget {
+// It lives for the whole run; once a game starts it is hidden for good. It shows the lobby of
+// the main window's session and is that session's observer for the lobby and its buttons.
+class frmSingleMulti : public QWidget, private SeatObserver {
     Q_OBJECT
 public:
     frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent = nullptr);
@@ -31,7 +33,7 @@ public:
     // false when the main window's load fails.
     bool Load();
 
-    // The four lobby slots; call ShowLobby() after changing them.
+    // The four lobby slots (the session's); call ShowLobby() after changing them.
     Lobby& lobby() { return m_lobby; }
     const Lobby& lobby() const { return m_lobby; }
     // Shows every lobby slot's name, counter picture and ready tick.
@@ -41,8 +43,8 @@ public:
     bool SetLobbyCounter(int slot, int colour);
     // Slot 0 takes the local colour and the name box text; the game-mode buttons are disabled.
     void ShowMyLobbyEntry();
-    // Copies lobby slots 0..3 into the main window's player rows; on the host then asks for
-    // the host's own start steps (hostStartingGame).
+    // Copies lobby slots 0..3 into the main window's player rows; on the host then runs the
+    // host's own start steps (hostStartingGame).
     void StartMultiPlayerGame();
     // Hides the dialog for good (a game has started).
     void hideForGood();
@@ -72,18 +74,24 @@ signals:
     void joinRequested();
     // Joining Player was chosen: stop listening.
     void joinModeSelected();
-    // StartMultiPlayerGame on the host copied the lobby: stop listening, place the host's
-    // counter and announce its square.
+    // StartMultiPlayerGame on the host copied the lobby; the session now stops listening,
+    // places the host's counter and announces its square.
     void hostStartingGame();
-    // Start Game offered the host's dice: the host now has the turn.
+    // Start Game gave the host its dice: the host now has the turn.
     void firstTurnTaken();
-    // Start Game has finished locally: tell every joining player the game has started.
+    // Start Game has finished: every joining player has been told the game has started.
     void gameStarted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // SeatObserver: the session's lobby and buttons.
+    void lobbyChanged() override { ShowLobby(); }
+    void setJoinEnabled(bool enabled) override { setClientButtonEnabled(enabled); }
+    void setStartEnabled(bool enabled) override { setStartButtonEnabled(enabled); }
+    void hideSetupDialog() override { hideForGood(); }
+
     void buildNameFrame();
     void buildModeFrames();
     void buildLobbyFrame();
@@ -105,8 +113,9 @@ private:
 
     GameContext& m_context;
     frmGlyphquest& m_main;
+    GameSession& m_session;
     Roster m_roster;
-    Lobby m_lobby;
+    Lobby& m_lobby;
     bool m_syncingRoster = false;
     bool m_closed = false;
     bool m_started = false;

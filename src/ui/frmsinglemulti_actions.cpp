@@ -37,7 +37,7 @@ QString localAddress() {
 
 }  // namespace
 
-frmSingleMulti::~frmSingleMulti() = default;
+frmSingleMulti::~frmSingleMulti() { m_session.removeObserver(this); }
 
 void frmSingleMulti::connectControls() {
     connect(txtPlayerName, &QLineEdit::textChanged, this, &frmSingleMulti::onNameChanged);
@@ -123,11 +123,8 @@ QString frmSingleMulti::playerNameText() const { return txtPlayerName->text(); }
 void frmSingleMulti::onCounterClicked() {
     int c = (m_context.MyCounterColour + 1) % 6;
     if (c == 0) c = 6;
-    m_context.MyCounterColour = static_cast<qint16>(c);
     imgMyCounter->setPixmap(pictures::CounterPicture(c));
-    SetLobbyCounter(0, c);
-    m_main.net().SendCounterChange(m_context.MyPlayerName, QString::number(c));
-    m_context.MyChatColour = CounterTextColour(c);
+    m_session.setCounterColour(static_cast<qint16>(c));
 }
 
 void frmSingleMulti::onSinglePlayer() {
@@ -176,12 +173,7 @@ void frmSingleMulti::ShowMyLobbyEntry() {
     ShowLobby();
 }
 
-void frmSingleMulti::StartMultiPlayerGame() {
-    for (int i = 0; i < Lobby::SlotCount; ++i)
-        m_main.setPlayerRow(i, m_lobby.slot(i).name, m_lobby.slot(i).colour);
-    if (m_context.NetworkRole != 1) return;
-    emit hostStartingGame();
-}
+void frmSingleMulti::StartMultiPlayerGame() { m_session.StartMultiPlayerGame(); }
 
 void frmSingleMulti::onMultiPlayer() {
     const int frameExtra = isVisible() ? frameGeometry().height() - geometry().height() : 0;
@@ -205,16 +197,14 @@ void frmSingleMulti::onHostMode() {
 }
 
 void frmSingleMulti::onHost() {
-    m_context.NetworkRole = 1;
-    m_context.MyPlayerName = txtPlayerName->text();
     cmdServer->setEnabled(false);
+    m_session.takeRole(1, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit hostRequested();
 }
 
 void frmSingleMulti::onJoin() {
-    m_context.NetworkRole = 2;
-    m_context.MyPlayerName = txtPlayerName->text();
+    m_session.takeRole(2, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit joinRequested();
 }
@@ -224,11 +214,8 @@ void frmSingleMulti::onStart() {
     if (m_started) return;
     m_started = true;
     cmdStart->setEnabled(false);
-    StartMultiPlayerGame();
-    hideForGood();
-    m_main.HighlightDice();
+    m_session.StartGame();  // rows, the host's square, its first turn, "GameStarted"
     emit firstTurnTaken();
-    QCoreApplication::processEvents();
     emit gameStarted();
 }
 

@@ -204,11 +204,14 @@ bool GameModel::dropOnSquare(DragSource source, int i) {
 
     if (!isHighlighted(i)) return false;
     SetCounterPos(square, 0);
+    m_choosingAny = false;
     switch (sq.kind) {
         case SquareKind::SelectAnyVowel:
+            m_choosingAny = true;
             HighlightVowels();
             break;
         case SquareKind::SelectAnyConsonant:
+            m_choosingAny = true;
             HighlightConsonants();
             break;
         case SquareKind::RollAllDiceAgain:
@@ -284,16 +287,17 @@ bool GameModel::beginRackDrag(int slot) {
     return true;
 }
 
-void GameModel::dropOnRackSlot(int from, int to) {
-    if (from < 0 || from >= Rack::SlotCount || to < 0 || to >= Rack::SlotCount) return;
+bool GameModel::dropOnRackSlot(int from, int to) {
+    if (from < 0 || from >= Rack::SlotCount || to < 0 || to >= Rack::SlotCount) return false;
     const Rack::DropResult result = m_rack.drop(from, to);
-    if (result == Rack::DropResult::Ignored) return;
+    if (result == Rack::DropResult::Ignored) return false;
     if (result == Rack::DropResult::Moved) {
         emit rackChanged(from);
         emit rackChanged(to);
     }
     m_playEnabled = false;
     emit wordButtonsChanged();
+    return result == Rack::DropResult::Moved;
 }
 
 // ---------------------------------------------------------------- words
@@ -351,6 +355,10 @@ void GameModel::finishLocalTurn() {
 
 void GameModel::PlayWord() {
     if (!m_playEnabled) return;
+    // Closed before anything is sent: a click during the send pause must find every word
+    // command disabled.
+    m_checkEnabled = false;
+    EnableWordButtons(false);
     const QString word = m_rack.GetArrangedWord();
     const qint16 score = WordScore(static_cast<int>(word.size()), m_rack.isDoubled());
     m_rows[0].total = AddToTotal(m_rows[0].total, score);

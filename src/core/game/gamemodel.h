@@ -110,6 +110,8 @@ public:
     // One tick of the flight (the timer calls it every 1 ms).
     void flightTick();
     bool flightRunning() const { return m_flight.has_value(); }
+    // Whether the current die waits for a pick among every vowel or every consonant square.
+    bool choosingAny() const { return m_choosingAny; }
     const std::optional<Flight>& flight() const { return m_flight; }
     QTimer& tmrLetterAnimation() { return m_flightTimer; }
 
@@ -120,8 +122,8 @@ public:
     // A press on rack slot i: whether a drag may begin (not for an empty slot). A token
     // flashes slot 19.
     bool beginRackDrag(int slot);
-    // Rack slot `from` dropped on slot `to`.
-    void dropOnRackSlot(int from, int to);
+    // Rack slot `from` dropped on slot `to`; whether the content moved.
+    bool dropOnRackSlot(int from, int to);
     bool slot19Flashing() const { return m_slot19Flash; }
     QTimer& tmrDoubleHighlight() { return m_doubleTimer; }
 
@@ -192,6 +194,7 @@ private:
 
     std::optional<Flight> m_flight;
     QTimer m_flightTimer;
+    bool m_choosingAny = false;
 
     Rack m_rack;
     bool m_slot19Flash = false;

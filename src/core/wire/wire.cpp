@@ -1,6 +1,6 @@
 #include "wire/wire.h"
 
-#include <array>
+#include "wire/messages.h"
 
 namespace wire {
 
@@ -43,24 +43,8 @@ std::optional<QString> ReceivedMessage::field(int n) const {
 }
 
 int FieldCountOf(QStringView keyword) {
-    struct Entry {
-        const char16_t* keyword;
-        int fields;
-    };
-    static constexpr std::array<Entry, 11> table{{{u"Who?", 0},
-                                                  {u"IAm", 2},
-                                                  {u"NewPlayer", 2},
-                                                  {u"CounterChange", 2},
-                                                  {u"GameStarted", 0},
-                                                  {u"Move", 2},
-                                                  {u"YourTurn", 0},
-                                                  {u"CantMakeWord", 1},
-                                                  {u"MadeWord", 3},
-                                                  {u"Msg", 3},
-                                                  {u"Leaving", 1}}};
-    for (const Entry& e : table)
-        if (keyword == QStringView(e.keyword)) return e.fields;
-    return -1;
+    const std::optional<Kind> kind = KindOf(keyword);
+    return kind ? InfoOf(*kind).fields : -1;
 }
 
 bool LooksComplete(const QString& raw) {

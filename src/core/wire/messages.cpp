@@ -1,0 +1,289 @@
+#include "wire/messages.h"
+
+#include <array>
+
+namespace wire {
+
+namespace {
+
+constexpr std::array<KindInfo, 11> kTable{{
+    {Kind::Who, u"Who?", 0},
+    {Kind::IAm, u"IAm", 2},
+    {Kind::NewPlayer, u"NewPlayer", 2},
+    {Kind::CounterChange, u"CounterChange", 2},
+    {Kind::GameStarted, u"GameStarted", 0},
+    {Kind::Move, u"Move", 2},
+    {Kind::YourTurn, u"YourTurn", 0},
+    {Kind::CantMakeWord, u"CantMakeWord", 1},
+    {Kind::MadeWord, u"MadeWord", 3},
+    {Kind::Msg, u"Msg", 3},
+    {Kind::Leaving, u"Leaving", 1},
+}};
+
+QString text(Kind kind, std::initializer_list<QString> fields) {
+    QString out = KeywordOf(kind);
+    for (const QString& f : fields) {
+        out += FieldSeparator();
+        out += f;
+    }
+    return out;
+}
+
+QString shortened(const QString& t) {
+    constexpr int kMax = 40;
+    return t.size() <= kMax ? t : t.left(kMax) + QStringLiteral("...");
+}
+
+// Reads the fields of one frame in order; the first failure is kept and later reads give
+// defaults.
+class Reader {
+public:
+    Reader(const ReceivedMessage& frame, Kind kind) : m_frame(frame) {
+        if (!frame.hasMarker())
+            fail(QStringLiteral("marker"),
+                 QStringLiteral("The data does not begin with the message marker."));
+        else if (frame.keyword() != InfoOf(kind).keyword)
+            fail(QStringLiteral("keyword"),
+                 QStringLiteral("The keyword \"%1\" is not %2.")
+                     .arg(shortened(frame.keyword()), KeywordOf(kind)));
+    }
+
+    QString text(int n, const QString& what) {
+        if (m_error) return QString();
+        const std::optional<QString> f = m_frame.field(n);
+        if (!f) {
+            fail(what, QStringLiteral("Field %1 (%2) is missing from the message.").arg(n).arg(what));
+            return QString();
+        }
+        return *f;
+    }
+    qint64 number(int n, const QString& what, qint64 min, qint64 max, const char* type) {
+        const QString t = text(n, what);
+        if (m_error) return 0;
+        const std::optional<qint64> v = ParseNumber(t, min, max);
+        if (!v) {
+            fail(what, QStringLiteral("Field %1 (%2) \"%3\" is not a %4 whole number.")
+                           .arg(n)
+                           .arg(what, shortened(t), QLatin1String(type)));
+            return 0;
+        }
+        return *v;
+    }
+    qint16 square(int n) {
+        const QString what = QStringLiteral("square");
+        const qint64 v = number(n, what, -32768, 32767, "16-bit");
+        if (!m_error && (v < 0 || v > 75))
+            fail(what, QStringLiteral("Square index %1 is outside 0..75.").arg(v));
+        return static_cast<qint16>(v);
+    }
+    qint16 counterColour(int n) {
+        const QString what = QStringLiteral("counter colour");
+        const qint64 v = number(n, what, -32768, 32767, "16-bit");
+        if (!m_error && !isCounterColour(static_cast<int>(v)))
+            fail(what, QStringLiteral("Counter colour %1 has no counter picture (1..6).").arg(v));
+        return static_cast<qint16>(v);
+    }
+    qint16 score(int n) {
+        return static_cast<qint16>(number(n, QStringLiteral("score"), -32768, 32767, "16-bit"));
+    }
+    ColourValue chatColour(int n) {
+        const QString what = QStringLiteral("chat colour");
+        const qint64 v = number(n, what, -2147483648LL, 2147483647LL, "32-bit");
+        if (!m_error && (v < 0 || v > 0xFFFFFF))
+            fail(what,
+                 QStringLiteral("Chat colour %1 is not a colour value (0..16777215).").arg(v));
+        return static_cast<ColourValue>(v);
+    }
+
+    template <class T>
+    Parsed<T> result(T value) const {
+        if (m_error) return *m_error;
+        return value;
+    }
+
+private:
+    void fail(const QString& what, const QString& description) {
+        if (!m_error) m_error = ParseError{what, description};
+    }
+
+    const ReceivedMessage& m_frame;
+    std::optional<ParseError> m_error;
+};
+
+template <class T>
+Parsed<Message> widen(Parsed<T> parsed) {
+    if (auto* e = std::get_if<ParseError>(&parsed)) return *e;
+    return Message(std::get<T>(std::move(parsed)));
+}
+
+}  // namespace
+
+std::span<const KindInfo> KeywordTable() { return kTable; }
+
+const KindInfo& InfoOf(Kind kind) { return kTable[static_cast<std::size_t>(kind)]; }
+
+QString KeywordOf(Kind kind) { return InfoOf(kind).keyword.toString(); }
+
+std::optional<Kind> KindOf(QStringView keyword) {
+    for (const KindInfo& row : kTable)
+        if (row.keyword == keyword) return row.kind;
+    return std::nullopt;
+}
+
+Kind KindOf(const Message& message) { return static_cast<Kind>(message.index()); }
+
+QString SafeText(const QString& t) {
+    const QChar section(u'\u00A7');
+    if (!t.contains(section)) return t;
+    QString out = t;
+    const QString& separator = FieldSeparator();
+    const QString& marker = MessageMarker();
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out[i] != section) continue;
+        const QStringView rest = QStringView(out).mid(i);
+        // "?" as the code page writes a character it cannot carry; it begins neither pair.
+        if (rest.startsWith(separator) || rest.startsWith(marker)) out[i] = u'?';
+    }
+    return out;
+}
+
+QString Build(const Who&) { return KeywordOf(Kind::Who); }
+QString Build(const IAm& m) {
+    return text(Kind::IAm, {SafeText(m.name), QString::number(m.colour)});
+}
+QString Build(const NewPlayer& m) {
+    return text(Kind::NewPlayer, {SafeText(m.name), QString::number(m.colour)});
+}
+QString Build(const CounterChange& m) {
+    return text(Kind::CounterChange, {SafeText(m.name), QString::number(m.colour)});
+}
+QString Build(const GameStarted&) { return KeywordOf(Kind::GameStarted); }
+QString Build(const Move& m) {
+    return text(Kind::Move, {SafeText(m.name), QString::number(m.square)});
+}
+QString Build(const YourTurn&) { return KeywordOf(Kind::YourTurn); }
+QString Build(const CantMakeWord& m) { return text(Kind::CantMakeWord, {SafeText(m.name)}); }
+QString Build(const MadeWord& m) {
+    return text(Kind::MadeWord, {SafeText(m.name), SafeText(m.word), QString::number(m.score)});
+}
+QString Build(const Msg& m) {
+    return text(Kind::Msg, {SafeText(m.name), SafeText(m.text), QString::number(m.colour)});
+}
+QString Build(const Leaving& m) { return text(Kind::Leaving, {SafeText(m.name)}); }
+QString Build(const Message& message) {
+    return std::visit([](const auto& m) { return Build(m); }, message);
+}
+
+namespace {
+const QString kName = QStringLiteral("name");
+}
+
+Parsed<Who> ParseWho(const ReceivedMessage& frame) {
+    return Reader(frame, Kind::Who).result(Who{});
+}
+Parsed<IAm> ParseIAm(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::IAm);
+    IAm m;
+    m.name = r.text(1, kName);
+    m.colour = r.counterColour(2);
+    return r.result(m);
+}
+Parsed<NewPlayer> ParseNewPlayer(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::NewPlayer);
+    NewPlayer m;
+    m.name = r.text(1, kName);
+    m.colour = r.counterColour(2);
+    return r.result(m);
+}
+Parsed<CounterChange> ParseCounterChange(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::CounterChange);
+    CounterChange m;
+    m.name = r.text(1, kName);
+    m.colour = r.counterColour(2);
+    return r.result(m);
+}
+Parsed<GameStarted> ParseGameStarted(const ReceivedMessage& frame) {
+    return Reader(frame, Kind::GameStarted).result(GameStarted{});
+}
+Parsed<Move> ParseMove(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::Move);
+    Move m;
+    m.name = r.text(1, kName);
+    m.square = r.square(2);
+    return r.result(m);
+}
+Parsed<YourTurn> ParseYourTurn(const ReceivedMessage& frame) {
+    return Reader(frame, Kind::YourTurn).result(YourTurn{});
+}
+Parsed<CantMakeWord> ParseCantMakeWord(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::CantMakeWord);
+    CantMakeWord m;
+    m.name = r.text(1, kName);
+    return r.result(m);
+}
+Parsed<MadeWord> ParseMadeWord(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::MadeWord);
+    MadeWord m;
+    m.name = r.text(1, kName);
+    m.word = r.text(2, QStringLiteral("word"));
+    m.score = r.score(3);
+    return r.result(m);
+}
+Parsed<Msg> ParseMsg(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::Msg);
+    Msg m;
+    m.name = r.text(1, kName);
+    m.text = r.text(2, QStringLiteral("text"));
+    m.colour = r.chatColour(3);
+    return r.result(m);
+}
+Parsed<Leaving> ParseLeaving(const ReceivedMessage& frame) {
+    Reader r(frame, Kind::Leaving);
+    Leaving m;
+    m.name = r.text(1, kName);
+    return r.result(m);
+}
+
+Parsed<Message> Parse(const ReceivedMessage& frame) {
+    if (!frame.hasMarker())
+        return ParseError{QStringLiteral("marker"),
+                          QStringLiteral("The data does not begin with the message marker.")};
+    const std::optional<Kind> kind = KindOf(QStringView(frame.keyword()));
+    if (!kind)
+        return ParseError{QStringLiteral("keyword"),
+                          QStringLiteral("The keyword \"%1\" is not one the game sends.")
+                              .arg(shortened(frame.keyword()))};
+    switch (*kind) {
+        case Kind::Who: return widen(ParseWho(frame));
+        case Kind::IAm: return widen(ParseIAm(frame));
+        case Kind::NewPlayer: return widen(ParseNewPlayer(frame));
+        case Kind::CounterChange: return widen(ParseCounterChange(frame));
+        case Kind::GameStarted: return widen(ParseGameStarted(frame));
+        case Kind::Move: return widen(ParseMove(frame));
+        case Kind::YourTurn: return widen(ParseYourTurn(frame));
+        case Kind::CantMakeWord: return widen(ParseCantMakeWord(frame));
+        case Kind::MadeWord: return widen(ParseMadeWord(frame));
+        case Kind::Msg: return widen(ParseMsg(frame));
+        case Kind::Leaving: return widen(ParseLeaving(frame));
+    }
+    return ParseError{QStringLiteral("keyword"), QString()};
+}
+
+bool HandledBy(Role role, Kind kind) {
+    switch (kind) {
+        case Kind::IAm:
+        case Kind::Msg:
+        case Kind::Leaving:
+        case Kind::Move:
+        case Kind::CounterChange:
+        case Kind::MadeWord: return true;
+        case Kind::CantMakeWord: return role == Role::Host;
+        case Kind::Who:
+        case Kind::NewPlayer:
+        case Kind::GameStarted:
+        case Kind::YourTurn: return role == Role::Joining;
+    }
+    return false;
+}
+
+}  // namespace wire

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <span>
+#include <variant>
+
+#include "game/colours.h"
+#include "wire/wire.h"
+
+// The eleven messages of the game as typed values: one keyword table, one builder per kind
+// (the message text, without marker) and one parser per kind (a received frame to a typed
+// value or an error). Usable with no socket.
+namespace wire {
+
+// Every kind of message, in the order of the catalogue.
+enum class Kind {
+    Who,
+    IAm,
+    NewPlayer,
+    CounterChange,
+    GameStarted,
+    Move,
+    YourTurn,
+    CantMakeWord,
+    MadeWord,
+    Msg,
+    Leaving,
+};
+
+// One row of the keyword table.
+struct KindInfo {
+    Kind kind;
+    QStringView keyword;
+    int fields;
+};
+
+// The keyword table: every kind with its keyword and its number of fields.
+std::span<const KindInfo> KeywordTable();
+// The table row of `kind`.
+const KindInfo& InfoOf(Kind kind);
+// The keyword of `kind` ("Who?", "IAm", ...).
+QString KeywordOf(Kind kind);
+// The kind of an exact (case-sensitive) keyword, or nullopt for a keyword the game never sends.
+std::optional<Kind> KindOf(QStringView keyword);
+
+// A text field made safe to travel: the "§" that would begin a FieldSeparator or a
+// MessageMarker inside the text becomes "?", so the frame splits as it was built. Other text is
+// kept as it is.
+QString SafeText(const QString& text);
+
+struct Who {
+    bool operator==(const Who&) const = default;
+};
+struct IAm {
+    QString name;
+    qint16 colour = 0;  // counter colour 1..6
+    bool operator==(const IAm&) const = default;
+};
+struct NewPlayer {
+    QString name;
+    qint16 colour = 0;
+    bool operator==(const NewPlayer&) const = default;
+};
+struct CounterChange {
+    QString name;
+    qint16 colour = 0;
+    bool operator==(const CounterChange&) const = default;
+};
+struct GameStarted {
+    bool operator==(const GameStarted&) const = default;
+};
+struct Move {
+    QString name;
+    qint16 square = 0;  // 0..75
+    bool operator==(const Move&) const = default;
+};
+struct YourTurn {
+    bool operator==(const YourTurn&) const = default;
+};
+struct CantMakeWord {
+    QString name;
+    bool operator==(const CantMakeWord&) const = default;
+};
+struct MadeWord {
+    QString name;
+    QString word;
+    qint16 score = 0;
+    bool operator==(const MadeWord&) const = default;
+};
+struct Msg {
+    QString name;
+    QString text;
+    ColourValue colour = 0;  // 0..16777215
+    bool operator==(const Msg&) const = default;
+};
+struct Leaving {
+    QString name;
+    bool operator==(const Leaving&) const = default;
+};
+
+// Any one message.
+using Message = std::variant<Who, IAm, NewPlayer, CounterChange, GameStarted, Move, YourTurn,
+                             CantMakeWord, MadeWord, Msg, Leaving>;
+
+// The kind of a message value.
+Kind KindOf(const Message& message);
+
+// Builders: the message text (keyword, then each field after a FieldSeparator), every text
+// field passed through SafeText and every number in plain decimal.
+QString Build(const Who&);
+QString Build(const IAm& m);
+QString Build(const NewPlayer& m);
+QString Build(const CounterChange& m);
+QString Build(const GameStarted&);
+QString Build(const Move& m);
+QString Build(const YourTurn&);
+QString Build(const CantMakeWord& m);
+QString Build(const MadeWord& m);
+QString Build(const Msg& m);
+QString Build(const Leaving& m);
+QString Build(const Message& message);
+
+// Why a received frame does not read as a message: the field that failed (`what`: "keyword",
+// "marker", "name", "square", ...) and a sentence for the player.
+struct ParseError {
+    QString what;
+    QString description;
+};
+
+// A parser's result: the typed message or the error.
+template <class T>
+using Parsed = std::variant<T, ParseError>;
+
+// Parsers, one per kind: the frame must carry the marker and that kind's keyword; its fields
+// are read as the receivers read them (text as it is, square 0..75, counter colour 1..6,
+// score -32,768..32,767, chat colour 0..16777215); pieces beyond the kind's fields are
+// ignored.
+Parsed<Who> ParseWho(const ReceivedMessage& frame);
+Parsed<IAm> ParseIAm(const ReceivedMessage& frame);
+Parsed<NewPlayer> ParseNewPlayer(const ReceivedMessage& frame);
+Parsed<CounterChange> ParseCounterChange(const ReceivedMessage& frame);
+Parsed<GameStarted> ParseGameStarted(const ReceivedMessage& frame);
+Parsed<Move> ParseMove(const ReceivedMessage& frame);
+Parsed<YourTurn> ParseYourTurn(const ReceivedMessage& frame);
+Parsed<CantMakeWord> ParseCantMakeWord(const ReceivedMessage& frame);
+Parsed<MadeWord> ParseMadeWord(const ReceivedMessage& frame);
+Parsed<Msg> ParseMsg(const ReceivedMessage& frame);
+Parsed<Leaving> ParseLeaving(const ReceivedMessage& frame);
+// Any frame: the parser of its keyword.
+Parsed<Message> Parse(const ReceivedMessage& frame);
+
+// Which copy a message is handled by.
+enum class Role { Host, Joining };
+// Whether the receive handler of `role` handles `kind` (the host: IAm, Msg, CantMakeWord,
+// Leaving, Move, CounterChange, MadeWord; a joining copy: all but CantMakeWord).
+bool HandledBy(Role role, Kind kind);
+
+
+}  // namespace wire

@@ -1,0 +1,310 @@
+#include "gamesession.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "clientsession.h"
+#include "netlink.h"
+
+GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
+                         QObject* parent)
+    : QObject(parent),
+      m_ownContext(std::make_unique<GameContext>()),
+      m_context(*m_ownContext),
+      m_model(m_context) {
+    m_context.programDir = programDir;
+    m_context.random = std::move(random);
+    m_link = std::make_unique<NetLink>(m_context, m_lobby);
+    m_link->setHooks(this);
+    wireModel();
+}
+
+GameSession::GameSession(GameContext& context, QObject* parent)
+    : QObject(parent), m_context(context), m_model(m_context) {
+    m_link = std::make_unique<NetLink>(m_context, m_lobby);
+    m_link->setHooks(this);
+    wireModel();
+}
+
+GameSession::~GameSession() {
+    m_observers.clear();
+    m_link->setHooks(nullptr);
+    m_link.reset();  // its sessions refer to the lobby and the context
+}
+
+void GameSession::wireModel() {
+    connect(&m_model, &GameModel::moveMade, this, [this](qint16 square) { m_link->SendMove(square); });
+    connect(&m_model, &GameModel::wordPlayed, this,
+            [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
+    connect(&m_model, &GameModel::turnPassed, this, [this] { m_link->SendTurnOver(); });
+    connect(&m_model, &GameModel::messageBox, this, &GameSession::ShowMessageBox);
+    connect(&m_model, &GameModel::lookupRequested, this, &GameSession::RequestLookup);
+    for (auto changed : {&GameModel::diceChanged, &GameModel::wordButtonsChanged,
+                         &GameModel::rowCounterDragChanged})
+        connect(&m_model, changed, this, &GameSession::notePhase);
+    connect(&m_model, &GameModel::counterChanged, this, [this](int k) {
+        if (k == 0) notePhase();
+    });
+    connect(&m_model, &GameModel::flightChanged, this, [this] {
+        if (m_model.flightRunning()) return;
+        emit flightEnded();
+        notePhase();
+    });
+}
+
+void GameSession::addObserver(SeatObserver* observer) {
+    if (observer && !m_observers.contains(observer)) m_observers.append(observer);
+}
+
+void GameSession::removeObserver(SeatObserver* observer) { m_observers.removeAll(observer); }
+
+template <class F>
+void GameSession::toObservers(F call) {
+    // A copy: an observer may remove itself (or end the program) while it is called.
+    const QList<SeatObserver*> observers = m_observers;
+    for (SeatObserver* o : observers)
+        if (m_observers.contains(o)) call(*o);
+}
+
+bool GameSession::loadWordList(QString* error) {
+    return m_model.wordList().loadFile(m_context.dictionaryPath(), error);
+}
+
+// ---------------------------------------------------------------- setting up
+
+void GameSession::StartSinglePlayerGame(qint16 colour, const QString& name) {
+    m_context.MyPlayerName = name;
+    m_model.StartSinglePlayerGame(colour, name);
+}
+
+bool GameSession::setCounterColour(qint16 colour) {
+    if (!isCounterColour(colour)) return false;
+    m_context.MyCounterColour = colour;
+    m_lobby.SetLobbyCounter(0, colour);
+    LobbyChanged();
+    m_link->SendCounterChange(m_context.MyPlayerName, colour);
+    m_context.MyChatColour = CounterTextColour(colour);
+    return true;
+}
+
+void GameSession::takeRole(qint16 role, const QString& name) {
+    m_context.NetworkRole = role;
+    m_context.MyPlayerName = name;
+    m_lobby.SetLobbyCounter(0, m_context.MyCounterColour);
+    m_lobby.setName(0, name);
+    LobbyChanged();
+}
+
+bool GameSession::host(QString* error) { return m_link->host(error); }
+
+bool GameSession::join(const QString& address) {
+    // Once the host has said "Who?", a second press would drop the registered connection.
+    if (const ClientSession* c = m_link->clientSession(); c && c->isWelcomed()) return false;
+    m_link->join(address);
+    return true;
+}
+
+bool GameSession::joinGame(const QString& address, quint16 port, const QString& name,
+                           qint16 colour) {
+    if (!isCounterColour(colour)) return false;
+    m_context.MyCounterColour = colour;
+    m_context.MyChatColour = CounterTextColour(colour);
+    takeRole(2, name);
+    m_link->setPortOverride(port);
+    return join(address);
+}
+
+void GameSession::stopListening() { m_link->StopListening(); }
+
+void GameSession::StartMultiPlayerGame() {
+    for (int i = 0; i < Lobby::SlotCount; ++i) {
+        const Lobby::Slot& slot = m_lobby.slot(i);
+        m_model.setRow(i, slot.name, slot.colour);
+        m_model.setCounterColour(i, slot.colour);
+    }
+    if (m_context.NetworkRole != 1) return;
+    emit hostStartingGame();
+    m_link->StopListening();
+    const qint16 square = m_model.RandomStartSquare();
+    m_model.SetCounterPos(square, 0);
+    m_link->SendStartSquare(m_lobby.slot(0).name, square);
+}
+
+bool GameSession::StartGame() {
+    // The start's sends let events run: a second Start Game must not start it again.
+    if (m_gameStarted) return false;
+    m_gameStarted = true;
+    StartMultiPlayerGame();
+    toObservers([](SeatObserver& o) { o.hideSetupDialog(); });
+    m_model.HighlightDice();
+    m_model.setMyTurn(true);
+    notePhase();
+    QCoreApplication::processEvents();
+    m_link->SendGameStarted();
+    emit gameStarted();
+    return true;
+}
+
+// ---------------------------------------------------------------- the turn
+
+TurnPhase GameSession::phase() const {
+    if (m_context.NetworkRole != 0 && !m_model.MyTurn()) return TurnPhase::Waiting;
+    if (m_model.rowCounterDraggable()) return TurnPhase::Placing;
+    if (m_model.rolling()) return TurnPhase::Rolling;
+    if (m_model.dice().enabled) return TurnPhase::ReadyToRoll;
+    if (m_model.counter(0).draggable)
+        return m_model.choosingAny() ? TurnPhase::Choosing : TurnPhase::Moving;
+    if (m_model.checkEnabled() || m_model.skipEnabled()) return TurnPhase::WordPhase;
+    return TurnPhase::Waiting;
+}
+
+bool GameSession::canMove() const {
+    const TurnPhase p = phase();
+    return (p == TurnPhase::Moving || p == TurnPhase::Choosing) && !m_model.flightRunning();
+}
+
+QList<int> GameSession::moveTargets() const {
+    QList<int> targets;
+    if (!m_model.counter(0).draggable) return targets;
+    for (int i = 0; i < Board::SquareCount; ++i)
+        if (m_model.isHighlighted(i)) targets.append(i);
+    return targets;
+}
+
+void GameSession::notePhase() {
+    if (m_phasePending) return;
+    m_phasePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_phasePending = false;
+        const TurnPhase now = phase();
+        if (now == m_reportedPhase) return;
+        m_reportedPhase = now;
+        emit phaseChanged(now);
+    });
+}
+
+bool GameSession::rollDice() {
+    if (!m_model.dice().enabled) return false;
+    m_model.clickDie();
+    return m_model.rolling();
+}
+
+bool GameSession::moveTo(int square) {
+    return m_model.dropOnSquare(DragSource::BoardCounter, square);
+}
+
+bool GameSession::placeRowCounter(int square) {
+    return m_model.dropOnSquare(DragSource::RowCounter, square);
+}
+
+bool GameSession::arrange(int from, int to) {
+    if (!m_model.beginRackDrag(from)) return false;
+    return m_model.dropOnRackSlot(from, to);
+}
+
+bool GameSession::checkWord() {
+    if (!m_model.checkEnabled()) return false;
+    m_model.CheckWord();
+    return m_model.playEnabled();
+}
+
+bool GameSession::playWord() {
+    if (!m_model.playEnabled()) return false;
+    m_model.PlayWord();
+    return true;
+}
+
+bool GameSession::skip() {
+    if (!m_model.skipEnabled()) return false;
+    m_model.SkipWord();
+    return true;
+}
+
+void GameSession::EndTurn() { m_model.EndTurn(); }
+
+// ---------------------------------------------------------------- talking and leaving
+
+bool GameSession::chat(const QString& text) {
+    if (m_chatSending) return false;
+    m_chatSending = true;
+    m_link->SendChat(text);
+    m_chatSending = false;
+    AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
+               false);
+    return true;
+}
+
+void GameSession::leave() {
+    if (m_leaving) return;
+    m_leaving = true;
+    m_link->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
+    toObservers([](SeatObserver& o) { o.endOfProgram(); });
+    emit programEnded();
+}
+
+// ---------------------------------------------------------------- NetGameHooks
+
+void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
+    toObservers([&](SeatObserver& o) { o.historyLine(text, colour, bold, italic); });
+    emit historyLine(text, colour, bold, italic);
+}
+
+void GameSession::SetCounterPos(qint16 square, qint16 slot) { m_model.SetCounterPos(square, slot); }
+
+void GameSession::ClearPlayerName(int slot) { m_model.clearRowName(slot); }
+
+void GameSession::RequestLookup(const QString& word) {
+    toObservers([&](SeatObserver& o) { o.lookupRequested(word); });
+    emit lookupRequested(word);
+}
+
+void GameSession::AddPlayerWord(int slot, const QString& word) { m_model.addRowWord(slot, word); }
+
+void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
+    m_model.setRowLastWordScore(slot, score);
+}
+
+int GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
+
+void GameSession::SetPlayerScore(int slot, qint16 total) { m_model.setRowTotal(slot, total); }
+
+void GameSession::HighlightDice() { m_model.HighlightDice(); }
+
+void GameSession::SetMyTurn(bool myTurn) {
+    m_model.setMyTurn(myTurn);
+    notePhase();
+}
+
+int GameSession::LocalTurns() { return m_model.row(0).turns; }
+
+void GameSession::EnableRowCounterDrag() { m_model.setRowCounterDraggable(true); }
+
+void GameSession::HideSetupDialog() {
+    m_gameStarted = true;
+    toObservers([](SeatObserver& o) { o.hideSetupDialog(); });
+    emit gameStarted();
+}
+
+void GameSession::LobbyChanged() {
+    toObservers([](SeatObserver& o) { o.lobbyChanged(); });
+    emit lobbyChanged();
+}
+
+void GameSession::SetJoinEnabled(bool enabled) {
+    toObservers([&](SeatObserver& o) { o.setJoinEnabled(enabled); });
+}
+
+void GameSession::SetStartEnabled(bool enabled) {
+    toObservers([&](SeatObserver& o) { o.setStartEnabled(enabled); });
+}
+
+void GameSession::ShowMessageBox(const QString& text) {
+    toObservers([&](SeatObserver& o) { o.showMessageBox(text); });
+}
+
+void GameSession::ShowReceiveError(const QString& step, const QString& description,
+                                   const QString& raw) {
+    toObservers([&](SeatObserver& o) { o.showReceiveError(step, description, raw); });
+}
+
+void GameSession::EndProgram() { leave(); }

@@ -1,0 +1,221 @@
+#pragma once
+
+// GameSession: one seat at a game of Glyphquest, below any window.
+//
+// How a seat uses it (a window, a headless computer player, a test fake):
+//   1. Make a session (its own program folder and random source, or a context you own), load
+//      the word list with loadWordList(), and subscribe: connect to the signals below and/or
+//      addObserver() a SeatObserver for what is truly visual (message boxes, the setup dialog).
+//   2. Single player: StartSinglePlayerGame(colour, name). Host: takeRole(1, name), host(),
+//      later StartGame(). Join: joinGame(address, port, name, colour) (or takeRole(2, name)
+//      then join(address)); lobbyChanged() follows the lobby, gameStarted() fires on
+//      "GameStarted".
+//   3. A turn: phaseChanged() tells where the local player stands (TurnPhase). Placing: call
+//      placeRowCounter(square) on a letter square. ReadyToRoll: rollDice(); the roll runs on
+//      the model's timer and ends in Moving. Moving/Choosing: moveTo(square) for one of
+//      moveTargets() once canMove() holds (a letter still flying refuses moves; flightEnded()
+//      says when it has landed). WordPhase: arrange(from, to), checkWord(), then playWord() or
+//      skip(). Every command returns whether it was accepted; a refused command changes
+//      nothing, and a command never runs twice from input that arrives during its own send.
+//   4. chat(text) at any time; leave() runs the leave procedure once ("Leaving" in a network
+//      game) and emits programEnded(), as does the host's departure.
+// The model (model()) and the lobby (lobby()) are the state to show or to reason about; a seat
+// changes them only through the commands.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "game/gamemodel.h"
+#include "netgamehooks.h"
+#include "setup/gamecontext.h"
+#include "setup/lobby.h"
+
+class NetLink;
+
+// What a seat shows that is not game state. Every call is synchronous; the defaults do nothing.
+class SeatObserver {
+public:
+    virtual ~SeatObserver() = default;
+    // One line for the message history (sent and received traces, status and chat lines).
+    virtual void historyLine(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/,
+                             bool /*italic*/) {}
+    // A box with one OK button; returns once it is closed.
+    virtual void showMessageBox(const QString& /*text*/) {}
+    // The receive error box: the failing step, the error and the received data.
+    virtual void showReceiveError(const QString& step, const QString& description,
+                                  const QString& raw) {
+        showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+    }
+    // The lobby's names or colours changed.
+    virtual void lobbyChanged() {}
+    // The join button may (not) be pressed again.
+    virtual void setJoinEnabled(bool /*enabled*/) {}
+    // Start Game may (not) be pressed.
+    virtual void setStartEnabled(bool /*enabled*/) {}
+    // A network game has started: the setup dialog hides for good.
+    virtual void hideSetupDialog() {}
+    // The definition of `word` should be shown.
+    virtual void lookupRequested(const QString& /*word*/) {}
+    // The leave procedure has run: the program ends now.
+    virtual void endOfProgram() {}
+};
+
+// Where the local player stands in the turn cycle.
+enum class TurnPhase {
+    Waiting,      // not the local player's turn (or no game yet)
+    Placing,      // first turn of a joining player: put the row counter on a letter square
+    ReadyToRoll,  // the dice are offered
+    Rolling,      // the dice are rolling
+    Moving,       // move the counter by the current die to one of moveTargets()
+    Choosing,     // pick any vowel or consonant square among moveTargets()
+    WordPhase,    // arrange, check, then play or skip
+};
+
+// One game copy's state below the windows: the context, the model, the lobby and the network
+// link, Start Game and the model-to-network wiring. It is the network's NetGameHooks.
+class GameSession : public QObject, private NetGameHooks {
+    Q_OBJECT
+public:
+    // A session owning its context: files in `programDir`, random numbers from `random`.
+    explicit GameSession(const QString& programDir,
+                         std::shared_ptr<RandomSource> random = std::make_shared<TwisterRandom>(),
+                         QObject* parent = nullptr);
+    // A session over a context the caller owns and keeps alive longer than the session.
+    explicit GameSession(GameContext& context, QObject* parent = nullptr);
+    // Closes the network link first (it refers to the lobby and the context), then the rest.
+    ~GameSession() override;
+
+    GameContext& context() { return m_context; }
+    GameModel& model() { return m_model; }
+    Lobby& lobby() { return m_lobby; }
+    const Lobby& lobby() const { return m_lobby; }
+    NetLink& net() { return *m_link; }
+
+    // Observers get the visual calls in the order added. Not owned; remove before destroying.
+    void addObserver(SeatObserver* observer);
+    void removeObserver(SeatObserver* observer);
+
+    // Reads dictionary.dic from the program folder; false with the reason in `error`.
+    bool loadWordList(QString* error = nullptr);
+
+    // --- setting up
+    // Single Player Game: slot 0 becomes `name` with counter `colour`; the first turn begins.
+    void StartSinglePlayerGame(qint16 colour, const QString& name);
+    // The counter colour 1..6 changes: lobby slot 0, the chat colour and, in a network game,
+    // "CounterChange". False (nothing changes) outside 1..6.
+    bool setCounterColour(qint16 colour);
+    // Hosting (1) or joining (2) as `name`: sets the role and the name and shows the local
+    // player in lobby slot 0 with the local counter colour.
+    void takeRole(qint16 role, const QString& name);
+    // Click to host a game: starts listening (see NetLink::host).
+    bool host(QString* error = nullptr);
+    // Click to join a hosted game: connects to `address` (name or IP) on the link's port.
+    // Refused once the host has welcomed this copy.
+    bool join(const QString& address);
+    // A headless join: colour, role and name, port, then join(address).
+    bool joinGame(const QString& address, quint16 port, const QString& name, qint16 colour);
+    // Joining Player chosen: stop listening.
+    void stopListening();
+    // Copies lobby slots 0..3 into the model's rows; on the host also stops listening, places
+    // the host's counter on a random letter square and sends it as "Move".
+    void StartMultiPlayerGame() override;
+    // Start Game on the host: the rows, the host's first turn, "GameStarted". Runs once;
+    // false when it has already run.
+    bool StartGame();
+    // Whether the network game has started on this copy.
+    bool hasGameStarted() const { return m_gameStarted; }
+
+    // --- the local player's turn (each returns whether it was accepted)
+    TurnPhase phase() const;
+    // Whether moveTo() would be heard now (Moving or Choosing, no letter in flight).
+    bool canMove() const;
+    // The squares the counter may move to now.
+    QList<int> moveTargets() const;
+    // A click on a die: rolls all five. Off the board it shows "Put your counter on the
+    // board!" and returns false.
+    bool rollDice();
+    // The counter moves to square `square` (a highlighted target).
+    bool moveTo(int square);
+    // A joining player's first turn: the row counter goes onto letter square `square`.
+    bool placeRowCounter(int square);
+    // Rack slot `from` dragged onto slot `to`.
+    bool arrange(int from, int to);
+    // Check Word; true when the arranged word was found (Play Word is then offered).
+    bool checkWord();
+    // Play Word.
+    bool playWord();
+    // Skip Playing A Word.
+    bool skip();
+    // Ends the local turn of a network game (as Play Word and Skip do).
+    void EndTurn();
+
+    // --- talking and leaving
+    // A chat line: "Msg" in a network game and the local history line. Refused (false) while
+    // an earlier chat line is still being sent.
+    bool chat(const QString& text);
+    bool chatSending() const { return m_chatSending; }
+    // The leave procedure: "Leaving" in a network game, one pass of events, programEnded().
+    // Runs once.
+    void leave();
+    bool leaving() const { return m_leaving; }
+
+signals:
+    // One history line (also given to the observers).
+    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic);
+    // The lobby's names or colours changed.
+    void lobbyChanged();
+    // The network game has started on this copy.
+    void gameStarted();
+    // The host ran its own start steps (rows copied, before its square is sent).
+    void hostStartingGame();
+    // The local player's turn phase changed (reported once the current event has finished).
+    void phaseChanged(TurnPhase phase);
+    // A flying letter has landed in the rack.
+    void flightEnded();
+    // The definition of `word` should be looked up.
+    void lookupRequested(const QString& word);
+    // The leave procedure has run.
+    void programEnded();
+
+private:
+    void wireModel();
+    void notePhase();
+    template <class F>
+    void toObservers(F call);
+
+    // NetGameHooks: the network reaching this seat.
+    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
+    void SetCounterPos(qint16 square, qint16 slot) override;
+    void ClearPlayerName(int slot) override;
+    void RequestLookup(const QString& word) override;
+    void AddPlayerWord(int slot, const QString& word) override;
+    void ShowPlayerWordScore(int slot, qint16 score) override;
+    int PlayerScore(int slot) override;
+    void SetPlayerScore(int slot, qint16 total) override;
+    void HighlightDice() override;
+    void SetMyTurn(bool myTurn) override;
+    int LocalTurns() override;
+    void EnableRowCounterDrag() override;
+    void HideSetupDialog() override;
+    void LobbyChanged() override;
+    void SetJoinEnabled(bool enabled) override;
+    void SetStartEnabled(bool enabled) override;
+    void ShowMessageBox(const QString& text) override;
+    void ShowReceiveError(const QString& step, const QString& description,
+                          const QString& raw) override;
+    void EndProgram() override;
+
+    std::unique_ptr<GameContext> m_ownContext;
+    GameContext& m_context;
+    Lobby m_lobby;
+    GameModel m_model;
+    std::unique_ptr<NetLink> m_link;
+    QList<SeatObserver*> m_observers;
+    TurnPhase m_reportedPhase = TurnPhase::Waiting;
+    bool m_phasePending = false;
+    bool m_gameStarted = false;
+    bool m_chatSending = false;
+    bool m_leaving = false;
+};

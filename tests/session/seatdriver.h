@@ -1,0 +1,133 @@
+#pragma once
+// Headless seats of a game: sessions driven through their commands only, as a computer player
+// drives one.
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "gamesession.h"
+#include "loopback.h"
+#include "netlink.h"
+
+// Processes events as they come until `done` holds; false after `ms` milliseconds. It does not
+// sleep between passes, so the 1 ms letter flight keeps its pace.
+template <class F>
+bool spinUntil(F done, int ms = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;  // ends every wait for events in good time
+    wake.start(5);
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Records what a session shows: message boxes, receive errors, the end of the program.
+struct RecordingSeat : SeatObserver {
+    QStringList boxes;
+    QStringList errors;
+    int lobbyChanges = 0;
+    int ended = 0;
+    bool hidden = false;
+    void showMessageBox(const QString& text) override { boxes << text; }
+    void showReceiveError(const QString& step, const QString&, const QString&) override {
+        errors << step;
+    }
+    void lobbyChanged() override { ++lobbyChanges; }
+    void hideSetupDialog() override { hidden = true; }
+    void endOfProgram() override { ++ended; }
+};
+
+// One headless copy of the game in its own folder, with a word list of every single letter
+// and `extra` words.
+struct Seat {
+    explicit Seat(std::shared_ptr<RandomSource> random, const QByteArray& extra = {}) {
+        QByteArray words;
+        for (char c = 'a'; c <= 'z'; ++c) words += QByteArray(1, c) + "\r\n";
+        words += extra;
+        QFile f(dir.filePath(QStringLiteral("dictionary.dic")));
+        if (f.open(QIODevice::WriteOnly)) f.write(words);
+        f.close();
+        session = std::make_unique<GameSession>(dir.path(), std::move(random));
+        session->addObserver(&seen);
+        session->net().setPausePasses(50);
+        session->net().setSettleInterval(20);
+        loaded = session->loadWordList();
+    }
+    ~Seat() {
+        if (session) session->removeObserver(&seen);
+    }
+    GameSession& operator*() { return *session; }
+    GameSession* operator->() { return session.get(); }
+
+    QTemporaryDir dir;
+    RecordingSeat seen;
+    std::unique_ptr<GameSession> session;
+    bool loaded = false;
+};
+
+// The first letter square from `from` on.
+inline int letterSquareFrom(int from) {
+    const Board& board = Board::instance();
+    for (int i = 0; i < Board::SquareCount; ++i) {
+        const int sq = (from + i) % Board::SquareCount;
+        if (!board.isSpecial(sq)) return sq;
+    }
+    return -1;
+}
+
+// Plays one whole local turn through the commands: places the row counter when asked, rolls,
+// takes the first target of every die, then plays the first collected letter as a word (or
+// skips when `playWord` is false). False when the turn does not end within `ms`.
+inline bool playTurn(GameSession& s, bool playWord = true, int place = 5, int ms = 10000) {
+    bool began = false;
+    return spinUntil(
+        [&] {
+            switch (s.phase()) {
+                case TurnPhase::Placing:
+                    began = true;
+                    s.placeRowCounter(letterSquareFrom(place));
+                    break;
+                case TurnPhase::ReadyToRoll:
+                    began = true;
+                    s.rollDice();
+                    break;
+                case TurnPhase::Rolling:
+                    began = true;
+                    break;
+                case TurnPhase::Moving:
+                case TurnPhase::Choosing:
+                    began = true;
+                    if (s.canMove()) s.moveTo(s.moveTargets().front());
+                    break;
+                case TurnPhase::WordPhase: {
+                    began = true;
+                    if (s.model().flightRunning()) break;
+                    if (playWord) {
+                        const Rack& rack = s.model().rack();
+                        for (int i = 0; i < Rack::FirstArrangingSlot; ++i) {
+                            const QString t = rack.slot(i);
+                            if (!t.isEmpty() && t != DoubleWordToken) {
+                                if (rack.slot(Rack::FirstArrangingSlot).isEmpty())
+                                    s.arrange(i, Rack::FirstArrangingSlot);
+                                break;
+                            }
+                        }
+                        if (s.checkWord() && s.playWord()) break;
+                    }
+                    s.skip();
+                    break;
+                }
+                case TurnPhase::Waiting:
+                    return began;
+            }
+            return false;
+        },
+        ms);
+}

@@ -1,0 +1,145 @@
+// Game sessions with no window: headless seats that host, join, play and leave through the
+// session's commands and signals only.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "hostsession.h"
+#include "seatdriver.h"
+
+namespace {
+
+const QString kServerLeft =
+    QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
+
+// Every die shows 1; a random start square is square 3.
+std::shared_ptr<RandomSource> allOnes() {
+    return std::make_shared<ScriptedRandom>(std::vector<double>{0.04});
+}
+
+// Hal hosts on a free loopback port; returns the port (0 on failure).
+quint16 hostAs(GameSession& s, const QString& name, qint16 colour) {
+    s.context().MyCounterColour = colour;
+    s.takeRole(1, name);
+    s.net().setPortOverride(0);
+    return s.host() ? s.net().listeningPort() : 0;
+}
+
+}  // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aHeadlessSeatJoinsFollowsTheLobbyAndPlaysItsTurns() {
+        Seat hal(allOnes()), ann(allOnes());
+        QVERIFY(hal.loaded && ann.loaded);
+        const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
+        QVERIFY(port != 0);
+        QSignalSpy started(ann.session.get(), &GameSession::gameStarted);
+        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
+        QVERIFY(spinUntil([&] {
+            return hal->lobby().slot(1).name == QLatin1String("Ann") &&
+                   ann->lobby().slot(1).name == QLatin1String("Hal");
+        }));
+        QCOMPARE(int(hal->lobby().slot(1).colour), 3);
+        QCOMPARE(int(ann->lobby().slot(1).colour), 2);
+        QVERIFY(ann.seen.lobbyChanges > 0);
+        // A second join once welcomed would drop the registered connection: refused.
+        QVERIFY(!ann->join(QStringLiteral("127.0.0.1")));
+
+        QVERIFY(hal->StartGame());
+        QVERIFY(!hal->StartGame());
+        QVERIFY(hal.seen.hidden);
+        QVERIFY(spinUntil([&] { return started.count() == 1; }));
+        QVERIFY(ann.seen.hidden);
+        QCOMPARE(ann->model().row(1).name, QStringLiteral("Hal"));
+        QCOMPARE(hal->model().row(1).name, QStringLiteral("Ann"));
+        QVERIFY(spinUntil([&] {
+            return ann->model().counter(1).position == hal->model().counter(0).position;
+        }));
+
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY2(playTurn(*hal), "host turn");
+            QVERIFY2(playTurn(*ann, true, 5 + round), "joining turn");
+        }
+        QVERIFY(spinUntil([&] {
+            return hal->model().row(1).total == ann->model().row(0).total &&
+                   ann->model().row(1).total == hal->model().row(0).total &&
+                   hal->model().counter(1).position == ann->model().counter(0).position;
+        }));
+        QCOMPARE(ann->model().row(0).turns, 3);
+        QCOMPARE(hal->model().row(0).turns, 3);
+        QCOMPARE(hal->model().row(1).words.items().size(), 3);
+        QCOMPARE(ann->model().row(1).words.items().size(), 3);
+        QVERIFY(hal->model().row(0).total >= 3);
+        QVERIFY(hal.seen.boxes.isEmpty() && ann.seen.boxes.isEmpty());
+
+        // The host leaves: the seat is told and its program ends, once.
+        QSignalSpy annEnded(ann.session.get(), &GameSession::programEnded);
+        hal->leave();
+        hal->leave();
+        QVERIFY(spinUntil([&] { return annEnded.count() == 1; }));
+        QCOMPARE(ann.seen.boxes, QStringList{kServerLeft});
+        QCOMPARE(ann.seen.ended, 1);
+        QCOMPARE(hal.seen.ended, 1);
+    }
+
+    void phasesFollowTheTurnCycle() {
+        Seat hal(allOnes()), ann(allOnes());
+        const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
+        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
+        QVERIFY(spinUntil([&] { return hal->net().hostSession()->isRegistered(1); }));
+        QList<TurnPhase> phases;
+        connect(ann.session.get(), &GameSession::phaseChanged, this,
+                [&](TurnPhase p) { phases << p; });
+        hal->StartGame();
+        QVERIFY(playTurn(*hal, false));
+        QVERIFY(spinUntil([&] { return ann->phase() == TurnPhase::Placing; }));
+        // Off the board the dice say so and do not roll.
+        QVERIFY(!ann->rollDice());
+        QCOMPARE(ann.seen.boxes, QStringList{QStringLiteral("Put your counter on the board!")});
+        QVERIFY(Board::instance().isSpecial(0));
+        QVERIFY(!ann->placeRowCounter(0));  // a special square takes no counter
+        QVERIFY(playTurn(*ann, false));
+        QVERIFY(spinUntil([&] { return phases.size() >= 5 && phases.last() == TurnPhase::Waiting; }));
+        QCOMPARE(phases.first(), TurnPhase::Placing);
+        QVERIFY(phases.contains(TurnPhase::ReadyToRoll));
+        QVERIFY(phases.contains(TurnPhase::Moving));
+        QVERIFY(phases.indexOf(TurnPhase::WordPhase) > phases.indexOf(TurnPhase::Moving));
+        QCOMPARE(ann->model().row(0).turns, 1);
+        // Word commands outside the word phase are refused.
+        QVERIFY(!ann->skip());
+        QVERIFY(!ann->playWord());
+        QVERIFY(!ann->checkWord());
+    }
+
+    void aSinglePlayerSeatPlaysWithoutAnyNetwork() {
+        Seat solo(allOnes());
+        solo->StartSinglePlayerGame(4, QStringLiteral("Sol"));
+        QCOMPARE(solo->context().MyPlayerName, QStringLiteral("Sol"));
+        QVERIFY(spinUntil([&] { return solo->phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(solo->rollDice());
+        for (int die = 0; die < 5; ++die) {
+            QVERIFY(spinUntil([&] { return solo->canMove(); }));
+            QCOMPARE(solo->moveTargets().size(), 2);
+            const int p = solo->model().counter(0).position;
+            int target = solo->moveTargets().front();
+            if (Board::instance().isSpecial(target)) target = solo->moveTargets().back();
+            QVERIFY(!solo->moveTo((p + 3) % Board::SquareCount));  // not a target
+            QVERIFY(solo->moveTo(target));
+            QVERIFY(solo->model().counter(0).position != p);
+        }
+        QVERIFY(spinUntil([&] {
+            return solo->phase() == TurnPhase::WordPhase && !solo->model().flightRunning();
+        }));
+        QVERIFY(solo->arrange(0, 10));
+        QVERIFY(!solo->arrange(0, 10));  // slot 0 is empty now
+        QVERIFY(solo->checkWord());
+        QVERIFY(solo->playWord());
+        QCOMPARE(solo->model().row(0).total, qint16(1));
+        QCOMPARE(solo->model().row(0).turns, 1);
+        QVERIFY(solo->chat(QStringLiteral("hello")));
+    }
+};
+
+QTEST_MAIN(SessionTest)
+#include "session_test.moc"

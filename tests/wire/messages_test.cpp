@@ -1,0 +1,202 @@
+// The typed messages without sockets: the keyword table, the builders (byte for byte as the
+// game has always sent them), the parsers, and text fields that hold the wire's own bytes.
+#include "wire/messages.h"
+
+#include <gtest/gtest.h>
+
+#include "cp1252.h"
+#include "framereader.h"
+#include "messagewriter.h"
+
+namespace {
+
+QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text)); }
+
+const QString kSep = wire::FieldSeparator();
+const QString kMarker = wire::MessageMarker();
+
+wire::ReceivedMessage frameOf(const QString& text) {
+    return wire::ReceivedMessage(wire::FrameText(text));
+}
+
+// Every kind once, with plain texts.
+std::vector<wire::Message> oneOfEach() {
+    return {wire::Who{},
+            wire::IAm{"Ann", 3},
+            wire::NewPlayer{"Bob", 1},
+            wire::CounterChange{"Cy", 6},
+            wire::GameStarted{},
+            wire::Move{"Ann", 12},
+            wire::YourTurn{},
+            wire::CantMakeWord{"Bob"},
+            wire::MadeWord{"Cy", "QUIZ", 32},
+            wire::Msg{"Ann", QString::fromUtf16(u"J\u00F6rg says hi"), 16711680},
+            wire::Leaving{"SERVER"}};
+}
+
+}  // namespace
+
+TEST(KeywordTable, HoldsEveryKindOnceInCatalogueOrder) {
+    const auto table = wire::KeywordTable();
+    ASSERT_EQ(table.size(), 11u);
+    const char* keywords[] = {"Who?", "IAm",      "NewPlayer",    "CounterChange",
+                              "GameStarted", "Move", "YourTurn", "CantMakeWord",
+                              "MadeWord",    "Msg",  "Leaving"};
+    const int fields[] = {0, 2, 2, 2, 0, 2, 0, 1, 3, 3, 1};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(table[i].kind), i);
+        EXPECT_EQ(table[i].keyword, QLatin1String(keywords[i]));
+        EXPECT_EQ(table[i].fields, fields[i]) << keywords[i];
+        EXPECT_EQ(wire::KindOf(table[i].keyword), table[i].kind);
+        EXPECT_EQ(wire::FieldCountOf(table[i].keyword), fields[i]);
+    }
+    EXPECT_EQ(wire::KindOf(u"move"), std::nullopt);
+    EXPECT_EQ(wire::KindOf(u"Who"), std::nullopt);
+    EXPECT_EQ(wire::FieldCountOf(u"Hello"), -1);
+    for (const wire::Message& m : oneOfEach())
+        EXPECT_EQ(wire::InfoOf(wire::KindOf(m)).keyword,
+                  wire::ReceivedMessage(wire::FrameText(wire::Build(m))).keyword());
+}
+
+TEST(Builders, SendTheBytesTheGameHasAlwaysSent) {
+    EXPECT_EQ(MessageWriter::encodeFrame(wire::Build(wire::Move{"Ann", 12})),
+              hex("A7B6807C7CFEB0B5F1D0A7FE4D6F7665A7FE416E6EA7FE3132"));
+    EXPECT_EQ(MessageWriter::encodeFrame(wire::Build(wire::YourTurn{})),
+              hex("A7B6807C7CFEB0B5F1D0A7FE596F75725475726E"));
+    const struct {
+        wire::Message message;
+        QStringList pieces;
+    } cases[] = {
+        {wire::Who{}, {"Who?"}},
+        {wire::IAm{"Ann", 3}, {"IAm", "Ann", "3"}},
+        {wire::IAm{"", 5}, {"IAm", "", "5"}},
+        {wire::NewPlayer{"Bob", 1}, {"NewPlayer", "Bob", "1"}},
+        {wire::CounterChange{"Cy", 6}, {"CounterChange", "Cy", "6"}},
+        {wire::GameStarted{}, {"GameStarted"}},
+        {wire::Move{"Ann", 0}, {"Move", "Ann", "0"}},
+        {wire::CantMakeWord{"Bob"}, {"CantMakeWord", "Bob"}},
+        {wire::MadeWord{"Cy", "QUIZ", 32}, {"MadeWord", "Cy", "QUIZ", "32"}},
+        {wire::MadeWord{"Cy", "", 0}, {"MadeWord", "Cy", "", "0"}},
+        {wire::MadeWord{"Cy", "AB", -4}, {"MadeWord", "Cy", "AB", "-4"}},
+        {wire::Msg{"Ann", "hi", 255}, {"Msg", "Ann", "hi", "255"}},
+        {wire::Msg{"Ann", "", 0}, {"Msg", "Ann", "", "0"}},
+        {wire::Leaving{"SERVER"}, {"Leaving", "SERVER"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wire::Build(c.message), wire::BuildMessage(c.pieces.front(), c.pieces.mid(1)))
+            << c.pieces.join('|').toStdString();
+}
+
+TEST(Parsers, ReadBackWhatTheBuildersWrote) {
+    for (const wire::Message& m : oneOfEach()) {
+        const auto parsed = wire::Parse(frameOf(wire::Build(m)));
+        ASSERT_TRUE(std::holds_alternative<wire::Message>(parsed)) << wire::Build(m).toStdString();
+        EXPECT_EQ(std::get<wire::Message>(parsed), m);
+    }
+    // Pieces beyond a kind's fields are ignored.
+    const auto move = wire::ParseMove(frameOf("Move" + kSep + "Ann" + kSep + "7" + kSep + "x"));
+    ASSERT_TRUE(std::holds_alternative<wire::Move>(move));
+    EXPECT_EQ(std::get<wire::Move>(move), (wire::Move{"Ann", 7}));
+}
+
+TEST(Parsers, NameTheFieldThatFails) {
+    const struct {
+        QString raw;
+        const char* what;
+    } cases[] = {
+        {"Move" + kSep + "Ann" + kSep + "76", "square"},
+        {"Move" + kSep + "Ann" + kSep + "-1", "square"},
+        {"Move" + kSep + "Ann" + kSep + "1 2", "square"},
+        {"Move" + kSep + "Ann", "square"},
+        {"Move", "name"},
+        {"IAm" + kSep + "Ann" + kSep + "7", "counter colour"},
+        {"IAm" + kSep + "Ann" + kSep + "0", "counter colour"},
+        {"NewPlayer" + kSep + "Bob" + kSep + "x", "counter colour"},
+        {"CounterChange" + kSep + "Cy", "counter colour"},
+        {"MadeWord" + kSep + "Cy" + kSep + "CAT" + kSep + "32768", "score"},
+        {"MadeWord" + kSep + "Cy" + kSep + "CAT", "score"},
+        {"MadeWord" + kSep + "Cy", "word"},
+        {"Msg" + kSep + "Ann" + kSep + "a" + kSep + "16777216", "chat colour"},
+        {"Msg" + kSep + "Ann" + kSep + "a" + kSep + "b" + kSep + "255", "chat colour"},
+        {"Msg" + kSep + "Ann" + kSep + "a" + kSep + "-1", "chat colour"},
+        {"CantMakeWord", "name"},
+        {"Leaving", "name"},
+        {"Hello" + kSep + "x", "keyword"},
+        {"yourturn", "keyword"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = wire::Parse(frameOf(c.raw));
+        ASSERT_TRUE(std::holds_alternative<wire::ParseError>(parsed)) << c.raw.toStdString();
+        EXPECT_EQ(std::get<wire::ParseError>(parsed).what, QLatin1String(c.what))
+            << c.raw.toStdString();
+        EXPECT_FALSE(std::get<wire::ParseError>(parsed).description.isEmpty());
+    }
+    const auto noMarker = wire::Parse(wire::ReceivedMessage("Move" + kSep + "Ann" + kSep + "1"));
+    EXPECT_EQ(std::get<wire::ParseError>(noMarker).what, QStringLiteral("marker"));
+    // A parser of one kind refuses another kind's frame.
+    const auto wrong = wire::ParseMove(frameOf(wire::Build(wire::Leaving{"Ann"})));
+    EXPECT_EQ(std::get<wire::ParseError>(wrong).what, QStringLiteral("keyword"));
+}
+
+TEST(Roles, HandleTheirOwnKeywords) {
+    using wire::Kind;
+    using wire::Role;
+    for (Kind k : {Kind::IAm, Kind::Msg, Kind::Leaving, Kind::Move, Kind::CounterChange,
+                   Kind::MadeWord}) {
+        EXPECT_TRUE(wire::HandledBy(Role::Host, k));
+        EXPECT_TRUE(wire::HandledBy(Role::Joining, k));
+    }
+    EXPECT_TRUE(wire::HandledBy(Role::Host, Kind::CantMakeWord));
+    EXPECT_FALSE(wire::HandledBy(Role::Joining, Kind::CantMakeWord));
+    for (Kind k : {Kind::Who, Kind::NewPlayer, Kind::GameStarted, Kind::YourTurn}) {
+        EXPECT_FALSE(wire::HandledBy(Role::Host, k));
+        EXPECT_TRUE(wire::HandledBy(Role::Joining, k));
+    }
+}
+
+// Text fields that hold the separator pair or the marker: the sender replaces the "§" that
+// would begin one, so the receiver cuts the same frame and the same fields as were built.
+TEST(SafeText, EveryFrameSplitsAsItWasBuilt) {
+    const QString s = kSep, m = kMarker;
+    const QString sect = QString(QChar(0xA7));
+    const struct {
+        QString text;
+        QString sent;
+    } cases[] = {
+        {"plain", "plain"},
+        {"a" + s + "b", "a?" + QString(QChar(0xFE)) + "b"},
+        {s, "?" + QString(QChar(0xFE))},
+        {s + s, "?" + QString(QChar(0xFE)) + "?" + QString(QChar(0xFE))},
+        {sect + s, sect + "?" + QString(QChar(0xFE))},
+        {"x" + m + "y", "x?" + m.mid(1) + "y"},
+        {m + s, "?" + m.mid(1) + "?" + QString(QChar(0xFE))},
+        {sect, sect},                                  // a lone section sign travels as it is
+        {sect + QChar(0xB6), sect + QChar(0xB6)},      // so does the marker's first pair alone
+        {"end" + sect, "end" + sect},
+        {QString(QChar(0xFE)) + "start", QString(QChar(0xFE)) + "start"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wire::SafeText(c.text), c.sent) << c.text.toStdString();
+        const std::vector<wire::Message> built = {
+            wire::Msg{c.text, c.text, 255}, wire::MadeWord{c.text, c.text, 9},
+            wire::IAm{c.text, 2}, wire::Leaving{c.text}, wire::Move{c.text, 3},
+            wire::CounterChange{c.text, 4}, wire::NewPlayer{c.text, 1},
+            wire::CantMakeWord{c.text}};
+        for (const wire::Message& message : built) {
+            // Two frames back to back through the frame reader, as they travel.
+            FrameReader reader;
+            QByteArray stream = MessageWriter::encodeFrame(wire::Build(message));
+            stream += MessageWriter::encodeFrame(wire::Build(wire::YourTurn{}));
+            QList<QByteArray> frames = reader.feed(stream);
+            frames.append(reader.takePending());
+            ASSERT_EQ(frames.size(), 2) << c.text.toStdString();
+            const wire::ReceivedMessage received(Cp1252::decode(frames[0]));
+            EXPECT_EQ(received.fieldCount(),
+                      wire::InfoOf(wire::KindOf(message)).fields) << c.text.toStdString();
+            const auto parsed = wire::Parse(received);
+            ASSERT_TRUE(std::holds_alternative<wire::Message>(parsed)) << c.text.toStdString();
+            EXPECT_EQ(wire::Build(std::get<wire::Message>(parsed)), wire::Build(message));
+            EXPECT_EQ(wire::SafeText(c.sent), c.sent);  // safe text stays as it is
+        }
+    }
+}
