@@ -131,7 +131,9 @@ void BotSeat::showReceiveError(const QString& step, const QString& description,
 }
 
 void BotSeat::setJoinEnabled(bool enabled) {
-    if (!enabled) m_welcomed = true;
+    if (enabled || m_welcomed) return;
+    m_welcomed = true;
+    log(QStringLiteral("joined the game at %1 as %2").arg(m_options.address, m_options.name));
 }
 
 void BotSeat::endOfProgram() {}
