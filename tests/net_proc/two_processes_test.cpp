@@ -263,6 +263,14 @@ private slots:
     // highlighted squares, then the bot joins in as a joining copy does and plays one whole
     // turn, which the test sees as a third player.
     void botJoinsARealHostAndPlaysOneTurn() {
+        // The copies of the test before are done; their windows would take the clicks.
+        m_peer.reset();
+        for (auto& game : m_games) {
+            if (!game) continue;
+            game->kill();
+            game->waitForFinished(kToolMs);
+            game.reset();
+        }
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const quint16 port = probe.serverPort();
