@@ -133,7 +133,10 @@ private slots:
             o.paceMs = 0;
             bots[b] = std::make_unique<BotSeat>(dirs[b].path(), o);
             BotSeat& bot = *bots[b];
-            bot.setLogSink([&problems, b](const QString& line) { problems << kNames[b + 1] + ": " + line; });
+            bot.setLogSink([&problems, b](const QString& line) {
+                if (!line.startsWith(QStringLiteral("joined the game at 127.0.0.1 as ")))
+                    problems << kNames[b + 1] + ": " + line;
+            });
             bot.session().net().setPausePasses(50);
             bot.session().net().setSettleInterval(20);
             bot.session().model().tmrDiceRoll().setInterval(1);
