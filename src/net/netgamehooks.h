@@ -4,9 +4,10 @@
 
 #include "game/colours.h"
 
-// What the network play needs from the two windows. Every call is synchronous: a call that
-// shows a message box returns only after the box is closed. Every text may come from another
-// copy of the game and must be shown as plain text (never as rich text or HTML).
+// What the network play needs from the copy it runs in (the game session, which passes what is
+// visual on to its observers). Every call is synchronous: a call that shows a message box
+// returns only after the box is closed. Every text may come from another copy of the game and
+// must be shown as plain text (never as rich text or HTML).
 class NetGameHooks {
 public:
     virtual ~NetGameHooks() = default;

@@ -176,7 +176,8 @@ void NetLink::SendTurnOver() {
     if (m_context.NetworkRole == 1) {
         if (m_host) m_host->EndOwnTurn();
     } else if (m_context.NetworkRole == 2) {
-        if (m_client) m_client->SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
+        if (m_client)
+            m_client->SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
     }
 }
 

@@ -33,7 +33,8 @@ GameSession::~GameSession() {
 }
 
 void GameSession::wireModel() {
-    connect(&m_model, &GameModel::moveMade, this, [this](qint16 square) { m_link->SendMove(square); });
+    connect(&m_model, &GameModel::moveMade, this,
+            [this](qint16 square) { m_link->SendMove(square); });
     connect(&m_model, &GameModel::wordPlayed, this,
             [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
     connect(&m_model, &GameModel::turnPassed, this, [this] { m_link->SendTurnOver(); });
@@ -44,6 +45,11 @@ void GameSession::wireModel() {
         connect(&m_model, changed, this, &GameSession::notePhase);
     connect(&m_model, &GameModel::counterChanged, this, [this](int k) {
         if (k == 0) notePhase();
+    });
+    connect(&m_model, &GameModel::rollEnded, this, [this] {
+        QList<int> values;
+        for (int v : m_model.dice().values) values.append(v);
+        emit diceRolled(values);
     });
     connect(&m_model, &GameModel::flightChanged, this, [this] {
         if (m_model.flightRunning()) return;

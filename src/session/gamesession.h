@@ -12,11 +12,12 @@
 //      "GameStarted".
 //   3. A turn: phaseChanged() tells where the local player stands (TurnPhase). Placing: call
 //      placeRowCounter(square) on a letter square. ReadyToRoll: rollDice(); the roll runs on
-//      the model's timer and ends in Moving. Moving/Choosing: moveTo(square) for one of
-//      moveTargets() once canMove() holds (a letter still flying refuses moves; flightEnded()
-//      says when it has landed). WordPhase: arrange(from, to), checkWord(), then playWord() or
-//      skip(). Every command returns whether it was accepted; a refused command changes
-//      nothing, and a command never runs twice from input that arrives during its own send.
+//      the model's timer, diceRolled() reports the throw and the phase becomes Moving.
+//      Moving/Choosing: moveTo(square) for one of moveTargets() once canMove() holds (a letter
+//      still flying refuses moves; flightEnded() says when it has landed). WordPhase:
+//      arrange(from, to), checkWord(), then playWord() or skip(). Every command returns
+//      whether it was accepted; a refused command changes nothing, and a command never runs
+//      twice from input that arrives during its own send.
 //   4. chat(text) at any time; leave() runs the leave procedure once ("Leaving" in a network
 //      game) and emits programEnded(), as does the host's departure.
 // The model (model()) and the lobby (lobby()) are the state to show or to reason about; a seat
@@ -172,6 +173,8 @@ signals:
     void hostStartingGame();
     // The local player's turn phase changed (reported once the current event has finished).
     void phaseChanged(TurnPhase phase);
+    // The dice have stopped rolling: the five values of the throw, die 0 first.
+    void diceRolled(const QList<int>& values);
     // A flying letter has landed in the rack.
     void flightEnded();
     // The definition of `word` should be looked up.

@@ -14,8 +14,8 @@
 #include "dictionaryview.h"
 #include "fonts.h"
 #include "layout.h"
-#include "tilestyle.h"
 #include "pictures.h"
+#include "tilestyle.h"
 
 namespace {
 constexpr double kClientWidth = 15270;
@@ -67,9 +67,8 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     showDice();
     showHeader();
     setFixedSize(sizeHint());
-    m_lookup->setHistorySink([this](const QString& t, ColourValue c, bool b, bool i) {
-        AddHistory(t, c, b, i);
-    });
+    m_lookup->setHistorySink(
+        [this](const QString& t, ColourValue c, bool b, bool i) { AddHistory(t, c, b, i); });
     m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
     m_session.addObserver(this);
 }

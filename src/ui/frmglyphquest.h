@@ -4,12 +4,12 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "game/gamemodel.h"
 #include "gamesession.h"
 #include "setup/gamecontext.h"
 #include "setup/history.h"
-#include <memory>
 
 class DropLabel;
 class NetLink;

@@ -4,9 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "gamesession.h"

@@ -53,9 +53,8 @@ private slots:
         QVERIFY(ann.seen.hidden);
         QCOMPARE(ann->model().row(1).name, QStringLiteral("Hal"));
         QCOMPARE(hal->model().row(1).name, QStringLiteral("Ann"));
-        QVERIFY(spinUntil([&] {
-            return ann->model().counter(1).position == hal->model().counter(0).position;
-        }));
+        QVERIFY(spinUntil(
+            [&] { return ann->model().counter(1).position == hal->model().counter(0).position; }));
 
         for (int round = 0; round < 3; ++round) {
             QVERIFY2(playTurn(*hal), "host turn");
@@ -88,6 +87,7 @@ private slots:
         const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
         QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] { return hal->net().hostSession()->isRegistered(1); }));
+        QSignalSpy throws(ann.session.get(), &GameSession::diceRolled);
         QList<TurnPhase> phases;
         connect(ann.session.get(), &GameSession::phaseChanged, this,
                 [&](TurnPhase p) { phases << p; });
@@ -100,12 +100,15 @@ private slots:
         QVERIFY(Board::instance().isSpecial(0));
         QVERIFY(!ann->placeRowCounter(0));  // a special square takes no counter
         QVERIFY(playTurn(*ann, false));
-        QVERIFY(spinUntil([&] { return phases.size() >= 5 && phases.last() == TurnPhase::Waiting; }));
+        QVERIFY(
+            spinUntil([&] { return phases.size() >= 5 && phases.last() == TurnPhase::Waiting; }));
         QCOMPARE(phases.first(), TurnPhase::Placing);
         QVERIFY(phases.contains(TurnPhase::ReadyToRoll));
         QVERIFY(phases.contains(TurnPhase::Moving));
         QVERIFY(phases.indexOf(TurnPhase::WordPhase) > phases.indexOf(TurnPhase::Moving));
         QCOMPARE(ann->model().row(0).turns, 1);
+        QVERIFY(throws.count() >= 1);
+        QCOMPARE(throws.first().first().value<QList<int>>(), (QList<int>{1, 1, 1, 1, 1}));
         // Word commands outside the word phase are refused.
         QVERIFY(!ann->skip());
         QVERIFY(!ann->playWord());

@@ -39,8 +39,8 @@ std::vector<wire::Message> oneOfEach() {
 TEST(KeywordTable, HoldsEveryKindOnceInCatalogueOrder) {
     const auto table = wire::KeywordTable();
     ASSERT_EQ(table.size(), 11u);
-    const char* keywords[] = {"Who?", "IAm",      "NewPlayer",    "CounterChange",
-                              "GameStarted", "Move", "YourTurn", "CantMakeWord",
+    const char* keywords[] = {"Who?",        "IAm",  "NewPlayer", "CounterChange",
+                              "GameStarted", "Move", "YourTurn",  "CantMakeWord",
                               "MadeWord",    "Msg",  "Leaving"};
     const int fields[] = {0, 2, 2, 2, 0, 2, 0, 1, 3, 3, 1};
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -141,8 +141,8 @@ TEST(Parsers, NameTheFieldThatFails) {
 TEST(Roles, HandleTheirOwnKeywords) {
     using wire::Kind;
     using wire::Role;
-    for (Kind k : {Kind::IAm, Kind::Msg, Kind::Leaving, Kind::Move, Kind::CounterChange,
-                   Kind::MadeWord}) {
+    for (Kind k :
+         {Kind::IAm, Kind::Msg, Kind::Leaving, Kind::Move, Kind::CounterChange, Kind::MadeWord}) {
         EXPECT_TRUE(wire::HandledBy(Role::Host, k));
         EXPECT_TRUE(wire::HandledBy(Role::Joining, k));
     }
@@ -170,8 +170,8 @@ TEST(SafeText, EveryFrameSplitsAsItWasBuilt) {
         {sect + s, sect + "?" + QString(QChar(0xFE))},
         {"x" + m + "y", "x?" + m.mid(1) + "y"},
         {m + s, "?" + m.mid(1) + "?" + QString(QChar(0xFE))},
-        {sect, sect},                                  // a lone section sign travels as it is
-        {sect + QChar(0xB6), sect + QChar(0xB6)},      // so does the marker's first pair alone
+        {sect, sect},                              // a lone section sign travels as it is
+        {sect + QChar(0xB6), sect + QChar(0xB6)},  // so does the marker's first pair alone
         {"end" + sect, "end" + sect},
         {QString(QChar(0xFE)) + "start", QString(QChar(0xFE)) + "start"},
     };
@@ -179,9 +179,9 @@ TEST(SafeText, EveryFrameSplitsAsItWasBuilt) {
         EXPECT_EQ(wire::SafeText(c.text), c.sent) << c.text.toStdString();
         const std::vector<wire::Message> built = {
             wire::Msg{c.text, c.text, 255}, wire::MadeWord{c.text, c.text, 9},
-            wire::IAm{c.text, 2}, wire::Leaving{c.text}, wire::Move{c.text, 3},
-            wire::CounterChange{c.text, 4}, wire::NewPlayer{c.text, 1},
-            wire::CantMakeWord{c.text}};
+            wire::IAm{c.text, 2},           wire::Leaving{c.text},
+            wire::Move{c.text, 3},          wire::CounterChange{c.text, 4},
+            wire::NewPlayer{c.text, 1},     wire::CantMakeWord{c.text}};
         for (const wire::Message& message : built) {
             // Two frames back to back through the frame reader, as they travel.
             FrameReader reader;
@@ -191,8 +191,8 @@ TEST(SafeText, EveryFrameSplitsAsItWasBuilt) {
             frames.append(reader.takePending());
             ASSERT_EQ(frames.size(), 2) << c.text.toStdString();
             const wire::ReceivedMessage received(Cp1252::decode(frames[0]));
-            EXPECT_EQ(received.fieldCount(),
-                      wire::InfoOf(wire::KindOf(message)).fields) << c.text.toStdString();
+            EXPECT_EQ(received.fieldCount(), wire::InfoOf(wire::KindOf(message)).fields)
+                << c.text.toStdString();
             const auto parsed = wire::Parse(received);
             ASSERT_TRUE(std::holds_alternative<wire::Message>(parsed)) << c.text.toStdString();
             EXPECT_EQ(wire::Build(std::get<wire::Message>(parsed)), wire::Build(message));

@@ -171,6 +171,9 @@ void GameModel::rollTick() {
         HighlightMoveTargets(m_dice.values[0]);
         m_counters[0].draggable = true;
         emit counterChanged(0);
+        emit diceChanged();
+        emit rollEnded();
+        return;
     }
     emit diceChanged();
 }

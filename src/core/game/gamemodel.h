@@ -167,6 +167,8 @@ signals:
     void resultLineChanged();
     void headerChanged();
     void rowCounterDragChanged();
+    // The dice have stopped rolling; dice().values holds the throw.
+    void rollEnded();
     // A message box with one OK button.
     void messageBox(const QString& text);
     // Network reports: a move, a played word, the turn passed on.

@@ -43,16 +43,16 @@ public:
             fail(QStringLiteral("marker"),
                  QStringLiteral("The data does not begin with the message marker."));
         else if (frame.keyword() != InfoOf(kind).keyword)
-            fail(QStringLiteral("keyword"),
-                 QStringLiteral("The keyword \"%1\" is not %2.")
-                     .arg(shortened(frame.keyword()), KeywordOf(kind)));
+            fail(QStringLiteral("keyword"), QStringLiteral("The keyword \"%1\" is not %2.")
+                                                .arg(shortened(frame.keyword()), KeywordOf(kind)));
     }
 
     QString text(int n, const QString& what) {
         if (m_error) return QString();
         const std::optional<QString> f = m_frame.field(n);
         if (!f) {
-            fail(what, QStringLiteral("Field %1 (%2) is missing from the message.").arg(n).arg(what));
+            fail(what,
+                 QStringLiteral("Field %1 (%2) is missing from the message.").arg(n).arg(what));
             return QString();
         }
         return *f;
@@ -254,17 +254,28 @@ Parsed<Message> Parse(const ReceivedMessage& frame) {
                           QStringLiteral("The keyword \"%1\" is not one the game sends.")
                               .arg(shortened(frame.keyword()))};
     switch (*kind) {
-        case Kind::Who: return widen(ParseWho(frame));
-        case Kind::IAm: return widen(ParseIAm(frame));
-        case Kind::NewPlayer: return widen(ParseNewPlayer(frame));
-        case Kind::CounterChange: return widen(ParseCounterChange(frame));
-        case Kind::GameStarted: return widen(ParseGameStarted(frame));
-        case Kind::Move: return widen(ParseMove(frame));
-        case Kind::YourTurn: return widen(ParseYourTurn(frame));
-        case Kind::CantMakeWord: return widen(ParseCantMakeWord(frame));
-        case Kind::MadeWord: return widen(ParseMadeWord(frame));
-        case Kind::Msg: return widen(ParseMsg(frame));
-        case Kind::Leaving: return widen(ParseLeaving(frame));
+        case Kind::Who:
+            return widen(ParseWho(frame));
+        case Kind::IAm:
+            return widen(ParseIAm(frame));
+        case Kind::NewPlayer:
+            return widen(ParseNewPlayer(frame));
+        case Kind::CounterChange:
+            return widen(ParseCounterChange(frame));
+        case Kind::GameStarted:
+            return widen(ParseGameStarted(frame));
+        case Kind::Move:
+            return widen(ParseMove(frame));
+        case Kind::YourTurn:
+            return widen(ParseYourTurn(frame));
+        case Kind::CantMakeWord:
+            return widen(ParseCantMakeWord(frame));
+        case Kind::MadeWord:
+            return widen(ParseMadeWord(frame));
+        case Kind::Msg:
+            return widen(ParseMsg(frame));
+        case Kind::Leaving:
+            return widen(ParseLeaving(frame));
     }
     return ParseError{QStringLiteral("keyword"), QString()};
 }
@@ -276,12 +287,15 @@ bool HandledBy(Role role, Kind kind) {
         case Kind::Leaving:
         case Kind::Move:
         case Kind::CounterChange:
-        case Kind::MadeWord: return true;
-        case Kind::CantMakeWord: return role == Role::Host;
+        case Kind::MadeWord:
+            return true;
+        case Kind::CantMakeWord:
+            return role == Role::Host;
         case Kind::Who:
         case Kind::NewPlayer:
         case Kind::GameStarted:
-        case Kind::YourTurn: return role == Role::Joining;
+        case Kind::YourTurn:
+            return role == Role::Joining;
     }
     return false;
 }

@@ -157,5 +157,4 @@ enum class Role { Host, Joining };
 // Leaving, Move, CounterChange, MadeWord; a joining copy: all but CantMakeWord).
 bool HandledBy(Role role, Kind kind);
 
-
 }  // namespace wire

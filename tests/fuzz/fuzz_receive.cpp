@@ -1,0 +1,116 @@
+// Fuzz target: the receive side of both roles, driven without sockets. The input is the byte
+// stream one peer sends; it is cut into frames as a connection cuts it (once whole and once
+// split at an offset the input chooses), every frame is decoded and read by the typed parsers,
+// and the readings are checked against the field reads of the receive handlers
+// (ReceiveFields) and against the builders.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "cp1252.h"
+#include "framereader.h"
+#include "receivefields.h"
+#include "wire/messages.h"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+QList<QByteArray> cut(QByteArrayView bytes, qsizetype splitAt) {
+    FrameReader reader;
+    QList<QByteArray> frames = reader.feed(bytes.first(splitAt));
+    frames += reader.feed(bytes.sliced(splitAt));
+    const QByteArray tail = reader.takePending();
+    if (!tail.isEmpty()) frames.append(tail);
+    return frames;
+}
+
+// Whether the handlers' own field reads for `kind` succeed on `frame`.
+bool handlerReadsSucceed(const wire::ReceivedMessage& frame, wire::Kind kind) {
+    const ReceiveFields f(frame, QStringLiteral("Fuzz"));
+    try {
+        switch (kind) {
+            case wire::Kind::Who:
+            case wire::Kind::GameStarted:
+            case wire::Kind::YourTurn:
+                break;
+            case wire::Kind::IAm:
+            case wire::Kind::NewPlayer:
+            case wire::Kind::CounterChange:
+                f.text(1, QStringLiteral("name"));
+                f.counterColour(2);
+                break;
+            case wire::Kind::Move:
+                f.text(1, QStringLiteral("name"));
+                f.square(2);
+                break;
+            case wire::Kind::CantMakeWord:
+            case wire::Kind::Leaving:
+                f.text(1, QStringLiteral("name"));
+                break;
+            case wire::Kind::MadeWord:
+                f.text(1, QStringLiteral("name"));
+                f.text(2, QStringLiteral("word"));
+                f.score(3);
+                break;
+            case wire::Kind::Msg:
+                f.text(1, QStringLiteral("name"));
+                f.text(2, QStringLiteral("text"));
+                f.chatColour(3);
+                break;
+        }
+    } catch (const ReceiveFailure&) {
+        return false;
+    }
+    return true;
+}
+
+void readFrame(const QByteArray& bytes) {
+    const QString raw = Cp1252::decode(bytes);
+    check(Cp1252::encode(raw) == bytes);
+    const wire::ReceivedMessage frame(raw);
+    const auto parsed = wire::Parse(frame);
+    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
+    if (!frame.hasMarker() || !kind) {
+        check(std::holds_alternative<wire::ParseError>(parsed));
+        check(!wire::LooksComplete(raw) || (frame.hasMarker() && kind));
+        return;
+    }
+    // A role either handles a keyword or not; the host hands every other one to its box.
+    check(wire::HandledBy(wire::Role::Host, *kind) || wire::HandledBy(wire::Role::Joining, *kind));
+    const bool ok = std::holds_alternative<wire::Message>(parsed);
+    check(ok == handlerReadsSucceed(frame, *kind));
+    if (!ok) return;
+    const wire::Message& message = std::get<wire::Message>(parsed);
+    check(wire::KindOf(message) == *kind);
+    check(frame.fieldCount() >= wire::InfoOf(*kind).fields);
+    check(wire::LooksComplete(raw));
+    // What a copy receives it can send again: the builder's frame reads back the same.
+    const QString rebuilt = wire::FrameText(wire::Build(message));
+    const wire::ReceivedMessage again(rebuilt);
+    check(again.fieldCount() == wire::InfoOf(*kind).fields);
+    const auto reparsed = wire::Parse(again);
+    check(std::holds_alternative<wire::Message>(reparsed));
+    check(std::get<wire::Message>(reparsed) == message);
+    // And it travels as one frame.
+    FrameReader reader;
+    check(reader.feed(Cp1252::encode(rebuilt)).isEmpty());
+    check(Cp1252::decode(reader.takePending()) == rebuilt);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 64 * 1024) return 0;
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QList<QByteArray> whole = cut(bytes, 0);
+    if (size > 0) {
+        const qsizetype splitAt =
+            static_cast<qsizetype>(data[0]) % static_cast<qsizetype>(size + 1);
+        check(cut(bytes, splitAt) == whole);
+    }
+    for (const QByteArray& f : whole) readFrame(f);
+    return 0;
+}

@@ -1,0 +1,412 @@
+// Whole game copies (session and windows) at the edges: commands clicked again during the
+// real send pause of the host (32,767 passes of event processing), and copies destroyed in
+// every state.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "gamecopy.h"
+#include "hostsession.h"
+#include "loopback.h"
+#include "netlink.h"
+#include "seatdriver.h"
+#include "windowdriver.h"
+#include "wire/messages.h"
+
+// Stops the calling test function when a helper it called has failed.
+#define CHECKED(call)                           \
+    do {                                        \
+        call;                                   \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
+
+namespace {
+
+// A copy of the game in its own folder, definitions pointed at a closed port.
+struct Copy {
+    explicit Copy(const QByteArray& closedPort) {
+        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")),
+                                "a\r\ncat\r\nhello\r\n");
+        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
+                                "[Definitions]\r\nDefinitionHost=127.0.0.1:" + closedPort + "\r\n");
+        game = std::make_unique<GameCopy>(dir.path(), random);
+        main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
+        loaded = game->Load();
+    }
+    frmGlyphquest& main() { return game->main(); }
+    GameSession& session() { return game->session(); }
+    int sentLines(const QString& text) {
+        int n = 0;
+        for (const HistoryLine& l : main().history().lines())
+            n += (l.colour == SentTraceColour && l.text == text) ? 1 : 0;
+        return n;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<ScriptedRandom> random =
+        std::make_shared<ScriptedRandom>(std::vector<double>{0.04});  // dice 1, start square 3
+    std::unique_ptr<GameCopy> game;
+    QStringList boxes;
+    bool loaded = false;
+};
+
+QString text(const wire::Message& m) { return wire::Build(m); }
+
+}  // namespace
+
+class CopyTest : public QObject {
+    Q_OBJECT
+
+    QByteArray m_closedPort;
+
+    // Hal hosts with the given send pause; Ann, a hand-driven peer, joins on socket 1.
+    std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, int pausePasses) {
+        hal.session().net().setPausePasses(pausePasses);
+        hal.session().net().setSettleInterval(20);
+        hal.session().net().setPortOverride(0);
+        hal.session().context().MyCounterColour = 2;
+        hal.session().takeRole(1, QStringLiteral("Hal"));
+        if (!hal.session().host()) return nullptr;
+        auto ann = RawPeer::connectTo(hal.session().net().listeningPort());
+        if (!spinUntil([&] { return ann->received(QStringLiteral("Who?")); })) return nullptr;
+        ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
+        if (!spinUntil([&] { return hal.session().net().hostSession()->isRegistered(1); }))
+            return nullptr;
+        return ann;
+    }
+
+    // Start Game, the host's five moves, then CAT spelled and checked: Play Word is offered.
+    void toWordPhase(Copy& hal) {
+        QVERIFY(hal.session().StartGame());
+        GameSession& s = hal.session();
+        QVERIFY(spinUntil([&] {
+            if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
+            if (s.canMove()) s.moveTo(s.moveTargets().front());
+            return s.phase() == TurnPhase::WordPhase && !s.model().flightRunning();
+        }));
+        GameModel& model = hal.session().model();
+        for (int s = 0; s < Rack::SlotCount; ++s) model.setRackSlot(s, QString());
+        model.setRackSlot(10, QStringLiteral("C"));
+        model.setRackSlot(11, QStringLiteral("A"));
+        model.setRackSlot(12, QStringLiteral("T"));
+        QTest::mouseClick(hal.main().cmdCheck, Qt::LeftButton);
+        QVERIFY(hal.main().cmdSubmitWord->isEnabled());
+    }
+
+    // Ann, a whole copy, joins Hal's game and both lobbies show both players.
+    void joinWithCopy(Copy& hal, Copy& ann) {
+        ann.session().net().setSettleInterval(20);
+        QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
+                                       hal.session().net().listeningPort(), QStringLiteral("Ann"),
+                                       3));
+        QVERIFY(spinUntil([&] {
+            return hal.session().lobby().slot(1).name == QLatin1String("Ann") &&
+                   ann.session().lobby().slot(1).name == QLatin1String("Hal");
+        }));
+    }
+    // Hal hosts with the given pause, nobody joined yet.
+    void hostAlone(Copy& hal, int pausePasses) {
+        hal.session().net().setPausePasses(pausePasses);
+        hal.session().net().setSettleInterval(20);
+        hal.session().net().setPortOverride(0);
+        hal.session().takeRole(1, QStringLiteral("Hal"));
+        QVERIFY(hal.session().host());
+    }
+
+private slots:
+    void initTestCase() {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        m_closedPort = QByteArray::number(probe.serverPort());
+    }
+
+    // Play Word or Skip clicked again (with Check Word and the other word button) while the
+    // host is still in the send pause of the first click: nothing more is sent or counted.
+    void wordCommandsRunOnceDuringTheRealSendPause_data() {
+        QTest::addColumn<bool>("play");
+        QTest::newRow("Play Word") << true;
+        QTest::newRow("Skip Playing A Word") << false;
+    }
+    void wordCommandsRunOnceDuringTheRealSendPause() {
+        QFETCH(bool, play);
+        Copy hal(m_closedPort);
+        QVERIFY(hal.loaded);
+        auto ann = hostWithAnn(hal, NetSession::DefaultPausePasses);
+        QVERIFY(ann);
+        toWordPhase(hal);
+        if (QTest::currentTestFailed()) return;
+
+        frmGlyphquest& w = hal.main();
+        const QString first =
+            play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
+                 : text(wire::YourTurn{});
+        int clickedInPause = 0;
+        bool pauseOver = false;
+        // The trace line is written just before the frame goes out and the pause begins.
+        QObject::connect(&hal.session(), &GameSession::historyLine, &w,
+                         [&](const QString& line, ColourValue colour, bool, bool) {
+                             if (colour != SentTraceColour) return;
+                             if (line == first && clickedInPause == 0) {
+                                 QTimer::singleShot(0, &w, [&] {
+                                     if (pauseOver) return;
+                                     ++clickedInPause;
+                                     QTest::mouseClick(w.cmdSubmitWord, Qt::LeftButton);
+                                     QTest::mouseClick(w.cmdCant, Qt::LeftButton);
+                                     QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
+                                     QVERIFY(!hal.session().playWord());
+                                     QVERIFY(!hal.session().skip());
+                                     QVERIFY(!hal.session().checkWord());
+                                 });
+                             }
+                         });
+        QTest::mouseClick(play ? w.cmdSubmitWord : w.cmdCant, Qt::LeftButton);
+        pauseOver = true;
+        QCOMPARE(clickedInPause, 1);
+        QVERIFY(spinUntil([&] { return ann->received(text(wire::YourTurn{})); }));
+        QTest::qWait(50);
+        QCOMPARE(ann->countReceived(text(wire::YourTurn{})), 1);
+        QCOMPARE(hal.sentLines(text(wire::YourTurn{})), 1);
+        int madeWords = 0;
+        for (const QString& f : ann->allFrames())
+            madeWords += wire::ReceivedMessage(f).keyword() == QLatin1String("MadeWord") ? 1 : 0;
+        QCOMPARE(madeWords, play ? 1 : 0);
+        QCOMPARE(hal.session().model().row(0).turns, 1);
+        QCOMPARE(int(hal.session().model().row(0).total), play ? 9 : 0);
+        QVERIFY(!w.cmdCheck->isEnabled());
+        QVERIFY(!w.cmdSubmitWord->isEnabled());
+        QVERIFY(!w.cmdCant->isEnabled());
+    }
+
+    // Send and Enter during the pause of a chat line send nothing more; the new text waits.
+    void chatSendsOnceDuringTheRealSendPause() {
+        Copy hal(m_closedPort);
+        auto ann = hostWithAnn(hal, NetSession::DefaultPausePasses);
+        QVERIFY(ann);
+        frmGlyphquest& w = hal.main();
+        const QString first = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
+                                             hal.session().context().MyChatColour});
+        bool inPause = false;
+        QObject::connect(&hal.session(), &GameSession::historyLine, &w,
+                         [&](const QString& line, ColourValue colour, bool, bool) {
+                             if (colour != SentTraceColour || line != first || inPause) return;
+                             inPause = true;
+                             QTimer::singleShot(0, &w, [&] {
+                                 QTest::keyClicks(w.txtMessage, QStringLiteral("again"));
+                                 QTest::keyClick(w.txtMessage, Qt::Key_Return);
+                                 QTest::mouseClick(w.cmdSend, Qt::LeftButton);
+                                 QVERIFY(!hal.session().chat(QStringLiteral("more")));
+                             });
+                         });
+        w.txtMessage->setText(QStringLiteral("hello"));
+        QTest::mouseClick(w.cmdSend, Qt::LeftButton);
+        QVERIFY(inPause);
+        QVERIFY(spinUntil([&] { return ann->received(first); }));
+        QTest::qWait(50);
+        int msgs = 0;
+        for (const QString& f : ann->allFrames())
+            msgs += wire::ReceivedMessage(f).keyword() == QLatin1String("Msg") ? 1 : 0;
+        QCOMPARE(msgs, 1);
+        QCOMPARE(w.txtMessage->text(), QStringLiteral("again"));
+        QVERIFY(w.cmdSend->isEnabled());
+    }
+
+    // "Click to join a hosted game" pressed again during the pass after the "IAm" answer (the
+    // button is still enabled then): the registered connection stays.
+    void joinClickedAgainWhileAnsweringTheHostChangesNothing() {
+        Copy hal(m_closedPort);
+        Copy ann(m_closedPort);
+        CHECKED(hostAlone(hal, 50));
+        ann.session().net().setPortOverride(hal.session().net().listeningPort());
+        ann.session().net().setSettleInterval(20);
+        auto* name = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"));
+        auto* server = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtServer"));
+        auto* join = ann.game->setup().findChild<QPushButton*>(QStringLiteral("cmdClient"));
+        QVERIFY(name && server && join);
+        name->setText(QStringLiteral("Ann"));
+        server->setText(QStringLiteral("127.0.0.1"));
+        const QString answer = text(wire::IAm{QStringLiteral("Ann"), 5});
+        int clicks = 0;
+        QObject::connect(&ann.session(), &GameSession::historyLine, &ann.main(),
+                         [&](const QString& line, ColourValue colour, bool, bool) {
+                             if (colour != SentTraceColour || line != answer || clicks) return;
+                             ++clicks;
+                             QVERIFY(join->isEnabled());
+                             QTest::mouseClick(join, Qt::LeftButton);
+                         });
+        QTest::mouseClick(join, Qt::LeftButton);
+        QVERIFY(
+            spinUntil([&] { return ann.session().lobby().slot(1).name == QLatin1String("Hal"); }));
+        QTest::qWait(200);
+        QCOMPARE(clicks, 1);
+        QVERIFY(!join->isEnabled());
+        QVERIFY(hal.session().net().hostSession()->isRegistered(1));
+        QCOMPARE(hal.session().net().hostSession()->GetNextFreeSocket(), qint16(2));
+        for (const HistoryLine& l : hal.main().history().lines())
+            QVERIFY2(!l.text.contains(QStringLiteral("has left")), qPrintable(l.text));
+    }
+
+    // A headless seat joins a windowed host and plays two rounds; the host's windows show it.
+    void aHeadlessSeatPlaysAgainstAWindowedHost() {
+        Copy hal(m_closedPort);
+        CHECKED(hostAlone(hal, 50));
+        Seat ann(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
+        QVERIFY(ann.loaded);
+        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), hal.session().net().listeningPort(),
+                              QStringLiteral("Ann"), 4));
+        auto* lobbyName = hal.game->setup().findChild<QLabel*>(QStringLiteral("lblPlayerName_1"));
+        QVERIFY(lobbyName);
+        QVERIFY(spinUntil([&] { return lobbyName->text() == QLatin1String("Ann"); }));
+        windowdriver::clickOption(hal.game->setup().findChild<QWidget*>(QStringLiteral("optHost")));
+        QTest::mouseClick(hal.game->setup().findChild<QPushButton*>(QStringLiteral("cmdStart")),
+                          Qt::LeftButton);
+        QVERIFY(!hal.game->setup().isVisible());
+        QVERIFY(spinUntil([&] { return ann->hasGameStarted(); }));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(playTurn(hal.session()));
+            QVERIFY(playTurn(*ann, true, 20));
+        }
+        QVERIFY(spinUntil([&] {
+            return hal.main().lblPlayerScore[1]->text() ==
+                   QString::number(ann->model().row(0).total);
+        }));
+        QCOMPARE(hal.main().lblPlayerName[1]->text(), QStringLiteral("Ann"));
+        QCOMPARE(int(hal.session().model().counter(1).position),
+                 int(ann->model().counter(0).position));
+        QVERIFY(hal.main().imgCounter[1]->isVisible());
+        QCOMPARE(hal.main().cboWord[1]->count(), 2);
+        QCOMPARE(ann->model().row(1).total, hal.session().model().row(0).total);
+        QVERIFY(hal.boxes.isEmpty());
+    }
+
+    // The session owns the lobby and the link; a lobby handed over once the link has begun
+    // hosting is refused, not half used.
+    void theLobbyStaysWithTheSessionThatHosts() {
+        Copy hal(m_closedPort);
+        hostAlone(hal, 50);
+        Lobby other;
+        QVERIFY(!hal.session().net().setLobby(&other));
+        QCOMPARE(&hal.session().net().lobby(), &hal.session().lobby());
+        QCOMPARE(&hal.game->setup().lobby(), &hal.session().lobby());
+    }
+
+    // A copy destroyed while the lobby is open: the other copy hears of it and carries on.
+    void aCopyDestroyedWithTheLobbyOpen() {
+        Copy hal(m_closedPort);
+        auto ann = std::make_unique<Copy>(m_closedPort);
+        CHECKED(hostAlone(hal, 50));
+        CHECKED(joinWithCopy(hal, *ann));
+        ann.reset();
+        QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name.isEmpty(); }));
+        QVERIFY(!hal.session().net().hostSession()->isConnected(1));
+
+        // And the host destroyed under a joined copy: that copy is told and ends.
+        auto host = std::make_unique<Copy>(m_closedPort);
+        Copy bob(m_closedPort);
+        CHECKED(hostAlone(*host, 50));
+        QSignalSpy ended(&bob.main(), &frmGlyphquest::programEnded);
+        CHECKED(joinWithCopy(*host, bob));
+        host.reset();
+        QVERIFY(spinUntil([&] { return ended.count() == 1; }));
+        QCOMPARE(bob.boxes.size(), 1);
+    }
+
+    // Copies destroyed while the game runs, the joining one during its own turn.
+    void copiesDestroyedWhileTheGameRuns() {
+        auto hal = std::make_unique<Copy>(m_closedPort);
+        auto ann = std::make_unique<Copy>(m_closedPort);
+        CHECKED(hostAlone(*hal, 50));
+        CHECKED(joinWithCopy(*hal, *ann));
+        QVERIFY(hal->session().StartGame());
+        QVERIFY(spinUntil([&] { return ann->session().hasGameStarted(); }));
+        QVERIFY(playTurn(hal->session(), false));
+        QVERIFY(spinUntil([&] { return ann->session().phase() == TurnPhase::Placing; }));
+        ann.reset();  // with the turn: the turn comes back to the host
+        QVERIFY(spinUntil([&] { return hal->session().phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(hal->session().rollDice());
+        hal.reset();  // mid-roll, its timers running
+        QTest::qWait(100);
+    }
+
+    // A copy destroyed inside the send pause of another, and a copy whose File > Exit is
+    // chosen inside its own send pause, destroyed once the event loop has control again.
+    void copiesDestroyedAroundASendPause() {
+        Copy hal(m_closedPort);
+        auto ann = std::make_unique<Copy>(m_closedPort);
+        CHECKED(hostAlone(hal, NetSession::DefaultPausePasses));
+        CHECKED(joinWithCopy(hal, *ann));
+        const QString chat = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("bye Ann"),
+                                            hal.session().context().MyChatColour});
+        bool destroyed = false;
+        QObject::connect(&hal.session(), &GameSession::historyLine, &hal.main(),
+                         [&](const QString& line, ColourValue colour, bool, bool) {
+                             if (colour != SentTraceColour || line != chat || destroyed) return;
+                             QTimer::singleShot(0, &hal.main(), [&] {
+                                 destroyed = true;
+                                 ann.reset();
+                             });
+                         });
+        QVERIFY(hal.session().chat(QStringLiteral("bye Ann")));
+        QVERIFY(destroyed);
+        QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name.isEmpty(); }));
+
+        auto host = std::make_unique<Copy>(m_closedPort);
+        Copy bob(m_closedPort);
+        CHECKED(hostAlone(*host, NetSession::DefaultPausePasses));
+        CHECKED(joinWithCopy(*host, bob));
+        QSignalSpy hostEnded(&host->main(), &frmGlyphquest::programEnded);
+        QSignalSpy bobEnded(&bob.main(), &frmGlyphquest::programEnded);
+        const QString hello = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
+                                             host->session().context().MyChatColour});
+        QObject::connect(&host->session(), &GameSession::historyLine, &host->main(),
+                         [&](const QString& line, ColourValue colour, bool, bool) {
+                             if (colour != SentTraceColour || line != hello) return;
+                             QTimer::singleShot(0, &host->main(),
+                                                [&] { host->main().mnuExit->trigger(); });
+                         });
+        QVERIFY(host->session().chat(QStringLiteral("hello")));
+        QCOMPARE(hostEnded.count(), 1);
+        host.reset();
+        QVERIFY(spinUntil([&] { return bobEnded.count() == 1; }));
+        QCOMPARE(bob.boxes,
+                 QStringList{QStringLiteral("The server has left the game. You cannot continue. "
+                                            "The game will now exit")});
+    }
+
+    // A name, a chat line and a word holding the separator pair or the marker reach the other
+    // copy as one message each, in their places.
+    void textsHoldingTheWiresOwnBytesArriveWhole() {
+        Copy hal(m_closedPort);
+        Copy ann(m_closedPort);
+        CHECKED(hostAlone(hal, 50));
+        const QString sep = wire::FieldSeparator();
+        const QString odd = QStringLiteral("A") + sep + QStringLiteral("nn");
+        ann.session().net().setSettleInterval(20);
+        QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
+                                       hal.session().net().listeningPort(), odd, 3));
+        const QString safe = wire::SafeText(odd);
+        QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name == safe; }));
+        QCOMPARE(int(hal.session().lobby().slot(1).colour), 3);
+        const QString line = QStringLiteral("x") + sep + QStringLiteral("y") +
+                             wire::MessageMarker() + QStringLiteral("z");
+        QVERIFY(ann.session().chat(line));
+        const QString shown = safe + QStringLiteral(": ") + wire::SafeText(line);
+        QVERIFY(spinUntil([&] {
+            for (const HistoryLine& l : hal.main().history().lines())
+                if (l.text == shown && l.colour == ann.session().context().MyChatColour)
+                    return true;
+            return false;
+        }));
+        QVERIFY(hal.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(CopyTest)
+#include "copy_test.moc"
