@@ -228,11 +228,8 @@ void BM_SoakTurns(benchmark::State& state) {
             waitFor([&] { return hal.net().hostSession()->isRegistered(i); });
         }
         waitFor([&] { return copies[1]->game->setup().lobby().slot(2).name == "Bob"; });
-        hal.game->StartMultiPlayerGame();
         hal.net().StopListening();
-        hal.net().SendStartSquare(QStringLiteral("Hal"), 3);
-        hal.net().SendGameStarted();
-        hal.model().setMyTurn(true);
+        hal.game->session().StartGame();
         double rss100 = 0, heap100 = 0;
         bool ok = true;
         for (int t = 0; t < turns && ok; ++t) {

@@ -67,7 +67,14 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     if (parser.isSet(help)) {
-        result.text = parser.helpText();
+        // The usage line names the program, not the path it was started by.
+        QString text = parser.helpText();
+        const qsizetype end = text.indexOf(QLatin1Char('\n'));
+        const QString usage = text.left(end);
+        const qsizetype options = usage.indexOf(QLatin1String(" ["));
+        text.replace(0, options < 0 ? end : options,
+                     QStringLiteral("Usage: ") + QCoreApplication::applicationName());
+        result.text = text;
         return result;
     }
     if (parser.isSet(version)) {
