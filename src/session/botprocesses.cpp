@@ -141,6 +141,12 @@ QStringList BotProcesses::runningNames() const {
     return names;
 }
 
+QList<qint64> BotProcesses::processIds() const {
+    QList<qint64> ids;
+    for (const Bot& bot : m_bots) ids << bot.process->processId();
+    return ids;
+}
+
 bool BotProcesses::allInLobby(const Lobby& lobby) const {
     for (const Bot& bot : m_bots) {
         if (!inLobby(lobby, bot.name)) return false;

@@ -51,6 +51,8 @@ public:
                   QString* error = nullptr);
     // The names of the computer players started here and still running.
     QStringList runningNames() const;
+    // Their process ids, in the same order.
+    QList<qint64> processIds() const;
     int runningCount() const { return static_cast<int>(runningNames().size()); }
     // Whether every running computer player's name is in `lobby`.
     bool allInLobby(const Lobby& lobby) const;

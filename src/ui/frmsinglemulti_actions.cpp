@@ -222,6 +222,7 @@ void frmSingleMulti::onHost() {
     m_session.takeRole(1, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit hostRequested();
+    updateComputerControls();
 }
 
 void frmSingleMulti::onJoin() {
