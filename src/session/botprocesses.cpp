@@ -84,14 +84,10 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
         if (error) *error = missing;
         return false;
     }
-    QStringList arguments{QStringLiteral("--host"),
-                          QStringLiteral("127.0.0.1:%1").arg(port),
-                          QStringLiteral("--name"),
-                          name,
-                          QStringLiteral("--colour"),
-                          QString::number(colour),
-                          QStringLiteral("--level"),
-                          BotLevelName(level)};
+    QStringList arguments{QStringLiteral("--host"),   QStringLiteral("127.0.0.1:%1").arg(port),
+                          QStringLiteral("--name"),   name,
+                          QStringLiteral("--colour"), QString::number(colour),
+                          QStringLiteral("--level"),  BotLevelName(level)};
     if (m_paceMs) arguments << QStringLiteral("--pace") << QString::number(*m_paceMs);
 
     auto* process = new QProcess(this);
@@ -100,7 +96,8 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
     m_bots.append(Bot{name, colour, process, {}});
     connect(process, &QProcess::readyReadStandardError, this, [this, process] {
         for (Bot& bot : m_bots) {
-            if (bot.process == process) bot.errors = (bot.errors + process->readAllStandardError()).right(2000);
+            if (bot.process == process)
+                bot.errors = (bot.errors + process->readAllStandardError()).right(2000);
         }
     });
     connect(process, &QProcess::finished, this, [this, process] {

@@ -1,10 +1,10 @@
 // The setup dialog's computer players: "Play against the computer" beside the mode choice and
 // "Add computer player" below the host frame. The processes themselves are BotProcesses'.
 #include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "frmglyphquest.h"
@@ -47,9 +47,8 @@ void frmSingleMulti::buildComputerControls() {
     // Beside the mode choice, right of the short radio captions.
     cboOpponents = named(new QComboBox(Frame1), QStringLiteral("cboOpponents"));
     for (int n = 1; n <= 3; ++n) {
-        cboOpponents->addItem(n == 1 ? QStringLiteral("1 opponent")
-                                     : QStringLiteral("%1 opponents").arg(n),
-                              n);
+        cboOpponents->addItem(
+            n == 1 ? QStringLiteral("1 opponent") : QStringLiteral("%1 opponents").arg(n), n);
     }
     layout::place(cboOpponents, 2280, 555, 1440, 330);
     cboComputerLevel = levelBox(Frame1, QStringLiteral("cboComputerLevel"));
@@ -170,6 +169,7 @@ void frmSingleMulti::playAgainstComputer() {
         return;
     }
     const quint16 port = m_session.net().listeningPort();
+    showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)").arg(port));
     QString error;
     for (int i = 0; i < choices.opponents; ++i) {
         if (!m_bots->startFor(m_lobby, choices.level, port, nullptr, &error)) {
@@ -198,7 +198,8 @@ bool frmSingleMulti::addComputerPlayer() {
 void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
     updateComputerControls();
     if (m_started || m_session.hasGameStarted() || m_session.leaving()) return;
-    QString text = QStringLiteral("The computer player %1 stopped before the game began.").arg(name);
+    QString text =
+        QStringLiteral("The computer player %1 stopped before the game began.").arg(name);
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
     if (m_waitingForComputers) {
         abandonComputerGame(text);

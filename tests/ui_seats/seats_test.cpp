@@ -76,8 +76,8 @@ struct Copy {
     int seated() const {
         int n = 0;
         for (int i = 1; i < Lobby::SlotCount; ++i) {
-            n += game->session().lobby().slot(i).name.startsWith(QLatin1String("Computer ")) ? 1
-                                                                                             : 0;
+            n +=
+                game->session().lobby().slot(i).name.startsWith(QLatin1String("Computer ")) ? 1 : 0;
         }
         return n;
     }
@@ -120,8 +120,9 @@ private slots:
             names.insert(lobby.slot(i).name);
             colours.insert(lobby.slot(i).colour);
         }
-        QCOMPARE(names, (QSet<QString>{QStringLiteral("Hal"), QStringLiteral("Computer 1"),
-                                       QStringLiteral("Computer 2"), QStringLiteral("Computer 3")}));
+        QCOMPARE(names,
+                 (QSet<QString>{QStringLiteral("Hal"), QStringLiteral("Computer 1"),
+                                QStringLiteral("Computer 2"), QStringLiteral("Computer 3")}));
         QCOMPARE(colours.size(), 4);
         QVERIFY(hal.boxes.isEmpty());
 
@@ -149,7 +150,7 @@ private slots:
     void playAgainstTheComputerGoesRound() {
         Copy hal;
         QVERIFY(hal.loaded);
-        hal.find<QComboBox>("cboOpponents")->setCurrentIndex(1);  // 2 opponents
+        hal.find<QComboBox>("cboOpponents")->setCurrentIndex(1);      // 2 opponents
         hal.find<QComboBox>("cboComputerLevel")->setCurrentIndex(0);  // Easy
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
 
@@ -236,16 +237,66 @@ private slots:
     void computerThatNeverJoinsGivesABox() {
         Copy hal;
         const QString silent = hal.path + QStringLiteral("/silent-bot");
-        windowdriver::writeFile(silent, "#!/bin/sh\nexec sleep 30\n");
+        // It does not even heed SIGTERM: it is killed after the stop wait.
+        windowdriver::writeFile(silent, "#!/bin/sh\ntrap '' TERM\nexec sleep 30\n");
         QFile::setPermissions(silent, QFile::permissions(silent) | QFileDevice::ExeOwner);
         hal.setup().bots().setProgram(silent);
         hal.setup().setBotJoinWaitMs(400);
+        hal.setup().bots().setStopWaitMs(300);
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
+        const QList<qint64> pids = hal.setup().bots().processIds();
+        QCOMPARE(pids.size(), 1);
         QVERIFY(waitUntil([&] { return !hal.boxes.isEmpty(); }, 5000));
         QVERIFY2(hal.boxes.front().contains(QLatin1String("did not join")),
                  qPrintable(hal.boxes.front()));
         QCOMPARE(hal.setup().bots().runningCount(), 0);
+        QVERIFY(processGone(pids.front()));
         QVERIFY(!hal.session().hasGameStarted());
+    }
+
+    void computerThatStopsGivesABoxWithItsReason() {
+        Copy hal;
+        const QString failing = hal.path + QStringLiteral("/failing-bot");
+        windowdriver::writeFile(failing, "#!/bin/sh\necho 'glyphbot: no word list' >&2\nexit 1\n");
+        QFile::setPermissions(failing, QFile::permissions(failing) | QFileDevice::ExeOwner);
+        hal.setup().bots().setProgram(failing);
+        QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !hal.boxes.isEmpty(); }, 5000));
+        QVERIFY2(hal.boxes.front().contains(QLatin1String("Computer 1 stopped")),
+                 qPrintable(hal.boxes.front()));
+        QVERIFY(hal.boxes.front().contains(QLatin1String("glyphbot: no word list")));
+        QCOMPARE(hal.boxes.size(), 1);
+        QVERIFY(!hal.session().hasGameStarted());
+    }
+
+    void freeNamesAndColoursAvoidTheLobby_data() {
+        QTest::addColumn<QStringList>("names");  // slots 0..3, "" for an empty seat
+        QTest::addColumn<QList<int>>("colours");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("seats");
+        QTest::newRow("alone") << QStringList{"Hal", "", "", ""} << QList<int>{1, 5, 5, 5}
+                               << "Computer 1" << 2 << 3;
+        QTest::newRow("host named like a computer")
+            << QStringList{"Computer 1", "Game Host", "", ""} << QList<int>{2, 5, 5, 5}
+            << "Computer 2" << 1 << 3;
+        QTest::newRow("gaps are filled") << QStringList{"Hal", "Computer 2", "Ann", ""}
+                                         << QList<int>{1, 2, 3, 5} << "Computer 1" << 4 << 1;
+        QTest::newRow("full") << QStringList{"Hal", "Ann", "Bob", "Cy"} << QList<int>{1, 2, 3, 4}
+                              << "Computer 1" << 5 << 0;
+    }
+    void freeNamesAndColoursAvoidTheLobby() {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, colours);
+        Lobby lobby;
+        for (int i = 0; i < Lobby::SlotCount; ++i) {
+            lobby.setName(i, names[i]);
+            lobby.SetLobbyCounter(i, colours[i]);
+        }
+        BotProcesses bots;
+        QTEST(bots.freeName(lobby), "name");
+        QTEST(int(bots.freeColour(lobby)), "colour");
+        QTEST(bots.freeSeats(lobby), "seats");
     }
 };
 
