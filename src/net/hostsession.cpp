@@ -45,7 +45,7 @@ bool HostSession::listen(quint16 port, QString* reason, QAbstractSocket::SocketE
     stopListening();
     m_listen = new QTcpServer(this);
     connect(m_listen, &QTcpServer::newConnection, this, &HostSession::onNewConnection);
-    if (m_listen->listen(QHostAddress::Any, port)) return true;
+    if (m_listen->listen(m_listenAddress, port)) return true;
     if (reason) *reason = m_listen->errorString();
     if (error) *error = m_listen->serverError();
     delete m_listen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSocket>
+#include <QHostAddress>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -28,6 +29,9 @@ public:
     // system's reason in `reason` and its kind in `error`.
     bool listen(quint16 port, QString* reason,
                 QAbstractSocket::SocketError* error = nullptr);
+    // The address listen() binds to: any address unless set (127.0.0.1 keeps the game on this
+    // computer).
+    void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
     // Stops listening; connected players stay connected.
     void stopListening();
     bool isListening() const;
@@ -112,6 +116,7 @@ private:
     void closeSocket(int index);
 
     QTcpServer* m_listen = nullptr;
+    QHostAddress m_listenAddress{QHostAddress::Any};
     std::array<QPointer<PeerConnection>, MaxSockets + 1> m_server{};
     std::array<bool, MaxSockets + 1> m_registered{};
     // Whether the host's "IAm" reply has gone out on the socket.
