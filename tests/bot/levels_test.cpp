@@ -31,10 +31,7 @@ TEST_P(Levels, PlayOnlyLegalTargetsAndRealWords) {
 
     int moves = 0;
     int words = 0;
-    int shorter = 0;
-    std::vector<int> targets;
     qint16 totalBefore = 0;
-    RackTally rackAtCheck;
     const int turns = SelfPlayTurns(model, player, 12, [&](const SelfPlayStep& step) {
         EXPECT_TRUE(step.accepted) << static_cast<int>(step.action.kind);
         if (step.action.kind == BotAction::Kind::Move) ++moves;
@@ -49,11 +46,9 @@ TEST_P(Levels, PlayOnlyLegalTargetsAndRealWords) {
             ++words;
         }
     });
-    // Before each check the plan is compared with the plain search of the same rack.
     EXPECT_EQ(turns, 12);
     EXPECT_GE(moves, 12 * 5);
     EXPECT_GT(words, 6);
-    (void)shorter;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, Levels,
@@ -73,9 +68,9 @@ TEST(Levels, NormalAndHardPlayTheBestWordOfTheirRack) {
         BotPlayer player(brain);
         model.StartSinglePlayerGame(2, QStringLiteral("Robot"));
         int checked = 0;
+        // At each check (or skip) the planned word scores what the plain search of the
+        // same rack finds.
         SelfPlayTurns(model, player, 8, [&](const SelfPlayStep& step) {
-            if (step.action.kind != BotAction::Kind::Arrange || step.action.drop != RackDrop{}) {
-            }
             if (step.action.kind == BotAction::Kind::Check || step.action.kind == BotAction::Kind::Skip) {
                 const WordChoice plain = PlainBestWord(full.list, RackTally::of(model.rack()));
                 EXPECT_EQ(player.plannedWord()->score, plain.score);
