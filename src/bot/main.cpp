@@ -9,6 +9,7 @@
 
 #include "botoptions.h"
 #include "botseat.h"
+#include "netlink.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ int main(int argc, char* argv[]) {
     // A host that never says "Who?" is not there.
     QTimer::singleShot(15000, &seat, [&seat, &line] {
         if (seat.welcomed()) return;
-        std::fprintf(stderr, "glyphbot: no game answered at %s\n",
-                     line.options->address.toLocal8Bit().constData());
+        std::fprintf(stderr, "glyphbot: no game answered at %s port %u\n",
+                     line.options->address.toLocal8Bit().constData(),
+                     unsigned{seat.session().net().port()});
         QCoreApplication::exit(1);
     });
     return app.exec();
