@@ -439,7 +439,7 @@ void HostSession::advanceTurn() {
         return;
     }
     const qint16 slot = m_currentTurnSlot;
-    m_hooks.ShowMessageBox(QString::number(slot));
+    if (m_turnNumberBox) m_hooks.ShowMessageBox(QString::number(slot));
     // A player being brought up to date gets its turn after the game so far.
     if (m_currentTurnSlot == slot && !m_catchingUp[slot])
         SendToSocket(QStringLiteral("YourTurn"), slot);

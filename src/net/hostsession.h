@@ -67,6 +67,9 @@ public:
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
     void EndOwnTurn();
+    // Whether the turn-number box holds the host each time the turn passes from one joining
+    // player to the next (on unless every other player is a computer on this machine).
+    void setTurnNumberBox(bool shown) { m_turnNumberBox = shown; }
     // The host is leaving: "Leaving" ("SERVER") to every player.
     void leave();
     // Handles `raw` as if it had arrived on socket `socketIndex` (1..3), whether or not a
@@ -130,4 +133,5 @@ private:
     GameRecord m_record;
     qint16 m_currentTurnSlot = 0;
     bool m_gameRunning = false;
+    bool m_turnNumberBox = true;
 };

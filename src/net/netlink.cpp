@@ -146,6 +146,7 @@ bool NetLink::host(QString* error) {
         m_host->setPeerLimits(m_limits);
         m_host->setKeepAlive(m_keepAlive);
     }
+    m_host->setTurnNumberBox(!m_againstComputer);
     m_host->setListenAddress(m_loopbackOnly ? QHostAddress(QHostAddress::LocalHost)
                                             : QHostAddress(QHostAddress::Any));
     m_hostingNote.clear();

@@ -51,6 +51,8 @@ public:
     // address (false, the default). Only before host().
     void setLoopbackOnly(bool loopbackOnly) { m_loopbackOnly = loopbackOnly; }
     bool loopbackOnly() const { return m_loopbackOnly; }
+    // A game against the computer: no turn-number box between the computer players' turns.
+    void setAgainstComputer(bool against) { m_againstComputer = against; }
     // The ports used when none is set (tests choose free ones).
     void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
     // Replaces the step that listens on one port (tests refuse a port with it).
@@ -121,6 +123,7 @@ private:
     Lobby* m_lobby = &m_ownLobby;
     std::optional<quint16> m_portOverride;
     bool m_loopbackOnly = false;
+    bool m_againstComputer = false;
     NetSettings::DefaultPorts m_defaultPorts;
     NetSettings::ListenStep m_listenStep;
     QString m_hostingNote;

@@ -161,6 +161,7 @@ void frmSingleMulti::playAgainstComputer() {
     cmdStart->setEnabled(false);
     // On this computer only, on any free port: neither root nor a setting is needed.
     m_session.net().setLoopbackOnly(true);
+    m_session.net().setAgainstComputer(true);
     m_session.net().setPortOverride(0);
     m_session.takeRole(1, name);
     ShowMyLobbyEntry();

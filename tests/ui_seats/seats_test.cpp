@@ -182,9 +182,8 @@ private slots:
             QVERIFY(row.name.startsWith(QLatin1String("Computer ")));
             QVERIFY(s.model().counter(k).position >= 0);  // it came onto the board and moved
         }
-        // The only boxes are the host's own turn hand-over boxes between joining players
-        // (the seat number of the player given the turn).
-        for (const QString& box : hal.boxes) QCOMPARE(box, QStringLiteral("2"));
+        // Against the computer no turn-number box holds the game between computer players.
+        QVERIFY2(hal.boxes.isEmpty(), qPrintable(hal.boxes.join('|')));
 
         const QList<qint64> pids = hal.setup().bots().processIds();
         QCOMPARE(pids.size(), 2);
