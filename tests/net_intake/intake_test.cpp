@@ -148,6 +148,7 @@ private slots:
     void closedConnectionIsHandledWhileABoxIsOpen();
     void nothingIsHandledOrSentOnceLeaving();
     void serverLeavingIsHandledWhileAnErrorBoxIsOpen();
+    void joiningCopyHandlesAndSendsNothingOnceLeaving();
 };
 
 void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame_data() {
@@ -427,6 +428,24 @@ void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
     QVERIFY(waitFor([&] { return t.hooks.ended; }));
     QVERIFY(endedWhileOpen);
     QCOMPARE(t.hooks.errors.size(), 1);
+}
+
+void IntakeTest::joiningCopyHandlesAndSendsNothingOnceLeaving() {
+    ClientTable t;
+    QVERIFY(t.setUp());
+    t.link.SendLeaving();
+    QVERIFY(waitFor([&] { return t.host->received(msg({"Leaving", "Ann"})); }));
+    const qsizetype lines = t.hooks.history.size();
+    const qsizetype effects = t.hooks.effects.size();
+    t.host->sendBytes(frameOf({"Msg", "Hal", "still there?", "0"}) + frameOf({"Move", "Hal", "4"}));
+    t.link.SendChat(QStringLiteral("bye"));
+    t.link.SendMove(9);
+    QTest::qWait(100);
+    QCOMPARE(t.hooks.history.size(), lines);
+    QCOMPARE(t.hooks.effects.size(), effects);
+    QCOMPARE(t.host->countReceived(msg({"Leaving", "Ann"})), 1);
+    QVERIFY(!t.host->receivedKeyword(QStringLiteral("Msg")));
+    QVERIFY(!t.host->receivedKeyword(QStringLiteral("Move")));
 }
 
 QTEST_GUILESS_MAIN(IntakeTest)
