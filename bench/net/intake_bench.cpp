@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cp1252.h"
@@ -211,10 +212,11 @@ void BM_JoiningCopyBurstOf2000(benchmark::State& state) {
 BENCHMARK(BM_JoiningCopyBurstOf2000)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A long game of three copies (Hal hosting, Ann and Bob joining): every turn five moves, a
-// word, a chat line and the end of the turn. Memory is taken after the first 100 turns and
-// at the end; the history stays at its cap of lines on every copy.
+// word (unless the second argument is 0), a chat line and the end of the turn. Memory is taken
+// at turn 100, every 200 turns after and at the end; the history stays at its cap of lines on every copy.
 void BM_SoakTurns(benchmark::State& state) {
     const int turns = static_cast<int>(state.range(0));
+    const bool words = state.range(1) != 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<UiCopy>> copies;
         copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Hal"), 1, 2, 200));
@@ -230,31 +232,33 @@ void BM_SoakTurns(benchmark::State& state) {
         waitFor([&] { return copies[1]->game->setup().lobby().slot(2).name == "Bob"; });
         hal.net().StopListening();
         hal.game->session().StartGame();
-        double rss100 = 0, heap100 = 0;
         bool ok = true;
         for (int t = 0; t < turns && ok; ++t) {
-            if (t == 100) {
-                rss100 = rssMegabytes();
-                heap100 = heapMegabytes();
+            if (t % 200 == 100) {
+                state.counters["heap_at_" + std::to_string(t) + "_MB"] = heapMegabytes();
+                state.counters["rss_at_" + std::to_string(t) + "_MB"] = rssMegabytes();
             }
             UiCopy& c = *copies[static_cast<std::size_t>(t % 3)];
             ok = waitFor([&] { return c.model().MyTurn(); }, 10000);
             for (int m = 0; m < 5; ++m) c.net().SendMove(static_cast<qint16>((t * 5 + m) % 76));
-            c.net().SendMadeWord(QStringLiteral("QUIZ"), 16);
+            if (words) c.net().SendMadeWord(QStringLiteral("QUIZ"), 16);
             c.net().SendChat(QStringLiteral("turn %1 is over").arg(t));
             c.model().setMyTurn(false);
             c.net().SendTurnOver();
         }
         if (!ok) state.SkipWithError("a turn did not come round");
         state.counters["turns"] = turns;
-        state.counters["rss_at_100_MB"] = rss100;
         state.counters["rss_at_end_MB"] = rssMegabytes();
-        state.counters["heap_at_100_MB"] = heap100;
         state.counters["heap_at_end_MB"] = heapMegabytes();
         state.counters["host_history_lines"] =
             static_cast<double>(hal.game->main().history().lines().size());
     }
 }
-BENCHMARK(BM_SoakTurns)->Arg(300)->Arg(900)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoakTurns)
+    ->Args({300, 1})
+    ->Args({900, 1})
+    ->Args({900, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

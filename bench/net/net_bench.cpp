@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QHostAddress>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
@@ -226,7 +226,8 @@ void BM_PiecesOfOneWrite(benchmark::State& state) {
             wire.receiver->waitForReadyRead(1000);
             const qsizetype n = wire.receiver->readAll().size();
             if (n == 0) continue;
-            if (sinceLast.isValid()) longestGapNs = std::max(longestGapNs, sinceLast.nsecsElapsed());
+            if (sinceLast.isValid())
+                longestGapNs = std::max(longestGapNs, sinceLast.nsecsElapsed());
             sinceLast.start();
             got += n;
             ++pieces;
