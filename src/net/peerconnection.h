@@ -112,6 +112,10 @@ public:
     void noteFailure();
 
 private:
+    // Stops the timers and forgets every frame read but not yet handed on.
+    void forgetIntake();
+    // Marks the connection closed, forgets its intake and aborts the socket.
+    void shut();
     void onReadyRead();
     void onSettled();
     void onDisconnected();
