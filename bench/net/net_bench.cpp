@@ -1,11 +1,16 @@
 // Network play over loopback: the host's send with its pause, a broadcast to three players,
-// and how long a joining player's move takes to reach the other joining players' boards.
+// how long a joining player's move takes to reach the other joining players' boards, how long
+// a received frame waits before it is handed on, and how far apart the pieces of one write
+// arrive (what the quiet gap that ends a frame is chosen from).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -14,6 +19,7 @@
 #include "hostsession.h"
 #include "messagewriter.h"
 #include "netlink.h"
+#include "peerconnection.h"
 #include "wire/wire.h"
 
 namespace {
@@ -158,5 +164,85 @@ void BM_EncodeAndSplitFrames(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * stream.size());
 }
 BENCHMARK(BM_EncodeAndSplitFrames);
+
+// A loopback connection: a plain socket writing, and the receiving end as the game has it.
+struct Wire {
+    QTcpServer server;
+    std::unique_ptr<QTcpSocket> sender;
+    QTcpSocket* receiver = nullptr;
+    Wire() {
+        app();
+        server.listen(QHostAddress::LocalHost, 0);
+        sender = std::make_unique<QTcpSocket>();
+        sender->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        sender->waitForConnected(5000);
+        server.waitForNewConnection(5000);
+        receiver = server.nextPendingConnection();
+        sender->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
+};
+
+// From the write of one "Move" frame until the receiving connection hands it on, with the
+// quiet gap given in milliseconds (the frame is the last of its run: no marker follows).
+void BM_FrameHandedOn(benchmark::State& state) {
+    Wire wire;
+    PeerConnection peer(wire.receiver);
+    peer.setSettleInterval(static_cast<int>(state.range(0)));
+    int handed = 0;
+    peer.setFrameHandler([&](const QString&) { ++handed; });
+    const QByteArray frame =
+        MessageWriter::encodeFrame(wire::BuildMessage(QStringLiteral("Move"), {"Ann", "12"}));
+    for (auto _ : state) {
+        const int before = handed;
+        wire.sender->write(frame);
+        wire.sender->flush();
+        if (!waitFor([&] { return handed > before; })) state.SkipWithError("not handed on");
+    }
+}
+BENCHMARK(BM_FrameHandedOn)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The pieces in which one write of a frame of the given size reaches the receiver: the
+// longest quiet time between two pieces of one frame, and how many pieces a frame came in.
+void BM_PiecesOfOneWrite(benchmark::State& state) {
+    Wire wire;
+    const auto size = static_cast<qsizetype>(state.range(0));
+    const QByteArray frame = MessageWriter::encodeFrame(
+        wire::BuildMessage(QStringLiteral("Msg"), {"Ann", QString(size, QLatin1Char('m')), "0"}));
+    qint64 longestGapNs = 0;
+    qint64 pieces = 0;
+    qint64 frames = 0;
+    for (auto _ : state) {
+        qsizetype got = 0;
+        QElapsedTimer sinceLast;
+        wire.sender->write(frame);
+        wire.sender->flush();
+        while (got < frame.size()) {
+            wire.receiver->waitForReadyRead(1000);
+            const qsizetype n = wire.receiver->readAll().size();
+            if (n == 0) continue;
+            if (sinceLast.isValid())
+                longestGapNs = std::max(longestGapNs, sinceLast.nsecsElapsed());
+            sinceLast.start();
+            got += n;
+            ++pieces;
+        }
+        ++frames;
+    }
+    state.counters["longest_gap_us"] = static_cast<double>(longestGapNs) / 1000;
+    state.counters["pieces_per_frame"] = static_cast<double>(pieces) / static_cast<double>(frames);
+}
+BENCHMARK(BM_PiecesOfOneWrite)
+    ->Arg(16)
+    ->Arg(1024)
+    ->Arg(16 * 1024)
+    ->Arg(60 * 1024)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace

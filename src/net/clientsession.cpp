@@ -62,6 +62,10 @@ void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
     receive(raw, [this](const wire::ReceivedMessage& message) { dispatch(message); });
 }
 
+void ClientSession::handleFrame(const QString& raw) {
+    receive(raw, [this](const wire::ReceivedMessage& message) { dispatch(message); });
+}
+
 void ClientSession::onClosed(PeerConnection* peer) {
     if (m_client != peer) return;
     const bool welcomed = m_welcomed;

@@ -35,6 +35,8 @@ public:
     void SendToServer(const QString& text);
     // The local player is leaving: "Leaving" (MyPlayerName) to the host.
     void leave();
+    // Handles `raw` as if the host had sent it: the receive handlers driven without sockets.
+    void handleFrame(const QString& raw);
 
 protected:
     QString describePeer(PeerConnection* peer) const override;

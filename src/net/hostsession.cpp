@@ -45,7 +45,7 @@ bool HostSession::listen(quint16 port, QString* reason, QAbstractSocket::SocketE
     stopListening();
     m_listen = new QTcpServer(this);
     connect(m_listen, &QTcpServer::newConnection, this, &HostSession::onNewConnection);
-    if (m_listen->listen(QHostAddress::Any, port)) return true;
+    if (m_listen->listen(m_listenAddress, port)) return true;
     if (reason) *reason = m_listen->errorString();
     if (error) *error = m_listen->serverError();
     delete m_listen;
@@ -157,6 +157,11 @@ void HostSession::onNewConnection() {
 void HostSession::onFrame(int index, PeerConnection* peer, const QString& raw) {
     if (m_server[index] != peer) return;  // that connection has been closed meanwhile
     receive(raw, [&](const wire::ReceivedMessage& message) { dispatch(index, message); });
+}
+
+void HostSession::handleFrame(int socketIndex, const QString& raw) {
+    if (socketIndex < 1 || socketIndex > MaxSockets) return;
+    receive(raw, [&](const wire::ReceivedMessage& message) { dispatch(socketIndex, message); });
 }
 
 void HostSession::onClosed(int index, PeerConnection* peer) {
@@ -434,7 +439,7 @@ void HostSession::advanceTurn() {
         return;
     }
     const qint16 slot = m_currentTurnSlot;
-    m_hooks.ShowMessageBox(QString::number(slot));
+    if (m_turnNumberBox) m_hooks.ShowMessageBox(QString::number(slot));
     // A player being brought up to date gets its turn after the game so far.
     if (m_currentTurnSlot == slot && !m_catchingUp[slot])
         SendToSocket(QStringLiteral("YourTurn"), slot);

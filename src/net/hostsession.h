@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractSocket>
+#include <QHostAddress>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -28,6 +29,9 @@ public:
     // system's reason in `reason` and its kind in `error`.
     bool listen(quint16 port, QString* reason,
                 QAbstractSocket::SocketError* error = nullptr);
+    // The address listen() binds to: any address unless set (127.0.0.1 keeps the game on this
+    // computer).
+    void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
     // Stops listening; connected players stay connected.
     void stopListening();
     bool isListening() const;
@@ -63,8 +67,14 @@ public:
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
     void EndOwnTurn();
+    // Whether the turn-number box holds the host each time the turn passes from one joining
+    // player to the next (on unless every other player is a computer on this machine).
+    void setTurnNumberBox(bool shown) { m_turnNumberBox = shown; }
     // The host is leaving: "Leaving" ("SERVER") to every player.
     void leave();
+    // Handles `raw` as if it had arrived on socket `socketIndex` (1..3), whether or not a
+    // connection is open there: the receive handlers driven without sockets.
+    void handleFrame(int socketIndex, const QString& raw);
 
 protected:
     QString describePeer(PeerConnection* peer) const override;
@@ -109,6 +119,7 @@ private:
     void closeSocket(int index);
 
     QTcpServer* m_listen = nullptr;
+    QHostAddress m_listenAddress{QHostAddress::Any};
     std::array<QPointer<PeerConnection>, MaxSockets + 1> m_server{};
     std::array<bool, MaxSockets + 1> m_registered{};
     // Whether the host's "IAm" reply has gone out on the socket.
@@ -122,4 +133,5 @@ private:
     GameRecord m_record;
     qint16 m_currentTurnSlot = 0;
     bool m_gameRunning = false;
+    bool m_turnNumberBox = true;
 };

@@ -146,6 +146,9 @@ bool NetLink::host(QString* error) {
         m_host->setPeerLimits(m_limits);
         m_host->setKeepAlive(m_keepAlive);
     }
+    m_host->setTurnNumberBox(!m_againstComputer);
+    m_host->setListenAddress(m_loopbackOnly ? QHostAddress(QHostAddress::LocalHost)
+                                            : QHostAddress(QHostAddress::Any));
     m_hostingNote.clear();
     const NetSettings::ListenStep listen =
         m_listenStep ? m_listenStep : [this](quint16 p) { return listenOn(p); };
@@ -155,7 +158,7 @@ bool NetLink::host(QString* error) {
         NetSettings::ListenForPlayers(listen, fixed, m_defaultPorts);
     if (outcome.listening) {
         const quint16 shown = outcome.port ? outcome.port : listeningPort();
-        if (shown != NetSettings::DefaultPort) {
+        if (shown != NetSettings::DefaultPort && !m_loopbackOnly) {
             m_hostingNote = NetSettings::HostingNote(shown, NetSettings::LocalAddress(),
                                                      QHostInfo::localHostName());
         }

@@ -47,6 +47,12 @@ public:
     quint16 port() const;
     // Replaces the configured port (0 hosts on any free port); nullopt goes back to the setting.
     void setPortOverride(std::optional<quint16> port) { m_portOverride = port; }
+    // Hosting listens on this computer's loopback address 127.0.0.1 only (true) or on every
+    // address (false, the default). Only before host().
+    void setLoopbackOnly(bool loopbackOnly) { m_loopbackOnly = loopbackOnly; }
+    bool loopbackOnly() const { return m_loopbackOnly; }
+    // A game against the computer: no turn-number box between the computer players' turns.
+    void setAgainstComputer(bool against) { m_againstComputer = against; }
     // The ports used when none is set (tests choose free ones).
     void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
     // Replaces the step that listens on one port (tests refuse a port with it).
@@ -116,12 +122,14 @@ private:
     Lobby m_ownLobby;
     Lobby* m_lobby = &m_ownLobby;
     std::optional<quint16> m_portOverride;
+    bool m_loopbackOnly = false;
+    bool m_againstComputer = false;
     NetSettings::DefaultPorts m_defaultPorts;
     NetSettings::ListenStep m_listenStep;
     QString m_hostingNote;
     std::unique_ptr<JoinDialer> m_dialer;
     int m_pausePasses;
-    int m_settleMs = 100;
+    int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     std::unique_ptr<HooksRelay> m_relay;

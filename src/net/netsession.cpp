@@ -58,8 +58,9 @@ void NetSession::reportDrop(PeerConnection* peer, PeerConnection::DropReason rea
                        .arg(limits.framesPerSecond);
             break;
         case PeerConnection::DropReason::Failures:
-            text = QStringLiteral("More than %2 messages from %1 could not be handled within a "
-                                  "minute.")
+            text = QStringLiteral(
+                       "More than %2 messages from %1 could not be handled within a "
+                       "minute.")
                        .arg(who)
                        .arg(limits.failuresPerMinute);
             break;

@@ -12,7 +12,8 @@
 #include "wire/wire.h"
 
 // What the host's and the joining player's sessions share: the history lines, the pause
-// after a send, the receive steps and the receive error trap.
+// after a send, the receive steps, the receive error trap with its one box at a time, the
+// limits of every connection and the start of the leave procedure.
 class NetSession : public QObject {
     Q_OBJECT
 public:
@@ -56,17 +57,18 @@ protected:
     // The receive steps: split, marker check, black trace, then `dispatch` inside the error
     // trap.
     void receive(const QString& raw, const Dispatch& dispatch);
-    // The receive error box, or a red line while another box is open.
+    // The receive error box, or a red line while another box is open; while the box is open
+    // the frames behind this one are handled. Counts against the connection.
     void reportReceiveError(const QString& step, const QString& description, const QString& raw);
     // The box showing a received message with a keyword not handled here, or a red line while
-    // another box of the receive handlers is open.
+    // another box of the receive handlers is open; as reportReceiveError.
     void reportUnknownKeyword(const QString& raw);
 
     GameContext& m_context;
     Lobby& m_lobby;
     NetGameHooks& m_hooks;
     int m_pausePasses = DefaultPausePasses;
-    int m_settleMs = 100;
+    int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     bool m_leaving = false;

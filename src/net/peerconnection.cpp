@@ -40,7 +40,7 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadChunk);
     m_settle.setSingleShot(true);
-    m_settle.setInterval(100);
+    m_settle.setInterval(DefaultSettleMs);
     m_grace.setSingleShot(true);
     m_clock.start();
     connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
@@ -101,11 +101,19 @@ bool PeerConnection::send(const QString& text) {
 void PeerConnection::close() {
     m_muted = true;
     if (m_closed) return;
-    m_closed = true;
+    shut();
+}
+
+void PeerConnection::forgetIntake() {
     m_settle.stop();
     m_grace.stop();
     m_queue.clear();
     m_queuedBytes = 0;
+}
+
+void PeerConnection::shut() {
+    m_closed = true;
+    forgetIntake();
     m_socket->disconnect(this);
     m_socket->abort();
 }
@@ -120,10 +128,7 @@ void PeerConnection::dispose() {
 
 void PeerConnection::stopReceiving() {
     m_muted = true;
-    m_settle.stop();
-    m_grace.stop();
-    m_queue.clear();
-    m_queuedBytes = 0;
+    forgetIntake();
 }
 
 void PeerConnection::releaseDelivery() {
@@ -144,13 +149,7 @@ void PeerConnection::noteFailure() {
 
 void PeerConnection::drop(DropReason reason) {
     if (m_closed) return;
-    m_closed = true;
-    m_settle.stop();
-    m_grace.stop();
-    m_queue.clear();
-    m_queuedBytes = 0;
-    m_socket->disconnect(this);
-    m_socket->abort();
+    shut();
     // Told from the event loop: a drop can happen in the middle of a send or a handler.
     QTimer::singleShot(0, this, [this, reason] {
         if (m_muted) return;
@@ -248,10 +247,7 @@ void PeerConnection::onGraceOver() {
 
 void PeerConnection::finishClose() {
     m_closed = true;
-    m_settle.stop();
-    m_grace.stop();
-    m_queue.clear();
-    m_queuedBytes = 0;
+    forgetIntake();
     const Notice onClosed = m_onClosed;
     if (onClosed) onClosed();
 }

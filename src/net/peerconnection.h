@@ -60,6 +60,13 @@ public:
     };
     using DropHandler = std::function<void(DropReason)>;
 
+    // The quiet gap (milliseconds) after which an unfinished frame is handed on. One write
+    // arrives in one piece over loopback even at an Ethernet MTU (bench/net); on a network its
+    // pieces come at most a round trip apart, as nothing is held back for acknowledgements.
+    // 50 ms covers a LAN or Wi-Fi round trip and is about one host send pause, which is what a
+    // frame at the end of a run now waits.
+    static constexpr int DefaultSettleMs = 50;
+
     // Takes over `socket` (connected or connecting).
     explicit PeerConnection(QTcpSocket* socket, QObject* parent = nullptr);
     ~PeerConnection() override;
@@ -105,6 +112,10 @@ public:
     void noteFailure();
 
 private:
+    // Stops the timers and forgets every frame read but not yet handed on.
+    void forgetIntake();
+    // Marks the connection closed, forgets its intake and aborts the socket.
+    void shut();
     void onReadyRead();
     void onSettled();
     void onDisconnected();

@@ -68,7 +68,9 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     buildNameFrame();
     buildModeFrames();
     buildLobbyFrame();
+    buildComputerControls();
     connectControls();
+    connectComputerControls();
     ShowLobby();
     m_session.addObserver(this);
     connect(&m_session, &GameSession::hostStartingGame, this, &frmSingleMulti::hostStartingGame);

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
+#include "botprocesses.h"
+#include "computerchoices.h"
 #include "gamesession.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
@@ -10,12 +13,14 @@
 
 class ClickablePicture;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class frmGlyphquest;
 
 // The setup dialog "Game Setup": the player's name and counter colour, the roster of
@@ -69,6 +74,24 @@ public:
     bool startButtonEnabled() const;
     void setStartButtonEnabled(bool enabled);
 
+    // --- computer players
+    // The computer players this copy has started (program, pace and stop wait can be set).
+    BotProcesses& bots() { return *m_bots; }
+    // How long "Play against the computer" waits for its computer players to join.
+    void setBotJoinWaitMs(int ms) { m_botJoinWaitMs = ms; }
+    // The choices shown for a game against the computer (also what Settings.ini keeps).
+    ComputerChoices computerChoices() const;
+    // "Play against the computer": hosts on 127.0.0.1 on a free port, starts the chosen number
+    // of computer players and starts the game once all of them are in the lobby. A box says
+    // why when glyphbot is missing or a computer player does not join in time.
+    void playAgainstComputer();
+    // "Add computer player" on a host: one more computer player at the chosen level joins the
+    // lobby. False (with a box) when it cannot be started; false without one when no seat is
+    // free.
+    bool addComputerPlayer();
+    // Whether "Add computer player" can be pressed now.
+    bool addComputerEnabled() const;
+
 signals:
     // "Click to host a game" ran its local steps (NetworkRole 1, name, lobby entry, buttons):
     // start listening.
@@ -91,7 +114,7 @@ protected:
 
 private:
     // SeatObserver: the session's lobby and buttons.
-    void lobbyChanged() override { ShowLobby(); }
+    void lobbyChanged() override;
     void setJoinEnabled(bool enabled) override { setClientButtonEnabled(enabled); }
     void setStartEnabled(bool enabled) override { setStartButtonEnabled(enabled); }
     void hideSetupDialog() override { hideForGood(); }
@@ -100,6 +123,14 @@ private:
     void buildModeFrames();
     void buildLobbyFrame();
     void connectControls();
+    void buildComputerControls();
+    void connectComputerControls();
+    void showComputerChoices(const ComputerChoices& choices);
+    void saveComputerChoices();
+    void updateComputerControls();
+    void startWhenComputersJoined();
+    void onBotEnded(const QString& name, const QString& reason);
+    void abandonComputerGame(const QString& text);
 
     void showRoster();
     void showRosterSelection();
@@ -125,6 +156,11 @@ private:
     bool m_syncingRoster = false;
     bool m_closed = false;
     bool m_started = false;
+    std::unique_ptr<BotProcesses> m_bots;
+    int m_botJoinWaitMs = 10000;
+    bool m_waitingForComputers = false;
+    bool m_loadingChoices = false;
+    QTimer* m_botJoinTimer = nullptr;
 
     // Name and colour.
     QGroupBox* Frame5 = nullptr;
@@ -152,4 +188,10 @@ private:
     std::array<QLabel*, Lobby::SlotCount> lblPlayerName{};
     std::array<QCheckBox*, Lobby::SlotCount> chkPlayerReady{};
     QPushButton* cmdStart = nullptr;
+    // Playing against the computer (beside the mode choice) and computer seats (host lobby).
+    QComboBox* cboOpponents = nullptr;
+    QComboBox* cboComputerLevel = nullptr;
+    QPushButton* cmdPlayComputer = nullptr;
+    QComboBox* cboSeatLevel = nullptr;
+    QPushButton* cmdAddComputer = nullptr;
 };

@@ -1,5 +1,6 @@
 // The setup dialog's behaviour: load, roster, counter colour, game start and lobby steps.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -65,6 +66,7 @@ void frmSingleMulti::connectControls() {
 bool frmSingleMulti::Load() {
     m_roster.LoadPlayerList(m_context.settingsPath());
     showRoster();
+    showComputerChoices(ComputerChoices::Load(m_context.settingsPath()));
     if (!m_main.Load()) return false;
     show();
     raise();
@@ -175,6 +177,7 @@ void frmSingleMulti::ShowMyLobbyEntry() {
     m_lobby.setName(0, txtPlayerName->text());
     cmdSinglePlayer->setEnabled(false);
     cmdMultiPlayer->setEnabled(false);
+    cmdPlayComputer->setEnabled(false);
     ShowLobby();
 }
 
@@ -189,6 +192,8 @@ void frmSingleMulti::onMultiPlayer() {
 
 void frmSingleMulti::onJoinMode() {
     fraHostPlayer->hide();
+    cboSeatLevel->hide();
+    cmdAddComputer->hide();
     fraJoiningPlayer->show();
     emit joinModeSelected();
     cmdServer->setEnabled(true);
@@ -197,6 +202,8 @@ void frmSingleMulti::onJoinMode() {
 
 void frmSingleMulti::onHostMode() {
     fraHostPlayer->show();
+    cboSeatLevel->show();
+    cmdAddComputer->show();
     fraJoiningPlayer->hide();
     cmdStart->setEnabled(true);
 }
@@ -215,6 +222,7 @@ void frmSingleMulti::onHost() {
     m_session.takeRole(1, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit hostRequested();
+    updateComputerControls();
 }
 
 void frmSingleMulti::onJoin() {

@@ -114,9 +114,8 @@ struct PeerPairs {
             if (!s->waitForConnected(5000) || !server.waitForNewConnection(5000)) return false;
             auto peer = std::make_unique<PeerConnection>(server.nextPendingConnection());
             peer->setSettleInterval(settleMs);
-            peer->setFrameHandler([this, i](const QString& raw) {
-                frames[static_cast<std::size_t>(i)].append(raw);
-            });
+            peer->setFrameHandler(
+                [this, i](const QString& raw) { frames[static_cast<std::size_t>(i)].append(raw); });
             senders.push_back(std::move(s));
             receivers.push_back(std::move(peer));
         }
@@ -149,6 +148,7 @@ private slots:
     void closedConnectionIsHandledWhileABoxIsOpen();
     void nothingIsHandledOrSentOnceLeaving();
     void serverLeavingIsHandledWhileAnErrorBoxIsOpen();
+    void joiningCopyHandlesAndSendsNothingOnceLeaving();
 };
 
 void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame_data() {
@@ -238,10 +238,10 @@ void IntakeTest::keepaliveIsSetOnEveryConnection() {
 void IntakeTest::badFramesInOneWriteOpenOneBox_data() {
     QTest::addColumn<QByteArray>("bad");
     QTest::addColumn<QString>("redLineHolds");
-    QTest::newRow("receive errors") << frameOf({"Move", "Ann", "x"})
-                                    << QStringLiteral("Host.Move.square");
-    QTest::newRow("unknown keywords") << frameOf({"Hello", "Ann"})
-                                      << QStringLiteral("not handled here");
+    QTest::newRow("receive errors")
+        << frameOf({"Move", "Ann", "x"}) << QStringLiteral("Host.Move.square");
+    QTest::newRow("unknown keywords")
+        << frameOf({"Hello", "Ann"}) << QStringLiteral("not handled here");
 }
 
 void IntakeTest::badFramesInOneWriteOpenOneBox() {
@@ -313,8 +313,7 @@ void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
     HostTable t(5, limits);
     QVERIFY(t.setUp());
     // Ann's turn ends; the turn-number box holds her delivery while she keeps chatting.
-    const QByteArray chat =
-        frameOf({"Msg", "Ann", QString(60 * 1024, QLatin1Char('c')), "255"});
+    const QByteArray chat = frameOf({"Msg", "Ann", QString(60 * 1024, QLatin1Char('c')), "255"});
     bool goneWhileOpen = false;
     t.hooks.duringBox = [&] {
         t.ann->sendBytes(repeated(chat, 4));
@@ -340,9 +339,8 @@ void IntakeTest::peerThatNeverReadsIsDropped() {
     const QString line = msg({"Msg", "Hal", QString(60 * 1024, QLatin1Char('h')), "0"});
     for (int i = 0; i < 1000 && t.session().isConnected(2); ++i) t.session().SendToSocket(line, 2);
     QVERIFY(!t.session().isConnected(2));
-    QVERIFY(waitFor([&] {
-        return t.hooks.hasLine(StatusColour, QStringLiteral("Bob has left the game!"));
-    }));
+    QVERIFY(waitFor(
+        [&] { return t.hooks.hasLine(StatusColour, QStringLiteral("Bob has left the game!")); }));
     QCOMPARE(countRed(t.hooks, QStringLiteral("bytes for Bob on socket 2 were waiting to be "
                                               "sent. The connection is closed.")),
              1);
@@ -425,13 +423,29 @@ void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
     ClientTable t;
     QVERIFY(t.setUp());
     bool endedWhileOpen = false;
-    t.hooks.duringErrorBox = [&] {
-        endedWhileOpen = waitFor([&] { return t.hooks.ended; }, 3000);
-    };
+    t.hooks.duringErrorBox = [&] { endedWhileOpen = waitFor([&] { return t.hooks.ended; }, 3000); };
     t.host->sendBytes(frameOf({"Move", "Hal", "x"}) + frameOf({"Leaving", "SERVER"}));
     QVERIFY(waitFor([&] { return t.hooks.ended; }));
     QVERIFY(endedWhileOpen);
     QCOMPARE(t.hooks.errors.size(), 1);
+}
+
+void IntakeTest::joiningCopyHandlesAndSendsNothingOnceLeaving() {
+    ClientTable t;
+    QVERIFY(t.setUp());
+    t.link.SendLeaving();
+    QVERIFY(waitFor([&] { return t.host->received(msg({"Leaving", "Ann"})); }));
+    const qsizetype lines = t.hooks.history.size();
+    const qsizetype effects = t.hooks.effects.size();
+    t.host->sendBytes(frameOf({"Msg", "Hal", "still there?", "0"}) + frameOf({"Move", "Hal", "4"}));
+    t.link.SendChat(QStringLiteral("bye"));
+    t.link.SendMove(9);
+    QTest::qWait(100);
+    QCOMPARE(t.hooks.history.size(), lines);
+    QCOMPARE(t.hooks.effects.size(), effects);
+    QCOMPARE(t.host->countReceived(msg({"Leaving", "Ann"})), 1);
+    QVERIFY(!t.host->receivedKeyword(QStringLiteral("Msg")));
+    QVERIFY(!t.host->receivedKeyword(QStringLiteral("Move")));
 }
 
 QTEST_GUILESS_MAIN(IntakeTest)

@@ -2,10 +2,11 @@
 // handled as leaving. The player sits in a network namespace of its own, joined to this one by
 // a veth pair; its end of the pair is taken down, so every packet to it vanishes. Needs root
 // and `ip`; skips where the namespace cannot be set up.
+#include <unistd.h>
+
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
-#include <unistd.h>
 
 #include "fakehooks.h"
 #include "hostsession.h"
@@ -36,19 +37,20 @@ struct Namespace {
         name = QStringLiteral("gqka%1").arg(pid);
         here = QStringLiteral("gqa%1").arg(pid);
         there = QStringLiteral("gqb%1").arg(pid);
-        const QString net = QStringLiteral("10.%1.%2.").arg(200 + (pid >> 14)).arg((pid >> 6) & 255);
+        const QString net =
+            QStringLiteral("10.%1.%2.").arg(200 + (pid >> 14)).arg((pid >> 6) & 255);
         const int host = (pid & 63) * 4;
         hereAddress = net + QString::number(host + 1);
         thereAddress = net + QString::number(host + 2);
-        ready = run({"netns", "add", name}) &&
-                run({"link", "add", here, "type", "veth", "peer", "name", there}) &&
-                run({"link", "set", there, "netns", name}) &&
-                run({"addr", "add", hereAddress + "/30", "dev", here}) &&
-                run({"link", "set", here, "up"}) &&
-                run({"netns", "exec", name, "ip", "addr", "add", thereAddress + "/30", "dev",
-                     there}) &&
-                run({"netns", "exec", name, "ip", "link", "set", there, "up"}) &&
-                run({"netns", "exec", name, "ip", "link", "set", "lo", "up"});
+        ready =
+            run({"netns", "add", name}) &&
+            run({"link", "add", here, "type", "veth", "peer", "name", there}) &&
+            run({"link", "set", there, "netns", name}) &&
+            run({"addr", "add", hereAddress + "/30", "dev", here}) &&
+            run({"link", "set", here, "up"}) &&
+            run({"netns", "exec", name, "ip", "addr", "add", thereAddress + "/30", "dev", there}) &&
+            run({"netns", "exec", name, "ip", "link", "set", there, "up"}) &&
+            run({"netns", "exec", name, "ip", "link", "set", "lo", "up"});
     }
     ~Namespace() {
         run({"link", "del", here});
@@ -81,10 +83,11 @@ void VanishedTest::vanishedPlayerIsHandledAsLeaving() {
     const QByteArray iam = MessageWriter::encodeFrame(msg({"IAm", "Kay", "3"}));
     QString printable;
     for (const char c : iam)
-        printable += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16,
-                                                 QLatin1Char('0'));
-    const QString script = QStringLiteral("exec 3<>/dev/tcp/%1/%2 || exit 1; printf '%3' >&3; "
-                                          "sleep 60")
+        printable +=
+            QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'));
+    const QString script = QStringLiteral(
+                               "exec 3<>/dev/tcp/%1/%2 || exit 1; printf '%3' >&3; "
+                               "sleep 60")
                                .arg(ns.hereAddress)
                                .arg(link.listeningPort())
                                .arg(printable);

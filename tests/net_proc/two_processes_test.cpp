@@ -2,6 +2,7 @@
 // Settings.ini, share one virtual X display. One player hosts and the other joins, all by
 // mouse clicks and key presses on the real windows, until the joining copy is connected.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
@@ -13,6 +14,8 @@
 #include <memory>
 
 #include "../closedport.h"
+#include "game/board.h"
+#include "game/dice.h"
 #include "loopback.h"
 
 namespace {
@@ -31,6 +34,41 @@ const QPoint kGameHostOption((120 + 120) / 15 + 8, (3840 + 960 + 127) / 15);  //
 const QPoint kHostButton = centreOf(120 + 120, 5520 + 360, 4815, 375);
 const QPoint kHostBox = centreOf(120 + 120, 5400 + 720, 4815, 285);
 const QRect kJoinButton((120 + 120) / 15, (5400 + 1200) / 15, 4815 / 15, 375 / 15);
+const QPoint kStartButton = centreOf(120 + 120, 7320 + 1800, 4815, 375);
+
+// In the main window (layout units of its client area): die 0 and Skip Playing A Word.
+const QPoint kDie0 = centreOf(9120, 3360, 495, 495);
+const QPoint kSkipButton = centreOf(13320, 4920, 1575, 375);
+constexpr int kMainClientHeight = 10410 / 15;
+
+// A picture in the binary PPM form that `import ... ppm:-` writes.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    QByteArray rgb;
+    static Picture fromPpm(const QByteArray& ppm) {
+        Picture p;
+        QList<QByteArray> header;
+        qsizetype at = 0;
+        while (header.size() < 4 && at < ppm.size()) {
+            while (at < ppm.size() && QChar::isSpace(ppm[at])) ++at;
+            const qsizetype start = at;
+            while (at < ppm.size() && !QChar::isSpace(ppm[at])) ++at;
+            header << ppm.mid(start, at - start);
+        }
+        if (header.size() < 4 || header[0] != "P6") return p;
+        p.width = header[1].toInt();
+        p.height = header[2].toInt();
+        p.rgb = ppm.mid(at + 1);
+        if (p.rgb.size() < qsizetype{3} * p.width * p.height) p.width = p.height = 0;
+        return p;
+    }
+    bool isMagenta(QPoint at) const {
+        if (at.x() < 0 || at.y() < 0 || at.x() >= width || at.y() >= height) return false;
+        const auto* px = reinterpret_cast<const uchar*>(rgb.constData()) + 3 * (at.y() * width + at.x());
+        return px[0] == 255 && px[1] == 0 && px[2] == 255;
+    }
+};
 
 }  // namespace
 
@@ -222,6 +260,164 @@ private slots:
         // Her join button is disabled now: it no longer looks as it did.
         QVERIFY(QTest::qWaitFor([&] { return grab(joiner, kJoinButton) != enabled; }, kStepMs));
         for (const auto& game : m_games) QCOMPARE(game->state(), QProcess::Running);
+    }
+
+    // A real host and a real glyphbot process: the host plays its first turn by clicks on the
+    // highlighted squares, then the bot joins in as a joining copy does and plays one whole
+    // turn, which the test sees as a third player.
+    void botJoinsARealHostAndPlaysOneTurn() {
+        // The copies of the test before are done; their windows would take the clicks.
+        m_peer.reset();
+        for (auto& game : m_games) {
+            if (!game) continue;
+            game->kill();
+            game->waitForFinished(kToolMs);
+            game.reset();
+        }
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        const QString program = prepareFolder(QStringLiteral("BotHost"), QStringLiteral("Hal"), port);
+        QVERIFY(!program.isEmpty());
+        const QString botDir = m_root.filePath(QStringLiteral("Bot"));
+        QVERIFY(QDir().mkpath(botDir));
+        QVERIFY(QFile::copy(QStringLiteral(GLYPHBOT_PATH), botDir + QStringLiteral("/glyphbot")));
+        QVERIFY(QFile::copy(QStringLiteral(DICTIONARY_PATH), botDir + QStringLiteral("/dictionary.dic")));
+        QFile::setPermissions(botDir + QStringLiteral("/glyphbot"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QProcess game;
+        game.setProcessEnvironment(displayEnvironment());
+        game.setWorkingDirectory(QFileInfo(program).path());
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(program, {});
+        QVERIFY(game.waitForStarted(kToolMs));
+        const QString dialog = setupDialogOf(game.processId());
+        QVERIFY(!dialog.isEmpty());
+        xdotool({QStringLiteral("windowmove"), dialog, QStringLiteral("1100"), QStringLiteral("0")});
+        QTest::qWait(300);
+        clickAt(dialog, kGameHostOption);
+        clickAt(dialog, kHostButton);
+
+        // The bot joins first (socket 1), the test second (socket 2).
+        QProcess bot;
+        bot.setProcessChannelMode(QProcess::SeparateChannels);
+        bot.start(botDir + QStringLiteral("/glyphbot"),
+                  {QStringLiteral("--host"), QStringLiteral("127.0.0.1:%1").arg(port),
+                   QStringLiteral("--name"), QStringLiteral("Robo"), QStringLiteral("--colour"),
+                   QStringLiteral("2"), QStringLiteral("--level"), QStringLiteral("hard"),
+                   QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pace"),
+                   QStringLiteral("0")});
+        QVERIFY(bot.waitForStarted(kToolMs));
+        QByteArray botSaid;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                botSaid += bot.readAllStandardError();
+                return botSaid.contains("joined the game");
+            },
+            kStepMs));
+        std::unique_ptr<RawPeer> peer;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                peer = RawPeer::connectTo(port);
+                return QTest::qWaitFor([&] { return peer->received(QStringLiteral("Who?")); }, 1000);
+            },
+            kStepMs));
+        peer->send(msg({"IAm", "Zed", "3"}));
+        QVERIFY2(QTest::qWaitFor([&] { return peer->received(msg({"NewPlayer", "Robo", "2"})); }, kStepMs),
+                 qPrintable(peer->allFrames().join(QLatin1Char('|'))));
+        clickAt(dialog, kStartButton);
+        QVERIFY2(QTest::qWaitFor([&] { return peer->received(msg({"GameStarted"})); }, kStepMs),
+                 qPrintable(peer->allFrames().join(QLatin1Char('|'))));
+
+        // Hal's turn, by clicks: a die, then a highlighted square as long as there is one,
+        // Skip when there is none; until the bot's first move arrives.
+        QString main;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QByteArray out = tool(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(game.processId()),
+                                             QStringLiteral("--name"), QStringLiteral("^Glyphquest$")});
+                main = QString::fromLatin1(out).split(QLatin1Char('\n')).first().trimmed();
+                return !main.isEmpty();
+            },
+            kStepMs));
+        const auto robotMoves = [&] {
+            QList<int> squares;
+            for (const QString& f : peer->allFrames()) {
+                const wire::ReceivedMessage m(f);
+                if (m.keyword() == QStringLiteral("Move") && m.field(1) == QStringLiteral("Robo"))
+                    squares << m.field(2)->toInt();
+            }
+            return squares;
+        };
+        const Board& board = Board::instance();
+        QElapsedTimer clock;
+        clock.start();
+        while (robotMoves().isEmpty() && clock.elapsed() < 4 * kStepMs) {
+            const Picture shot = Picture::fromPpm(
+                tool(QStringLiteral("import"), {QStringLiteral("-window"), main, QStringLiteral("-depth"),
+                                                QStringLiteral("8"), QStringLiteral("ppm:-")}));
+            if (shot.width == 0) continue;
+            const int top = shot.height - kMainClientHeight;  // below the menu bar
+            int target = -1;
+            for (int i = 0; i < Board::SquareCount && target < 0; ++i) {
+                const QRectF r = board.square(i).rect();
+                // Just inside the corner: the caption covers the middle.
+                const QPoint inside(int(r.left() / 15) + 4, int(r.top() / 15) + 4 + top);
+                if (shot.isMagenta(inside)) target = i;
+            }
+            if (target >= 0) {
+                const QRectF r = board.square(target).rect();
+                clickAt(main, QPoint(int(r.center().x() / 15), int(r.center().y() / 15) + top));
+            } else {
+                clickAt(main, kDie0 + QPoint(0, top));
+                QTest::qWait(900);  // a roll lasts 25 ticks of 25 ms
+                clickAt(main, kSkipButton + QPoint(0, top));
+            }
+        }
+
+        // The bot's whole turn: its counter onto a letter square, five dice at least, its end
+        // of turn; the host then hands the turn to the test's player on socket 2.
+        // When the bot's turn ends, the host shows its turn-number box: OK closes it and the
+        // turn goes on.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (peer->received(msg({"YourTurn"}))) return true;
+                         if (robotMoves().size() < 1 + Dice::Count) return false;
+                         const QByteArray out = tool(
+                             QStringLiteral("xdotool"),
+                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--pid"), QString::number(game.processId()),
+                              QStringLiteral("--name"), QStringLiteral(".")});
+                         for (const QByteArray& w : out.split('\n')) {
+                             const QString window = QString::fromLatin1(w.trimmed());
+                             if (window.isEmpty() || window == main) continue;
+                             xdotool({QStringLiteral("key"), QStringLiteral("--window"), window,
+                                      QStringLiteral("Return")});
+                         }
+                         QTest::qWait(300);
+                         return peer->received(msg({"YourTurn"}));
+                     },
+                     4 * kStepMs),
+                 qPrintable(peer->allFrames().join(QLatin1Char('|'))));
+        const QList<int> moves = robotMoves();
+        QVERIFY2(moves.size() >= 1 + Dice::Count, qPrintable(QString::number(moves.size())));
+        QVERIFY(!board.isSpecial(moves.front()));
+        QCOMPARE(bot.state(), QProcess::Running);
+
+        // SIGTERM: the bot says "Leaving" (passed on by the host) and ends.
+        bot.terminate();
+        QVERIFY(bot.waitForFinished(kStepMs));
+        QCOMPARE(bot.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(bot.exitCode(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return peer->received(msg({"Leaving", "Robo"})); }, kStepMs));
+        QVERIFY((botSaid + bot.readAllStandardError()).contains("leaving the game"));
+        peer.reset();
+        game.kill();
+        game.waitForFinished(kToolMs);
     }
 
     void cleanupTestCase() {

@@ -1,6 +1,10 @@
 #include "game/flight.h"
 
+#include <cmath>
+
 #include "game/dice.h"
+#include "game/randomsource.h"
+#include "words/rack.h"
 
 QPointF rackSlotPosition(int slot) {
     const int k = slot % 10;
@@ -10,4 +14,21 @@ QPointF rackSlotPosition(int slot) {
 QPoint flightStep(QPointF from, QPointF to) {
     return QPoint(static_cast<int>(nearestEven((from.x() - to.x()) / Flight::Ticks)),
                   static_cast<int>(nearestEven((from.y() - to.y()) / Flight::Ticks)));
+}
+
+std::vector<int> ArrivalSlots(const Rack& rack) {
+    if (!ArrivalReplaces(rack.CountRackLetters())) return {rack.GetFreeRackSlot()};
+    std::vector<int> occupied;
+    for (int k = 0; k < Rack::SlotCount; ++k)
+        if (!rack.slot(k).isEmpty()) occupied.push_back(k);
+    return occupied;
+}
+
+int DrawArrivalSlot(const Rack& rack, RandomSource& random) {
+    if (!ArrivalReplaces(rack.CountRackLetters())) return rack.GetFreeRackSlot();
+    int k = 0;
+    do {
+        k = static_cast<int>(std::floor(20.0 * random.next()));
+    } while (k < 0 || k >= Rack::SlotCount || rack.slot(k).isEmpty());
+    return k;
 }

@@ -2,6 +2,10 @@
 
 #include <QPointF>
 #include <QString>
+#include <vector>
+
+class Rack;
+class RandomSource;
 
 // A collected letter or token on its way from a square into a rack slot.
 struct Flight {
@@ -20,3 +24,15 @@ QPointF rackSlotPosition(int slot);
 
 // The whole-unit step that carries a tile at `from` to `to` in 70 ticks (halves to even).
 QPoint flightStep(QPointF from, QPointF to);
+
+// Whether an item arriving in a rack that holds `itemCount` items replaces one of them (ten or
+// more) instead of filling the first free slot of the collected row.
+inline bool ArrivalReplaces(int itemCount) { return itemCount >= 10; }
+
+// The slots an arriving letter or token may land in, each as likely as the others: the first
+// free collected slot, or every occupied slot when the arrival replaces (its item is lost).
+std::vector<int> ArrivalSlots(const Rack& rack);
+
+// The slot an arriving item lands in, drawn as the game draws it: k = floor(20 r) until slot k
+// is occupied, when the arrival replaces.
+int DrawArrivalSlot(const Rack& rack, RandomSource& random);

@@ -251,15 +251,7 @@ void GameModel::flightTick() {
     if (!m_flight) return;
     Flight& f = *m_flight;
     if (f.ticks == 0) {
-        if (m_rack.CountRackLetters() < 10) {
-            f.slot = m_rack.GetFreeRackSlot();
-        } else {
-            int k = 0;
-            do {
-                k = static_cast<int>(std::floor(20.0 * m_context.random->next()));
-            } while (k < 0 || k >= Rack::SlotCount || m_rack.slot(k).isEmpty());
-            f.slot = k;
-        }
+        f.slot = DrawArrivalSlot(m_rack, *m_context.random);
         const QPoint step = flightStep(f.position, rackSlotPosition(f.slot));
         f.stepX = step.x();
         f.stepY = step.y();

@@ -176,31 +176,29 @@ QString Build(const Message& message) {
 
 namespace {
 const QString kName = QStringLiteral("name");
+
+// The three kinds that carry a player's name and counter colour.
+template <class T>
+Parsed<T> ParseNameAndColour(const ReceivedMessage& frame, Kind kind) {
+    Reader r(frame, kind);
+    T m;
+    m.name = r.text(1, kName);
+    m.colour = r.counterColour(2);
+    return r.result(m);
 }
+}  // namespace
 
 Parsed<Who> ParseWho(const ReceivedMessage& frame) {
     return Reader(frame, Kind::Who).result(Who{});
 }
 Parsed<IAm> ParseIAm(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::IAm);
-    IAm m;
-    m.name = r.text(1, kName);
-    m.colour = r.counterColour(2);
-    return r.result(m);
+    return ParseNameAndColour<IAm>(frame, Kind::IAm);
 }
 Parsed<NewPlayer> ParseNewPlayer(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::NewPlayer);
-    NewPlayer m;
-    m.name = r.text(1, kName);
-    m.colour = r.counterColour(2);
-    return r.result(m);
+    return ParseNameAndColour<NewPlayer>(frame, Kind::NewPlayer);
 }
 Parsed<CounterChange> ParseCounterChange(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::CounterChange);
-    CounterChange m;
-    m.name = r.text(1, kName);
-    m.colour = r.counterColour(2);
-    return r.result(m);
+    return ParseNameAndColour<CounterChange>(frame, Kind::CounterChange);
 }
 Parsed<GameStarted> ParseGameStarted(const ReceivedMessage& frame) {
     return Reader(frame, Kind::GameStarted).result(GameStarted{});

@@ -1,0 +1,264 @@
+// Whole copies of the game (windows included, headless) under pressure over loopback:
+// how long a burst of 2,000 hostile frames in one write takes to be dealt with, and the memory
+// before and after, on the host and on a joining copy; and the memory of a long game, turn by
+// turn. Each benchmark runs once (Iterations(1)); its figures are the counters.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cp1252.h"
+#include "framereader.h"
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "gamecopy.h"
+#include "hostsession.h"
+#include "messagewriter.h"
+#include "netlink.h"
+#include "wire/wire.h"
+
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "net_intake_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *instance;
+}
+
+template <class F>
+bool waitFor(F condition, int ms = 60000) {
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+double rssMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+
+double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
+
+QString msg(const QStringList& pieces) { return wire::BuildMessage(pieces.front(), pieces.mid(1)); }
+QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
+
+// A loopback port nobody listens on: definition lookups fail at once.
+QByteArray closedPort() {
+    static const QByteArray port = [] {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return QByteArray::number(probe.serverPort());
+    }();
+    return port;
+}
+
+// One copy of the game with both its windows and its own folder; its boxes are counted.
+struct UiCopy {
+    QTemporaryDir dir;
+    std::unique_ptr<GameCopy> game;
+    int boxes = 0;
+    bool ended = false;
+
+    UiCopy(const QString& name, qint16 role, qint16 counter, int pausePasses) {
+        app();
+        QFile ini(dir.filePath(QStringLiteral("Settings.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Definitions]\r\nDefinitionHost=127.0.0.1:" + closedPort() + "\r\n");
+        ini.close();
+        game = std::make_unique<GameCopy>(dir.path());
+        game->main().setMessageBoxHandler([this](const QString&) { ++boxes; });
+        QObject::connect(&game->main(), &frmGlyphquest::programEnded, [this] { ended = true; });
+        GameContext& ctx = game->context();
+        ctx.NetworkRole = role;
+        ctx.MyPlayerName = name;
+        ctx.MyCounterColour = counter;
+        game->setup().lobby().setName(0, name);
+        game->setup().lobby().SetLobbyCounter(0, counter);
+        net().setPortOverride(0);
+        net().setPausePasses(pausePasses);
+    }
+    NetLink& net() { return game->main().net(); }
+    GameModel& model() { return game->main().model(); }
+};
+
+// A hand-driven copy at the other end of a loopback connection.
+struct RawEnd {
+    std::unique_ptr<QTcpSocket> socket;
+    FrameReader reader;
+    QStringList frames;
+    explicit RawEnd(QTcpSocket* s) : socket(s) {
+        QObject::connect(socket.get(), &QTcpSocket::readyRead, [this] {
+            for (const QByteArray& f : reader.feed(socket->readAll()))
+                frames.append(Cp1252::decode(f));
+        });
+    }
+    void write(const QByteArray& bytes) {
+        socket->write(bytes);
+        socket->flush();
+    }
+    bool got(const QString& text) {
+        return frames.contains(wire::FrameText(text)) ||
+               Cp1252::decode(reader.pending()) == wire::FrameText(text);
+    }
+};
+
+std::unique_ptr<RawEnd> joinRaw(UiCopy& host, const QString& name, const QString& colour,
+                                int socket) {
+    auto* s = new QTcpSocket;
+    s->connectToHost(QHostAddress::LocalHost, host.net().listeningPort());
+    auto end = std::make_unique<RawEnd>(s);
+    waitFor([&] { return end->got(QStringLiteral("Who?")); });
+    end->write(frameOf({"IAm", name, colour}));
+    waitFor([&] { return host.net().hostSession()->isRegistered(socket); });
+    return end;
+}
+
+QByteArray burst(const QString& sender, bool valid) {
+    const QByteArray one = frameOf({"Move", sender, valid ? QStringLiteral("7") : "x"});
+    QByteArray all;
+    for (int i = 0; i < 2000; ++i) all += one;
+    return all;
+}
+
+void report(benchmark::State& state, double seconds, double rss0, double rss1, double heap0,
+            double heap1, int boxes) {
+    state.counters["seconds"] = seconds;
+    state.counters["rss_before_MB"] = rss0;
+    state.counters["rss_after_MB"] = rss1;
+    state.counters["heap_before_MB"] = heap0;
+    state.counters["heap_after_MB"] = heap1;
+    state.counters["boxes"] = boxes;
+}
+
+// The host, Hal, in a running game with Ann and Bob (Ann's turn), at the full send pause;
+// Ann writes 2,000 frames at once: receive errors (0) or valid moves (1). Dealt with: Ann has
+// been dropped and handled as leaving.
+void BM_HostBurstOf2000(benchmark::State& state) {
+    const bool valid = state.range(0) == 1;
+    for (auto _ : state) {
+        UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultPausePasses);
+        hal.net().host();
+        auto ann = joinRaw(hal, QStringLiteral("Ann"), QStringLiteral("3"), 1);
+        auto bob = joinRaw(hal, QStringLiteral("Bob"), QStringLiteral("4"), 2);
+        hal.net().SendGameStarted();
+        hal.net().SendTurnOver();
+        waitFor([&] { return ann->got(QStringLiteral("YourTurn")); });
+        const double rss0 = rssMegabytes(), heap0 = heapMegabytes();
+        QElapsedTimer clock;
+        clock.start();
+        ann->write(burst(QStringLiteral("Ann"), valid));
+        const bool ok = waitFor([&] {
+            return hal.net().hostSession()->GetNextFreeSocket() == 1 &&
+                   bob->got(msg({"Leaving", "Ann"}));
+        });
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (!ok) state.SkipWithError("the burst was not dealt with");
+        if (qEnvironmentVariableIsSet("GQ_BENCH_TRACE"))
+            for (const HistoryLine& l : hal.game->main().history().lines())
+                if (l.colour != SentTraceColour) qInfo("%s", qPrintable(l.text.left(100)));
+        report(state, seconds, rss0, rssMegabytes(), heap0, heapMegabytes(), hal.boxes);
+    }
+}
+BENCHMARK(BM_HostBurstOf2000)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A joining copy, Ann, in a running game at a hand-driven host; the host writes 2,000 frames
+// at once. Dealt with: Ann has dropped the host and run the leave procedure.
+void BM_JoiningCopyBurstOf2000(benchmark::State& state) {
+    const bool valid = state.range(0) == 1;
+    for (auto _ : state) {
+        UiCopy ann(QStringLiteral("Ann"), 2, 3, NetSession::DefaultPausePasses);
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        ann.net().setPortOverride(server.serverPort());
+        ann.net().join(QStringLiteral("127.0.0.1"));
+        waitFor([&] { return server.hasPendingConnections(); });
+        RawEnd host(server.nextPendingConnection());
+        host.write(frameOf({"Who?"}));
+        waitFor([&] { return host.got(msg({"IAm", "Ann", "3"})); });
+        host.write(frameOf({"IAm", "Hal", "2"}));
+        host.write(frameOf({"GameStarted"}));
+        waitFor([&] { return !ann.game->setup().isVisible() && ann.boxes == 0; }, 2000);
+        const double rss0 = rssMegabytes(), heap0 = heapMegabytes();
+        QElapsedTimer clock;
+        clock.start();
+        host.write(burst(QStringLiteral("Hal"), valid));
+        const bool ok = waitFor([&] { return ann.ended; });
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        if (!ok) state.SkipWithError("the burst was not dealt with");
+        report(state, seconds, rss0, rssMegabytes(), heap0, heapMegabytes(), ann.boxes);
+    }
+}
+BENCHMARK(BM_JoiningCopyBurstOf2000)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A long game of three copies (Hal hosting, Ann and Bob joining): every turn five moves, a
+// word (unless the second argument is 0), a chat line and the end of the turn. Memory is taken
+// at turn 100, every 200 turns after and at the end; the history stays at its cap of lines on every copy.
+void BM_SoakTurns(benchmark::State& state) {
+    const int turns = static_cast<int>(state.range(0));
+    const bool words = state.range(1) != 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<UiCopy>> copies;
+        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Hal"), 1, 2, 200));
+        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Ann"), 2, 3, 200));
+        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Bob"), 2, 4, 200));
+        UiCopy& hal = *copies[0];
+        hal.net().host();
+        for (int i = 1; i <= 2; ++i) {
+            copies[i]->net().setPortOverride(hal.net().listeningPort());
+            copies[i]->net().join(QStringLiteral("127.0.0.1"));
+            waitFor([&] { return hal.net().hostSession()->isRegistered(i); });
+        }
+        waitFor([&] { return copies[1]->game->setup().lobby().slot(2).name == "Bob"; });
+        hal.net().StopListening();
+        hal.game->session().StartGame();
+        bool ok = true;
+        for (int t = 0; t < turns && ok; ++t) {
+            if (t % 200 == 100) {
+                state.counters["heap_at_" + std::to_string(t) + "_MB"] = heapMegabytes();
+                state.counters["rss_at_" + std::to_string(t) + "_MB"] = rssMegabytes();
+            }
+            UiCopy& c = *copies[static_cast<std::size_t>(t % 3)];
+            ok = waitFor([&] { return c.model().MyTurn(); }, 10000);
+            for (int m = 0; m < 5; ++m) c.net().SendMove(static_cast<qint16>((t * 5 + m) % 76));
+            if (words) c.net().SendMadeWord(QStringLiteral("QUIZ"), 16);
+            c.net().SendChat(QStringLiteral("turn %1 is over").arg(t));
+            c.model().setMyTurn(false);
+            c.net().SendTurnOver();
+        }
+        if (!ok) state.SkipWithError("a turn did not come round");
+        state.counters["turns"] = turns;
+        state.counters["rss_at_end_MB"] = rssMegabytes();
+        state.counters["heap_at_end_MB"] = heapMegabytes();
+        state.counters["host_history_lines"] =
+            static_cast<double>(hal.game->main().history().lines().size());
+    }
+}
+BENCHMARK(BM_SoakTurns)
+    ->Args({300, 1})
+    ->Args({900, 1})
+    ->Args({900, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "bot/botlevel.h"
+
+// What glyphbot was asked to do on its command line.
+struct BotOptions {
+    QString address;              // the host's name or IP address
+    std::optional<quint16> port;  // nothing: the game's configured port
+    QString name;
+    qint16 colour = 5;
+    BotLevel level = BotLevel::Normal;
+    std::optional<quint64> seed;  // nothing: seeded from the clock
+    int paceMs = 400;             // pause between its moves
+};
+
+// The result of reading a command line: options, or a sentence saying what is wrong, or a
+// request for the help or version text (already in `text`).
+struct BotCommandLine {
+    std::optional<BotOptions> options;
+    QString error;
+    QString text;  // --help or --version output
+};
+
+// Reads glyphbot's arguments (arguments[0] is the program).
+BotCommandLine ParseBotCommandLine(const QStringList& arguments);
+
+// Splits "ADDRESS[:PORT]" ("[v6]:PORT" and a bare IPv6 address included). False when the port
+// is not a number 1..65535 or the address is empty.
+bool SplitHostAddress(const QString& text, QString* address, std::optional<quint16>* port);

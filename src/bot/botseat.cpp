@@ -1,0 +1,139 @@
+#include "botseat.h"
+
+#include <cstdio>
+
+#include "netlink.h"
+#include "wire/messages.h"
+#include "wire/wire.h"
+
+namespace {
+
+// How often it looks again while it waits for its turn, a roll or a flight.
+constexpr int kWaitPollMs = 5;
+
+std::shared_ptr<RandomSource> randomFor(const std::optional<quint64>& seed, quint64 stream) {
+    if (!seed) return std::make_shared<TwisterRandom>();
+    return std::make_shared<TwisterRandom>(*seed * 0x9E3779B97F4A7C15ULL + stream);
+}
+
+}  // namespace
+
+BotSeat::BotSeat(const QString& programDir, const BotOptions& options, QObject* parent)
+    : QObject(parent), m_options(options) {
+    m_session = std::make_unique<GameSession>(programDir, randomFor(options.seed, 1));
+    m_session->addObserver(this);
+    m_brain = std::make_unique<BotBrain>(m_index, options.level, randomFor(options.seed, 2));
+    m_player = std::make_unique<BotPlayer>(*m_brain);
+    m_log = [](const QString& line) {
+        std::fprintf(stderr, "glyphbot: %s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+    };
+    m_stepTimer.setSingleShot(true);
+    connect(&m_stepTimer, &QTimer::timeout, this, &BotSeat::step);
+    connect(m_session.get(), &GameSession::programEnded, this, [this] {
+        m_stepTimer.stop();
+        if (m_finished) return;
+        m_finished = true;
+        // After the session's own handling has returned.
+        QTimer::singleShot(0, this, &BotSeat::finished);
+    });
+}
+
+BotSeat::~BotSeat() { m_session->removeObserver(this); }
+
+void BotSeat::setThrowObserver(std::function<void(const Dice&)> observer) {
+    m_player->setThrowObserver(std::move(observer));
+}
+
+bool BotSeat::start(QString* error) {
+    if (!m_session->loadWordList(error)) return false;
+    m_index.build(m_session->model().wordList());
+    const quint16 port = m_options.port ? *m_options.port : m_session->net().port();
+    if (!m_session->joinGame(m_options.address, port, m_options.name, m_options.colour)) {
+        if (error) *error = QStringLiteral("The game could not be joined.");
+        return false;
+    }
+    schedule(kWaitPollMs);
+    return true;
+}
+
+void BotSeat::leave() {
+    m_stepTimer.stop();
+    m_session->leave();
+}
+
+void BotSeat::schedule(int ms) {
+    if (!m_finished) m_stepTimer.start(ms);
+}
+
+void BotSeat::log(const QString& line) {
+    if (m_log) m_log(line);
+}
+
+void BotSeat::step() {
+    if (m_inStep || m_finished || m_session->leaving()) return;
+    m_inStep = true;
+    GameSession& s = *m_session;
+    const GameModel& model = s.model();
+    const BotAction action =
+        s.phase() == TurnPhase::Waiting ? BotAction{} : m_player->next(model);
+    BotMoveReport report;
+    if (action.kind == BotAction::Kind::Move) {
+        report.dice = model.dice().values;
+        report.currentDie = model.CurrentDie();
+        report.from = model.counter(0).position;
+        report.to = action.square;
+        report.choosing = s.phase() == TurnPhase::Choosing;
+    }
+    const bool acted = PerformBotAction(s, action, &report.accepted);
+    if (acted && action.kind == BotAction::Kind::Move) {
+        if (!report.accepted) log(QStringLiteral("the game refused the move to square %1").arg(action.square));
+        if (m_onMove) m_onMove(report);
+    }
+    m_inStep = false;
+    schedule(acted ? m_options.paceMs : kWaitPollMs);
+}
+
+bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepted) {
+    using Kind = BotAction::Kind;
+    switch (action.kind) {
+        case Kind::Wait: return false;
+        case Kind::Place: s.placeRowCounter(action.square); return true;
+        case Kind::Roll: s.rollDice(); return true;
+        case Kind::Move: {
+            if (!s.canMove()) return false;
+            const bool accepted = s.moveTo(action.square);
+            if (moveAccepted) *moveAccepted = accepted;
+            return true;
+        }
+        case Kind::Arrange: s.arrange(action.drop.first, action.drop.second); return true;
+        case Kind::Check: s.checkWord(); return true;
+        case Kind::Play: s.playWord(); return true;
+        case Kind::Skip: s.skip(); return true;
+    }
+    return false;
+}
+
+void BotSeat::historyLine(const QString& text, ColourValue colour, bool, bool) {
+    // A received frame whose keyword the game does not know is ignored, as a joining copy
+    // ignores it; the bot says so.
+    if (colour != ReceivedTraceColour) return;
+    const wire::ReceivedMessage frame(text);
+    if (frame.hasMarker() && !wire::KindOf(frame.keyword()))
+        log(QStringLiteral("ignored a message with an unknown keyword: %1").arg(text.left(200)));
+}
+
+void BotSeat::showMessageBox(const QString& text) { log(text); }
+
+void BotSeat::showReceiveError(const QString& step, const QString& description,
+                               const QString& raw) {
+    log(QStringLiteral("refused a message from the host (%1: %2): %3").arg(step, description, raw));
+}
+
+void BotSeat::setJoinEnabled(bool enabled) {
+    if (enabled || m_welcomed) return;
+    m_welcomed = true;
+    log(QStringLiteral("joined the game at %1 as %2").arg(m_options.address, m_options.name));
+}
+
+void BotSeat::endOfProgram() {}

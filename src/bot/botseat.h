@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bot/botbrain.h"
+#include "bot/botplayer.h"
+#include "bot/wordindex.h"
+#include "botoptions.h"
+#include "gamesession.h"
+
+// One move the computer player made, for whoever checks it: where the counter stood, the
+// throw and the die it played, where it went and whether the game took it.
+struct BotMoveReport {
+    std::array<int, Dice::Count> dice{};
+    int currentDie = 0;
+    int from = -1;
+    int to = -1;
+    bool choosing = false;  // picking any vowel or consonant square
+    bool accepted = false;
+};
+
+// Carries out `action` through the session's commands. Returns whether it was an action at
+// all (not a wait); `moveAccepted` (when given) says whether a move was taken.
+bool PerformBotAction(GameSession& session, const BotAction& action, bool* moveAccepted = nullptr);
+
+// A computer player in a seat of its own: a GameSession that joins a hosted game exactly as
+// a joining copy does, played by a BotPlayer through the session's commands, one action at
+// a time with a pause between moves.
+class BotSeat : public QObject, private SeatObserver {
+    Q_OBJECT
+public:
+    // A seat whose files (dictionary.dic, Settings.ini) are in `programDir`.
+    BotSeat(const QString& programDir, const BotOptions& options, QObject* parent = nullptr);
+    ~BotSeat() override;
+
+    // Loads the word list, builds its index and joins the host. False with the reason.
+    bool start(QString* error);
+    // Leaves the game ("Leaving"); finished() follows.
+    void leave();
+
+    GameSession& session() { return *m_session; }
+    BotBrain& brain() { return *m_brain; }
+    // Sees the dice of every throw before the first move with them.
+    void setThrowObserver(std::function<void(const Dice&)> observer);
+    // Sees every move it makes.
+    void setMoveObserver(std::function<void(const BotMoveReport&)> observer) {
+        m_onMove = std::move(observer);
+    }
+    // Where its lines for the player go (default: standard error).
+    void setLogSink(std::function<void(const QString&)> sink) { m_log = std::move(sink); }
+    // Whether the host has welcomed it ("Who?").
+    bool welcomed() const { return m_welcomed; }
+
+signals:
+    // The leave procedure has run: the seat is done.
+    void finished();
+
+private:
+    void step();
+    void schedule(int ms);
+    void log(const QString& line);
+
+    // SeatObserver: what a window would show goes to the log.
+    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic) override;
+    void showMessageBox(const QString& text) override;
+    void showReceiveError(const QString& step, const QString& description,
+                          const QString& raw) override;
+    void setJoinEnabled(bool enabled) override;
+    void endOfProgram() override;
+
+    BotOptions m_options;
+    std::unique_ptr<GameSession> m_session;
+    WordIndex m_index;
+    std::unique_ptr<BotBrain> m_brain;
+    std::unique_ptr<BotPlayer> m_player;
+    QTimer m_stepTimer;
+    std::function<void(const BotMoveReport&)> m_onMove;
+    std::function<void(const QString&)> m_log;
+    bool m_inStep = false;
+    bool m_welcomed = false;
+    bool m_finished = false;
+};

@@ -1,0 +1,76 @@
+// glyphbot: a computer player that joins a hosted Glyphquest game.
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "botoptions.h"
+#include "botseat.h"
+#include "netlink.h"
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+// Only writes one byte: the rest happens in the event loop.
+void onSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("glyphbot"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLYPHQUEST_VERSION));
+
+    const BotCommandLine line = ParseBotCommandLine(QCoreApplication::arguments());
+    if (!line.text.isEmpty()) {
+        std::fputs(line.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!line.options) {
+        std::fprintf(stderr, "glyphbot: %s\nTry glyphbot --help.\n", line.error.toLocal8Bit().constData());
+        return 2;
+    }
+
+    BotSeat seat(QCoreApplication::applicationDirPath(), *line.options);
+    QString error;
+    if (!seat.start(&error)) {
+        std::fprintf(stderr, "glyphbot: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    QObject::connect(&seat, &BotSeat::finished, &app, &QCoreApplication::quit);
+
+    // SIGTERM and SIGINT: leave the game as a closing window does.
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &seat, [&seat, notifier] {
+            char byte;
+            [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+            notifier->setEnabled(false);
+            std::fputs("glyphbot: leaving the game\n", stderr);
+            seat.leave();
+        });
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+
+    // A host that never says "Who?" is not there.
+    QTimer::singleShot(15000, &seat, [&seat, &line] {
+        if (seat.welcomed()) return;
+        std::fprintf(stderr, "glyphbot: no game answered at %s port %u\n",
+                     line.options->address.toLocal8Bit().constData(),
+                     unsigned{seat.session().net().port()});
+        QCoreApplication::exit(1);
+    });
+    return app.exec();
+}

@@ -1,0 +1,40 @@
+#include "bot/selfplay.h"
+
+#include "game/gamemodel.h"
+
+int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
+                  const std::function<void(const SelfPlayStep&)>& observe) {
+    using Kind = BotAction::Kind;
+    const qint32 first = model.row(0).turns;
+    // Bounded: a turn takes a few dozen actions, roll-again squares included.
+    for (long guard = 0; model.row(0).turns - first < turns && guard < 2000L * (turns + 1); ++guard) {
+        if (model.rolling()) {
+            model.rollTick();
+            continue;
+        }
+        if (model.flightRunning()) {
+            model.flightTick();
+            continue;
+        }
+        const BotAction action = player.next(model);
+        SelfPlayStep step{action, true};
+        switch (action.kind) {
+            case Kind::Wait: return model.row(0).turns - first;
+            case Kind::Place: step.accepted = model.dropOnSquare(DragSource::RowCounter, action.square); break;
+            case Kind::Roll: step.accepted = model.dice().enabled; model.clickDie(); break;
+            case Kind::Move: step.accepted = model.dropOnSquare(DragSource::BoardCounter, action.square); break;
+            case Kind::Arrange: {
+                const QString before = model.rack().slot(action.drop.second);
+                model.dropOnRackSlot(action.drop.first, action.drop.second);
+                step.accepted = before.isEmpty() && !model.rack().slot(action.drop.second).isEmpty();
+                break;
+            }
+            case Kind::Check: model.CheckWord(); break;
+            case Kind::Play: step.accepted = model.playEnabled(); model.PlayWord(); break;
+            case Kind::Skip: step.accepted = model.skipEnabled(); model.SkipWord(); break;
+        }
+        if (observe) observe(step);
+        if (!step.accepted) return model.row(0).turns - first;
+    }
+    return model.row(0).turns - first;
+}

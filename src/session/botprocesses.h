@@ -1,0 +1,81 @@
+#pragma once
+
+// BotProcesses: the computer players a hosting copy has started, each a glyphbot child process
+// that joins the host's own port on 127.0.0.1 exactly as a joining copy does.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "bot/botlevel.h"
+#include "setup/lobby.h"
+
+class QProcess;
+
+class BotProcesses : public QObject {
+    Q_OBJECT
+public:
+    // How long stop() waits after SIGTERM before it kills a computer player (milliseconds).
+    static constexpr int DefaultStopWaitMs = 1500;
+
+    explicit BotProcesses(QObject* parent = nullptr);
+    // Stops every computer player still running.
+    ~BotProcesses() override;
+
+    // The glyphbot program to start: the one beside this program unless set.
+    void setProgram(const QString& path) { m_program = path; }
+    QString program() const;
+    // A message for the player when program() is missing or cannot be run; empty when it can.
+    QString missingProgramMessage() const;
+    // The pause between a computer player's moves (--pace); nothing: glyphbot's own default.
+    void setPaceMs(std::optional<int> ms) { m_paceMs = ms; }
+    void setStopWaitMs(int ms) { m_stopWaitMs = ms; }
+
+    // The first name "Computer 1", "Computer 2", ... that neither `lobby` nor a computer
+    // player started here and not yet in the lobby holds.
+    QString freeName(const Lobby& lobby) const;
+    // The first counter colour 1..6 that no lobby player and no waiting computer player has;
+    // 5 when all are taken.
+    qint16 freeColour(const Lobby& lobby) const;
+    // Seats 1..3 not taken by a player in `lobby` nor promised to a computer player on its way.
+    int freeSeats(const Lobby& lobby) const;
+
+    // Starts a computer player named `name` with counter `colour` at `level`, joining
+    // 127.0.0.1:`port`. False with a message for the player in `error` when the program is
+    // missing or cannot be run.
+    bool start(const QString& name, qint16 colour, BotLevel level, quint16 port,
+               QString* error = nullptr);
+    // Starts one with a free name and colour for `lobby`; its name in `name`.
+    bool startFor(const Lobby& lobby, BotLevel level, quint16 port, QString* name = nullptr,
+                  QString* error = nullptr);
+    // The names of the computer players started here and still running.
+    QStringList runningNames() const;
+    // Their process ids, in the same order.
+    QList<qint64> processIds() const;
+    int runningCount() const { return static_cast<int>(runningNames().size()); }
+    // Whether every running computer player's name is in `lobby`.
+    bool allInLobby(const Lobby& lobby) const;
+    // SIGTERM to every running computer player, then a kill for any still running after the
+    // stop wait. Returns once none is left.
+    void stopAll();
+
+signals:
+    // Computer player `name` ended on its own; `reason` says why (its last stderr lines).
+    void botEnded(const QString& name, const QString& reason);
+
+private:
+    struct Bot {
+        QString name;
+        qint16 colour = 0;
+        QProcess* process = nullptr;
+        QByteArray errors;
+    };
+    bool waiting(const Bot& bot, const Lobby& lobby) const;
+
+    QString m_program;
+    std::optional<int> m_paceMs;
+    int m_stopWaitMs = DefaultStopWaitMs;
+    QList<Bot> m_bots;
+    bool m_stopping = false;
+};

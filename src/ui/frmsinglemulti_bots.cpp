@@ -1,0 +1,219 @@
+// The setup dialog's computer players: "Play against the computer" beside the mode choice and
+// "Add computer player" below the host frame. The processes themselves are BotProcesses'.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "layout.h"
+#include "netlink.h"
+#include "setup/roster.h"
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QComboBox* levelBox(QWidget* parent, const QString& name) {
+    auto* box = named(new QComboBox(parent), name);
+    for (BotLevel level : {BotLevel::Easy, BotLevel::Normal, BotLevel::Hard}) {
+        QString caption = BotLevelName(level);
+        caption[0] = caption[0].toUpper();
+        box->addItem(caption, static_cast<int>(level));
+    }
+    return box;
+}
+
+BotLevel levelOf(const QComboBox* box) { return static_cast<BotLevel>(box->currentData().toInt()); }
+
+void showLevel(QComboBox* box, BotLevel level) {
+    box->setCurrentIndex(box->findData(static_cast<int>(level)));
+}
+
+}  // namespace
+
+void frmSingleMulti::buildComputerControls() {
+    m_bots = std::make_unique<BotProcesses>();
+    m_botJoinTimer = new QTimer(this);
+    m_botJoinTimer->setSingleShot(true);
+
+    // Beside the mode choice, right of the short radio captions.
+    cboOpponents = named(new QComboBox(Frame1), QStringLiteral("cboOpponents"));
+    for (int n = 1; n <= 3; ++n) {
+        cboOpponents->addItem(
+            n == 1 ? QStringLiteral("1 opponent") : QStringLiteral("%1 opponents").arg(n), n);
+    }
+    layout::place(cboOpponents, 2280, 555, 1440, 330);
+    cboComputerLevel = levelBox(Frame1, QStringLiteral("cboComputerLevel"));
+    layout::place(cboComputerLevel, 3825, 555, 1110, 330);
+    cmdPlayComputer = named(new QPushButton(QStringLiteral("Play against the computer"), Frame1),
+                            QStringLiteral("cmdPlayComputer"));
+    layout::place(cmdPlayComputer, 2280, 930, 2655, 345);
+
+    // Between the host frame and the lobby, shown with the host frame.
+    cboSeatLevel = levelBox(this, QStringLiteral("cboSeatLevel"));
+    layout::place(cboSeatLevel, 120, 6930, 1440, 345);
+    cmdAddComputer = named(new QPushButton(QStringLiteral("Add computer player"), this),
+                           QStringLiteral("cmdAddComputer"));
+    layout::place(cmdAddComputer, 1665, 6930, 3510, 345);
+    cboSeatLevel->hide();
+    cmdAddComputer->hide();
+    updateComputerControls();
+}
+
+void frmSingleMulti::connectComputerControls() {
+    connect(cmdPlayComputer, &QPushButton::clicked, this, &frmSingleMulti::playAgainstComputer);
+    connect(cmdAddComputer, &QPushButton::clicked, this, &frmSingleMulti::addComputerPlayer);
+    connect(cboOpponents, &QComboBox::currentIndexChanged, this,
+            &frmSingleMulti::saveComputerChoices);
+    connect(cboComputerLevel, &QComboBox::currentIndexChanged, this, [this] {
+        showLevel(cboSeatLevel, levelOf(cboComputerLevel));
+        saveComputerChoices();
+    });
+    connect(cboSeatLevel, &QComboBox::currentIndexChanged, this, [this] {
+        showLevel(cboComputerLevel, levelOf(cboSeatLevel));
+        saveComputerChoices();
+    });
+    connect(m_bots.get(), &BotProcesses::botEnded, this, &frmSingleMulti::onBotEnded);
+    connect(m_botJoinTimer, &QTimer::timeout, this, [this] {
+        QStringList missing;
+        for (const QString& name : m_bots->runningNames()) {
+            if (m_lobby.FindPlayerIndex(name) == 0) missing << name;
+        }
+        abandonComputerGame(
+            QStringLiteral("The computer players did not join the game within %1 seconds "
+                           "(still waiting for %2).")
+                .arg(m_botJoinWaitMs / 1000.0)
+                .arg(missing.join(QStringLiteral(", "))));
+    });
+    // The host leaving or closing the game ends its computer players.
+    connect(&m_session, &GameSession::programEnded, m_bots.get(), &BotProcesses::stopAll);
+}
+
+ComputerChoices frmSingleMulti::computerChoices() const {
+    ComputerChoices choices;
+    choices.opponents = cboOpponents->currentData().toInt();
+    choices.level = levelOf(cboComputerLevel);
+    return choices;
+}
+
+void frmSingleMulti::showComputerChoices(const ComputerChoices& choices) {
+    m_loadingChoices = true;
+    cboOpponents->setCurrentIndex(cboOpponents->findData(choices.opponents));
+    showLevel(cboComputerLevel, choices.level);
+    showLevel(cboSeatLevel, choices.level);
+    m_loadingChoices = false;
+}
+
+void frmSingleMulti::saveComputerChoices() {
+    if (!m_loadingChoices) computerChoices().Save(m_context.settingsPath());
+}
+
+void frmSingleMulti::lobbyChanged() {
+    ShowLobby();
+    updateComputerControls();
+    if (m_waitingForComputers && m_bots->runningCount() > 0 && m_bots->allInLobby(m_lobby)) {
+        // Start Game runs after the lobby message that brought the last one in has finished.
+        m_waitingForComputers = false;
+        m_botJoinTimer->stop();
+        QTimer::singleShot(0, this, &frmSingleMulti::startWhenComputersJoined);
+    }
+}
+
+void frmSingleMulti::startWhenComputersJoined() {
+    if (m_started || m_session.leaving()) return;
+    onStart();
+}
+
+bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
+
+void frmSingleMulti::updateComputerControls() {
+    const bool hosting = m_context.NetworkRole == 1 && m_session.net().listeningPort() != 0;
+    cmdAddComputer->setEnabled(hosting && !m_started && !m_session.hasGameStarted() &&
+                               !m_waitingForComputers && m_bots->freeSeats(m_lobby) > 0);
+}
+
+void frmSingleMulti::playAgainstComputer() {
+    if (m_started || m_context.NetworkRole != 0) return;
+    const ComputerChoices choices = computerChoices();
+    choices.Save(m_context.settingsPath());
+    // glyphbot must be there before anything is hosted.
+    if (const QString missing = m_bots->missingProgramMessage(); !missing.isEmpty()) {
+        m_main.showMessageBox(missing);
+        return;
+    }
+    QString name = txtPlayerName->text().trimmed();
+    if (name.isEmpty() || name == Roster::DefaultLastPlayer) {
+        name = QStringLiteral("Player");
+        txtPlayerName->setText(name);
+    }
+    onMultiPlayer();
+    optHost->setChecked(true);
+    onHostMode();
+    cmdServer->setEnabled(false);
+    cmdStart->setEnabled(false);
+    // On this computer only, on any free port: neither root nor a setting is needed.
+    m_session.net().setLoopbackOnly(true);
+    m_session.net().setAgainstComputer(true);
+    m_session.net().setPortOverride(0);
+    m_session.takeRole(1, name);
+    ShowMyLobbyEntry();
+    if (!m_session.host()) {
+        cmdServer->setEnabled(true);
+        return;
+    }
+    const quint16 port = m_session.net().listeningPort();
+    showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)").arg(port));
+    QString error;
+    for (int i = 0; i < choices.opponents; ++i) {
+        if (!m_bots->startFor(m_lobby, choices.level, port, nullptr, &error)) {
+            abandonComputerGame(error);
+            return;
+        }
+    }
+    m_waitingForComputers = true;
+    updateComputerControls();
+    m_botJoinTimer->start(m_botJoinWaitMs);
+}
+
+bool frmSingleMulti::addComputerPlayer() {
+    updateComputerControls();
+    if (!cmdAddComputer->isEnabled()) return false;
+    QString error;
+    if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.net().listeningPort(), nullptr,
+                          &error)) {
+        m_main.showMessageBox(error);
+        return false;
+    }
+    updateComputerControls();
+    return true;
+}
+
+void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
+    updateComputerControls();
+    if (m_started || m_session.hasGameStarted() || m_session.leaving()) return;
+    QString text =
+        QStringLiteral("The computer player %1 stopped before the game began.").arg(name);
+    if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
+    if (m_waitingForComputers) {
+        abandonComputerGame(text);
+    } else {
+        m_main.showMessageBox(text);
+    }
+}
+
+void frmSingleMulti::abandonComputerGame(const QString& text) {
+    m_waitingForComputers = false;
+    m_botJoinTimer->stop();
+    m_bots->stopAll();
+    cmdStart->setEnabled(!m_started);
+    updateComputerControls();
+    m_main.showMessageBox(text);
+}

@@ -1,0 +1,116 @@
+// A computer player against a host that sends hostile frames: it stays in the game, says on
+// its log what it refused, and still plays a legal turn afterwards.
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "botseat.h"
+#include "loopback.h"
+#include "netlink.h"
+
+class BotHostileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void survivesHostileFramesAndPlaysItsTurn() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QStringLiteral(DICTIONARY_PATH), dir.filePath(QStringLiteral("dictionary.dic"))));
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+
+        BotOptions o;
+        o.address = QStringLiteral("127.0.0.1");
+        o.port = server.serverPort();
+        o.name = QStringLiteral("Robo");
+        o.colour = 4;
+        o.level = BotLevel::Hard;
+        o.seed = 9;
+        o.paceMs = 0;
+        BotSeat bot(dir.path(), o);
+        QStringList log;
+        bot.setLogSink([&](const QString& line) { log << line; });
+        bot.session().net().setPausePasses(20);
+        bot.session().net().setSettleInterval(20);
+        bot.session().model().tmrDiceRoll().setInterval(1);
+        std::array<int, Dice::Count> thrown{};
+        QStringList wrong;
+        bot.setThrowObserver([&](const Dice& d) { thrown = d.values; });
+        bot.setMoveObserver([&](const BotMoveReport& r) {
+            const int v = thrown[static_cast<std::size_t>(r.currentDie)];
+            const bool legal = r.choosing || r.to == stepAlongTrack(r.from, v) ||
+                               r.to == stepAlongTrack(r.from, -v);
+            if (!r.accepted || !legal || r.dice != thrown)
+                wrong << QStringLiteral("%1 -> %2").arg(r.from).arg(r.to);
+        });
+        bool finished = false;
+        connect(&bot, &BotSeat::finished, this, [&] { finished = true; });
+        QString error;
+        QVERIFY2(bot.start(&error), qPrintable(error));
+
+        QVERIFY(waitFor([&] { return server.hasPendingConnections(); }, 10000));
+        RawPeer host(server.nextPendingConnection());
+        host.send(msg({"Who?"}));
+        QVERIFY(waitFor([&] { return host.received(msg({"IAm", "Robo", "4"})); }, 10000));
+        host.send(msg({"IAm", "Hal", "2"}));
+        QVERIFY(waitFor([&] { return bot.session().lobby().slot(1).name == QStringLiteral("Hal"); }));
+
+        // Frames a joining copy must survive: missing fields, numbers that are not numbers or
+        // out of range, a colour without a picture, more players than seats, an unknown
+        // keyword, a frame without its marker, a huge frame, a stranger leaving.
+        const QList<QByteArray> hostile = {
+            rawFrame("Move"),
+            MessageWriter::encodeFrame(msg({"Move", "Hal", "abc"})),
+            MessageWriter::encodeFrame(msg({"Move", "Hal", "999"})),
+            MessageWriter::encodeFrame(msg({"CounterChange", "Hal", "9"})),
+            MessageWriter::encodeFrame(msg({"NewPlayer", "Ann", "1"})),
+            MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "3"})),
+            MessageWriter::encodeFrame(msg({"NewPlayer", "Cy", "5"})),
+            MessageWriter::encodeFrame(msg({"MadeWord", "Hal", "cat", "lots"})),
+            MessageWriter::encodeFrame(msg({"Bogus", "1", "2"})),
+            QByteArray("no marker at all"),
+            MessageWriter::encodeFrame(msg({"Msg", "Hal", QString(100000, QLatin1Char('z')), "255"})),
+            MessageWriter::encodeFrame(msg({"Leaving", "Nobody"})),
+            MessageWriter::encodeFrame(msg({"YourTurn"})),  // before the game has started
+        };
+        for (const QByteArray& frame : hostile) {
+            host.sendBytes(frame);
+            QTest::qWait(30);
+        }
+        QVERIFY(waitFor([&] { return log.size() >= 5; }, 5000));
+        QVERIFY(!finished);
+        const QString said = log.join(QLatin1Char('\n'));
+        qInfo().noquote() << said;
+        QVERIFY2(said.contains(QStringLiteral("refused a message from the host")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("unknown keyword: ")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Bogus")), qPrintable(said));
+
+        // Then a real game: the bot puts its counter on a letter square, plays five dice and
+        // ends its turn.
+        host.send(msg({"GameStarted"}));
+        host.send(msg({"Move", "Hal", "5"}));
+        QTest::qWait(30);
+        host.send(msg({"YourTurn"}));
+        QVERIFY(waitFor([&] { return host.receivedKeyword(QStringLiteral("CantMakeWord")); }, 60000));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+        int moves = 0;
+        int first = -1;
+        for (const QString& f : host.allFrames()) {
+            const wire::ReceivedMessage m(f);
+            if (m.keyword() != QStringLiteral("Move")) continue;
+            if (first < 0) first = m.field(2)->toInt();
+            ++moves;
+        }
+        QVERIFY(first >= 0 && !Board::instance().isSpecial(first));
+        QVERIFY(moves >= 1 + Dice::Count);
+        QVERIFY(!finished);
+
+        // The host leaves: the bot is done.
+        host.send(msg({"Leaving", "SERVER"}));
+        QVERIFY(waitFor([&] { return finished; }, 10000));
+        QVERIFY(host.received(msg({"Leaving", "Robo"})) || !host.connected());
+    }
+};
+
+QTEST_GUILESS_MAIN(BotHostileTest)
+#include "bot_hostile_test.moc"

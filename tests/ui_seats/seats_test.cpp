@@ -1,0 +1,303 @@
+// Computer players from the setup dialog: the real glyphbot joins a hosting copy (both windows,
+// offscreen) over loopback, "Play against the computer" starts a game that goes round, the
+// processes end with the host, the choices are kept in Settings.ini, and a missing or silent
+// glyphbot gives a clear box.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
+#include <memory>
+
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "gamecopy.h"
+#include "hostsession.h"
+#include "netlink.h"
+#include "setup/inifile.h"
+#include "windowdriver.h"
+
+namespace {
+
+template <class F>
+bool waitUntil(F done, int ms = 15000) {
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;
+    wake.start(5);
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+bool processGone(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
+
+// A whole copy of the game in a scratch folder, its computer players the built glyphbot at
+// full speed.
+struct Copy {
+    explicit Copy(const QString& folder = QString()) {
+        path = folder.isEmpty() ? dir.path() : folder;
+        if (folder.isEmpty()) {
+            windowdriver::writeFile(path + QStringLiteral("/dictionary.dic"),
+                                    "a\r\ncat\r\nhello\r\n");
+            windowdriver::writeFile(path + QStringLiteral("/Settings.ini"),
+                                    "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
+        }
+        game = std::make_unique<GameCopy>(path);
+        game->main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
+        setup().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
+        setup().bots().setPaceMs(0);
+        session().net().setSettleInterval(20);
+        loaded = game->Load();
+    }
+    frmSingleMulti& setup() { return game->setup(); }
+    GameSession& session() { return game->session(); }
+    template <typename W>
+    W* find(const char* name) {
+        return setup().findChild<W*>(QString::fromLatin1(name));
+    }
+    // Hosts from the dialog as a player does: name, Game Host, Click to host a game.
+    bool hostFromDialog() {
+        find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
+        windowdriver::clickOption(find<QRadioButton>("optHost"));
+        session().net().setPortOverride(0);
+        QTest::mouseClick(find<QPushButton>("cmdServer"), Qt::LeftButton);
+        return session().net().listeningPort() != 0;
+    }
+    int seated() const {
+        int n = 0;
+        for (int i = 1; i < Lobby::SlotCount; ++i) {
+            n +=
+                game->session().lobby().slot(i).name.startsWith(QLatin1String("Computer ")) ? 1 : 0;
+        }
+        return n;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<GameCopy> game;
+    QStringList boxes;
+    bool loaded = false;
+};
+
+}  // namespace
+
+class SeatsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void addedComputersJoinTheLobbyUntilItIsFull() {
+        Copy hal;
+        QVERIFY(hal.loaded);
+        auto* add = hal.find<QPushButton>("cmdAddComputer");
+        QVERIFY(add);
+        QVERIFY(!add->isEnabled());  // nothing hosted yet
+        QVERIFY(hal.hostFromDialog());
+        QVERIFY(add->isVisible());
+        QVERIFY(add->isEnabled());
+        hal.find<QComboBox>("cboSeatLevel")->setCurrentIndex(2);  // Hard
+
+        for (int n = 1; n <= 3; ++n) {
+            QTest::mouseClick(add, Qt::LeftButton);
+            QVERIFY2(waitUntil([&] { return hal.seated() == n; }), qPrintable(hal.boxes.join('|')));
+        }
+        QVERIFY(!add->isEnabled());  // three joining players: the lobby is full
+        QVERIFY(!hal.setup().addComputerPlayer());
+
+        // Free names and colours: no two players share either.
+        const Lobby& lobby = hal.session().lobby();
+        QSet<QString> names;
+        QSet<int> colours;
+        for (int i = 0; i < Lobby::SlotCount; ++i) {
+            names.insert(lobby.slot(i).name);
+            colours.insert(lobby.slot(i).colour);
+        }
+        QCOMPARE(names,
+                 (QSet<QString>{QStringLiteral("Hal"), QStringLiteral("Computer 1"),
+                                QStringLiteral("Computer 2"), QStringLiteral("Computer 3")}));
+        QCOMPARE(colours.size(), 4);
+        QVERIFY(hal.boxes.isEmpty());
+
+        // The host leaves: every computer player ends.
+        const QList<qint64> pids = hal.setup().bots().processIds();
+        QCOMPARE(pids.size(), 3);
+        hal.session().leave();
+        QCOMPARE(hal.setup().bots().runningCount(), 0);
+        for (qint64 pid : pids) QVERIFY(processGone(pid));
+    }
+
+    void closingTheCopyEndsItsComputers() {
+        QList<qint64> pids;
+        {
+            Copy hal;
+            QVERIFY(hal.hostFromDialog());
+            QVERIFY(hal.setup().addComputerPlayer());
+            QVERIFY(waitUntil([&] { return hal.seated() == 1; }));
+            pids = hal.setup().bots().processIds();
+        }
+        QCOMPARE(pids.size(), 1);
+        QVERIFY(processGone(pids.front()));
+    }
+
+    void playAgainstTheComputerGoesRound() {
+        Copy hal;
+        QVERIFY(hal.loaded);
+        hal.find<QComboBox>("cboOpponents")->setCurrentIndex(1);      // 2 opponents
+        hal.find<QComboBox>("cboComputerLevel")->setCurrentIndex(0);  // Easy
+        QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
+
+        GameSession& s = hal.session();
+        QVERIFY2(waitUntil([&] { return s.hasGameStarted(); }), qPrintable(hal.boxes.join('|')));
+        QCOMPARE(hal.seated(), 2);
+        QVERIFY(!hal.setup().isVisible());
+        // Hosted on this computer only, on a free port.
+        auto* server = s.net().hostSession()->findChild<QTcpServer*>();
+        QVERIFY(server);
+        QCOMPARE(server->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+        QVERIFY(s.net().hostingNote().isEmpty());
+
+        // The host plays three turns: each after the second one must have gone round both
+        // computer players.
+        int hostTurns = 0;
+        const bool round = waitUntil(
+            [&] {
+                if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
+                if (s.canMove()) s.moveTo(s.moveTargets().front());
+                if (s.phase() == TurnPhase::WordPhase && !s.model().flightRunning() && s.skip())
+                    ++hostTurns;
+                return hostTurns == 3 && s.phase() == TurnPhase::Waiting;
+            },
+            60000);
+        QVERIFY2(round, qPrintable(hal.boxes.join('|')));
+        for (int k = 1; k <= 2; ++k) {
+            const PlayerRow& row = s.model().row(k);
+            QVERIFY(row.name.startsWith(QLatin1String("Computer ")));
+            QVERIFY(s.model().counter(k).position >= 0);  // it came onto the board and moved
+        }
+        // Against the computer no turn-number box holds the game between computer players.
+        QVERIFY2(hal.boxes.isEmpty(), qPrintable(hal.boxes.join('|')));
+
+        const QList<qint64> pids = hal.setup().bots().processIds();
+        QCOMPARE(pids.size(), 2);
+        hal.game->main().close();  // the host closes the game
+        QVERIFY(waitUntil([&] { return hal.setup().bots().runningCount() == 0; }, 5000));
+        for (qint64 pid : pids) QVERIFY(processGone(pid));
+    }
+
+    void choicesAreKeptInSettings() {
+        QTemporaryDir dir;
+        {
+            Copy first;
+            first.find<QComboBox>("cboOpponents")->setCurrentIndex(2);
+            first.find<QComboBox>("cboComputerLevel")->setCurrentIndex(2);
+            const QString ini = first.session().context().settingsPath();
+            QCOMPARE(modINIHandling::ReadSetting(ini, QStringLiteral("Computer"),
+                                                 QStringLiteral("Opponents"), QString()),
+                     QStringLiteral("3"));
+            QCOMPARE(modINIHandling::ReadSetting(ini, QStringLiteral("Computer"),
+                                                 QStringLiteral("Level"), QString()),
+                     QStringLiteral("hard"));
+            // The same folder read again at the next start.
+            for (const char* f : {"dictionary.dic", "Settings.ini"}) {
+                QVERIFY(QFile::copy(first.path + '/' + f, dir.filePath(QString::fromLatin1(f))));
+            }
+        }
+        Copy next(dir.path());
+        QVERIFY(next.loaded);
+        QCOMPARE(next.setup().computerChoices().opponents, 3);
+        QCOMPARE(next.setup().computerChoices().level, BotLevel::Hard);
+        QCOMPARE(next.find<QComboBox>("cboSeatLevel")->currentText(), QStringLiteral("Hard"));
+    }
+
+    void missingGlyphbotGivesABox() {
+        Copy hal;
+        hal.setup().bots().setProgram(hal.path + QStringLiteral("/no-such-glyphbot"));
+        QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
+        QCOMPARE(hal.boxes.size(), 1);
+        QVERIFY(hal.boxes.front().contains(QLatin1String("glyphbot was not found")));
+        QCOMPARE(hal.session().context().NetworkRole, qint16(0));  // nothing was hosted
+        QCOMPARE(hal.setup().bots().runningCount(), 0);
+        QVERIFY(hal.setup().isVisible());
+
+        QVERIFY(hal.hostFromDialog());
+        QVERIFY(!hal.setup().addComputerPlayer());
+        QCOMPARE(hal.boxes.size(), 2);
+        QVERIFY(hal.boxes.back().contains(QLatin1String("glyphbot was not found")));
+    }
+
+    void computerThatNeverJoinsGivesABox() {
+        Copy hal;
+        const QString silent = hal.path + QStringLiteral("/silent-bot");
+        // It does not even heed SIGTERM: it is killed after the stop wait.
+        windowdriver::writeFile(silent, "#!/bin/sh\ntrap '' TERM\nexec sleep 30\n");
+        QFile::setPermissions(silent, QFile::permissions(silent) | QFileDevice::ExeOwner);
+        hal.setup().bots().setProgram(silent);
+        hal.setup().setBotJoinWaitMs(400);
+        hal.setup().bots().setStopWaitMs(300);
+        QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
+        const QList<qint64> pids = hal.setup().bots().processIds();
+        QCOMPARE(pids.size(), 1);
+        QVERIFY(waitUntil([&] { return !hal.boxes.isEmpty(); }, 5000));
+        QVERIFY2(hal.boxes.front().contains(QLatin1String("did not join")),
+                 qPrintable(hal.boxes.front()));
+        QCOMPARE(hal.setup().bots().runningCount(), 0);
+        QVERIFY(processGone(pids.front()));
+        QVERIFY(!hal.session().hasGameStarted());
+    }
+
+    void computerThatStopsGivesABoxWithItsReason() {
+        Copy hal;
+        const QString failing = hal.path + QStringLiteral("/failing-bot");
+        windowdriver::writeFile(failing, "#!/bin/sh\necho 'glyphbot: no word list' >&2\nexit 1\n");
+        QFile::setPermissions(failing, QFile::permissions(failing) | QFileDevice::ExeOwner);
+        hal.setup().bots().setProgram(failing);
+        QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !hal.boxes.isEmpty(); }, 5000));
+        QVERIFY2(hal.boxes.front().contains(QLatin1String("Computer 1 stopped")),
+                 qPrintable(hal.boxes.front()));
+        QVERIFY(hal.boxes.front().contains(QLatin1String("glyphbot: no word list")));
+        QCOMPARE(hal.boxes.size(), 1);
+        QVERIFY(!hal.session().hasGameStarted());
+    }
+
+    void freeNamesAndColoursAvoidTheLobby_data() {
+        QTest::addColumn<QStringList>("names");  // slots 0..3, "" for an empty seat
+        QTest::addColumn<QList<int>>("colours");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("seats");
+        QTest::newRow("alone") << QStringList{"Hal", "", "", ""} << QList<int>{1, 5, 5, 5}
+                               << "Computer 1" << 2 << 3;
+        QTest::newRow("host named like a computer")
+            << QStringList{"Computer 1", "Game Host", "", ""} << QList<int>{2, 5, 5, 5}
+            << "Computer 2" << 1 << 3;
+        QTest::newRow("gaps are filled") << QStringList{"Hal", "Computer 2", "Ann", ""}
+                                         << QList<int>{1, 2, 3, 5} << "Computer 1" << 4 << 1;
+        QTest::newRow("full") << QStringList{"Hal", "Ann", "Bob", "Cy"} << QList<int>{1, 2, 3, 4}
+                              << "Computer 1" << 5 << 0;
+    }
+    void freeNamesAndColoursAvoidTheLobby() {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, colours);
+        Lobby lobby;
+        for (int i = 0; i < Lobby::SlotCount; ++i) {
+            lobby.setName(i, names[i]);
+            lobby.SetLobbyCounter(i, colours[i]);
+        }
+        BotProcesses bots;
+        QTEST(bots.freeName(lobby), "name");
+        QTEST(int(bots.freeColour(lobby)), "colour");
+        QTEST(bots.freeSeats(lobby), "seats");
+    }
+};
+
+QTEST_MAIN(SeatsTest)
+#include "seats_test.moc"
