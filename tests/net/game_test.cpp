@@ -15,17 +15,10 @@
 
 namespace {
 
-// One copy of the game: its globals, its lobby, its windows (fake) and its network link.
-struct Player {
-    GameContext ctx;
-    Lobby lobby;
-    FakeHooks hooks;
-    std::unique_ptr<NetLink> link;
-
-    Player(const QString& name, qint16 role, qint16 counter, int pausePasses = 20) {
-        ctx.MyChatColour = CounterTextColour(counter);
-        link = std::make_unique<NetLink>(ctx);
-        preparePlayer(ctx, lobby, hooks, *link, role, name, counter, pausePasses, 20);
+// One copy of the game, with the main window's leave procedure.
+struct Player : FakePlayer {
+    Player(const QString& name, qint16 role, qint16 counter, int pausePasses = 20)
+        : FakePlayer(name, role, counter, pausePasses, 20) {
         // The main window's leave procedure.
         hooks.onEndProgram = [this] { link->SendLeaving(); };
     }

@@ -11,22 +11,9 @@
 
 namespace {
 
-// A host, Hal (counter 2), listening on a free loopback port, and hand-driven joiners.
-struct Host {
-    GameContext ctx;
-    Lobby lobby;
-    FakeHooks hooks;
-    NetLink link{ctx};
-
-    explicit Host(int pausePasses) {
-        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
-    }
-    HostSession& session() { return *link.hostSession(); }
-    // A connection that has had "Who?" and not yet answered.
-    std::unique_ptr<RawPeer> connect() { return connectPeer(link); }
-    std::unique_ptr<RawPeer> join(const QString& name, const QString& colour, int socket) {
-        return joinPeer(link, name, colour, socket);
-    }
+// The fake host, with the traces it has sent.
+struct Host : FakeHost {
+    using FakeHost::FakeHost;
     QStringList sentTraces(const QString& keyword) const {
         QStringList lines;
         for (const FakeHooks::Line& l : hooks.history)

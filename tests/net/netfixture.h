@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "fakehooks.h"
+#include "game/colours.h"
 #include "hostsession.h"
 #include "loopback.h"
 #include "netlink.h"
@@ -49,3 +50,36 @@ inline std::unique_ptr<RawPeer> joinPeer(NetLink& link, const QString& name,
         return nullptr;
     return peer;
 }
+
+// A host, Hal (counter 2), listening on a free loopback port once host() is called, and
+// hand-driven joiners.
+struct FakeHost {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    NetLink link{ctx};
+
+    explicit FakeHost(int pausePasses = 5) {
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
+    }
+    HostSession& session() { return *link.hostSession(); }
+    // A connection that has had "Who?" and not yet answered.
+    std::unique_ptr<RawPeer> connect() { return connectPeer(link); }
+    std::unique_ptr<RawPeer> join(const QString& name, const QString& colour, int socket) {
+        return joinPeer(link, name, colour, socket);
+    }
+};
+
+// One copy of the game: its globals, its lobby, its windows (fake) and its network link.
+struct FakePlayer {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    std::unique_ptr<NetLink> link;
+
+    FakePlayer(const QString& name, qint16 role, qint16 counter, int pausePasses, int settleMs) {
+        ctx.MyChatColour = CounterTextColour(counter);
+        link = std::make_unique<NetLink>(ctx);
+        preparePlayer(ctx, lobby, hooks, *link, role, name, counter, pausePasses, settleMs);
+    }
+};

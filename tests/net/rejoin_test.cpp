@@ -15,18 +15,10 @@
 
 namespace {
 
-// One copy of the game: its globals, its lobby, its windows (fake) and its network link.
-struct Player {
-    GameContext ctx;
-    Lobby lobby;
-    FakeHooks hooks;
-    std::unique_ptr<NetLink> link;
-
-    Player(const QString& name, qint16 role, qint16 counter) {
-        ctx.MyChatColour = CounterTextColour(counter);
-        link = std::make_unique<NetLink>(ctx);
-        preparePlayer(ctx, lobby, hooks, *link, role, name, counter, 20, 5);
-    }
+// One copy of the game that plays its turns as the main window does.
+struct Player : FakePlayer {
+    Player(const QString& name, qint16 role, qint16 counter)
+        : FakePlayer(name, role, counter, 20, 5) {}
     // The local player's turn as the main window plays it: the counter moves to `square`,
     // `word` (if any) is played for its score, and the turn is passed on.
     void playTurn(qint16 square, const QString& word) {

@@ -13,20 +13,9 @@
 
 namespace {
 
-// A host, Hal (counter 2), on a free loopback port, and hand-driven joiners.
-struct Host {
-    GameContext ctx;
-    Lobby lobby;
-    FakeHooks hooks;
-    NetLink link{ctx};
-
-    explicit Host(int pausePasses = 5) {
-        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
-    }
-    HostSession& session() { return *link.hostSession(); }
-    std::unique_ptr<RawPeer> join(const QString& name, const QString& colour, int socket) {
-        return joinPeer(link, name, colour, socket);
-    }
+// The fake host, with the start of a game and its red lines.
+struct Host : FakeHost {
+    using FakeHost::FakeHost;
     // Start Game as the setup dialog does it at the host, then the host's turn ends.
     void startAndPassTurn(qint16 square = 10) {
         hooks.StartMultiPlayerGame();
