@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 
+#include "../eventwait.h"
 #include "botseat.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
@@ -28,18 +29,7 @@ const std::array<QString, kBots + 1> kNames{QStringLiteral("Hal"), QStringLitera
                                             QStringLiteral("Norma"), QStringLiteral("Hardy")};
 const std::array<BotLevel, kBots> kLevels{BotLevel::Easy, BotLevel::Normal, BotLevel::Hard};
 
-template <class F>
-bool waitUntil(F done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;
-    wake.start(5);
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using eventwait::waitUntil;
 
 bool copyDictionary(const QString& dir) {
     return QFile::copy(QStringLiteral(DICTIONARY_PATH), dir + QStringLiteral("/dictionary.dic"));

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <memory>
 
+#include "../eventwait.h"
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
 #include "gamecopy.h"
@@ -28,15 +29,7 @@ namespace {
 
 template <class F>
 bool waitUntil(F done, int ms = 15000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;
-    wake.start(5);
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return eventwait::waitUntil(done, ms);
 }
 
 bool processGone(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
