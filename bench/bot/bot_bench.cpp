@@ -6,6 +6,7 @@
 #include <chrono>
 #include <random>
 
+#include "bot/boardrack.h"
 #include "bot/botplayer.h"
 #include "bot/plainsearch.h"
 #include "bot/selfplay.h"
@@ -50,19 +51,6 @@ double medianOf(std::vector<double> values) {
 }
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-// A rack dealt from the board's letter squares.
-RackTally boardRack(std::mt19937& engine, int items, bool token) {
-    const Board& board = Board::instance();
-    std::uniform_int_distribution<int> square(0, Board::SquareCount - 1);
-    RackTally rack;
-    if (token) rack.add(RackTally::Token);
-    while (rack.items() < items) {
-        const Square& s = board.square(square(engine));
-        if (s.kind == SquareKind::LetterSquare) rack.add(RackTally::itemOf(s.caption));
-    }
-    return rack;
-}
 
 // Plain load, and load with the index built, in turn in every iteration so both see the
 // same machine load.
@@ -116,7 +104,7 @@ void BM_BestWord(benchmark::State& state) {
     }
     std::mt19937 engine(42);
     std::vector<RackTally> racks;
-    for (int i = 0; i < 4096; ++i) racks.push_back(boardRack(engine, 10, i % 3 == 0));
+    for (int i = 0; i < 4096; ++i) racks.push_back(DealBoardRack(engine, 10, i % 3 == 0));
     std::vector<double> times;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -134,7 +122,7 @@ BENCHMARK(BM_BestWord)->Unit(benchmark::kMicrosecond);
 void BM_PlainBestWord(benchmark::State& state) {
     Loaded& l = Loaded::get();
     std::mt19937 engine(42);
-    for (auto _ : state) benchmark::DoNotOptimize(PlainBestWord(l.list, boardRack(engine, 10, false)));
+    for (auto _ : state) benchmark::DoNotOptimize(PlainBestWord(l.list, DealBoardRack(engine, 10, false)));
 }
 BENCHMARK(BM_PlainBestWord)->Unit(benchmark::kMillisecond);
 
@@ -154,7 +142,7 @@ void BM_HardMoveDecision(benchmark::State& state) {
         TurnView view;
         do view.position = square(engine);
         while (Board::instance().isSpecial(view.position));
-        view.rack = boardRack(engine, 1 + i % 10, i % 3 == 0);
+        view.rack = DealBoardRack(engine, 1 + i % 10, i % 3 == 0);
         for (int& v : view.dice) v = DieValueFromDraw(draw(engine));
         view.currentDie = i % 5;
         const int v = view.dice[static_cast<std::size_t>(view.currentDie)];

@@ -9,7 +9,7 @@ namespace {
 
 // A rack of `items` board letters (a token first when asked) scattered over all twenty places.
 Rack scatteredRack(std::mt19937& engine, int items, bool token) {
-    const RackTally tally = BoardRack(engine, items, token);
+    const RackTally tally = DealBoardRack(engine, items, token);
     std::vector<QString> pieces;
     for (int l = 0; l < RackTally::LetterKinds; ++l)
         for (int n = 0; n < tally.letters[static_cast<std::size_t>(l)]; ++n) pieces.push_back(QChar(u'A' + l));

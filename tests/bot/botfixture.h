@@ -5,6 +5,7 @@
 #include <QString>
 #include <random>
 
+#include "bot/boardrack.h"
 #include "bot/racktally.h"
 #include "bot/wordindex.h"
 #include "game/board.h"
@@ -27,20 +28,6 @@ struct FullList {
         return full;
     }
 };
-
-// A rack drawn as the board deals letters: each item a random square's letter (tokens from
-// the two double-word squares), `items` in all.
-inline RackTally BoardRack(std::mt19937& engine, int items, bool token) {
-    const Board& board = Board::instance();
-    std::uniform_int_distribution<int> square(0, Board::SquareCount - 1);
-    RackTally rack;
-    if (token) rack.add(RackTally::Token);
-    while (rack.items() < items) {
-        const Square& s = board.square(square(engine));
-        if (s.kind == SquareKind::LetterSquare) rack.add(RackTally::itemOf(s.caption));
-    }
-    return rack;
-}
 
 inline QString Describe(const RackTally& rack) {
     QString text;

@@ -30,7 +30,7 @@ TEST(WordIndex, EqualsPlainSearchOverTheWholeListForRandomRacks) {
     for (int round = 0; round < 600; ++round) {
         const int items = 1 + round % 10;  // full racks of ten items every tenth round
         const bool token = round % 3 == 0;
-        const RackTally rack = BoardRack(engine, items, token);
+        const RackTally rack = DealBoardRack(engine, items, token);
         const WordChoice want = PlainBestWord(full.list, rack);
         expectSame(full.index.best(rack), want, rack);
         EXPECT_EQ(full.index.bestScore(rack), want.score);
@@ -49,7 +49,7 @@ TEST(WordIndex, RacksBeyondTheArrangingRowAndEdgeRacks) {
         rackOf(""), rackOf("", 2), rackOf("QZ"), rackOf("XQJ", 1), rackOf("ZZZZQ"),
         // Ten letters and a token: nine doubled (162) beats ten plain (100).
         rackOf("ETAOINSRLD", 1), rackOf("ETAOINSRLDU"), rackOf("CAT", 1), rackOf("CAT", 3),
-        BoardRack(engine, 14, false), BoardRack(engine, 16, true), BoardRack(engine, 20, true)};
+        DealBoardRack(engine, 14, false), DealBoardRack(engine, 16, true), DealBoardRack(engine, 20, true)};
     for (const RackTally& rack : cases) expectSame(full.index.best(rack), PlainBestWord(full.list, rack), rack);
     EXPECT_FALSE(full.index.best(rackOf("")).isWord());
     EXPECT_FALSE(full.index.best(rackOf("", 2)).isWord());

@@ -41,20 +41,6 @@ struct Player : FakePlayer {
     int effectCount(const QString& e) const { return static_cast<int>(hooks.effects.count(e)); }
 };
 
-// Joins `p` to the host on `port` and waits until the host has registered it on `socket`.
-bool joinGame(Player& host, Player& p, quint16 port, int socket) {
-    p.link->setPortOverride(port);
-    p.link->join(QStringLiteral("127.0.0.1"));
-    const bool ok = waitFor([&] {
-        return host.link->hostSession()->isRegistered(socket) &&
-               p.lobby.slot(1).name == host.ctx.MyPlayerName;
-    });
-    if (!ok) {
-        for (const auto& l : p.hooks.history) qWarning() << "joiner:" << l.text;
-        for (const auto& l : host.hooks.history) qWarning() << "host:" << l.text;
-    }
-    return ok;
-}
 
 // Start Game at the host, as the setup dialog does it; waits until every player has started.
 bool startGame(Player& host, const QList<Player*>& players, qint16 square) {
@@ -93,7 +79,7 @@ void GameTest::fourPlayersPlayAndLeave() {
     QVERIFY(port != 0);
 
     // Lobby.
-    QVERIFY(joinGame(hal, ann, port, 1));
+    QVERIFY(joinHost(hal, ann, port, 1));
     {
         // The joining player's history right after connecting, in order.
         const QList<FakeHooks::Line>& h = ann.hooks.history;
@@ -108,8 +94,8 @@ void GameTest::fourPlayersPlayAndLeave() {
         QVERIFY(ann.effectCount(QStringLiteral("SetJoinEnabled(0)")) == 1);
     }
     QVERIFY(hal.saw(QStringLiteral("Ann has just connected to your game on socket 1!")));
-    QVERIFY(joinGame(hal, bob, port, 2));
-    QVERIFY(joinGame(hal, cy, port, 3));
+    QVERIFY(joinHost(hal, bob, port, 2));
+    QVERIFY(joinHost(hal, cy, port, 3));
     QVERIFY(waitFor([&] { return ann.lobby.slot(3).name == QLatin1String("Cy"); }));
     QVERIFY(waitFor([&] { return cy.lobby.slot(3).name == QLatin1String("Bob"); }));
     QCOMPARE(hal.lobbyNames(), (QStringList{"Hal", "Ann", "Bob", "Cy"}));
@@ -227,8 +213,8 @@ void GameTest::droppedConnectionsCountAsLeaving() {
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
     QVERIFY(hal.link->host());
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinGame(hal, *ann, port, 1));
-    QVERIFY(joinGame(hal, bob, port, 2));
+    QVERIFY(joinHost(hal, *ann, port, 1));
+    QVERIFY(joinHost(hal, bob, port, 2));
     QVERIFY(startGame(hal, {ann.get(), &bob}, 3));
     hal.link->SendTurnOver();
     QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));

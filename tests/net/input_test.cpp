@@ -58,38 +58,7 @@ struct HostFixture {
 };
 
 // A joining player, Ann, at a hand-driven host; her lobby holds Hal (the host) and Bob.
-struct ClientFixture {
-    GameContext ctx;
-    Lobby lobby;
-    FakeHooks hooks;
-    NetLink link{ctx};
-    QTcpServer server;
-    std::unique_ptr<RawPeer> host;
 
-    ClientFixture() {
-        preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3, 5, 5);
-    }
-    bool setUp() {
-        if (!server.listen(QHostAddress::LocalHost, 0)) return false;
-        link.setPortOverride(server.serverPort());
-        link.join(QStringLiteral("127.0.0.1"));
-        if (!waitFor([&] { return server.hasPendingConnections(); })) return false;
-        host = std::make_unique<RawPeer>(server.nextPendingConnection());
-        host->send(QStringLiteral("Who?"));
-        if (!waitFor([&] { return host->received(msg({"IAm", "Ann", "3"})); })) return false;
-        host->sendBytes(MessageWriter::encodeFrame(msg({"IAm", "Hal", "2"})) +
-                        MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "4"})));
-        return waitFor([&] { return lobby.slot(2).name == QLatin1String("Bob"); });
-    }
-};
-
-// Sends one frame and waits until its black trace line shows that it has been handled.
-bool deliver(FakeHooks& hooks, RawPeer& from, const QByteArray& frame) {
-    const QString raw = Cp1252::decode(frame);
-    const int before = hooks.countLines(ReceivedTraceColour, raw);
-    from.sendBytes(frame);
-    return waitFor([&] { return hooks.countLines(ReceivedTraceColour, raw) > before; });
-}
 
 void addRow(const char* name, int from, const QByteArray& payload, Outcome outcome,
             bool relay = false, int preScore = 0, const QByteArray& pre = {}) {
@@ -469,7 +438,7 @@ void InputTest::clientInput() {
     QFETCH(int, preScore);
     QFETCH(QByteArray, pre);
 
-    ClientFixture f;
+    FakeJoiner f;
     QVERIFY(f.setUp());
     f.hooks.scores[1] = preScore;
     if (!pre.isEmpty()) QVERIFY(deliver(f.hooks, *f.host, pre));
@@ -632,7 +601,7 @@ void InputTest::unknownKeywordBoxOpensOneAtATime() {
 }
 
 void InputTest::serverLeavingClearsRowZero() {
-    ClientFixture f;
+    FakeJoiner f;
     QVERIFY(f.setUp());
     QVERIFY(deliver(f.hooks, *f.host, MessageWriter::encodeFrame(msg({"Leaving", "SERVER"}))));
     const qsizetype cleared = f.hooks.effects.indexOf(QStringLiteral("ClearPlayerName(0)"));
@@ -645,7 +614,7 @@ void InputTest::serverLeavingClearsRowZero() {
 }
 
 void InputTest::repeatedNameFillsTheNextSlotAndColoursTheFirst() {
-    ClientFixture f;
+    FakeJoiner f;
     QVERIFY(f.setUp());
     QVERIFY(deliver(f.hooks, *f.host, MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "6"}))));
     QCOMPARE(f.lobby.slot(3).name, QStringLiteral("Bob"));

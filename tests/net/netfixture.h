@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDebug>
 #include <QString>
+#include <QTcpServer>
 
+#include "cp1252.h"
 #include "fakehooks.h"
 #include "game/colours.h"
 #include "hostsession.h"
 #include "loopback.h"
+#include "messagewriter.h"
 #include "netlink.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
@@ -83,3 +87,56 @@ struct FakePlayer {
         preparePlayer(ctx, lobby, hooks, *link, role, name, counter, pausePasses, settleMs);
     }
 };
+
+// Joins `p` to the host on `port` and waits until the host has registered it on `socket` and
+// each shows the other in its lobby; on failure both histories go to the test log.
+inline bool joinHost(FakePlayer& host, FakePlayer& p, quint16 port, int socket) {
+    p.link->setPortOverride(port);
+    p.link->join(QStringLiteral("127.0.0.1"));
+    const bool ok = waitFor([&] {
+        return host.link->hostSession()->isRegistered(socket) &&
+               host.lobby.slot(socket).name == p.ctx.MyPlayerName &&
+               p.lobby.slot(1).name == host.ctx.MyPlayerName;
+    });
+    if (!ok) {
+        for (const auto& l : p.hooks.history) qWarning() << "joiner:" << l.text;
+        for (const auto& l : host.hooks.history) qWarning() << "host:" << l.text;
+    }
+    return ok;
+}
+
+// A joining copy, Ann (counter 3), and a hand-driven host, Hal (counter 2), with Bob in the
+// lobby once setUp() has run.
+struct FakeJoiner {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    NetLink link{ctx};
+    QTcpServer server;
+    std::unique_ptr<RawPeer> host;
+
+    explicit FakeJoiner(const PeerLimits& limits = {}) {
+        preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3, 5, 5);
+        link.setPeerLimits(limits);
+    }
+    bool setUp() {
+        if (!server.listen(QHostAddress::LocalHost, 0)) return false;
+        link.setPortOverride(server.serverPort());
+        link.join(QStringLiteral("127.0.0.1"));
+        if (!waitFor([&] { return server.hasPendingConnections(); })) return false;
+        host = std::make_unique<RawPeer>(server.nextPendingConnection());
+        host->send(QStringLiteral("Who?"));
+        if (!waitFor([&] { return host->received(msg({"IAm", "Ann", "3"})); })) return false;
+        host->sendBytes(MessageWriter::encodeFrame(msg({"IAm", "Hal", "2"})) +
+                        MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "4"})));
+        return waitFor([&] { return lobby.slot(2).name == QLatin1String("Bob"); });
+    }
+};
+
+// Sends one frame and waits until its black trace line shows that it has been handled.
+inline bool deliver(FakeHooks& hooks, RawPeer& from, const QByteArray& frame) {
+    const QString raw = Cp1252::decode(frame);
+    const int before = hooks.countLines(ReceivedTraceColour, raw);
+    from.sendBytes(frame);
+    return waitFor([&] { return hooks.countLines(ReceivedTraceColour, raw) > before; });
+}

@@ -75,16 +75,6 @@ QString describe(const QList<const Player*>& copies, const QMap<QString, Seen>& 
     return text;
 }
 
-// Joins `p` to the host on `port` and waits until it holds seat `socket` and knows the host.
-bool joinGame(Player& host, Player& p, quint16 port, int socket) {
-    p.link->setPortOverride(port);
-    p.link->join(QStringLiteral("127.0.0.1"));
-    return waitFor([&] {
-        return host.link->hostSession()->isRegistered(socket) &&
-               host.lobby.slot(socket).name == p.ctx.MyPlayerName &&
-               p.lobby.slot(1).name == host.ctx.MyPlayerName;
-    });
-}
 
 }  // namespace
 
@@ -103,9 +93,9 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
     QVERIFY(hal.link->host());
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinGame(hal, *ann, port, 1));
-    QVERIFY(joinGame(hal, bob, port, 2));
-    QVERIFY(joinGame(hal, cy, port, 3));
+    QVERIFY(joinHost(hal, *ann, port, 1));
+    QVERIFY(joinHost(hal, bob, port, 2));
+    QVERIFY(joinHost(hal, cy, port, 3));
 
     // Start Game at the host; the host keeps listening.
     hal.hooks.StartMultiPlayerGame();
@@ -151,7 +141,7 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
     // Ann starts the game again, this time with another colour, and joins: she gets her seat
     // back, with her colour, and her copy learns the game so far.
     Player again(QStringLiteral("Ann"), 2, 5);
-    QVERIFY(joinGame(hal, again, port, 1));
+    QVERIFY(joinHost(hal, again, port, 1));
     QVERIFY(hal.hooks.hasLine(StatusColour,
                               QStringLiteral("Ann has come back to your game on socket 1!")));
     QCOMPARE(hal.lobby.slot(1).colour, qint16(3));
@@ -193,8 +183,8 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
     QVERIFY(hal.link->host());
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinGame(hal, *ann, port, 1));
-    QVERIFY(joinGame(hal, bob, port, 2));
+    QVERIFY(joinHost(hal, *ann, port, 1));
+    QVERIFY(joinHost(hal, bob, port, 2));
     hal.hooks.StartMultiPlayerGame();
     hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
     hal.link->SendGameStarted();
@@ -222,8 +212,8 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
     QVERIFY(hal.link->host());
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinGame(hal, *ann, port, 1));
-    QVERIFY(joinGame(hal, bob, port, 2));
+    QVERIFY(joinHost(hal, *ann, port, 1));
+    QVERIFY(joinHost(hal, bob, port, 2));
     hal.hooks.StartMultiPlayerGame();
     hal.hooks.SetCounterPos(7, 0);
     hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
@@ -244,7 +234,7 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
         played = true;
         QTimer::singleShot(0, [&] { hal.playTurn(13, QStringLiteral("DOG")); });
     };
-    QVERIFY(joinGame(hal, again, port, 1));
+    QVERIFY(joinHost(hal, again, port, 1));
     QVERIFY(waitFor([&] { return played && again.hooks.started && again.hooks.myTurn; }));
     const QMap<QString, Seen> expected{
         {"Hal", {13, 18, {"CAT", "DOG"}}}, {"Ann", {20, 16, {"ANTS"}}}, {"Bob", {30, 0, {}}}};

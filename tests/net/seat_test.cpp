@@ -38,13 +38,6 @@ struct Host : FakeHost {
 
 QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
 
-// Sends one frame and waits until its black trace line shows that the host has handled it.
-bool deliver(FakeHooks& hooks, RawPeer& from, const QByteArray& frame) {
-    const QString raw = Cp1252::decode(frame);
-    const int before = hooks.countLines(ReceivedTraceColour, raw);
-    from.sendBytes(frame);
-    return waitFor([&] { return hooks.countLines(ReceivedTraceColour, raw) > before; });
-}
 
 }  // namespace
 

@@ -73,30 +73,6 @@ struct HostTable {
 };
 
 // A joining player, Ann, at a hand-driven host Hal; Bob is in her lobby too.
-struct ClientTable {
-    GameContext ctx;
-    Lobby lobby;
-    FakeHooks hooks;
-    NetLink link{ctx};
-    QTcpServer server;
-    std::unique_ptr<RawPeer> host;
-
-    explicit ClientTable(const PeerLimits& limits = {}) {
-        preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3, 5, 5);
-        link.setPeerLimits(limits);
-    }
-    bool setUp() {
-        if (!server.listen(QHostAddress::LocalHost, 0)) return false;
-        link.setPortOverride(server.serverPort());
-        link.join(QStringLiteral("127.0.0.1"));
-        if (!waitFor([&] { return server.hasPendingConnections(); })) return false;
-        host = std::make_unique<RawPeer>(server.nextPendingConnection());
-        host->send(QStringLiteral("Who?"));
-        if (!waitFor([&] { return host->received(msg({"IAm", "Ann", "3"})); })) return false;
-        host->sendBytes(frameOf({"IAm", "Hal", "2"}) + frameOf({"NewPlayer", "Bob", "4"}));
-        return waitFor([&] { return lobby.slot(2).name == QLatin1String("Bob"); });
-    }
-};
 
 // Connections over loopback whose receiving ends are PeerConnections collecting their frames.
 struct PeerPairs {
@@ -271,7 +247,7 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
 }
 
 void IntakeTest::joiningCopyOpensOneBoxAndDropsAFailingHost() {
-    ClientTable t;
+    FakeJoiner t;
     QVERIFY(t.setUp());
     t.hooks.duringErrorBox = [&] { waitFor([&] { return t.hooks.ended; }, 3000); };
     t.host->sendBytes(repeated(frameOf({"Move", "Hal", "x"}), 20));
@@ -299,7 +275,7 @@ void IntakeTest::floodOfValidMovesIsDropped() {
 }
 
 void IntakeTest::joiningCopyDropsAFloodingHost() {
-    ClientTable t;
+    FakeJoiner t;
     QVERIFY(t.setUp());
     t.host->sendBytes(repeated(frameOf({"Move", "Hal", "7"}), 2000));
     QVERIFY(waitFor([&] { return t.hooks.ended; }));
@@ -420,7 +396,7 @@ void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
 }
 
 void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
-    ClientTable t;
+    FakeJoiner t;
     QVERIFY(t.setUp());
     bool endedWhileOpen = false;
     t.hooks.duringErrorBox = [&] { endedWhileOpen = waitFor([&] { return t.hooks.ended; }, 3000); };
@@ -431,7 +407,7 @@ void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
 }
 
 void IntakeTest::joiningCopyHandlesAndSendsNothingOnceLeaving() {
-    ClientTable t;
+    FakeJoiner t;
     QVERIFY(t.setUp());
     t.link.SendLeaving();
     QVERIFY(waitFor([&] { return t.host->received(msg({"Leaving", "Ann"})); }));
