@@ -12,6 +12,13 @@
 #include "eventwait.h"
 #include "game/gamemodel.h"
 
+// Stops the calling test function when a helper it called has failed.
+#define CHECKED(call)                           \
+    do {                                        \
+        call;                                   \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
+
 namespace windowdriver {
 
 // Writes `bytes` as the whole content of `path`.

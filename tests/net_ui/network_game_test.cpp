@@ -31,13 +31,6 @@
 #include "windowdriver.h"
 #include "wire/wire.h"
 
-// Stops the calling test function when a helper it called has failed.
-#define CHECKED(call)                           \
-    do {                                        \
-        call;                                   \
-        if (QTest::currentTestFailed()) return; \
-    } while (false)
-
 namespace {
 
 using windowdriver::clickOption;

@@ -21,13 +21,6 @@
 #include "windowdriver.h"
 #include "wire/messages.h"
 
-// Stops the calling test function when a helper it called has failed.
-#define CHECKED(call)                           \
-    do {                                        \
-        call;                                   \
-        if (QTest::currentTestFailed()) return; \
-    } while (false)
-
 namespace {
 
 // A copy of the game in its own folder, definitions pointed at a closed port.
