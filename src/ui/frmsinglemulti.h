@@ -6,6 +6,7 @@
 
 #include "botprocesses.h"
 #include "computerchoices.h"
+#include "computergame.h"
 #include "gamesession.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
@@ -20,7 +21,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class frmGlyphquest;
 
 // The setup dialog "Game Setup": the player's name and counter colour, the roster of
@@ -78,7 +78,7 @@ public:
     // The computer players this copy has started (program, pace and stop wait can be set).
     BotProcesses& bots() { return *m_bots; }
     // How long "Play against the computer" waits for its computer players to join.
-    void setBotJoinWaitMs(int ms) { m_botJoinWaitMs = ms; }
+    void setBotJoinWaitMs(int ms) { m_computerGame->setJoinWaitMs(ms); }
     // The choices shown for a game against the computer (also what Settings.ini keeps).
     ComputerChoices computerChoices() const;
     // "Play against the computer": hosts on 127.0.0.1 on a free port, starts the chosen number
@@ -128,9 +128,8 @@ private:
     void showComputerChoices(const ComputerChoices& choices);
     void saveComputerChoices();
     void updateComputerControls();
-    void startWhenComputersJoined();
     void onBotEnded(const QString& name, const QString& reason);
-    void abandonComputerGame(const QString& text);
+    void computerGameFailed(const QString& text);
 
     void showRoster();
     void showRosterSelection();
@@ -157,10 +156,8 @@ private:
     bool m_closed = false;
     bool m_started = false;
     std::unique_ptr<BotProcesses> m_bots;
-    int m_botJoinWaitMs = 10000;
-    bool m_waitingForComputers = false;
+    std::unique_ptr<ComputerGame> m_computerGame;
     bool m_loadingChoices = false;
-    QTimer* m_botJoinTimer = nullptr;
 
     // Name and colour.
     QGroupBox* Frame5 = nullptr;

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
@@ -41,8 +40,7 @@ void showLevel(QComboBox* box, BotLevel level) {
 
 void frmSingleMulti::buildComputerControls() {
     m_bots = std::make_unique<BotProcesses>();
-    m_botJoinTimer = new QTimer(this);
-    m_botJoinTimer->setSingleShot(true);
+    m_computerGame = std::make_unique<ComputerGame>(m_session, *m_bots);
 
     // Beside the mode choice, right of the short radio captions.
     cboOpponents = named(new QComboBox(Frame1), QStringLiteral("cboOpponents"));
@@ -82,17 +80,10 @@ void frmSingleMulti::connectComputerControls() {
         saveComputerChoices();
     });
     connect(m_bots.get(), &BotProcesses::botEnded, this, &frmSingleMulti::onBotEnded);
-    connect(m_botJoinTimer, &QTimer::timeout, this, [this] {
-        QStringList missing;
-        for (const QString& name : m_bots->runningNames()) {
-            if (m_lobby.FindPlayerIndex(name) == 0) missing << name;
-        }
-        abandonComputerGame(
-            QStringLiteral("The computer players did not join the game within %1 seconds "
-                           "(still waiting for %2).")
-                .arg(m_botJoinWaitMs / 1000.0)
-                .arg(missing.join(QStringLiteral(", "))));
+    connect(m_computerGame.get(), &ComputerGame::allJoined, this, [this] {
+        if (!m_started && !m_session.leaving()) onStart();
     });
+    connect(m_computerGame.get(), &ComputerGame::failed, this, &frmSingleMulti::computerGameFailed);
     // The host leaving or closing the game ends its computer players.
     connect(&m_session, &GameSession::programEnded, m_bots.get(), &BotProcesses::stopAll);
 }
@@ -119,17 +110,6 @@ void frmSingleMulti::saveComputerChoices() {
 void frmSingleMulti::lobbyChanged() {
     ShowLobby();
     updateComputerControls();
-    if (m_waitingForComputers && m_bots->runningCount() > 0 && m_bots->allInLobby(m_lobby)) {
-        // Start Game runs after the lobby message that brought the last one in has finished.
-        m_waitingForComputers = false;
-        m_botJoinTimer->stop();
-        QTimer::singleShot(0, this, &frmSingleMulti::startWhenComputersJoined);
-    }
-}
-
-void frmSingleMulti::startWhenComputersJoined() {
-    if (m_started || m_session.leaving()) return;
-    onStart();
 }
 
 bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
@@ -137,7 +117,7 @@ bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabl
 void frmSingleMulti::updateComputerControls() {
     const bool hosting = m_context.NetworkRole == 1 && m_session.net().listeningPort() != 0;
     cmdAddComputer->setEnabled(hosting && !m_started && !m_session.hasGameStarted() &&
-                               !m_waitingForComputers && m_bots->freeSeats(m_lobby) > 0);
+                               !m_computerGame->waiting() && m_bots->freeSeats(m_lobby) > 0);
 }
 
 void frmSingleMulti::playAgainstComputer() {
@@ -160,27 +140,16 @@ void frmSingleMulti::playAgainstComputer() {
     cmdServer->setEnabled(false);
     cmdStart->setEnabled(false);
     // On this computer only, on any free port: neither root nor a setting is needed.
-    m_session.net().setLoopbackOnly(true);
-    m_session.net().setAgainstComputer(true);
-    m_session.net().setPortOverride(0);
-    m_session.takeRole(1, name);
+    m_computerGame->prepareHost(name);
     ShowMyLobbyEntry();
     if (!m_session.host()) {
         cmdServer->setEnabled(true);
         return;
     }
-    const quint16 port = m_session.net().listeningPort();
-    showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)").arg(port));
-    QString error;
-    for (int i = 0; i < choices.opponents; ++i) {
-        if (!m_bots->startFor(m_lobby, choices.level, port, nullptr, &error)) {
-            abandonComputerGame(error);
-            return;
-        }
-    }
-    m_waitingForComputers = true;
+    showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)")
+                        .arg(m_session.net().listeningPort()));
+    m_computerGame->startPlayers(choices);
     updateComputerControls();
-    m_botJoinTimer->start(m_botJoinWaitMs);
 }
 
 bool frmSingleMulti::addComputerPlayer() {
@@ -202,17 +171,14 @@ void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
     QString text =
         QStringLiteral("The computer player %1 stopped before the game began.").arg(name);
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
-    if (m_waitingForComputers) {
-        abandonComputerGame(text);
+    if (m_computerGame->waiting()) {
+        m_computerGame->fail(text);
     } else {
         m_main.showMessageBox(text);
     }
 }
 
-void frmSingleMulti::abandonComputerGame(const QString& text) {
-    m_waitingForComputers = false;
-    m_botJoinTimer->stop();
-    m_bots->stopAll();
+void frmSingleMulti::computerGameFailed(const QString& text) {
     cmdStart->setEnabled(!m_started);
     updateComputerControls();
     m_main.showMessageBox(text);

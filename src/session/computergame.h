@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "computerchoices.h"
+
+class BotProcesses;
+class GameSession;
+
+// A game against the computer: the session hosts on 127.0.0.1 only, on a free port, the
+// computer players are started, and the game may begin once every one of them is in the lobby.
+// Says when they are all in, or why the game cannot begin.
+class ComputerGame : public QObject {
+    Q_OBJECT
+public:
+    // How long the computer players may take to join (milliseconds).
+    static constexpr int DefaultJoinWaitMs = 10000;
+
+    ComputerGame(GameSession& session, BotProcesses& bots, QObject* parent = nullptr);
+
+    void setJoinWaitMs(int ms) { m_joinWaitMs = ms; }
+    // The session takes the host's role as `name`, set to host on this computer only, on any
+    // free port, with no turn-number box between the computer players' turns; the session's
+    // host() then listens.
+    void prepareHost(const QString& name);
+    // Starts `choices.opponents` computer players at `choices.level` joining the host's port,
+    // then waits for them. False, after failed(), when one cannot be started.
+    bool startPlayers(const ComputerChoices& choices);
+    // Whether it is waiting for computer players to join.
+    bool waiting() const { return m_waiting; }
+    // The game cannot begin: stops waiting and every computer player, then failed(text).
+    void fail(const QString& text);
+
+signals:
+    // Every computer player is in the lobby (told once the lobby change has been handled).
+    void allJoined();
+    // The game against the computer cannot begin; `text` says why.
+    void failed(const QString& text);
+
+private:
+    void onLobbyChanged();
+    void onJoinTimeout();
+
+    GameSession& m_session;
+    BotProcesses& m_bots;
+    QTimer m_joinTimer;
+    int m_joinWaitMs = DefaultJoinWaitMs;
+    bool m_waiting = false;
+};
