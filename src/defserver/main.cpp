@@ -31,8 +31,8 @@ void PrintUsage() {
                  "  --port N       loopback port to listen on (0: any free port; default "
               << kDefaultPort
               << ")\n"
-                 "  --wordnet DIR  folder of the WordNet 3.0 database files "
-                 "(default /usr/share/wordnet)\n"
+                 "  --wordnet DIR  folder of the WordNet 3.0 database files\n"
+                 "                 (default /usr/share/wordnet)\n"
                  "  --help         show this help and exit\n"
                  "  --version      show the version and exit\n";
 }
