@@ -16,6 +16,11 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody:nogroup "${home}"
   run=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-"${run[@]}" env -i HOME="${home}" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+# Nothing of the caller's environment but the sanitizers' settings.
+keep=()
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -z "${!v:-}" ] || keep+=("${v}=${!v}")
+done
+"${run[@]}" env -i "${keep[@]}" HOME="${home}" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
   QT_QPA_PLATFORM=offscreen GLYPHQUEST_INSTALLED_PROGRAMS="${dest}${prefix}/${PROGRAM_DIR}" \
   "${TEST_PROGRAM}"
