@@ -32,6 +32,11 @@ struct Entry {
 // so lookups may run on several threads at once.
 class Database {
 public:
+    Database() = default;
+    // The index refers into the texts it holds, so a database stays where it was loaded.
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
     // Reads the files from `dir`; on failure returns false and sets `error`.
     bool load(const std::string& dir, std::string& error);
 
@@ -61,11 +66,27 @@ public:
     bool hasLemma(const std::string& lemma, Pos pos) const;
 
 private:
-    struct PosData {
-        std::string data;
-        std::unordered_map<std::string, std::vector<std::uint32_t>> index;
-        std::unordered_map<std::string, std::vector<std::string>> exceptions;
+    // One lemma of an index and where its synset offsets stand in `PosData::offsets`.
+    struct IndexEntry {
+        std::string_view lemma;  // points into `PosData::indexText`
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
+    struct PosData {
+        std::string indexText;  // the index file as read
+        std::string data;
+        std::vector<IndexEntry> index;  // by lemma, each lemma once (its first good line)
+        std::vector<std::uint32_t> offsets;
+        std::unordered_map<std::string, std::vector<std::string>> exceptions;
+
+        // The entry of `lemma`, or null.
+        const IndexEntry* find(std::string_view lemma) const;
+    };
+
+    static void LoadIndex(PosData& pd, const std::string& suffix,
+                          std::vector<std::string>& warnings);
+    static void CheckData(const PosData& pd, const std::string& suffix,
+                          std::vector<std::string>& warnings);
 
     bool readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const;
     std::vector<std::string> ruleBases(const std::string& word, Pos pos) const;
