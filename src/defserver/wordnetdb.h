@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "filetext.h"
+
 namespace wordnet {
 
 enum class Pos { Noun, Verb, Adjective, Adverb };
@@ -72,9 +74,15 @@ private:
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
+    // One part of speech's files as they are read.
+    struct Files {
+        FileText index;
+        FileText data;
+        FileText exceptions;
+    };
     struct PosData {
-        std::string indexText;  // the index file as read
-        std::string data;
+        FileText indexText;  // the index file
+        FileText data;
         std::vector<IndexEntry> index;  // by lemma, each lemma once (its first good line)
         std::vector<std::uint32_t> offsets;
         std::unordered_map<std::string, std::vector<std::string>> exceptions;
@@ -83,10 +91,9 @@ private:
         const IndexEntry* find(std::string_view lemma) const;
     };
 
-    static void LoadIndex(PosData& pd, const std::string& suffix,
-                          std::vector<std::string>& warnings);
-    static void CheckData(const PosData& pd, const std::string& suffix,
-                          std::vector<std::string>& warnings);
+    struct Loader;  // reads the files into the tables, on several threads
+    friend struct Loader;
+    bool build(std::array<Files, 4> files);
 
     bool readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const;
     std::vector<std::string> ruleBases(const std::string& word, Pos pos) const;
