@@ -227,7 +227,7 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
         m_hooks.RequestLookup(word);
         m_hooks.AddPlayerWord(index, word);
         m_hooks.ShowPlayerWordScore(index, score);
-        const qint16 total = fields.total(m_hooks.PlayerScore(index), score);
+        const ScoreTotal total = fields.total(m_hooks.PlayerScore(index), score);
         m_hooks.SetPlayerScore(index, total);
         Broadcast(
             wire::BuildMessage(keyword, {name, word, fields.text(3, QStringLiteral("score"))}),

@@ -38,11 +38,11 @@ public:
     void ShowPlayerWordScore(int slot, qint16 score) override {
         if (auto* h = m_link.m_hooks) h->ShowPlayerWordScore(slot, score);
     }
-    int PlayerScore(int slot) override {
+    ScoreTotal PlayerScore(int slot) override {
         auto* h = m_link.m_hooks;
         return h ? h->PlayerScore(slot) : 0;
     }
-    void SetPlayerScore(int slot, qint16 total) override {
+    void SetPlayerScore(int slot, ScoreTotal total) override {
         if (auto* h = m_link.m_hooks) h->SetPlayerScore(slot, total);
     }
     void HighlightDice() override {

@@ -60,12 +60,4 @@ ColourValue ReceiveFields::chatColour(int n) const {
     return static_cast<ColourValue>(v);
 }
 
-qint16 ReceiveFields::total(int old, int add) const {
-    const int sum = old + add;
-    if (sum < -32768 || sum > 32767)
-        fail(QStringLiteral("total"),
-             QStringLiteral("The total score %1 + %2 lies outside -32,768..32,767.")
-                 .arg(old)
-                 .arg(add));
-    return static_cast<qint16>(sum);
-}
+ScoreTotal ReceiveFields::total(ScoreTotal old, int add) const { return AddToTotal(old, add); }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/colours.h"
+#include "words/scoring.h"
 #include "wire/wire.h"
 
 // A failure while handling one received message: ends its handling.
@@ -30,8 +31,8 @@ public:
     qint16 score(int n) const;
     // Field n as a chat colour: a 32-bit number that is an RGB colour value 0..16777215.
     ColourValue chatColour(int n) const;
-    // old + add as a 16-bit total; throws when the sum lies outside -32,768..32,767.
-    qint16 total(int old, int add) const;
+    // old + add as a player's total (wide enough for any game; never fails).
+    ScoreTotal total(ScoreTotal old, int add) const;
 
     [[noreturn]] void fail(const QString& what, const QString& description) const;
 

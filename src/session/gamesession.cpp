@@ -276,9 +276,9 @@ void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
     m_model.setRowLastWordScore(slot, score);
 }
 
-int GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
+ScoreTotal GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
 
-void GameSession::SetPlayerScore(int slot, qint16 total) { m_model.setRowTotal(slot, total); }
+void GameSession::SetPlayerScore(int slot, ScoreTotal total) { m_model.setRowTotal(slot, total); }
 
 void GameSession::HighlightDice() {
     m_model.HighlightDice();

@@ -199,8 +199,8 @@ private:
     void RequestLookup(const QString& word) override;
     void AddPlayerWord(int slot, const QString& word) override;
     void ShowPlayerWordScore(int slot, qint16 score) override;
-    int PlayerScore(int slot) override;
-    void SetPlayerScore(int slot, qint16 total) override;
+    ScoreTotal PlayerScore(int slot) override;
+    void SetPlayerScore(int slot, ScoreTotal total) override;
     void HighlightDice() override;
     void SetMyTurn(bool myTurn) override;
     int LocalTurns() override;
