@@ -123,6 +123,16 @@ bool GameSession::joinGame(const QString& address, quint16 port, const QString& 
 
 void GameSession::stopListening() { m_link->StopListening(); }
 
+bool GameSession::endHosting(const RoleState& before) {
+    if (m_gameStarted) return false;
+    m_link->StopHosting();
+    m_context.NetworkRole = before.role;
+    m_context.MyPlayerName = before.name;
+    m_lobby = before.lobby;
+    LobbyChanged();
+    return true;
+}
+
 void GameSession::StartMultiPlayerGame() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const Lobby::Slot& slot = m_lobby.slot(i);
