@@ -5,24 +5,20 @@
 #include <QTimer>
 
 #include "peerconnection.h"
-#include "receivefields.h"
+#include "receivedframe.h"
 #include "wire/messages.h"
 #include "setup/roster.h"
-#include "words/rack.h"
-#include "words/scoring.h"
+#include "words/wordrules.h"
 
 namespace {
 const QString kRole = QStringLiteral("Host");
 const QString kServerName = QStringLiteral("SERVER");
 const QString kEmptySlotName = QStringLiteral("Game Host");
-constexpr int kLongestWord = Rack::SlotCount - Rack::FirstArrangingSlot;
 
-// Whether `score` is what the rules give for a word of `length` letters: its square, or twice
-// that when the "x2" token ends a word of at most nine letters.
+// Whether `score` is what the rules give for a word of `length` letters.
 bool isWordScore(qsizetype length, qint16 score) {
-    if (length < 1 || length > kLongestWord) return false;
-    const int n = static_cast<int>(length);
-    return score == WordScore(n, false) || (n < kLongestWord && score == WordScore(n, true));
+    return length <= WordRules::LongestWord &&
+           WordRules::IsWordScore(static_cast<int>(length), score);
 }
 
 // A name or word as a red line quotes it.
@@ -97,11 +93,29 @@ void HostSession::sendToAll(const QString& text, const std::vector<int>& targets
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
-    const bool gameState = note(text, exceptIndex < 0 ? 0 : exceptIndex);
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != exceptIndex && !(gameState && m_catchingUp[i])) targets.push_back(i);
+        if (i != exceptIndex) targets.push_back(i);
     sendToAll(text, targets);
+}
+
+void HostSession::broadcastPlay(const QString& text, int seat) {
+    // Players being brought up to date get the move or word with the rest of the game.
+    std::vector<int> targets;
+    for (int i = 1; i <= MaxSockets; ++i)
+        if (i != seat && !(m_gameRunning && m_catchingUp[i])) targets.push_back(i);
+    sendToAll(text, targets);
+}
+
+void HostSession::BroadcastMove(int seat, qint16 square, const QString& text) {
+    if (m_gameRunning) m_record.noteMove(seat, square);
+    broadcastPlay(text, seat);
+}
+
+void HostSession::BroadcastWord(int seat, const QString& word, qint16 score,
+                                const QString& text) {
+    if (m_gameRunning) m_record.noteWord(seat, word, score);
+    broadcastPlay(text, seat);
 }
 
 void HostSession::announce(int index, const QString& text) {
@@ -121,9 +135,7 @@ void HostSession::SendPlayerListTo(int p) {
         if (i == p || !isRegistered(i) || m_announced[p][i]) continue;
         m_announced[p][i] = true;
         const Lobby::Slot& slot = m_lobby.slot(i);
-        SendToSocket(wire::BuildMessage(QStringLiteral("NewPlayer"),
-                                        {slot.name, QString::number(slot.colour)}),
-                     p);
+        SendToSocket(wire::Build(wire::NewPlayer{slot.name, slot.colour}), p);
     }
 }
 
@@ -154,7 +166,7 @@ void HostSession::onNewConnection() {
         // A connection may move to the seat of a player coming back: its socket is looked up.
         attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
-        SendToSocket(QStringLiteral("Who?"), k);
+        SendToSocket(wire::Build(wire::Who{}), k);
     }
 }
 
@@ -176,67 +188,83 @@ void HostSession::onClosed(int index, PeerConnection* peer) {
         closeSocket(index);
 }
 
-void HostSession::dispatch(int index, const wire::ReceivedMessage& message) {
-    const QString keyword = message.keyword();
-    const ReceiveFields fields(message, kRole);
-    if (keyword == QLatin1String("IAm")) {
-        registerPlayer(index, message);
+void HostSession::dispatch(int index, const wire::ReceivedMessage& frame) {
+    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
+    if (!kind || !wire::HandledBy(wire::Role::Host, *kind)) {
+        reportUnknownKeyword(frame.raw());
         return;
     }
-    static const QStringList kChecked{
-        QStringLiteral("Msg"),  QStringLiteral("CantMakeWord"),  QStringLiteral("Leaving"),
-        QStringLiteral("Move"), QStringLiteral("CounterChange"), QStringLiteral("MadeWord")};
-    if (!kChecked.contains(keyword)) {
-        reportUnknownKeyword(message.raw());
+    const wire::Reading reading = wire::Read(frame, *kind);
+    const ReceivedFrame received(frame, reading.error, kRole);
+    std::visit([&](const auto& message) { on(index, message, received); }, reading.message);
+}
+
+bool HostSession::isSender(int index, const QString& name) const {
+    return m_registered[index] && name == m_lobby.slot(index).name;
+}
+
+void HostSession::on(int index, const wire::IAm& m, const ReceivedFrame& r) {
+    registerPlayer(index, m, r);
+}
+
+void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    r.needAll();
+    m_hooks.AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
+}
+
+void HostSession::on(int index, const wire::CantMakeWord& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    if (!m_gameRunning || index != m_currentTurnSlot) return;
+    advanceTurn();
+}
+
+void HostSession::on(int index, const wire::Leaving& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    departure(index, m.name);
+}
+
+void HostSession::on(int index, const wire::Move& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    if (!inTurn(index, m.name, QStringLiteral("a move"))) return;
+    r.need(2);
+    m_hooks.SetCounterPos(m.square, static_cast<qint16>(index));
+    BroadcastMove(index, m.square, wire::Relay(wire::Kind::Move, r.frame()));
+}
+
+void HostSession::on(int index, const wire::CounterChange& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    r.need(2);
+    m_lobby.SetLobbyCounter(index, m.colour);
+    m_hooks.LobbyChanged();
+    Broadcast(wire::Relay(wire::Kind::CounterChange, r.frame()), index);
+}
+
+void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    r.need(2);
+    if (!inTurn(index, m.name, QStringLiteral("the word ") + quoted(m.word))) return;
+    r.need(3);
+    if (!isWordScore(m.word.size(), m.score)) {
+        addHistory(QStringLiteral("Refused the word %1 from %2: a word of %3 letters does "
+                                  "not score %4 points.")
+                       .arg(quoted(m.word), quoted(m.name), QString::number(m.word.size()),
+                            QString::number(m.score)),
+                   ErrorColour);
         return;
     }
-
-    // Sender check: the first field names the player of this socket.
-    const QString name = fields.text(1, QStringLiteral("name"));
-    if (!m_registered[index] || name != m_lobby.slot(index).name) return;
-
-    if (keyword == QLatin1String("Msg")) {
-        const QString text = fields.text(2, QStringLiteral("text"));
-        const QString colourText = fields.text(3, QStringLiteral("chat colour"));
-        m_hooks.AddHistory(name + QStringLiteral(": ") + text, fields.chatColour(3), true, false);
-        Broadcast(wire::BuildMessage(keyword, {name, text, colourText}), index);
-    } else if (keyword == QLatin1String("CantMakeWord")) {
-        if (!m_gameRunning || index != m_currentTurnSlot) return;
-        advanceTurn();
-    } else if (keyword == QLatin1String("Leaving")) {
-        departure(index, name);
-    } else if (keyword == QLatin1String("Move")) {
-        if (!inTurn(index, name, QStringLiteral("a move"))) return;
-        const qint16 square = fields.square(2);
-        m_hooks.SetCounterPos(square, static_cast<qint16>(index));
-        Broadcast(wire::BuildMessage(keyword, {name, fields.text(2, QStringLiteral("square"))}),
-                  index);
-    } else if (keyword == QLatin1String("CounterChange")) {
-        const QString colourText = fields.text(2, QStringLiteral("counter colour"));
-        m_lobby.SetLobbyCounter(index, fields.counterColour(2));
-        m_hooks.LobbyChanged();
-        Broadcast(wire::BuildMessage(keyword, {name, colourText}), index);
-    } else if (keyword == QLatin1String("MadeWord")) {
-        const QString word = fields.text(2, QStringLiteral("word"));
-        if (!inTurn(index, name, QStringLiteral("the word ") + quoted(word))) return;
-        const qint16 score = fields.score(3);
-        if (!isWordScore(word.size(), score)) {
-            addHistory(QStringLiteral("Refused the word %1 from %2: a word of %3 letters does "
-                                      "not score %4 points.")
-                           .arg(quoted(word), quoted(name), QString::number(word.size()),
-                                QString::number(score)),
-                       ErrorColour);
-            return;
-        }
-        m_hooks.RequestLookup(word);
-        m_hooks.AddPlayerWord(index, word);
-        m_hooks.ShowPlayerWordScore(index, score);
-        const ScoreTotal total = fields.total(m_hooks.PlayerScore(index), score);
-        m_hooks.SetPlayerScore(index, total);
-        Broadcast(
-            wire::BuildMessage(keyword, {name, word, fields.text(3, QStringLiteral("score"))}),
-            index);
-    }
+    m_hooks.RequestLookup(m.word);
+    m_hooks.AddPlayerWord(index, m.word);
+    m_hooks.ShowPlayerWordScore(index, m.score);
+    m_hooks.SetPlayerScore(index, r.total(m_hooks.PlayerScore(index), m.score));
+    BroadcastWord(index, m.word, m.score, wire::Relay(wire::Kind::MadeWord, r.frame()));
 }
 
 void HostSession::refuse(int index, const QString& line) {
@@ -278,10 +306,10 @@ QString HostSession::refusalOf(int index, const QString& name) const {
     return {};
 }
 
-void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message) {
+void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r) {
     if (m_registered[index]) return;  // a connection registers once
-    const ReceiveFields fields(message, kRole);
-    const QString name = fields.text(1, QStringLiteral("name"));
+    r.need(1);
+    const QString& name = m.name;
     const QString refusal = refusalOf(index, name);
     if (!refusal.isEmpty()) {
         refuse(index, refusal);
@@ -311,14 +339,17 @@ void HostSession::registerPlayer(int index, const wire::ReceivedMessage& message
         status(name + QStringLiteral(" has just connected to your game on socket ") +
                QString::number(index) + QStringLiteral("!"));
     }
-    QString colourText = fields.text(2, QStringLiteral("counter colour"));
+    QString announcement;
     if (seat != 0) {
-        colourText = QString::number(m_lobby.slot(seat).colour);
+        r.present(2);  // it keeps the colour of its seat
+        announcement = wire::Build(wire::NewPlayer{name, m_lobby.slot(seat).colour});
     } else {
-        m_lobby.SetLobbyCounter(index, fields.counterColour(2));
+        r.need(2);
+        m_lobby.SetLobbyCounter(index, m.colour);
         m_hooks.LobbyChanged();
+        announcement = wire::Relay(wire::Kind::NewPlayer, r.frame());
     }
-    announce(index, wire::BuildMessage(QStringLiteral("NewPlayer"), {name, colourText}));
+    announce(index, announcement);
     if (!peer || m_server[index] != peer) return;  // gone during the pause
     m_replied[index] = true;
     SendToSocket(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}), index);
@@ -355,30 +386,26 @@ QString HostSession::seatName(int seat) const {
 
 void HostSession::bringUpToDate(int seat) {
     std::vector<QString> texts;
-    const auto add = [&](const QString& keyword, const QStringList& fields) {
-        texts.push_back(wire::BuildMessage(keyword, fields));
-    };
+    const auto add = [&](const wire::Message& message) { texts.push_back(wire::Build(message)); };
     const auto vacated = [this](int s) -> const QString& {
         return m_vacated[static_cast<std::size_t>(s)];
     };
     // The players who have left and may come back still have their counters and words.
     for (int s = 1; s <= MaxSockets; ++s)
         if (s != seat && !vacated(s).isEmpty())
-            add(QStringLiteral("NewPlayer"), {vacated(s), QString::number(m_lobby.slot(s).colour)});
+            add(wire::NewPlayer{vacated(s), m_lobby.slot(s).colour});
     // Its own colour is the seat's, whatever it chose this time.
-    add(QStringLiteral("CounterChange"),
-        {seatName(seat), QString::number(m_lobby.slot(seat).colour)});
+    add(wire::CounterChange{seatName(seat), m_lobby.slot(seat).colour});
     for (int s = 0; s <= MaxSockets; ++s)
         if (m_record.square(s) >= 0 && !seatName(s).isEmpty())
-            add(QStringLiteral("Move"), {seatName(s), QString::number(m_record.square(s))});
-    add(QStringLiteral("GameStarted"), {});
+            add(wire::Move{seatName(s), m_record.square(s)});
+    add(wire::GameStarted{});
     for (const GameRecord::Word& w : m_record.words())
-        if (!seatName(w.seat).isEmpty())
-            add(QStringLiteral("MadeWord"), {seatName(w.seat), w.word, w.score});
+        if (!seatName(w.seat).isEmpty()) add(wire::MadeWord{seatName(w.seat), w.word, w.score});
     for (int s = 1; s <= MaxSockets; ++s)
-        if (s != seat && !vacated(s).isEmpty()) add(QStringLiteral("Leaving"), {vacated(s)});
+        if (s != seat && !vacated(s).isEmpty()) add(wire::Leaving{vacated(s)});
     // Its turn, if the rotation stood at its seat while it was away.
-    if (m_currentTurnSlot == seat) add(QStringLiteral("YourTurn"), {});
+    if (m_currentTurnSlot == seat) add(wire::YourTurn{});
 
     // All written before any pause, so no move or word of the game can come in between.
     int sent = 0;
@@ -395,23 +422,6 @@ bool HostSession::inTurn(int index, const QString& name, const QString& what) {
     return false;
 }
 
-bool HostSession::note(const QString& text, int seat) {
-    if (!m_gameRunning) return false;
-    const wire::ReceivedMessage message(wire::FrameText(text));
-    const QString keyword = message.keyword();
-    if (keyword == QLatin1String("Move")) {
-        const auto square = wire::ParseNumber(message.field(2).value_or(QString()), 0, 75);
-        if (square) m_record.noteMove(seat, static_cast<qint16>(*square));
-        return true;
-    }
-    if (keyword == QLatin1String("MadeWord")) {
-        m_record.noteWord(seat, message.field(2).value_or(QString()),
-                          message.field(3).value_or(QString()));
-        return true;
-    }
-    return false;
-}
-
 void HostSession::departure(int index, const QString& leaver) {
     const QString name = leaver;  // the lobby name it may refer to is cleared below
     closeSocket(index);
@@ -423,7 +433,7 @@ void HostSession::departure(int index, const QString& leaver) {
     m_hooks.LobbyChanged();
     m_hooks.SetStartEnabled(false);
     status(name + QStringLiteral(" has left the game!"));
-    Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {name}), index);
+    Broadcast(wire::Build(wire::Leaving{name}), index);
     // Once the host is leaving, players answering its "Leaving" get no turn handed on; a
     // player who came back to the seat meanwhile has been given its turn.
     if (hadTurn && m_currentTurnSlot == index && !isRegistered(index)) advanceTurn();
@@ -446,14 +456,14 @@ void HostSession::advanceTurn() {
     if (m_turnNumberBox) m_hooks.ShowMessageBox(QString::number(slot));
     // A player being brought up to date gets its turn after the game so far.
     if (m_currentTurnSlot == slot && !m_catchingUp[slot])
-        SendToSocket(QStringLiteral("YourTurn"), slot);
+        SendToSocket(wire::Build(wire::YourTurn{}), slot);
 }
 
 void HostSession::EndOwnTurn() {
     m_currentTurnSlot = static_cast<qint16>(nextTurnSlot(0));
     if (m_currentTurnSlot != 0) {
         if (!m_catchingUp[m_currentTurnSlot])
-            SendToSocket(QStringLiteral("YourTurn"), m_currentTurnSlot);
+            SendToSocket(wire::Build(wire::YourTurn{}), m_currentTurnSlot);
         return;
     }
     // Nobody to hand the turn to: it comes back once the ending turn has finished.
@@ -466,7 +476,7 @@ void HostSession::EndOwnTurn() {
 
 void HostSession::leave() {
     beginLeaving({m_server[1], m_server[2], m_server[3]});
-    Broadcast(wire::BuildMessage(QStringLiteral("Leaving"), {kServerName}), -1);
+    Broadcast(wire::Build(wire::Leaving{kServerName}), -1);
     closeSends();
 }
 

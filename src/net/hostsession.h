@@ -10,6 +10,8 @@
 
 #include "gamerecord.h"
 #include "netsession.h"
+#include "receivedframe.h"
+#include "wire/messages.h"
 
 class QTcpServer;
 class PeerConnection;
@@ -55,6 +57,12 @@ public:
     // traced and written first, in ascending order, then the pause runs once per socket sent to,
     // so a broadcast started during the pause reaches every player after this one.
     void Broadcast(const QString& text, int exceptIndex);
+    // A move of the player on `seat` (0: the host) to every other player, `text` being the
+    // "Move" as it goes out; while the game runs it is kept in the game record, and a player
+    // being brought up to date gets it with the rest of the game instead.
+    void BroadcastMove(int seat, qint16 square, const QString& text);
+    // A played word of the player on `seat`, as BroadcastMove; `text` is the "MadeWord".
+    void BroadcastWord(int seat, const QString& word, qint16 score, const QString& text);
     // "NewPlayer" to socket p for every other registered player not yet announced to p.
     void SendPlayerListTo(int p);
 
@@ -86,8 +94,24 @@ private:
     void onNewConnection();
     void onFrame(int index, PeerConnection* peer, const QString& raw);
     void onClosed(int index, PeerConnection* peer);
-    void dispatch(int index, const wire::ReceivedMessage& message);
-    void registerPlayer(int index, const wire::ReceivedMessage& message);
+    // Reads the frame once as the message of its keyword and hands it to its handler.
+    void dispatch(int index, const wire::ReceivedMessage& frame);
+    // The handlers, one per message the host handles.
+    void on(int index, const wire::IAm& m, const ReceivedFrame& r);
+    void on(int index, const wire::Msg& m, const ReceivedFrame& r);
+    void on(int index, const wire::CantMakeWord& m, const ReceivedFrame& r);
+    void on(int index, const wire::Leaving& m, const ReceivedFrame& r);
+    void on(int index, const wire::Move& m, const ReceivedFrame& r);
+    void on(int index, const wire::CounterChange& m, const ReceivedFrame& r);
+    void on(int index, const wire::MadeWord& m, const ReceivedFrame& r);
+    // The default, for a message the host does not handle: the box with the received data.
+    template <class M>
+    void on(int, const M&, const ReceivedFrame& r) {
+        reportUnknownKeyword(r.frame().raw());
+    }
+    // Sender check: whether `name` is the registered player of socket `index`.
+    bool isSender(int index, const QString& name) const;
+    void registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r);
     // Why the "IAm" name `name` on socket `index` cannot be taken (the red line), or empty
     // text when it can.
     QString refusalOf(int index, const QString& name) const;
@@ -108,9 +132,9 @@ private:
     // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
     // line refusing `what` from `name` when it does not.
     bool inTurn(int index, const QString& name, const QString& what);
-    // Keeps the moves and words of the running game that a broadcast carries, from `seat`;
-    // returns whether `text` is such a move or word.
-    bool note(const QString& text, int seat);
+    // `text` to every player but the one on `seat`, leaving out players being brought up to
+    // date while the game runs.
+    void broadcastPlay(const QString& text, int seat);
     // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
     // has not yet heard of that player.
     void announce(int index, const QString& text);
