@@ -44,10 +44,7 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
                    Qt::MSWindowsFixedSizeDialogHint);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setAutoFillBackground(true);
-    QPalette pal = client->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    client->setPalette(pal);
+    tilestyle::paintGround(client);
     client->setFixedSize(layout::px(kClientWidth), layout::px(kClientHeight));
     setCentralWidget(client);
 
