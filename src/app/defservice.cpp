@@ -9,6 +9,8 @@
 #include <QThread>
 #include <csignal>
 
+#include "setup/hostport.h"
+
 namespace {
 
 struct LoopbackHost {
@@ -18,18 +20,11 @@ struct LoopbackHost {
 
 // "127.0.0.1:8466", "localhost:8466" or "[::1]:8466"; nullopt for any other host.
 std::optional<LoopbackHost> loopbackHost(const QString& text) {
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon <= 0) return std::nullopt;
-    QString host = text.left(colon);
-    bool ok = false;
-    const uint port = text.mid(colon + 1).toUInt(&ok);
-    if (!ok || port == 0 || port > 65535) return std::nullopt;
-    if (host == QLatin1String("[::1]")) host = QStringLiteral("::1");
-    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") &&
-        host != QLatin1String("::1")) {
+    const hostport::Parsed parsed = hostport::Parse(text);
+    if (!parsed.address || !parsed.address->port || !parsed.address->isLoopback()) {
         return std::nullopt;
     }
-    return LoopbackHost{host, static_cast<quint16>(port)};
+    return LoopbackHost{parsed.address->host, *parsed.address->port};
 }
 
 }  // namespace
