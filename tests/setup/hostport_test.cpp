@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 using hostport::Fault;
 using hostport::HostKind;
 
@@ -80,7 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"127.0.0.1:8466/x", Fault::PortNotNumber, "127.0.0.1", 0, O, "", false},
         FormCase{"[::1]x", Fault::AfterBracket, "", 0, O, "", false},
         FormCase{"[::1]8466", Fault::AfterBracket, "", 0, O, "", false},
-        FormCase{"[::1:8466", Fault::UnclosedBracket, "", 0, O, "", false}));
+        FormCase{"[::1:8466", Fault::UnclosedBracket, "", 0, O, "", false}),
+    [](const ::testing::TestParamInfo<FormCase>& info) {
+        // The case's number and its text, letters and digits only.
+        std::string name = std::to_string(info.index) + "_";
+        for (const char* c = info.param.text; *c; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        }
+        return name;
+    });
 
 TEST(HostPort, TheFaultyPortIsQuoted) {
     EXPECT_EQ(hostport::Parse(QStringLiteral("hal:abc")).portText, QStringLiteral("abc"));
