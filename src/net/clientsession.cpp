@@ -8,7 +8,6 @@
 
 namespace {
 const QString kRole = QStringLiteral("Client");
-const QString kServerName = QStringLiteral("SERVER");
 const QString kServerLeftText =
     QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
 }  // namespace
@@ -135,7 +134,7 @@ void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
     r.need(1);
-    if (m.name == kServerName) {
+    if (m.name == wire::HostLeavingName()) {
         m_hooks.ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
         hostGone(-1);
         return;
