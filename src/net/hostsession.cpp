@@ -438,8 +438,17 @@ void HostSession::advanceTurn() {
         m_hooks.SetMyTurn(true);
         return;
     }
-    const qint16 slot = m_currentTurnSlot;
-    if (m_turnNumberBox) m_hooks.ShowMessageBox(QString::number(slot));
+    handTurnTo(m_currentTurnSlot);
+}
+
+void HostSession::handTurnTo(qint16 slot) {
+    if (m_leaving || m_currentTurnSlot != slot) return;  // the turn has moved on meanwhile
+    if (m_turnNumberBox &&
+        !m_boxes.open([&] { m_hooks.ShowMessageBox(QString::number(slot)); })) {
+        // Another box is open: the turn-number box follows it.
+        m_boxes.afterBox([this, slot] { handTurnTo(slot); });
+        return;
+    }
     // A player being brought up to date gets its turn after the game so far.
     if (m_currentTurnSlot == slot && !m_catchingUp[slot])
         SendToSocket(QStringLiteral("YourTurn"), slot);

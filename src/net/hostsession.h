@@ -116,6 +116,9 @@ private:
     void departure(int index, const QString& leaver);
     int nextTurnSlot(int from) const;
     void advanceTurn();
+    // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
+    // wait for it to close, and nothing happens if the turn has moved on by then.
+    void handTurnTo(qint16 slot);
     void closeSocket(int index);
 
     QTcpServer* m_listen = nullptr;

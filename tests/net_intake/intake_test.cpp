@@ -204,6 +204,7 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
     // Ann had the turn: her departure hands it to Bob with the turn-number box.
     QCOMPARE(t.hooks.boxes.count(QStringLiteral("2")), 1);
     QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size() - 1, 1);
+    QCOMPARE(t.hooks.mostOpenBoxes, 1);
     // One box, then red lines, until one more than the limit have failed.
     QCOMPARE(countRed(t.hooks, redLineHolds), limit);
     QCOMPARE(countRed(t.hooks, QStringLiteral("could not be handled within a minute. The "
@@ -223,8 +224,11 @@ void IntakeTest::joiningCopyOpensOneBoxAndDropsAFailingHost() {
     QCOMPARE(countRed(t.hooks, QStringLiteral("Client.Move.square")),
              PeerLimits{}.failuresPerMinute);
     QCOMPARE(countRed(t.hooks, QStringLiteral("from the host could not be handled")), 1);
-    QVERIFY(t.hooks.boxes.contains(QStringLiteral(
-        "The server has left the game. You cannot continue. The game will now exit")));
+    // The error box is still open: the program ends without a second box, and the host's
+    // departure is told in the history.
+    QVERIFY(t.hooks.boxes.isEmpty());
+    QVERIFY(t.hooks.hasLine(ErrorColour, QStringLiteral("The server has left the game. You "
+                                                        "cannot continue. The game will now exit")));
 }
 
 void IntakeTest::floodOfValidMovesIsDropped() {
