@@ -96,7 +96,7 @@ public:
     void SendChat(const QString& text);
     // "CounterChange": the local counter colour changed to `colour` (1..6).
     void SendCounterChange(const QString& name, qint16 colour);
-    // "CounterChange" with the colour given as decimal text.
+    // "CounterChange" with the colour given as decimal text (1..6).
     void SendCounterChange(const QString& name, const QString& colour);
     // "Leaving": the local main window is closing; then one pass of event processing.
     void SendLeaving();

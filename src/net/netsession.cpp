@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "receivefields.h"
+#include "receivedframe.h"
 
 NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
     : QObject(parent), m_context(context), m_lobby(lobby), m_hooks(hooks) {}
