@@ -8,7 +8,6 @@
 
 namespace {
 const QString kRole = QStringLiteral("Client");
-const QString kServerName = QStringLiteral("SERVER");
 const QString kServerLeftText =
     QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
 }  // namespace
@@ -78,7 +77,9 @@ void ClientSession::onClosed(PeerConnection* peer) {
 void ClientSession::hostGone(int clearedRow) {
     m_hostGone = true;
     if (clearedRow >= 0) m_hooks.ClearPlayerName(clearedRow);
-    m_hooks.ShowMessageBox(kServerLeftText);
+    // While another box is open the program ends at once; the reason stays in the history.
+    if (!m_boxes.open([this] { m_hooks.ShowMessageBox(kServerLeftText); }))
+        addHistory(kServerLeftText, ErrorColour);
     m_hooks.EndProgram();
 }
 
@@ -135,7 +136,7 @@ void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
     r.need(1);
-    if (m.name == kServerName) {
+    if (m.name == wire::HostLeavingName()) {
         m_hooks.ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
         hostGone(-1);
         return;

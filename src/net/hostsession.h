@@ -2,15 +2,14 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QPointer>
 #include <QString>
-#include <array>
-#include <bitset>
 #include <vector>
 
-#include "gamerecord.h"
 #include "netsession.h"
+#include "playerreturn.h"
 #include "receivedframe.h"
+#include "seat.h"
+#include "turnrotation.h"
 #include "wire/messages.h"
 
 class QTcpServer;
@@ -22,7 +21,7 @@ class PeerConnection;
 class HostSession : public NetSession {
     Q_OBJECT
 public:
-    static constexpr int MaxSockets = 3;
+    static constexpr int MaxSockets = host::Seat::Count - 1;
 
     HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent = nullptr);
     ~HostSession() override;
@@ -67,13 +66,13 @@ public:
     void SendPlayerListTo(int p);
 
     // 0 while it is the host's turn, else the socket of the joining player who has it.
-    qint16 CurrentTurnSlot() const { return m_currentTurnSlot; }
+    qint16 CurrentTurnSlot() const { return m_turn.current(); }
     // The game has started: departures now move the turn on, a player who leaves keeps its
     // seat for coming back under the same name, and any other late "IAm" closes its socket.
     void setGameRunning(bool running) { m_gameRunning = running; }
     // The name of the player who left seat `slot` (1..3) of the running game and may come
     // back to it; empty when the seat is taken or was never left.
-    QString vacatedName(int slot) const { return m_vacated[static_cast<std::size_t>(slot)]; }
+    QString vacatedName(int slot) const { return seat(slot).vacatedName; }
     // The host's turn is over: the turn goes to the first connected player (socket 1 while
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
@@ -91,9 +90,41 @@ protected:
     QString describePeer(PeerConnection* peer) const override;
 
 private:
+    using Seat = host::Seat;
+
+    Seat& seat(int index) { return m_seats[static_cast<std::size_t>(index)]; }
+    const Seat& seat(int index) const { return m_seats[static_cast<std::size_t>(index)]; }
+
+    // --- connections (hostsession.cpp)
     void onNewConnection();
     void onFrame(int index, PeerConnection* peer, const QString& raw);
     void onClosed(int index, PeerConnection* peer);
+    // The socket that carries `peer`, or 0 when none does.
+    int indexOf(const PeerConnection* peer) const;
+    // Moves the not yet registered connection on socket `from` to socket `to`, swapping it
+    // with whatever unregistered connection `to` holds.
+    void moveConnection(int from, int to);
+    void closeSocket(int index);
+    // Traces and writes `text` to each of `targets`, then pauses once per socket sent to.
+    void sendToAll(const QString& text, const std::vector<int>& targets);
+    // `text` to every player but the one on `seat`, leaving out players being brought up to
+    // date while the game runs.
+    void broadcastPlay(const QString& text, int seat);
+    // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
+    // has not yet heard of that player.
+    void announce(int index, const QString& text);
+    // The player on `seat` has come back: it learns the game so far, then its turn comes
+    // round as before.
+    void bringUpToDate(int seat);
+    // The turn moves on to the next seated player, or back to the host.
+    void advanceTurn();
+    // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
+    // wait for it to close, and nothing happens if the turn has moved on by then.
+    void handTurnTo(qint16 slot);
+    // The host's own turn begins.
+    void beginHostTurn();
+
+    // --- receiving (hostreceive.cpp)
     // Reads the frame once as the message of its keyword and hands it to its handler.
     void dispatch(int index, const wire::ReceivedMessage& frame);
     // The handlers, one per message the host handles.
@@ -111,54 +142,25 @@ private:
     }
     // Sender check: whether `name` is the registered player of socket `index`.
     bool isSender(int index, const QString& name) const;
+    // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
+    // line refusing `what` from `name` when it does not.
+    bool inTurn(int index, const QString& name, const QString& what);
+    // The player on `index` has left (with "Leaving" or by its connection ending).
+    void departure(int index, const QString& leaver);
+
+    // --- registration (hostregistration.cpp)
     void registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r);
     // Why the "IAm" name `name` on socket `index` cannot be taken (the red line), or empty
     // text when it can.
     QString refusalOf(int index, const QString& name) const;
     // Refuses the "IAm" on socket `index`: the red line `line`, then the socket closes.
     void refuse(int index, const QString& line);
-    // The seat of the running game that `name` left, or 0 when there is none.
-    int vacatedSeatOf(const QString& name) const;
-    // Moves the not yet registered connection on socket `from` to socket `to`, swapping it
-    // with whatever unregistered connection `to` holds.
-    void moveConnection(int from, int to);
-    // The player on `seat` has come back: it learns the game so far, then its turn comes
-    // round as before.
-    void bringUpToDate(int seat);
-    // The name that seat `seat` goes by in the game (its present or its departed player).
-    QString seatName(int seat) const;
-    // The socket that carries `peer`, or 0 when none does.
-    int indexOf(const PeerConnection* peer) const;
-    // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
-    // line refusing `what` from `name` when it does not.
-    bool inTurn(int index, const QString& name, const QString& what);
-    // `text` to every player but the one on `seat`, leaving out players being brought up to
-    // date while the game runs.
-    void broadcastPlay(const QString& text, int seat);
-    // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
-    // has not yet heard of that player.
-    void announce(int index, const QString& text);
-    // Traces and writes `text` to each of `targets`, then pauses once per socket sent to.
-    void sendToAll(const QString& text, const std::vector<int>& targets);
-    void departure(int index, const QString& leaver);
-    int nextTurnSlot(int from) const;
-    void advanceTurn();
-    void closeSocket(int index);
 
     QTcpServer* m_listen = nullptr;
     QHostAddress m_listenAddress{QHostAddress::Any};
-    std::array<QPointer<PeerConnection>, MaxSockets + 1> m_server{};
-    std::array<bool, MaxSockets + 1> m_registered{};
-    // Whether the host's "IAm" reply has gone out on the socket.
-    std::array<bool, MaxSockets + 1> m_replied{};
-    // Sockets of players coming back who have not yet been sent the game so far.
-    std::array<bool, MaxSockets + 1> m_catchingUp{};
-    // For each socket, the sockets whose players it has been sent a "NewPlayer" for.
-    std::array<std::bitset<MaxSockets + 1>, MaxSockets + 1> m_announced{};
-    // Names of the players who left seats of the running game, until they come back.
-    std::array<QString, MaxSockets + 1> m_vacated{};
-    GameRecord m_record;
-    qint16 m_currentTurnSlot = 0;
+    host::Seats m_seats{};
+    PlayerReturn m_return{m_seats, m_lobby};
+    TurnRotation m_turn;
     bool m_gameRunning = false;
     bool m_turnNumberBox = true;
 };

@@ -127,6 +127,11 @@ std::optional<Kind> KindOf(QStringView keyword) {
     return std::nullopt;
 }
 
+const QString& HostLeavingName() {
+    static const QString name = QStringLiteral("SERVER");
+    return name;
+}
+
 Kind KindOf(const Message& message) { return static_cast<Kind>(message.index()); }
 
 QString SafeText(const QString& t) {

@@ -45,6 +45,9 @@ QString KeywordOf(Kind kind);
 // The kind of an exact (case-sensitive) keyword, or nullopt for a keyword the game never sends.
 std::optional<Kind> KindOf(QStringView keyword);
 
+// The name the host's "Leaving" carries: "SERVER".
+const QString& HostLeavingName();
+
 // A text field made safe to travel: the "§" that would begin a FieldSeparator or a
 // MessageMarker inside the text becomes "?", so the frame splits as it was built. Other text is
 // kept as it is.
