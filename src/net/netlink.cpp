@@ -38,11 +38,11 @@ public:
     void ShowPlayerWordScore(int slot, qint16 score) override {
         if (auto* h = m_link.m_hooks) h->ShowPlayerWordScore(slot, score);
     }
-    int PlayerScore(int slot) override {
+    ScoreTotal PlayerScore(int slot) override {
         auto* h = m_link.m_hooks;
         return h ? h->PlayerScore(slot) : 0;
     }
-    void SetPlayerScore(int slot, qint16 total) override {
+    void SetPlayerScore(int slot, ScoreTotal total) override {
         if (auto* h = m_link.m_hooks) h->SetPlayerScore(slot, total);
     }
     void HighlightDice() override {
@@ -193,6 +193,13 @@ void NetLink::StopListening() {
     if (m_host) m_host->stopListening();
 }
 
+void NetLink::StopHosting() {
+    m_hostingNote.clear();
+    if (!m_host) return;
+    m_host->stopListening();
+    m_host->dropAllPlayers();
+}
+
 void NetLink::join(const QString& hostName) {
     QString error;
     const std::optional<NetSettings::JoinAddress> address =
@@ -230,11 +237,21 @@ void NetLink::sendByRole(const QString& text) {
 }
 
 void NetLink::SendMove(qint16 square) {
-    sendByRole(wire::Build(wire::Move{m_context.MyPlayerName, square}));
+    const QString text = wire::Build(wire::Move{m_context.MyPlayerName, square});
+    if (m_context.NetworkRole == 1) {
+        if (m_host) m_host->BroadcastMove(0, square, text);
+    } else {
+        sendByRole(text);
+    }
 }
 
 void NetLink::SendMadeWord(const QString& word, qint16 score) {
-    sendByRole(wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
+    const QString text = wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score});
+    if (m_context.NetworkRole == 1) {
+        if (m_host) m_host->BroadcastWord(0, word, score, text);
+    } else {
+        sendByRole(text);
+    }
 }
 
 void NetLink::SendTurnOver() {
@@ -255,9 +272,7 @@ void NetLink::SendCounterChange(const QString& name, qint16 colour) {
 }
 
 void NetLink::SendCounterChange(const QString& name, const QString& colour) {
-    // The colour as given (decimal text), the name made safe as every builder makes it.
-    sendByRole(wire::BuildMessage(wire::KeywordOf(wire::Kind::CounterChange),
-                                  {wire::SafeText(name), colour}));
+    SendCounterChange(name, colour.toShort());
 }
 
 void NetLink::SendLeaving() {
@@ -272,7 +287,7 @@ void NetLink::SendLeaving() {
 void NetLink::SendStartSquare(const QString& name, qint16 square) {
     if (m_context.NetworkRole != 1 || !m_host) return;
     m_host->setGameRunning(true);  // the lobby has been copied into the rows
-    m_host->Broadcast(wire::Build(wire::Move{name, square}), -1);
+    m_host->BroadcastMove(0, square, wire::Build(wire::Move{name, square}));
 }
 
 void NetLink::SendGameStarted() {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "receivefields.h"
+#include "receivedframe.h"
 
 NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
     : QObject(parent), m_context(context), m_lobby(lobby), m_hooks(hooks) {}
@@ -101,26 +101,26 @@ void NetSession::releaseHandledPeer() {
 void NetSession::reportReceiveError(const QString& step, const QString& description,
                                     const QString& raw) {
     noteFailure();
-    if (m_errorBoxOpen || m_leaving) {
+    if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Receive error (%1): %2 Data: %3").arg(step, description, raw),
                    ErrorColour);
         return;
     }
-    m_errorBoxOpen = true;
-    releaseHandledPeer();
-    m_hooks.ShowReceiveError(step, description, raw);
-    m_errorBoxOpen = false;
+    m_boxes.open([&] {
+        releaseHandledPeer();
+        m_hooks.ShowReceiveError(step, description, raw);
+    });
 }
 
 void NetSession::reportUnknownKeyword(const QString& raw) {
     noteFailure();
-    if (m_errorBoxOpen || m_leaving) {
+    if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Received a message that is not handled here: %1").arg(raw),
                    ErrorColour);
         return;
     }
-    m_errorBoxOpen = true;
-    releaseHandledPeer();
-    m_hooks.ShowMessageBox(raw);
-    m_errorBoxOpen = false;
+    m_boxes.open([&] {
+        releaseHandledPeer();
+        m_hooks.ShowMessageBox(raw);
+    });
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "boxgate.h"
 #include "netgamehooks.h"
 #include "peerconnection.h"
 #include "setup/gamecontext.h"
@@ -72,6 +73,8 @@ protected:
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     bool m_leaving = false;
+    // Every box this session opens goes through here, one at a time.
+    BoxGate m_boxes;
 
 private:
     // The red line for a connection dropped for `reason`.
@@ -81,7 +84,6 @@ private:
     // The box is about to open: the frames behind the one being handled go on meanwhile.
     void releaseHandledPeer();
 
-    bool m_errorBoxOpen = false;
     bool m_sendsClosed = false;
     // The connection whose frame is being handled, if any.
     QPointer<PeerConnection> m_handling;
