@@ -103,11 +103,13 @@ void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r)
 
 void HostSession::departure(int index, const QString& leaver) {
     const QString name = leaver;  // the lobby name it may refer to is cleared below
+    const PeerConnection* gone = seat(index).connection;
+    const QHostAddress from = gone ? gone->peerAddress() : QHostAddress();
     closeSocket(index);
     const bool hadTurn = m_gameRunning && !m_leaving && m_turn.holds(index);
     // The seat is free before the pauses below let a newcomer take it.
     m_lobby.setName(index, QString());
-    if (m_gameRunning && !m_leaving) m_return.vacate(index, name);
+    if (m_gameRunning && !m_leaving) m_return.vacate(index, name, from);
     m_hooks.ClearPlayerName(index);
     m_hooks.LobbyChanged();
     m_hooks.SetStartEnabled(false);

@@ -150,6 +150,10 @@ private:
     // Why the "IAm" name `name` on socket `index` cannot be taken (the red line), or empty
     // text when it can.
     QString refusalOf(int index, const QString& name) const;
+    // Why the player called `name`, who left a seat of the running game, cannot take it back
+    // on socket `index` (it comes from another address than the one it left from), or empty
+    // text when it can.
+    QString returnRefusalOf(int index, const QString& name) const;
     // Refuses the "IAm" on socket `index`: the red line `line`, then the socket closes.
     void refuse(int index, const QString& line);
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -92,6 +93,8 @@ public:
     void setKeepAlive(const KeepAliveTimes& times);
 
     QTcpSocket* socket() const { return m_socket; }
+    // The address of the other end, kept once connected (also after the connection ends).
+    const QHostAddress& peerAddress() const { return m_peerAddress; }
     // Whether the socket is in the connected state and the connection has not been closed.
     bool isConnected() const;
     // Writes the frame of `text` and starts sending it; false (nothing written) when the
@@ -130,6 +133,7 @@ private:
     void applySocketOptions();
 
     QTcpSocket* m_socket;
+    QHostAddress m_peerAddress;
     FrameReader m_reader;
     QList<QByteArray> m_queue;
     qsizetype m_queuedBytes = 0;
