@@ -9,6 +9,17 @@ namespace {
 const QString kEmptySlotName = QStringLiteral("Game Host");
 }  // namespace
 
+void HostSession::closeIfUnnamed(PeerConnection* peer) {
+    const int index = indexOf(peer);
+    if (index == 0 || seat(index).registered || m_leaving) return;
+    addHistory(QStringLiteral("The connection on socket %1 did not say who it is within %2 "
+                              "seconds and is closed.")
+                   .arg(index)
+                   .arg(peer->limits().introductionMs / 1000.0),
+               ErrorColour);
+    closeSocket(index);
+}
+
 void HostSession::refuse(int index, const QString& line) {
     addHistory(line, ErrorColour);
     closeSocket(index);

@@ -26,6 +26,9 @@ struct PeerLimits {
     qsizetype unhandledBytes = 1024 * 1024;
     // Bytes written for the peer but not yet taken by the system.
     qsizetype unsentBytes = 1024 * 1024;
+    // Milliseconds a new connection has, from the host's "Who?", to say who it is with "IAm";
+    // then the host closes it.
+    int introductionMs = 10 * 1000;
     // After the peer has closed, frames already read are still handed on for this long
     // (milliseconds); then the connection counts as closed and the rest is dropped.
     int closeGraceMs = 250;
