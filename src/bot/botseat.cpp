@@ -18,9 +18,11 @@ std::shared_ptr<RandomSource> randomFor(const std::optional<quint64>& seed, quin
 
 }  // namespace
 
-BotSeat::BotSeat(const QString& programDir, const BotOptions& options, QObject* parent)
+BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
+                 std::optional<GamePaths> paths, QObject* parent)
     : QObject(parent), m_options(options) {
-    m_session = std::make_unique<GameSession>(programDir, randomFor(options.seed, 1));
+    m_session =
+        std::make_unique<GameSession>(programDir, randomFor(options.seed, 1), std::move(paths));
     m_session->addObserver(this);
     m_brain = std::make_unique<BotBrain>(m_index, options.level, randomFor(options.seed, 2));
     m_player = std::make_unique<BotPlayer>(*m_brain);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/colours.h"
+#include "words/scoring.h"
 
 // What the network play needs from the copy it runs in (the game session, which passes what is
 // visual on to its observers). Every call is synchronous: a call that shows a message box
@@ -32,9 +33,9 @@ public:
     // Shows `score` as the last word score of row `slot`.
     virtual void ShowPlayerWordScore(int slot, qint16 score) = 0;
     // The total score shown in row `slot`.
-    virtual int PlayerScore(int slot) = 0;
+    virtual ScoreTotal PlayerScore(int slot) = 0;
     // Shows `total` as the total score of row `slot`.
-    virtual void SetPlayerScore(int slot, qint16 total) = 0;
+    virtual void SetPlayerScore(int slot, ScoreTotal total) = 0;
 
     // Offers the five dice: a local turn begins.
     virtual void HighlightDice() = 0;

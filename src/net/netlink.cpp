@@ -38,11 +38,11 @@ public:
     void ShowPlayerWordScore(int slot, qint16 score) override {
         if (auto* h = m_link.m_hooks) h->ShowPlayerWordScore(slot, score);
     }
-    int PlayerScore(int slot) override {
+    ScoreTotal PlayerScore(int slot) override {
         auto* h = m_link.m_hooks;
         return h ? h->PlayerScore(slot) : 0;
     }
-    void SetPlayerScore(int slot, qint16 total) override {
+    void SetPlayerScore(int slot, ScoreTotal total) override {
         if (auto* h = m_link.m_hooks) h->SetPlayerScore(slot, total);
     }
     void HighlightDice() override {
@@ -191,6 +191,13 @@ quint16 NetLink::listeningPort() const { return m_host ? m_host->listeningPort()
 
 void NetLink::StopListening() {
     if (m_host) m_host->stopListening();
+}
+
+void NetLink::StopHosting() {
+    m_hostingNote.clear();
+    if (!m_host) return;
+    m_host->stopListening();
+    m_host->dropAllPlayers();
 }
 
 void NetLink::join(const QString& hostName) {
