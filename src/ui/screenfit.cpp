@@ -9,37 +9,41 @@
 
 namespace screenfit {
 
-double ScaleToFit(const QList<QSize>& clients, QSize available) {
+double ScaleToFit(const QList<Designed>& windows, QSize available) {
     double s = 1.0;
-    for (const QSize& c : clients) {
-        if (c.isEmpty()) continue;
+    for (const Designed& d : windows) {
+        if (d.scaled.isEmpty()) continue;
         // One pixel to spare for the rounding of each size to whole pixels.
         const int w = available.width() - layout::FrameAllowance.width() - 1;
-        const int h = available.height() - layout::FrameAllowance.height() - 1;
-        s = std::min({s, static_cast<double>(w) / c.width(), static_cast<double>(h) / c.height()});
+        const int h = available.height() - layout::FrameAllowance.height() - 1 - d.fixedHeight;
+        s = std::min({s, static_cast<double>(w) / d.scaled.width(),
+                      static_cast<double>(h) / d.scaled.height()});
     }
     return std::max(s, LeastScale);
 }
 
-QList<QSize> DesignedClients() {
+QList<Designed> DesignedWindows() {
     // The menu bar in the desktop's own font, as the main window shows it.
     QMenuBar bar;
     bar.addMenu(QStringLiteral("File"));
     bar.addMenu(QStringLiteral("Help"));
     const auto unscaled = [](double units) { return static_cast<int>(units / 15.0 + 0.5); };
-    return {QSize(unscaled(frmGlyphquest::ClientWidth),
-                  unscaled(frmGlyphquest::ClientHeight) + bar.sizeHint().height()),
-            QSize(unscaled(frmSingleMulti::ClientWidth),
-                  unscaled(std::max(frmSingleMulti::ClientHeight,
-                                    frmSingleMulti::MultiplayerOuterHeight)))};
+    return {Designed{QSize(unscaled(frmGlyphquest::ClientWidth), unscaled(frmGlyphquest::ClientHeight)),
+                     bar.sizeHint().height()},
+            Designed{QSize(unscaled(frmSingleMulti::ClientWidth),
+                           unscaled(std::max(frmSingleMulti::ClientHeight,
+                                             frmSingleMulti::MultiplayerOuterHeight))),
+                     0}};
 }
 
 layout::Fit FitFor(const QScreen* screen, int slot) {
     layout::Fit fit;
     if (!screen) return fit;
+    const int step = CascadeStep * (slot % 8);
     fit.available = screen->availableGeometry();
-    fit.scale = ScaleToFit(DesignedClients(), fit.available.size());
-    fit.offset = QPoint(1, 1) * (CascadeStep * (slot % 8));
+    fit.offset = QPoint(step, step);
+    // Scaled to fit beside the offset, so that this copy's windows never cover another's.
+    fit.scale = ScaleToFit(DesignedWindows(), fit.available.size() - QSize(step, step));
     return fit;
 }
 
