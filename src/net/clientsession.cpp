@@ -12,7 +12,7 @@ const QString kServerLeftText =
     QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
 }  // namespace
 
-ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks,
+ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
                              QObject* parent)
     : NetSession(context, lobby, hooks, parent) {}
 
@@ -76,9 +76,9 @@ void ClientSession::onClosed(PeerConnection* peer) {
 
 void ClientSession::hostGone(int clearedRow) {
     m_hostGone = true;
-    if (clearedRow >= 0) m_hooks.ClearPlayerName(clearedRow);
-    m_hooks.ShowMessageBox(kServerLeftText);
-    m_hooks.EndProgram();
+    if (clearedRow >= 0) hooks().ClearPlayerName(clearedRow);
+    hooks().ShowMessageBox(kServerLeftText);
+    hooks().EndProgram();
 }
 
 int ClientSession::knownSlot(const QString& name) const {
@@ -98,53 +98,53 @@ void ClientSession::dispatch(const wire::ReceivedMessage& frame) {
 void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
     if (m_gameStarted) return;  // the game starts once
     m_gameStarted = true;
-    m_hooks.StartMultiPlayerGame();
-    m_hooks.HideSetupDialog();
+    hooks().StartMultiPlayerGame();
+    hooks().HideSetupDialog();
     status(QStringLiteral("The game has started!"));
 }
 
 void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
     r.need(1);
     m_lobby.setName(1, m.name);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
     r.need(2);
     m_lobby.SetLobbyCounter(1, m.colour);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
 }
 
 void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
     m_welcomed = true;
     SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
     status(QStringLiteral("Successfully connected to server"));
-    m_hooks.SetJoinEnabled(false);
+    hooks().SetJoinEnabled(false);
 }
 
 void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
     status(QStringLiteral("It's your go!"));
-    m_hooks.HighlightDice();
-    m_hooks.SetMyTurn(true);
+    hooks().HighlightDice();
+    hooks().SetMyTurn(true);
     // A player who came back has had its counter placed by the host.
-    if (m_hooks.LocalTurns() == 0 && !m_ownCounterPlaced) m_hooks.EnableRowCounterDrag();
+    if (hooks().LocalTurns() == 0 && !m_ownCounterPlaced) hooks().EnableRowCounterDrag();
 }
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    m_hooks.AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
     r.need(1);
     if (m.name == wire::HostLeavingName()) {
-        m_hooks.ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
+        hooks().ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
         hostGone(-1);
         return;
     }
     const int row = knownSlot(m.name);
     if (row < 0) return;  // nobody of that name in the lobby
-    m_hooks.ClearPlayerName(row);
+    hooks().ClearPlayerName(row);
     if (!m_gameStarted && row != 0) {
         m_lobby.setName(row, QString());  // the lobby frees that player's slot
-        m_hooks.LobbyChanged();
+        hooks().LobbyChanged();
     }
 }
 
@@ -153,7 +153,7 @@ void ClientSession::on(const wire::Move& m, const ReceivedFrame& r) {
     const int slot = knownSlot(m.name);
     r.need(2);
     if (slot < 0) return;
-    m_hooks.SetCounterPos(m.square, static_cast<qint16>(slot));
+    hooks().SetCounterPos(m.square, static_cast<qint16>(slot));
     if (slot == 0) m_ownCounterPlaced = true;
 }
 
@@ -168,7 +168,7 @@ void ClientSession::on(const wire::CounterChange& m, const ReceivedFrame& r) {
         m_context.MyCounterColour = m.colour;
         m_context.MyChatColour = CounterTextColour(m.colour);
     }
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
 }
 
 void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
@@ -176,16 +176,16 @@ void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
     if (m_gameStarted && knownSlot(m.name) > 0) {
         // A player who had left the running game has come back to its row.
         r.need(2);
-        m_hooks.ShowPlayerName(knownSlot(m.name), m.name);
+        hooks().ShowPlayerName(knownSlot(m.name), m.name);
         return;
     }
     const int slot = m_lobby.GetFreePlayerSlot();
     if (slot == 0) return;  // no free lobby slot: the announcement is ignored
     m_lobby.setName(slot, m.name);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
     r.need(2);
     m_lobby.SetLobbyCounter(m_lobby.FindPlayerIndex(m.name), m.colour);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
 }
 
 void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
@@ -196,9 +196,9 @@ void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
         r.need(3);  // a bad score is still reported
         return;
     }
-    m_hooks.RequestLookup(m.word);
-    m_hooks.AddPlayerWord(slot, m.word);
+    hooks().RequestLookup(m.word);
+    hooks().AddPlayerWord(slot, m.word);
     r.need(3);
-    m_hooks.ShowPlayerWordScore(slot, m.score);
-    m_hooks.SetPlayerScore(slot, r.total(m_hooks.PlayerScore(slot), m.score));
+    hooks().ShowPlayerWordScore(slot, m.score);
+    hooks().SetPlayerScore(slot, r.total(hooks().PlayerScore(slot), m.score));
 }

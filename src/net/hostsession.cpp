@@ -6,7 +6,7 @@
 
 #include "peerconnection.h"
 
-HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
+HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
     : NetSession(context, lobby, hooks, parent) {}
 
 HostSession::~HostSession() {
@@ -201,8 +201,8 @@ QString HostSession::describePeer(PeerConnection* peer) const {
 // ---------------------------------------------------------------- turns and leaving
 
 void HostSession::beginHostTurn() {
-    m_hooks.HighlightDice();
-    m_hooks.SetMyTurn(true);
+    hooks().HighlightDice();
+    hooks().SetMyTurn(true);
 }
 
 void HostSession::advanceTurn() {
@@ -211,7 +211,7 @@ void HostSession::advanceTurn() {
         beginHostTurn();
         return;
     }
-    if (m_turnNumberBox) m_hooks.ShowMessageBox(QString::number(slot));
+    if (m_turnNumberBox) hooks().ShowMessageBox(QString::number(slot));
     // A player being brought up to date gets its turn after the game so far.
     if (m_turn.holds(slot) && !seat(slot).catchingUp)
         SendToSocket(wire::Build(wire::YourTurn{}), slot);

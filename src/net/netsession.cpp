@@ -4,11 +4,16 @@
 
 #include "receivedframe.h"
 
-NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
+NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
     : QObject(parent), m_context(context), m_lobby(lobby), m_hooks(hooks) {}
 
+NetGameHooks& NetSession::hooks() const {
+    static NetGameHooks silent;
+    return m_hooks ? *m_hooks : silent;
+}
+
 void NetSession::addHistory(const QString& text, ColourValue colour) {
-    m_hooks.AddHistory(text, colour, true, false);
+    hooks().AddHistory(text, colour, true, false);
 }
 
 bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
@@ -108,7 +113,7 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
     }
     m_errorBoxOpen = true;
     releaseHandledPeer();
-    m_hooks.ShowReceiveError(step, description, raw);
+    hooks().ShowReceiveError(step, description, raw);
     m_errorBoxOpen = false;
 }
 
@@ -121,6 +126,6 @@ void NetSession::reportUnknownKeyword(const QString& raw) {
     }
     m_errorBoxOpen = true;
     releaseHandledPeer();
-    m_hooks.ShowMessageBox(raw);
+    hooks().ShowMessageBox(raw);
     m_errorBoxOpen = false;
 }

@@ -18,7 +18,7 @@ void ComputerGame::prepareHost(const QString& name) {
     net.setLoopbackOnly(true);
     net.setAgainstComputer(true);
     net.setPortOverride(0);
-    m_session.takeRole(1, name);
+    m_session.takeRole(NetworkRole::Host, name);
 }
 
 bool ComputerGame::startPlayers(const ComputerChoices& choices) {
