@@ -3,36 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-bool SplitHostAddress(const QString& text, QString* address, std::optional<quint16>* port) {
-    QString host = text.trimmed();
-    QString portText;
-    if (host.startsWith(QLatin1Char('['))) {
-        const qsizetype close = host.indexOf(QLatin1Char(']'));
-        if (close < 0) return false;
-        const QString rest = host.mid(close + 1);
-        if (!rest.isEmpty()) {
-            if (!rest.startsWith(QLatin1Char(':'))) return false;
-            portText = rest.mid(1);
-            if (portText.isEmpty()) return false;
-        }
-        host = host.mid(1, close - 1);
-    } else if (host.count(QLatin1Char(':')) == 1) {
-        const qsizetype colon = host.indexOf(QLatin1Char(':'));
-        portText = host.mid(colon + 1);
-        if (portText.isEmpty()) return false;
-        host = host.left(colon);
-    }
-    if (host.isEmpty()) return false;
-    *address = host;
-    *port = std::nullopt;
-    if (!portText.isEmpty()) {
-        bool ok = false;
-        const uint value = portText.toUInt(&ok);
-        if (!ok || value < 1 || value > 65535) return false;
-        *port = static_cast<quint16>(value);
-    }
-    return true;
-}
+#include "setup/hostport.h"
 
 BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -87,11 +58,13 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     BotOptions options;
-    if (!parser.isSet(host) ||
-        !SplitHostAddress(parser.value(host), &options.address, &options.port)) {
+    const hostport::Parsed address = hostport::Parse(parser.value(host).trimmed());
+    if (!parser.isSet(host) || !address.address) {
         result.error = QStringLiteral("--host needs ADDRESS or ADDRESS:PORT (port 1..65535).");
         return result;
     }
+    options.address = address.address->host;
+    options.port = address.address->port;
     options.name = parser.value(name);
     if (options.name.trimmed().isEmpty()) {
         result.error = QStringLiteral("--name needs the player's name.");

@@ -77,7 +77,9 @@ void ClientSession::onClosed(PeerConnection* peer) {
 void ClientSession::hostGone(int clearedRow) {
     m_hostGone = true;
     if (clearedRow >= 0) hooks().ClearPlayerName(clearedRow);
-    hooks().ShowMessageBox(kServerLeftText);
+    // While another box is open the program ends at once; the reason stays in the history.
+    if (!m_boxes.open([this] { hooks().ShowMessageBox(kServerLeftText); }))
+        addHistory(kServerLeftText, ErrorColour);
     hooks().EndProgram();
 }
 

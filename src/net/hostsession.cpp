@@ -211,7 +211,17 @@ void HostSession::advanceTurn() {
         beginHostTurn();
         return;
     }
-    if (m_turnNumberBox) hooks().ShowMessageBox(QString::number(slot));
+    handTurnTo(slot);
+}
+
+void HostSession::handTurnTo(qint16 slot) {
+    if (m_leaving || !m_turn.holds(slot)) return;  // the turn has moved on meanwhile
+    if (m_turnNumberBox &&
+        !m_boxes.open([&] { hooks().ShowMessageBox(QString::number(slot)); })) {
+        // Another box is open: the turn-number box follows it.
+        m_boxes.afterBox([this, slot] { handTurnTo(slot); });
+        return;
+    }
     // A player being brought up to date gets its turn after the game so far.
     if (m_turn.holds(slot) && !seat(slot).catchingUp)
         SendToSocket(wire::Build(wire::YourTurn{}), slot);

@@ -115,6 +115,9 @@ private:
     void bringUpToDate(int seat);
     // The turn moves on to the next seated player, or back to the host.
     void advanceTurn();
+    // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
+    // wait for it to close, and nothing happens if the turn has moved on by then.
+    void handTurnTo(qint16 slot);
     // The host's own turn begins.
     void beginHostTurn();
 

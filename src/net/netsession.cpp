@@ -106,26 +106,26 @@ void NetSession::releaseHandledPeer() {
 void NetSession::reportReceiveError(const QString& step, const QString& description,
                                     const QString& raw) {
     noteFailure();
-    if (m_errorBoxOpen || m_leaving) {
+    if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Receive error (%1): %2 Data: %3").arg(step, description, raw),
                    ErrorColour);
         return;
     }
-    m_errorBoxOpen = true;
-    releaseHandledPeer();
-    hooks().ShowReceiveError(step, description, raw);
-    m_errorBoxOpen = false;
+    m_boxes.open([&] {
+        releaseHandledPeer();
+        hooks().ShowReceiveError(step, description, raw);
+    });
 }
 
 void NetSession::reportUnknownKeyword(const QString& raw) {
     noteFailure();
-    if (m_errorBoxOpen || m_leaving) {
+    if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Received a message that is not handled here: %1").arg(raw),
                    ErrorColour);
         return;
     }
-    m_errorBoxOpen = true;
-    releaseHandledPeer();
-    hooks().ShowMessageBox(raw);
-    m_errorBoxOpen = false;
+    m_boxes.open([&] {
+        releaseHandledPeer();
+        hooks().ShowMessageBox(raw);
+    });
 }

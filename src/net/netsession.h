@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "boxgate.h"
 #include "netgamehooks.h"
 #include "peerconnection.h"
 #include "setup/gamecontext.h"
@@ -79,6 +80,8 @@ protected:
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     bool m_leaving = false;
+    // Every box this session opens goes through here, one at a time.
+    BoxGate m_boxes;
 
 private:
     // The red line for a connection dropped for `reason`.
@@ -89,7 +92,6 @@ private:
     void releaseHandledPeer();
 
     NetGameHooks* m_hooks = nullptr;
-    bool m_errorBoxOpen = false;
     bool m_sendsClosed = false;
     // The connection whose frame is being handled, if any.
     QPointer<PeerConnection> m_handling;

@@ -133,6 +133,37 @@ struct FakeJoiner {
     }
 };
 
+// A host, Hal, with Ann on socket 1 and Bob on socket 2, the game running and Ann's turn.
+struct HostTable {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    NetLink link{ctx};
+    std::unique_ptr<RawPeer> ann, bob;
+
+    explicit HostTable(int pausePasses = 5, const PeerLimits& limits = {}) {
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
+        link.setPeerLimits(limits);
+    }
+    HostSession& session() { return *link.hostSession(); }
+    bool setUp() {
+        if (!link.host()) return false;
+        ann = joinPeer(link, QStringLiteral("Ann"), QStringLiteral("3"), 1);
+        bob = ann ? joinPeer(link, QStringLiteral("Bob"), QStringLiteral("4"), 2) : nullptr;
+        if (!bob) return false;
+        link.SendGameStarted();
+        link.SendTurnOver();
+        return waitFor([&] {
+            return ann->received(QStringLiteral("YourTurn")) &&
+                   bob->received(QStringLiteral("GameStarted"));
+        });
+    }
+    bool annGone() const {
+        return hooks.hasLine(StatusColour, QStringLiteral("Ann has left the game!")) &&
+               !link.hostSession()->isConnected(1);
+    }
+};
+
 // Sends one frame and waits until its black trace line shows that it has been handled.
 inline bool deliver(FakeHooks& hooks, RawPeer& from, const QByteArray& frame) {
     const QString raw = Cp1252::decode(frame);
