@@ -51,8 +51,8 @@ struct BoardHooks : NetGameHooks {
     void RequestLookup(const QString&) override {}
     void AddPlayerWord(int, const QString&) override {}
     void ShowPlayerWordScore(int, qint16) override {}
-    int PlayerScore(int) override { return 0; }
-    void SetPlayerScore(int, qint16) override {}
+    ScoreTotal PlayerScore(int) override { return 0; }
+    void SetPlayerScore(int, ScoreTotal) override {}
     void HighlightDice() override {}
     void SetMyTurn(bool) override {}
     int LocalTurns() override { return 1; }

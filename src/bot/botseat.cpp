@@ -18,9 +18,11 @@ std::shared_ptr<RandomSource> randomFor(const std::optional<quint64>& seed, quin
 
 }  // namespace
 
-BotSeat::BotSeat(const QString& programDir, const BotOptions& options, QObject* parent)
+BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
+                 std::optional<GamePaths> paths, QObject* parent)
     : QObject(parent), m_options(options) {
-    m_session = std::make_unique<GameSession>(programDir, randomFor(options.seed, 1));
+    m_session =
+        std::make_unique<GameSession>(programDir, randomFor(options.seed, 1), std::move(paths));
     GameSession* session = m_session.get();
     connect(session, &GameSession::historyLine, this,
             [this](const QString& text, ColourValue colour) { historyLine(text, colour); });

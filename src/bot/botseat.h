@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bot/botbrain.h"
@@ -12,6 +13,7 @@
 #include "bot/wordindex.h"
 #include "botoptions.h"
 #include "gamesession.h"
+#include "setup/paths.h"
 
 // One move the computer player made, for whoever checks it: where the counter stood, the
 // throw and the die it played, where it went and whether the game took it.
@@ -34,8 +36,10 @@ bool PerformBotAction(GameSession& session, const BotAction& action, bool* moveA
 class BotSeat : public QObject {
     Q_OBJECT
 public:
-    // A seat whose files (dictionary.dic, Settings.ini) are in `programDir`.
-    BotSeat(const QString& programDir, const BotOptions& options, QObject* parent = nullptr);
+    // A seat whose files (dictionary.dic, Settings.ini) are in `programDir`, or where `paths`
+    // says when given.
+    BotSeat(const QString& programDir, const BotOptions& options,
+            std::optional<GamePaths> paths = std::nullopt, QObject* parent = nullptr);
     ~BotSeat() override;
 
     // Loads the word list, builds its index and joins the host. False with the reason.

@@ -32,6 +32,10 @@ void HostSession::stopListening() {
     m_listen = nullptr;
 }
 
+void HostSession::dropAllPlayers() {
+    for (int i = 1; i <= MaxSockets; ++i) closeSocket(i);
+}
+
 bool HostSession::isListening() const { return m_listen && m_listen->isListening(); }
 
 quint16 HostSession::listeningPort() const { return isListening() ? m_listen->serverPort() : 0; }

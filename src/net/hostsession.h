@@ -35,6 +35,9 @@ public:
     void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
     // Stops listening; connected players stay connected.
     void stopListening();
+    // Closes every player's connection at once, without a word to them (hosting that ends
+    // before any game has begun).
+    void dropAllPlayers();
     bool isListening() const;
     // The port being listened on (0 when not listening).
     quint16 listeningPort() const;

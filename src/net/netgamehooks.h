@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/colours.h"
+#include "words/scoring.h"
 
 // The one way the network play reaches the copy it runs in (the game session, which passes it
 // on to its seats as signals). Every call is synchronous: a call that shows a message box
@@ -30,9 +31,9 @@ public:
     // Shows `score` as the last word score of row `slot`.
     virtual void ShowPlayerWordScore(int /*slot*/, qint16 /*score*/) {}
     // The total score shown in row `slot`.
-    virtual int PlayerScore(int /*slot*/) { return 0; }
+    virtual ScoreTotal PlayerScore(int /*slot*/) { return 0; }
     // Shows `total` as the total score of row `slot`.
-    virtual void SetPlayerScore(int /*slot*/, qint16 /*total*/) {}
+    virtual void SetPlayerScore(int /*slot*/, ScoreTotal /*total*/) {}
 
     // Offers the five dice: a local turn begins.
     virtual void HighlightDice() {}

@@ -123,6 +123,13 @@ void NetLink::StopListening() {
     if (m_host) m_host->stopListening();
 }
 
+void NetLink::StopHosting() {
+    m_hostingNote.clear();
+    if (!m_host) return;
+    m_host->stopListening();
+    m_host->dropAllPlayers();
+}
+
 void NetLink::join(const QString& hostName) {
     QString error;
     const std::optional<NetSettings::JoinAddress> address =

@@ -44,12 +44,14 @@ public:
     quint16 port() const;
     // Replaces the configured port (0 hosts on any free port); nullopt goes back to the setting.
     void setPortOverride(std::optional<quint16> port) { m_portOverride = port; }
+    std::optional<quint16> portOverride() const { return m_portOverride; }
     // Hosting listens on this computer's loopback address 127.0.0.1 only (true) or on every
     // address (false, the default). Only before host().
     void setLoopbackOnly(bool loopbackOnly) { m_loopbackOnly = loopbackOnly; }
     bool loopbackOnly() const { return m_loopbackOnly; }
     // A game against the computer: no turn-number box between the computer players' turns.
     void setAgainstComputer(bool against) { m_againstComputer = against; }
+    bool againstComputer() const { return m_againstComputer; }
     // The ports used when none is set (tests choose free ones).
     void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
     // Replaces the step that listens on one port (tests refuse a port with it).
@@ -76,6 +78,9 @@ public:
     QString hostingNote() const { return m_hostingNote; }
     // Stops listening (Joining Player chosen); players stay connected.
     void StopListening();
+    // Hosting ends before any game has begun: listening stops and every connection closes
+    // without a word to the players. host() may start again later.
+    void StopHosting();
     // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes
     // wskClient and connects it to the typed port, else the set port, else 101 and then 10101.
     // A bad address or a failed connection shows a message box naming address and port.

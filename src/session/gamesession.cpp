@@ -114,6 +114,16 @@ bool GameSession::joinGame(const QString& address, quint16 port, const QString& 
 
 void GameSession::stopListening() { m_link->StopListening(); }
 
+bool GameSession::endHosting(const RoleState& before) {
+    if (m_gameStarted) return false;
+    m_link->StopHosting();
+    m_context.NetworkRole = before.role;
+    m_context.MyPlayerName = before.name;
+    m_lobby = before.lobby;
+    LobbyChanged();
+    return true;
+}
+
 void GameSession::StartMultiPlayerGame() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const Lobby::Slot& slot = m_lobby.slot(i);
@@ -262,9 +272,9 @@ void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
     m_model.setRowLastWordScore(slot, score);
 }
 
-int GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
+ScoreTotal GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
 
-void GameSession::SetPlayerScore(int slot, qint16 total) { m_model.setRowTotal(slot, total); }
+void GameSession::SetPlayerScore(int slot, ScoreTotal total) { m_model.setRowTotal(slot, total); }
 
 void GameSession::HighlightDice() {
     m_model.HighlightDice();

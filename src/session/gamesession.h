@@ -97,6 +97,17 @@ public:
     bool joinGame(const QString& address, quint16 port, const QString& name, qint16 colour);
     // Joining Player chosen: stop listening.
     void stopListening();
+    // What taking a role changes in the session: the role, the local name and the lobby.
+    struct RoleState {
+        NetworkRole role = NetworkRole::SinglePlayer;
+        QString name;
+        Lobby lobby;
+    };
+    RoleState roleState() const { return {m_context.NetworkRole, m_context.MyPlayerName, m_lobby}; }
+    // Hosting ends before any game has begun (a game against the computer that cannot begin):
+    // listening stops, every connection closes without a word, and the role, the local name
+    // and the lobby go back to `before`. Refused (false) once the game has started.
+    bool endHosting(const RoleState& before);
     // Copies lobby slots 0..3 into the model's rows; on the host also places
     // the host's counter on a random letter square and sends it as "Move".
     void StartMultiPlayerGame() override;
@@ -185,8 +196,8 @@ private:
     void RequestLookup(const QString& word) override;
     void AddPlayerWord(int slot, const QString& word) override;
     void ShowPlayerWordScore(int slot, qint16 score) override;
-    int PlayerScore(int slot) override;
-    void SetPlayerScore(int slot, qint16 total) override;
+    ScoreTotal PlayerScore(int slot) override;
+    void SetPlayerScore(int slot, ScoreTotal total) override;
     void HighlightDice() override;
     void SetMyTurn(bool myTurn) override;
     int LocalTurns() override;

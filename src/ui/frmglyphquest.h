@@ -109,6 +109,8 @@ private:
     void showSquare(int i);
     void showCounter(int k);
     void showRow(int k);
+    // Shows a row number in full in `label`, in a smaller font when it needs one.
+    void showNumber(QLabel* label, const QString& text);
     void showWordBox(int k);
     void showDice();
     void showRackSlot(int i);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "botprocesses.h"
 #include "computerchoices.h"
@@ -128,6 +130,19 @@ private:
     void onBotEnded(const QString& name, const QString& reason);
     void computerGameFailed(const QString& text);
 
+    // What "Play against the computer" changes in the dialog, to be put back when the game
+    // cannot begin: every control's shown and enabled state, the name box, the mode option,
+    // the address line and the height.
+    struct Look {
+        QHash<QWidget*, std::pair<bool, bool>> hiddenDisabled;
+        QString name;
+        QString localAddress;
+        bool hostOption = false;
+        int height = 0;
+    };
+    Look currentLook() const;
+    void showLook(const Look& look);
+
     void showRoster();
     void showRosterSelection();
     void onNameChanged(const QString& text);
@@ -155,6 +170,7 @@ private:
     std::unique_ptr<BotProcesses> m_bots;
     std::unique_ptr<ComputerGame> m_computerGame;
     bool m_loadingChoices = false;
+    std::optional<Look> m_lookBeforeComputerGame;
 
     // Name and colour.
     QGroupBox* Frame5 = nullptr;

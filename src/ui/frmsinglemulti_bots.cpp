@@ -2,9 +2,11 @@
 // "Add computer player" below the host frame. The processes themselves are BotProcesses'.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
@@ -81,6 +83,7 @@ void frmSingleMulti::connectComputerControls() {
     });
     connect(m_bots.get(), &BotProcesses::botEnded, this, &frmSingleMulti::onBotEnded);
     connect(m_computerGame.get(), &ComputerGame::allJoined, this, [this] {
+        m_lookBeforeComputerGame.reset();
         if (!m_started && !m_session.leaving()) onStart();
     });
     connect(m_computerGame.get(), &ComputerGame::failed, this, &frmSingleMulti::computerGameFailed);
@@ -129,6 +132,7 @@ void frmSingleMulti::playAgainstComputer() {
         m_main.showMessageBox(missing);
         return;
     }
+    m_lookBeforeComputerGame = currentLook();
     QString name = txtPlayerName->text().trimmed();
     if (name.isEmpty() || name == Roster::DefaultLastPlayer) {
         name = QStringLiteral("Player");
@@ -140,16 +144,39 @@ void frmSingleMulti::playAgainstComputer() {
     cmdServer->setEnabled(false);
     cmdStart->setEnabled(false);
     // On this computer only, on any free port: neither root nor a setting is needed.
-    m_computerGame->prepareHost(name);
-    ShowMyLobbyEntry();
-    if (!m_session.host()) {
-        cmdServer->setEnabled(true);
+    if (!m_computerGame->host(name)) {
+        showLook(*std::exchange(m_lookBeforeComputerGame, std::nullopt));
         return;
     }
+    ShowMyLobbyEntry();
     showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)")
                         .arg(m_session.listeningPort()));
-    m_computerGame->startPlayers(choices);
+    if (!m_computerGame->startPlayers(choices)) return;  // failed() has put the dialog back
     updateComputerControls();
+}
+
+frmSingleMulti::Look frmSingleMulti::currentLook() const {
+    Look look;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isWindow()) look.hiddenDisabled.insert(w, {w->isHidden(), w->testAttribute(Qt::WA_Disabled)});
+    }
+    look.name = txtPlayerName->text();
+    look.localAddress = lblLocalIP->text();
+    look.hostOption = optHost->isChecked();
+    look.height = height();
+    return look;
+}
+
+void frmSingleMulti::showLook(const Look& look) {
+    for (auto it = look.hiddenDisabled.cbegin(); it != look.hiddenDisabled.cend(); ++it) {
+        QWidget* w = it.key();
+        if (w->isHidden() != it.value().first) w->setHidden(it.value().first);
+        if (w->testAttribute(Qt::WA_Disabled) != it.value().second) w->setEnabled(!it.value().second);
+    }
+    txtPlayerName->setText(look.name);
+    lblLocalIP->setText(look.localAddress);
+    (look.hostOption ? optHost : optClient)->setChecked(true);
+    setFixedHeight(look.height);
 }
 
 bool frmSingleMulti::addComputerPlayer() {
@@ -179,7 +206,8 @@ void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
 }
 
 void frmSingleMulti::computerGameFailed(const QString& text) {
-    cmdStart->setEnabled(!m_started);
+    // Hosting has stopped; the dialog goes back to how it was before the click.
+    if (m_lookBeforeComputerGame) showLook(*std::exchange(m_lookBeforeComputerGame, std::nullopt));
     updateComputerControls();
     m_main.showMessageBox(text);
 }

@@ -106,7 +106,7 @@ void GameModel::setRowLastWordScore(int k, qint16 score) {
     emit rowChanged(k);
 }
 
-void GameModel::setRowTotal(int k, qint16 total) {
+void GameModel::setRowTotal(int k, ScoreTotal total) {
     m_rows[static_cast<std::size_t>(k)].total = total;
     emit rowChanged(k);
 }
