@@ -66,18 +66,31 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     m_lookup->setHistorySink(
         [this](const QString& t, ColourValue c, bool b, bool i) { AddHistory(t, c, b, i); });
     m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
-    m_session.addObserver(this);
+    connectSession();
 }
 
-frmGlyphquest::~frmGlyphquest() { m_session.removeObserver(this); }
-
-void frmGlyphquest::historyLine(const QString& text, ColourValue colour, bool bold, bool italic) {
-    AddHistory(text, colour, bold, italic);
+frmGlyphquest::~frmGlyphquest() {
+    // A session of its own closes after the window's controls are gone.
+    disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void frmGlyphquest::lookupRequested(const QString& word) { requestLookup(word); }
-
-void frmGlyphquest::endOfProgram() { emit programEnded(); }
+void frmGlyphquest::connectSession() {
+    // Direct: a box is closed before the session goes on.
+    connect(&m_session, &GameSession::historyLine, this, &frmGlyphquest::AddHistory,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
+            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::receiveError, this,
+        [this](const QString& step, const QString& description, const QString& raw) {
+            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+        },
+        Qt::DirectConnection);
+    connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
+            Qt::DirectConnection);
+}
 
 void frmGlyphquest::connectModel() {
     connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);

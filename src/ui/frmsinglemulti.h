@@ -28,8 +28,8 @@ class frmGlyphquest;
 // The setup dialog "Game Setup": the player's name and counter colour, the roster of
 // remembered names, the choice of a single-player or network game, and the network lobby.
 // It lives for the whole run; once a game starts it is hidden for good. It shows the lobby of
-// the main window's session and is that session's observer for the lobby and its buttons.
-class frmSingleMulti : public QWidget, private SeatObserver {
+// the main window's session and follows that session's lobby and buttons.
+class frmSingleMulti : public QWidget {
     Q_OBJECT
 public:
     // Layout sizes and place (units): the client area's width; its height as the dialog opens,
@@ -126,11 +126,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // SeatObserver: the session's lobby and buttons.
-    void lobbyChanged() override;
-    void setJoinEnabled(bool enabled) override { setClientButtonEnabled(enabled); }
-    void setStartEnabled(bool enabled) override { setStartButtonEnabled(enabled); }
-    void hideSetupDialog() override { hideForGood(); }
+    // The session's lobby changed: the lobby rows and the computer controls show it again.
+    void lobbyChanged();
 
     void buildNameFrame();
     void buildModeFrames();
