@@ -82,14 +82,14 @@ bool HostSession::isRegistered(int socketIndex) const {
 void HostSession::SendToSocket(const QString& text, int socketIndex) {
     if (!isConnected(socketIndex)) return;
     sendTraced(m_server[socketIndex], text);
-    processEventsPasses(m_pausePasses);
+    pauseAfterSend();
 }
 
 void HostSession::sendToAll(const QString& text, const std::vector<int>& targets) {
     int sent = 0;
     for (int i : targets)
         if (isConnected(i) && sendTraced(m_server[i], text)) ++sent;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
+    for (int n = 0; n < sent; ++n) pauseAfterSend();
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
@@ -347,41 +347,6 @@ QString HostSession::seatName(int seat) const {
     if (seat == 0) return m_lobby.slot(0).name;
     if (isRegistered(seat)) return m_lobby.slot(seat).name;
     return m_vacated[static_cast<std::size_t>(seat)];
-}
-
-void HostSession::bringUpToDate(int seat) {
-    std::vector<QString> texts;
-    const auto add = [&](const QString& keyword, const QStringList& fields) {
-        texts.push_back(wire::BuildMessage(keyword, fields));
-    };
-    const auto vacated = [this](int s) -> const QString& {
-        return m_vacated[static_cast<std::size_t>(s)];
-    };
-    // The players who have left and may come back still have their counters and words.
-    for (int s = 1; s <= MaxSockets; ++s)
-        if (s != seat && !vacated(s).isEmpty())
-            add(QStringLiteral("NewPlayer"), {vacated(s), QString::number(m_lobby.slot(s).colour)});
-    // Its own colour is the seat's, whatever it chose this time.
-    add(QStringLiteral("CounterChange"),
-        {seatName(seat), QString::number(m_lobby.slot(seat).colour)});
-    for (int s = 0; s <= MaxSockets; ++s)
-        if (m_record.square(s) >= 0 && !seatName(s).isEmpty())
-            add(QStringLiteral("Move"), {seatName(s), QString::number(m_record.square(s))});
-    add(QStringLiteral("GameStarted"), {});
-    for (const GameRecord::Word& w : m_record.words())
-        if (!seatName(w.seat).isEmpty())
-            add(QStringLiteral("MadeWord"), {seatName(w.seat), w.word, w.score});
-    for (int s = 1; s <= MaxSockets; ++s)
-        if (s != seat && !vacated(s).isEmpty()) add(QStringLiteral("Leaving"), {vacated(s)});
-    // Its turn, if the rotation stood at its seat while it was away.
-    if (m_currentTurnSlot == seat) add(QStringLiteral("YourTurn"), {});
-
-    // All written before any pause, so no move or word of the game can come in between.
-    int sent = 0;
-    for (const QString& text : texts)
-        if (sendTraced(m_server[seat], text)) ++sent;
-    m_catchingUp[seat] = false;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
 }
 
 bool HostSession::inTurn(int index, const QString& name, const QString& what) {

@@ -21,6 +21,9 @@ class HostSession : public NetSession {
     Q_OBJECT
 public:
     static constexpr int MaxSockets = 3;
+    // The most messages a second a catch-up sends: half of what a joining copy takes from
+    // the host (PeerLimits), the rest left for the game going on meanwhile.
+    static constexpr int CatchUpPerSecond = 100;
 
     HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent = nullptr);
     ~HostSession() override;
@@ -95,9 +98,18 @@ private:
     // Moves the not yet registered connection on socket `from` to socket `to`, swapping it
     // with whatever unregistered connection `to` holds.
     void moveConnection(int from, int to);
-    // The player on `seat` has come back: it learns the game so far, then its turn comes
-    // round as before.
+    // The player on `seat` has come back: it learns the game so far, one message at a time
+    // with the pause after each and never faster than CatchUpPerSecond, the moves and words
+    // played meanwhile included; then its turn comes round as before (hostcatchup.cpp).
     void bringUpToDate(int seat);
+    // One message of the catch-up of `seat` to `peer`, then its pause; false once the catch-up
+    // cannot go on (the connection has gone or been replaced, or the host is leaving).
+    bool sendCatchUp(int seat, const QPointer<PeerConnection>& peer, const QString& text);
+    // The moves and words of the game that the catch-up of `seat` has not yet sent to `peer`:
+    // words from `sentWords` on, and every counter not on the square in `shown`; false as
+    // sendCatchUp.
+    bool sendNews(int seat, const QPointer<PeerConnection>& peer, std::size_t& sentWords,
+                  std::array<qint16, MaxSockets + 1>& shown);
     // The name that seat `seat` goes by in the game (its present or its departed player).
     QString seatName(int seat) const;
     // The socket that carries `peer`, or 0 when none does.
