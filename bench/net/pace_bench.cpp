@@ -362,7 +362,12 @@ void BM_ReturnAfterWords(benchmark::State& state) {
             if (raw) return raw->words() >= played;
             return again->hooks.words >= played && again->hooks.squares[1] == square;
         };
-        const auto gone = [&] { return again && (again->hooks.ended || !hs.isRegistered(1)); };
+        bool seated = false;  // the returning copy has had its seat back
+        const auto gone = [&] {
+            if (!again) return false;
+            seated = seated || hs.isRegistered(1);
+            return again->hooks.ended || (seated && !hs.isRegistered(1));
+        };
         const bool back = waitFor([&] { return knows() || gone(); }, 180000) && knows();
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         const double cpu = cpuSeconds() - cpu0;
