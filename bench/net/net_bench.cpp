@@ -45,6 +45,7 @@ bool waitFor(F condition, int ms = 10000) {
 // Windows that only remember where the counters stand.
 struct BoardHooks : NetGameHooks {
     std::array<int, 4> squares{-1, -1, -1, -1};
+    bool myTurn = false;
     void AddHistory(const QString&, ColourValue, bool, bool) override {}
     void SetCounterPos(qint16 square, qint16 slot) override { squares[slot] = square; }
     void ClearPlayerName(int) override {}
@@ -54,7 +55,7 @@ struct BoardHooks : NetGameHooks {
     int PlayerScore(int) override { return 0; }
     void SetPlayerScore(int, qint16) override {}
     void HighlightDice() override {}
-    void SetMyTurn(bool) override {}
+    void SetMyTurn(bool t) override { myTurn = t; }
     int LocalTurns() override { return 1; }
     void EnableRowCounterDrag() override {}
     void StartMultiPlayerGame() override {}
@@ -127,10 +128,15 @@ BENCHMARK(BM_BroadcastToThree)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// From P1's SendMove until both other joining players have drawn the counter.
+// From P1's SendMove until both other joining players have drawn the counter, in a running
+// game in P1's turn (the host takes moves in their player's turn only).
 void BM_MoveToOtherBoards(benchmark::State& state) {
     Table table(3, static_cast<int>(state.range(0)));
     Copy& mover = *table.players[0];
+    table.host.link.SendStartSquare(QStringLiteral("Hal"), 0);
+    table.host.link.SendGameStarted();
+    table.host.link.SendTurnOver();  // "YourTurn" to socket 1
+    if (!waitFor([&] { return mover.hooks.myTurn; })) state.SkipWithError("no turn for P1");
     qint16 square = 0;
     for (auto _ : state) {
         square = static_cast<qint16>((square + 1) % 76);
