@@ -295,7 +295,7 @@ struct Reader {
 // A long game: the host Hal, Ann and Bob (a reader that plays no turn). Ann's copy vanishes,
 // `words` words are played, and Ann starts her copy again and joins: counted from her join
 // until her copy knows every word and where the host's counter stands, while the game goes on
-// (Bob chats every 100 ms, the host moves every 200 ms and plays a word every second). Ann's
+// (Bob chats every second, the host moves every 500 ms and plays a word every 2 s). Ann's
 // copy is the game's own joining copy (0: the limits of a connection apply) or a reader that
 // takes everything (1).
 void BM_ReturnAfterWords(benchmark::State& state) {
@@ -343,9 +343,9 @@ void BM_ReturnAfterWords(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         const double cpu0 = cpuSeconds();
-        chat.start(100);
-        move.start(200);
-        word.start(1000);
+        chat.start(1000);
+        move.start(500);
+        word.start(2000);
 
         std::unique_ptr<Copy> again;
         std::unique_ptr<Reader> raw;

@@ -59,7 +59,7 @@ void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
     QTimer::singleShot(0, &h.link, [&] { h.link.SendCounterChange("Hal", "4"); });
     h.link.SendCounterChange(QStringLiteral("Hal"), QStringLiteral("3"));
     QVERIFY(waitFor([&] { return ann->received(four) && bob->received(four); }));
-    QTest::qWait(20);
+    QVERIFY(hostSentinel(h.link, {ann.get(), bob.get()}));  // nothing more is on its way
 
     const QStringList inOrder{wire::FrameText(three), wire::FrameText(four)};
     QCOMPARE(framesWith(*ann, QStringLiteral("CounterChange")), inOrder);
@@ -125,12 +125,14 @@ void HostOrderTest::everyPlayerIsAnnouncedOnce() {
         return yuri->received(msg({"NewPlayer", "Xena", "3"})) &&
                xena->received(msg({"NewPlayer", "Yuri", "4"}));
     }));
-    QTest::qWait(50);
+    QVERIFY(hostSentinel(h.link, {yuri.get(), xena.get()}));  // nothing more is on its way
 
     QCOMPARE(framesWith(*yuri, QStringLiteral("NewPlayer")),
              QStringList{wire::FrameText(msg({"NewPlayer", "Xena", "3"}))});
     // Xena hears of Yuri only after the host's own "IAm", which fills her lobby's slot 1.
-    QCOMPARE(xena->allFrames(), (QStringList{wire::FrameText(QStringLiteral("Who?")),
+    QStringList xenaFrames = xena->allFrames();
+    xenaFrames.removeIf(isSentinel);
+    QCOMPARE(xenaFrames, (QStringList{wire::FrameText(QStringLiteral("Who?")),
                                              wire::FrameText(msg({"IAm", "Hal", "2"})),
                                              wire::FrameText(msg({"NewPlayer", "Yuri", "4"}))}));
 }
@@ -152,7 +154,7 @@ void HostOrderTest::aFreedSocketsNewPlayerIsAnnouncedAgain() {
         return bob->received(msg({"NewPlayer", "Dee", "6"})) &&
                dee->received(msg({"NewPlayer", "Bob", "4"}));
     }));
-    QTest::qWait(20);
+    QVERIFY(hostSentinel(h.link, {bob.get(), dee.get()}));  // nothing more is on its way
     QCOMPARE(bob->countReceived(msg({"NewPlayer", "Dee", "6"})), 1);
     QCOMPARE(dee->countReceived(msg({"NewPlayer", "Bob", "4"})), 1);
 }

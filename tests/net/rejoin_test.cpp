@@ -244,7 +244,7 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
     const bool same = waitFor([&] { return allShow(copies, expected); });
     if (!same) qWarning().noquote() << describe(copies, expected);
     QVERIFY(same);
-    QTest::qWait(50);
+    QVERIFY(hostSentinel(*hal.link, QStringLiteral("Hal"), {&again.hooks, &bob.hooks}));
     QVERIFY(allShow(copies, expected));
     QCOMPARE(again.hooks.countLines(ReceivedTraceColour,
                                     wire::FrameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
