@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -32,12 +33,16 @@ QCoreApplication& app() {
     return instance;
 }
 
+// Handles events as they come, sleeping while there are none, until `condition` holds; false
+// after `ms` milliseconds (the CPU column then shows what the game used, not the wait).
 template <class F>
 bool waitFor(F condition, int ms = 10000) {
     QDeadlineTimer deadline(ms);
+    QTimer wake;  // looks at the condition again at least this often
+    wake.start(5);
     while (!condition()) {
         if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
