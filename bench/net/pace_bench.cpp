@@ -113,7 +113,7 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         host.main().setMessageBoxHandler([](const QString&) {});
         if (!host.Load()) return state.SkipWithError("the host did not load");
         GameSession& hs = host.session();
-        hs.takeRole(1, QStringLiteral("Hal"));
+        hs.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hs.net().setPortOverride(0);
         hs.net().setLoopbackOnly(true);
         hs.net().setAgainstComputer(true);
@@ -198,7 +198,7 @@ void BM_PauseInAGameCopy(benchmark::State& state) {
     host.main().setMessageBoxHandler([](const QString&) {});
     if (!host.Load()) return state.SkipWithError("the host did not load");
     GameSession& hs = host.session();
-    hs.takeRole(1, QStringLiteral("Hal"));
+    hs.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
     hs.net().setPortOverride(0);
     if (!hs.host()) return state.SkipWithError("the host did not listen");
     const int count = static_cast<int>(state.range(0));
@@ -225,25 +225,9 @@ struct CountingHooks : NetGameHooks {
     int words = 0;
     bool started = false;
     bool ended = false;
-    void AddHistory(const QString&, ColourValue, bool, bool) override {}
     void SetCounterPos(qint16 square, qint16 slot) override { squares[slot] = square; }
-    void ClearPlayerName(int) override {}
-    void RequestLookup(const QString&) override {}
     void AddPlayerWord(int, const QString&) override { ++words; }
-    void ShowPlayerWordScore(int, qint16) override {}
-    int PlayerScore(int) override { return 0; }
-    void SetPlayerScore(int, qint16) override {}
-    void HighlightDice() override {}
-    void SetMyTurn(bool) override {}
-    int LocalTurns() override { return 1; }
-    void EnableRowCounterDrag() override {}
     void StartMultiPlayerGame() override { started = true; }
-    void HideSetupDialog() override {}
-    void LobbyChanged() override {}
-    void SetJoinEnabled(bool) override {}
-    void SetStartEnabled(bool) override {}
-    void ShowMessageBox(const QString&) override {}
-    void ShowReceiveError(const QString&, const QString&, const QString&) override {}
     void EndProgram() override { ended = true; }
 };
 
@@ -253,7 +237,7 @@ struct Copy {
     Lobby lobby;
     CountingHooks hooks;
     NetLink link{ctx};
-    Copy(const QString& name, qint16 role, qint16 colour) {
+    Copy(const QString& name, NetworkRole role, qint16 colour) {
         ctx.NetworkRole = role;
         ctx.MyPlayerName = name;
         ctx.MyCounterColour = colour;
@@ -303,11 +287,11 @@ void BM_ReturnAfterWords(benchmark::State& state) {
     const bool reader = state.range(1) == 1;
     for (auto _ : state) {
         app();
-        Copy hal(QStringLiteral("Hal"), 1, 2);
+        Copy hal(QStringLiteral("Hal"), NetworkRole::Host, 2);
         if (!hal.link.host()) return state.SkipWithError("the host did not listen");
         const quint16 port = hal.link.listeningPort();
         HostSession& hs = *hal.link.hostSession();
-        auto ann = std::make_unique<Copy>(QStringLiteral("Ann"), 2, 3);
+        auto ann = std::make_unique<Copy>(QStringLiteral("Ann"), NetworkRole::Joining, 3);
         ann->link.setPortOverride(port);
         ann->link.join(QStringLiteral("127.0.0.1"));
         if (!waitFor([&] { return hs.isRegistered(1); }, 10000)) return state.SkipWithError("Ann did not join");
@@ -354,7 +338,7 @@ void BM_ReturnAfterWords(benchmark::State& state) {
             waitFor([&] { return raw->welcomed(); }, 10000);
             raw->send(msg({"IAm", "Ann", "3"}));
         } else {
-            again = std::make_unique<Copy>(QStringLiteral("Ann"), 2, 3);
+            again = std::make_unique<Copy>(QStringLiteral("Ann"), NetworkRole::Joining, 3);
             again->link.setPortOverride(port);
             again->link.join(QStringLiteral("127.0.0.1"));
         }

@@ -37,9 +37,11 @@ void DefinitionLookup::LookupDefinition(const QString& word) {
         return;
     }
 
-    const QString reply = HttpGetBlocking(
-        DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word), m_timeoutMs,
-        definitionpage::MaxReplyLength);
+    const QDeadlineTimer deadline(m_timeoutMs);
+    if (m_serviceWait) m_serviceWait(deadline);
+    const QString reply =
+        HttpGetBlocking(DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word),
+                        static_cast<int>(deadline.remainingTime()), definitionpage::MaxReplyLength);
     switch (definitionpage::ClassifyReply(reply)) {
         case ReplyKind::Null:
             navigate(QStringLiteral("about:") + definitionpage::NullReplyPage());

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 
+#include "boxgate.h"
 #include "netgamehooks.h"
 #include "peerconnection.h"
 #include "sendpause.h"
@@ -22,7 +23,12 @@ public:
     // The host's pause after every message, as passes of event processing (SendPause).
     static constexpr int DefaultPausePasses = SendPause::DefaultPasses;
 
-    NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent);
+    // A session reaching its copy through `hooks` (null: nothing), which must outlive it or
+    // be replaced first.
+    NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent);
+
+    // Where the session's notifications go from now on (null: nowhere).
+    void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
 
     // The length of the pause after each host send, as passes of event processing (tests
     // lower it; 0: no pause at all).
@@ -70,14 +76,18 @@ protected:
     // another box of the receive handlers is open; as reportReceiveError.
     void reportUnknownKeyword(const QString& raw);
 
+    // The copy's hooks, or ones that do nothing.
+    NetGameHooks& hooks() const;
+
     GameContext& m_context;
     Lobby& m_lobby;
-    NetGameHooks& m_hooks;
     int m_pausePasses = DefaultPausePasses;
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     bool m_leaving = false;
+    // Every box this session opens goes through here, one at a time.
+    BoxGate m_boxes;
 
 private:
     SendPause m_pause;
@@ -88,7 +98,7 @@ private:
     // The box is about to open: the frames behind the one being handled go on meanwhile.
     void releaseHandledPeer();
 
-    bool m_errorBoxOpen = false;
+    NetGameHooks* m_hooks = nullptr;
     bool m_sendsClosed = false;
     // The connection whose frame is being handled, if any.
     QPointer<PeerConnection> m_handling;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,10 +44,7 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
                    Qt::MSWindowsFixedSizeDialogHint);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setAutoFillBackground(true);
-    QPalette pal = client->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    client->setPalette(pal);
+    tilestyle::paintGround(client);
     client->setFixedSize(layout::px(kClientWidth), layout::px(kClientHeight));
     setCentralWidget(client);
 
@@ -71,18 +69,31 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     m_lookup->setHistorySink(
         [this](const QString& t, ColourValue c, bool b, bool i) { AddHistory(t, c, b, i); });
     m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
-    m_session.addObserver(this);
+    connectSession();
 }
 
-frmGlyphquest::~frmGlyphquest() { m_session.removeObserver(this); }
-
-void frmGlyphquest::historyLine(const QString& text, ColourValue colour, bool bold, bool italic) {
-    AddHistory(text, colour, bold, italic);
+frmGlyphquest::~frmGlyphquest() {
+    // A session of its own closes after the window's controls are gone.
+    disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void frmGlyphquest::lookupRequested(const QString& word) { requestLookup(word); }
-
-void frmGlyphquest::endOfProgram() { emit programEnded(); }
+void frmGlyphquest::connectSession() {
+    // Direct: a box is closed before the session goes on.
+    connect(&m_session, &GameSession::historyLine, this, &frmGlyphquest::AddHistory,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
+            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::receiveError, this,
+        [this](const QString& step, const QString& description, const QString& raw) {
+            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+        },
+        Qt::DirectConnection);
+    connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
+            Qt::DirectConnection);
+}
 
 void frmGlyphquest::connectModel() {
     connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);
@@ -235,10 +246,19 @@ void frmGlyphquest::showRow(int k) {
     const auto i = static_cast<std::size_t>(k);
     imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
     lblPlayerName[i]->setText(row.name);
-    lblNoOfTurns[i]->setText(QString::number(row.turns));
-    lblPlayerScore[i]->setText(QString::number(row.total));
-    lblAverageScore[i]->setText(row.average);
+    showNumber(lblNoOfTurns[i], QString::number(row.turns));
+    showNumber(lblPlayerScore[i], QString::number(row.total));
+    showNumber(lblAverageScore[i], row.average);
     if (lblWordScore[i]) lblWordScore[i]->setText(row.lastWordScore);
+}
+
+void frmGlyphquest::showNumber(QLabel* label, const QString& text) {
+    // A long number takes a smaller font rather than losing digits at the label's edge.
+    const QFont f = fonts::fitted(fonts::font(QStringLiteral("Arial"), 9.75), text, label->width());
+    label->setFont(f);
+    label->setText(text);
+    // Past what even the smallest font shows, the whole number is one hover away.
+    label->setToolTip(QFontMetrics(f).horizontalAdvance(text) > label->width() ? text : QString());
 }
 
 void frmGlyphquest::showWordBox(int k) {

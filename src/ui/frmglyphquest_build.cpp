@@ -109,7 +109,7 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
         auto field = [&](const char* name, const QString& text, double left, double width) {
             auto* l = plainLabel(client, name ? indexed(name, k) : QString(), text, rowFont);
             layout::place(l, left + dx, y, width, 255);
-            l->setStyleSheet(QStringLiteral("background: white;"));
+            l->setStyleSheet(QStringLiteral("background: white; color: black;"));
             return l;
         };
         lblPlayerName[static_cast<std::size_t>(k)] = field("lblPlayerName", QString(), 7560, 1935);
@@ -137,7 +137,7 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
             auto* slot = new QLabel(client);
             slot->setObjectName(QStringLiteral("lblPlayerLetters_%1_%2").arg(k).arg(j));
             layout::place(slot, (j < 10 ? 7200 : 9840) + 240 * (j % 10), y + 360, 255, 255);
-            slot->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #404040;")
+            slot->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid #404040;")
                                     .arg(tilestyle::colour(NormalSquareColour)));
         }
         auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);

@@ -72,7 +72,10 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     connectControls();
     connectComputerControls();
     ShowLobby();
-    m_session.addObserver(this);
+    connect(&m_session, &GameSession::lobbyChanged, this, &frmSingleMulti::lobbyChanged);
+    connect(&m_session, &GameSession::joinEnabled, this, &frmSingleMulti::setClientButtonEnabled);
+    connect(&m_session, &GameSession::startEnabled, this, &frmSingleMulti::setStartButtonEnabled);
+    connect(&m_session, &GameSession::setupDialogHidden, this, &frmSingleMulti::hideForGood);
     connect(&m_session, &GameSession::hostStartingGame, this, &frmSingleMulti::hostStartingGame);
 
     // A style sheet stops fonts passing down to children: give each control the dialog's

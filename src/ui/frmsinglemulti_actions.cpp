@@ -39,7 +39,7 @@ QString localAddress() {
 
 }  // namespace
 
-frmSingleMulti::~frmSingleMulti() { m_session.removeObserver(this); }
+frmSingleMulti::~frmSingleMulti() { disconnect(&m_session, nullptr, this, nullptr); }
 
 void frmSingleMulti::connectControls() {
     connect(txtPlayerName, &QLineEdit::textChanged, this, &frmSingleMulti::onNameChanged);
@@ -219,7 +219,7 @@ bool frmSingleMulti::nameBoxHoldsAName() {
 void frmSingleMulti::onHost() {
     if (!nameBoxHoldsAName()) return;
     cmdServer->setEnabled(false);
-    m_session.takeRole(1, txtPlayerName->text());
+    m_session.takeRole(NetworkRole::Host, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit hostRequested();
     updateComputerControls();
@@ -227,7 +227,7 @@ void frmSingleMulti::onHost() {
 
 void frmSingleMulti::onJoin() {
     if (!nameBoxHoldsAName()) return;
-    m_session.takeRole(2, txtPlayerName->text());
+    m_session.takeRole(NetworkRole::Joining, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit joinRequested();
 }

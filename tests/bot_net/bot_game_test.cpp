@@ -93,7 +93,7 @@ private slots:
         GameSession& hs = host.session();
         hs.model().tmrDiceRoll().setInterval(0);
         hs.model().tmrLetterAnimation().setInterval(0);
-        hs.takeRole(1, kNames[0]);
+        hs.takeRole(NetworkRole::Host, kNames[0]);
         hs.net().setPortOverride(0);
         QVERIFY(hs.host());
         const quint16 port = hs.net().listeningPort();

@@ -182,7 +182,7 @@ private slots:
             QCOMPARE(g.context.MyChatColour, chat[k]);
         }
         QCOMPARE(g.find<QLabel>("imgMyCounter")->pixmap().toImage(), before);
-        QCOMPARE(g.context.NetworkRole, qint16(0));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::SinglePlayer);
     }
 
     void singlePlayerGameHidesTheDialogWithoutSaving() {
@@ -319,7 +319,7 @@ private slots:
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
 
         QTest::mouseClick(g.find("cmdClient"), Qt::LeftButton);
-        QCOMPARE(g.context.NetworkRole, qint16(2));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::Joining);
         QCOMPARE(g.context.MyPlayerName, QStringLiteral("Hal"));
         QCOMPARE(join.count(), 1);
         QCOMPARE(host.count(), 0);
@@ -336,7 +336,7 @@ private slots:
 
         clickOption(g.find("optHost"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
-        QCOMPARE(g.context.NetworkRole, qint16(1));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::Host);
         QCOMPARE(host.count(), 1);
     }
 
@@ -357,7 +357,7 @@ private slots:
         QVERIFY2(boxes[0].contains(QLatin1String("\"Enter your name here...\" is not a name")),
                  qPrintable(boxes[0]));
         QCOMPARE(host.count() + join.count(), 0);
-        QCOMPARE(g.context.NetworkRole, qint16(0));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::SinglePlayer);
         QVERIFY(g.find("cmdServer")->isEnabled());
         QVERIFY(g.find("cmdSinglePlayer")->isEnabled());
         QCOMPARE(g.dialog->lobby().slot(0).name, QStringLiteral("Game Host"));
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(hostSteps.count(), 0);
         QCOMPARE(started.count(), 1);
 
-        g.context.NetworkRole = 1;
+        g.context.NetworkRole = NetworkRole::Host;
         d.StartMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
     }
@@ -406,7 +406,7 @@ private slots:
         Game g;
         QVERIFY(g.dialog->Load());
         frmSingleMulti& d = *g.dialog;
-        g.context.NetworkRole = 1;
+        g.context.NetworkRole = NetworkRole::Host;
         clickOption(g.find("optHost"));
         QWidget* start = g.find("cmdStart");
         // A second click lands while the host's start square is being sent.
