@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -221,6 +223,70 @@ BENCHMARK(BM_LookupUnderHostileClients)
     ->Args({1000, 0})
     ->UseManualTime()
     ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+
+// How long a request that never ends may hold its connection: one byte of a head every 50 ms
+// until the service closes. Counter: the time it took.
+void BM_DrippingRequestIsCut(benchmark::State& state) {
+    QProcess service;
+    const QString host = StartService(service);
+    if (host.isEmpty()) {
+        state.SkipWithError("glyphdefs did not start");
+        return;
+    }
+    const int port = host.section(':', 1).toInt();
+    for (auto _ : state) {
+        const int fd = Connect(port);
+        QElapsedTimer timer;
+        timer.start();
+        const std::string head = "GET /browse/CAT HTTP/1.1\r\nX-Drip: " + std::string(100000, 'a');
+        size_t at = 0;
+        while (timer.elapsed() < 30000 && !ClosedByServer(fd)) {
+            if (at < head.size()) ::send(fd, head.data() + at++, 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["bytes_sent"] = static_cast<double>(at);
+        ::close(fd);
+    }
+    StopService(service);
+}
+BENCHMARK(BM_DrippingRequestIsCut)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The status a request head of range(0) bytes (sent at once) is answered with.
+void BM_HeadOfSize(benchmark::State& state) {
+    QProcess service;
+    const QString host = StartService(service);
+    if (host.isEmpty()) {
+        state.SkipWithError("glyphdefs did not start");
+        return;
+    }
+    const int port = host.section(':', 1).toInt();
+    const std::string start = "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
+    const size_t size = static_cast<size_t>(state.range(0));
+    const std::string head = start + std::string(size - start.size() - 4, 'a') + "\r\n\r\n";
+    int status = 0;
+    for (auto _ : state) {
+        const int fd = Connect(port);
+        ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+        char buffer[16] = {};
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) > 0 && ::recv(fd, buffer, 12, MSG_WAITALL) == 12)
+            status = std::atoi(buffer + 9);
+        ::close(fd);
+    }
+    state.counters["status"] = status;
+    StopService(service);
+}
+BENCHMARK(BM_HeadOfSize)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Arg(8193)
+    ->Arg(10240)
+    ->Arg(12288)
+    ->Arg(16384)
+    ->Arg(65536)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
