@@ -46,6 +46,20 @@ void StopService(QProcess& service) {
     service.waitForFinished(5000);
 }
 
+// A loopback connection to `port`, or -1.
+int Connect(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 void BM_ServiceLookup(benchmark::State& state) {
     QProcess service;
     const QString host = StartService(service);
@@ -67,6 +81,45 @@ BENCHMARK(BM_ServiceLookup)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// One lookup after another on one kept-alive HTTP/1.1 connection (raw requests; the answer is
+// read to the end its Content-Length gives).
+void BM_ServiceLookupKeptAlive(benchmark::State& state) {
+    QProcess service;
+    const QString host = StartService(service);
+    if (host.isEmpty()) {
+        state.SkipWithError("glyphdefs did not start");
+        return;
+    }
+    const int fd = Connect(host.section(':', 1).toInt());
+    const std::string request = "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::string pending;
+    for (auto _ : state) {
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        size_t whole = std::string::npos;
+        while (whole == std::string::npos || pending.size() < whole) {
+            char buffer[8192];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            pending.append(buffer, static_cast<size_t>(n));
+            const size_t head = pending.find("\r\n\r\n");
+            const size_t length = pending.find("Content-Length: ");
+            if (head != std::string::npos && length < head)
+                whole = head + 4 + std::stoul(pending.substr(length + 16));
+        }
+        if (whole == std::string::npos || pending.size() < whole) {
+            state.SkipWithError("the connection was not kept");
+            break;
+        }
+        pending.erase(0, whole);
+    }
+    ::close(fd);
+    StopService(service);
+}
+BENCHMARK(BM_ServiceLookupKeptAlive)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
@@ -93,20 +146,6 @@ BENCHMARK(BM_ServiceStartToFirstAnswer)
     ->Repetitions(10)
     ->Unit(benchmark::kMillisecond)
     ->ReportAggregatesOnly(true);
-
-// A loopback connection to `port`, or -1.
-int Connect(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Room for the held-open connections' descriptors in this process.
 void RaiseDescriptorLimit() {
