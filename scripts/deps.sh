@@ -11,7 +11,7 @@ packages=(
   wordnet-base
   fonts-liberation fonts-comic-neue
   xvfb xdotool imagemagick
-  desktop-file-utils appstream dpkg-dev file groff-base
+  desktop-file-utils appstream dpkg-dev file groff-base lintian python3-debian
 )
 
 missing=()

@@ -73,7 +73,7 @@ struct Copy {
     BoardHooks hooks;
     NetLink link{ctx};
     Copy(const QString& name, qint16 role, int pausePasses) {
-        ctx.NetworkRole = role;
+        ctx.NetworkRole = static_cast<NetworkRole>(role);
         ctx.MyPlayerName = name;
         lobby.setName(0, name);
         link.setHooks(&hooks);

@@ -8,8 +8,10 @@
 BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "A computer player for Glyphquest: joins a hosted game as a joining player does and "
-        "plays its turns."));
+        "A computer player for Glyphquest: joins a hosted game as a joining player does\n"
+        "and plays its turns. It reads dictionary.dic beside itself in a build tree or a\n"
+        "portable folder, else from PREFIX/share/glyphquest (/usr/share/glyphquest).\n"
+        "Without :PORT it joins on Port in [Network] of the game's Settings.ini, or 101."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption host({QStringLiteral("host")},
@@ -37,7 +39,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         result.error = parser.errorText();
         return result;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage line names the program, not the path it was started by.
         QString text = parser.helpText();
         const qsizetype end = text.indexOf(QLatin1Char('\n'));

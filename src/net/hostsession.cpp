@@ -4,9 +4,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "netlog.h"
 #include "peerconnection.h"
 
-HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
+HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
     : NetSession(context, lobby, hooks, parent) {}
 
 HostSession::~HostSession() {
@@ -119,6 +120,8 @@ void HostSession::SendPlayerListTo(int p) {
 
 void HostSession::bringUpToDate(int back) {
     const std::vector<QString> texts = m_return.catchUp(back, m_turn.current());
+    qCDebug(lcNet) << "host: bringing socket" << back << "up to date with" << texts.size()
+                   << "messages";
     // All written before any pause, so no move or word of the game can come in between.
     int sent = 0;
     for (const QString& text : texts)
@@ -144,10 +147,14 @@ void HostSession::onNewConnection() {
         QTcpSocket* socket = m_listen->nextPendingConnection();
         const int k = GetNextFreeSocket();
         if (k > MaxSockets) {  // three players already: refused at once
+            qCDebug(lcNet) << "host: refused a fourth connection from"
+                           << socket->peerAddress().toString();
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        qCDebug(lcNet) << "host: connection from" << socket->peerAddress().toString()
+                       << "on socket" << k;
         auto* peer = new PeerConnection(socket, this);
         Seat& s = seat(k);
         s.connection = peer;
@@ -172,6 +179,8 @@ void HostSession::handleFrame(int socketIndex, const QString& raw) {
 
 void HostSession::onClosed(int index, PeerConnection* peer) {
     if (seat(index).connection != peer || m_leaving) return;
+    qCDebug(lcNet) << "host: connection on socket" << index << "closed, registered"
+                   << seat(index).registered;
     if (seat(index).registered)
         departure(index, m_lobby.slot(index).name);  // gone without "Leaving"
     else
@@ -180,6 +189,7 @@ void HostSession::onClosed(int index, PeerConnection* peer) {
 
 void HostSession::moveConnection(int from, int to) {
     if (from == to) return;
+    qCDebug(lcNet) << "host: connection moves from socket" << from << "to socket" << to;
     std::swap(seat(from).connection, seat(to).connection);
     // Neither connection has registered: nothing else is kept for either socket yet.
     seat(from).registered = seat(to).registered = false;
@@ -205,12 +215,13 @@ QString HostSession::describePeer(PeerConnection* peer) const {
 // ---------------------------------------------------------------- turns and leaving
 
 void HostSession::beginHostTurn() {
-    m_hooks.HighlightDice();
-    m_hooks.SetMyTurn(true);
+    hooks().HighlightDice();
+    hooks().SetMyTurn(true);
 }
 
 void HostSession::advanceTurn() {
     const qint16 slot = m_turn.advance(m_seats);
+    qCDebug(lcNet) << "host: the turn moves on to socket" << slot;
     if (slot == 0) {
         beginHostTurn();
         return;
@@ -221,7 +232,7 @@ void HostSession::advanceTurn() {
 void HostSession::handTurnTo(qint16 slot) {
     if (m_leaving || !m_turn.holds(slot)) return;  // the turn has moved on meanwhile
     if (m_turnNumberBox &&
-        !m_boxes.open([&] { m_hooks.ShowMessageBox(QString::number(slot)); })) {
+        !m_boxes.open([&] { hooks().ShowMessageBox(QString::number(slot)); })) {
         // Another box is open: the turn-number box follows it.
         m_boxes.afterBox([this, slot] { handTurnTo(slot); });
         return;
@@ -233,6 +244,7 @@ void HostSession::handTurnTo(qint16 slot) {
 
 void HostSession::EndOwnTurn() {
     const qint16 slot = m_turn.passFromHost(m_seats);
+    qCDebug(lcNet) << "host: its turn is over; socket" << slot << "has the turn";
     if (slot != 0) {
         if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
         return;

@@ -23,7 +23,7 @@ class HostSession : public NetSession {
 public:
     static constexpr int MaxSockets = host::Seat::Count - 1;
 
-    HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent = nullptr);
+    HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent = nullptr);
     ~HostSession() override;
 
     // Starts listening on `port` (0: any free port); on failure returns false with the

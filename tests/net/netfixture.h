@@ -20,7 +20,7 @@
 inline void preparePlayer(GameContext& ctx, Lobby& lobby, FakeHooks& hooks, NetLink& link,
                           qint16 role, const QString& name, qint16 counter, int pausePasses,
                           int settleMs) {
-    ctx.NetworkRole = role;
+    ctx.NetworkRole = static_cast<NetworkRole>(role);
     ctx.MyPlayerName = name;
     ctx.MyCounterColour = counter;
     lobby.setName(0, name);
