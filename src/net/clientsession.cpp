@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 
+#include "netlog.h"
 #include "peerconnection.h"
 #include "receivedframe.h"
 #include "wire/messages.h"
@@ -68,6 +69,7 @@ void ClientSession::handleFrame(const QString& raw) {
 void ClientSession::onClosed(PeerConnection* peer) {
     if (m_client != peer) return;
     const bool welcomed = m_welcomed;
+    qCDebug(lcNet) << "joining: the connection to the host closed, welcomed" << welcomed;
     closeConnection();
     if (m_leaving || m_hostGone) return;
     // A connection that never got as far as "Who?" fails silently; the join button stays.
@@ -93,6 +95,8 @@ void ClientSession::dispatch(const wire::ReceivedMessage& frame) {
     // A keyword a joining player does not handle leaves only its trace line.
     if (!kind || !wire::HandledBy(wire::Role::Joining, *kind)) return;
     const wire::Reading reading = wire::Read(frame, *kind);
+    qCDebug(lcNet) << "joining: the host sent" << frame.keyword()
+                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
     const ReceivedFrame received(frame, reading.error, kRole);
     std::visit([&](const auto& message) { on(message, received); }, reading.message);
 }

@@ -3,6 +3,7 @@
 
 #include "catchup.h"
 #include "hostsession.h"
+#include "netlog.h"
 #include "peerconnection.h"
 #include "wire/messages.h"
 
@@ -18,9 +19,18 @@ bool HostSession::sendCatchUp(int back, const QPointer<PeerConnection>& peer,
 
 void HostSession::bringUpToDate(int back) {
     const QPointer<PeerConnection> peer = seat(back).connection;
+    qCDebug(lcNet) << "host: bringing socket" << back << "up to date";
     CatchUp catchUp(m_return, back);
-    while (const std::optional<QString> text = catchUp.next())
-        if (!sendCatchUp(back, peer, *text)) return;
+    int sent = 0;
+    while (const std::optional<QString> text = catchUp.next()) {
+        if (!sendCatchUp(back, peer, *text)) {
+            qCDebug(lcNet) << "host: catch-up of socket" << back << "ended after" << sent
+                           << "messages";
+            return;
+        }
+        ++sent;
+    }
+    qCDebug(lcNet) << "host: socket" << back << "is up to date after" << sent << "messages";
     // Nothing is left to send: from here on the game reaches this seat as every other seat.
     seat(back).catchingUp = false;
     // Its turn, if the rotation stood at its seat while it was away or catching up.

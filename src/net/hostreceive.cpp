@@ -2,6 +2,7 @@
 #include "hostsession.h"
 
 #include "hostlines.h"
+#include "netlog.h"
 #include "words/wordrules.h"
 
 namespace {
@@ -21,6 +22,8 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& frame) {
         return;
     }
     const wire::Reading reading = wire::Read(frame, *kind);
+    qCDebug(lcNet) << "host: socket" << index << "sent" << frame.keyword()
+                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
     const ReceivedFrame received(frame, reading.error, kRole);
     std::visit([&](const auto& message) { on(index, message, received); }, reading.message);
 }

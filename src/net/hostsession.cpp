@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "netlog.h"
 #include "peerconnection.h"
 
 HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
@@ -134,10 +135,14 @@ void HostSession::onNewConnection() {
         QTcpSocket* socket = m_listen->nextPendingConnection();
         const int k = GetNextFreeSocket();
         if (k > MaxSockets) {  // three players already: refused at once
+            qCDebug(lcNet) << "host: refused a fourth connection from"
+                           << socket->peerAddress().toString();
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        qCDebug(lcNet) << "host: connection from" << socket->peerAddress().toString()
+                       << "on socket" << k;
         auto* peer = new PeerConnection(socket, this);
         Seat& s = seat(k);
         s.connection = peer;
@@ -162,6 +167,8 @@ void HostSession::handleFrame(int socketIndex, const QString& raw) {
 
 void HostSession::onClosed(int index, PeerConnection* peer) {
     if (seat(index).connection != peer || m_leaving) return;
+    qCDebug(lcNet) << "host: connection on socket" << index << "closed, registered"
+                   << seat(index).registered;
     if (seat(index).registered)
         departure(index, m_lobby.slot(index).name);  // gone without "Leaving"
     else
@@ -170,6 +177,7 @@ void HostSession::onClosed(int index, PeerConnection* peer) {
 
 void HostSession::moveConnection(int from, int to) {
     if (from == to) return;
+    qCDebug(lcNet) << "host: connection moves from socket" << from << "to socket" << to;
     std::swap(seat(from).connection, seat(to).connection);
     // Neither connection has registered: nothing else is kept for either socket yet.
     seat(from).registered = seat(to).registered = false;
@@ -201,6 +209,7 @@ void HostSession::beginHostTurn() {
 
 void HostSession::advanceTurn() {
     const qint16 slot = m_turn.advance(m_seats);
+    qCDebug(lcNet) << "host: the turn moves on to socket" << slot;
     if (slot == 0) {
         beginHostTurn();
         return;
@@ -223,6 +232,7 @@ void HostSession::handTurnTo(qint16 slot) {
 
 void HostSession::EndOwnTurn() {
     const qint16 slot = m_turn.passFromHost(m_seats);
+    qCDebug(lcNet) << "host: its turn is over; socket" << slot << "has the turn";
     if (slot != 0) {
         if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
         return;

@@ -15,7 +15,8 @@ public:
     virtual ~NetGameHooks() = default;
 
     // Appends one line to the message history.
-    virtual void AddHistory(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/, bool /*italic*/) {}
+    virtual void AddHistory(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/,
+                            bool /*italic*/) {}
 
     // Draws counter `slot` (0..3) on square `square` (0..75).
     virtual void SetCounterPos(qint16 /*square*/, qint16 /*slot*/) {}

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "netlog.h"
 #include "receivedframe.h"
 
 NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
@@ -60,6 +61,7 @@ void NetSession::beginLeaving(std::initializer_list<PeerConnection*> peers) {
 
 void NetSession::reportDrop(PeerConnection* peer, PeerConnection::DropReason reason) {
     const QString who = describePeer(peer);
+    qCDebug(lcNet) << "dropping" << who << "for reason" << static_cast<int>(reason);
     const PeerLimits& limits = peer->limits();
     QString text;
     switch (reason) {
@@ -112,6 +114,7 @@ void NetSession::releaseHandledPeer() {
 void NetSession::reportReceiveError(const QString& step, const QString& description,
                                     const QString& raw) {
     noteFailure();
+    qCDebug(lcNet) << "receive error" << step << description;
     if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Receive error (%1): %2 Data: %3").arg(step, description, raw),
                    ErrorColour);

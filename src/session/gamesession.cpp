@@ -157,7 +157,8 @@ bool GameSession::StartGame() {
 // ---------------------------------------------------------------- the turn
 
 TurnPhase GameSession::phase() const {
-    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.MyTurn()) return TurnPhase::Waiting;
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.MyTurn())
+        return TurnPhase::Waiting;
     if (m_model.rowCounterDraggable()) return TurnPhase::Placing;
     if (m_model.rolling()) return TurnPhase::Rolling;
     if (m_model.dice().enabled) return TurnPhase::ReadyToRoll;

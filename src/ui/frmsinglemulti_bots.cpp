@@ -118,7 +118,8 @@ void frmSingleMulti::lobbyChanged() {
 bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
 
 void frmSingleMulti::updateComputerControls() {
-    const bool hosting = m_context.NetworkRole == NetworkRole::Host && m_session.listeningPort() != 0;
+    const bool hosting =
+        m_context.NetworkRole == NetworkRole::Host && m_session.listeningPort() != 0;
     cmdAddComputer->setEnabled(hosting && !m_started && !m_session.hasGameStarted() &&
                                !m_computerGame->waiting() && m_bots->freeSeats(m_lobby) > 0);
 }
