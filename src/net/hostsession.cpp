@@ -60,14 +60,14 @@ bool HostSession::isRegistered(int socketIndex) const {
 void HostSession::SendToSocket(const QString& text, int socketIndex) {
     if (!isConnected(socketIndex)) return;
     sendTraced(seat(socketIndex).connection, text);
-    processEventsPasses(m_pausePasses);
+    pauseAfterSend();
 }
 
 void HostSession::sendToAll(const QString& text, const std::vector<int>& targets) {
     int sent = 0;
     for (int i : targets)
         if (isConnected(i) && sendTraced(seat(i).connection, text)) ++sent;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
+    for (int n = 0; n < sent; ++n) pauseAfterSend();
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
@@ -116,18 +116,6 @@ void HostSession::SendPlayerListTo(int p) {
         const Lobby::Slot& slot = m_lobby.slot(i);
         SendToSocket(wire::Build(wire::NewPlayer{slot.name, slot.colour}), p);
     }
-}
-
-void HostSession::bringUpToDate(int back) {
-    const std::vector<QString> texts = m_return.catchUp(back, m_turn.current());
-    qCDebug(lcNet) << "host: bringing socket" << back << "up to date with" << texts.size()
-                   << "messages";
-    // All written before any pause, so no move or word of the game can come in between.
-    int sent = 0;
-    for (const QString& text : texts)
-        if (sendTraced(seat(back).connection, text)) ++sent;
-    seat(back).catchingUp = false;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
 }
 
 // ---------------------------------------------------------------- connections

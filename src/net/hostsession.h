@@ -113,9 +113,14 @@ private:
     // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
     // has not yet heard of that player.
     void announce(int index, const QString& text);
-    // The player on `seat` has come back: it learns the game so far, then its turn comes
-    // round as before.
+    // --- catch-up (hostcatchup.cpp)
+    // The player on `seat` has come back: it learns the game so far one message at a time
+    // (CatchUp), with the pause after each and never more than CatchUp::MessagesPerSecond,
+    // the game going on meanwhile; then its turn comes round as before.
     void bringUpToDate(int seat);
+    // One message of the catch-up of `seat` to `peer`, then its pause; false once the catch-up
+    // cannot go on (the connection has gone or been replaced, or the host is leaving).
+    bool sendCatchUp(int seat, const QPointer<PeerConnection>& peer, const QString& text);
     // The turn moves on to the next seated player, or back to the host.
     void advanceTurn();
     // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
