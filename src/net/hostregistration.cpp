@@ -90,17 +90,17 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
         // Moves and words from now on reach it with the rest of the game, not before.
         m_return.comeBack(back);
     } else {
-        if (m_hooks.PlayerScore(index) != 0)
-            m_hooks.SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
+        if (hooks().PlayerScore(index) != 0)
+            hooks().SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
         m_return.newPlayer(index);
     }
     const QPointer<PeerConnection> peer = seat(index).connection;
     const auto stillThere = [&] { return peer && seat(index).connection == peer; };
     m_lobby.setName(index, name);
     seat(index).registered = true;
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
     if (back != 0) {
-        m_hooks.ShowPlayerName(back, name);
+        hooks().ShowPlayerName(back, name);
         status(name + QStringLiteral(" has come back to your game on socket ") +
                QString::number(index) + QStringLiteral("!"));
     } else {
@@ -114,7 +114,7 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
     } else {
         r.need(2);
         m_lobby.SetLobbyCounter(index, m.colour);
-        m_hooks.LobbyChanged();
+        hooks().LobbyChanged();
         announcement = wire::Relay(wire::Kind::NewPlayer, r.frame());
     }
     announce(index, announcement);

@@ -23,7 +23,7 @@ class HostSession : public NetSession {
 public:
     static constexpr int MaxSockets = host::Seat::Count - 1;
 
-    HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent = nullptr);
+    HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent = nullptr);
     ~HostSession() override;
 
     // Starts listening on `port` (0: any free port); on failure returns false with the
@@ -35,6 +35,9 @@ public:
     void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
     // Stops listening; connected players stay connected.
     void stopListening();
+    // Closes every player's connection at once, without a word to them (hosting that ends
+    // before any game has begun).
+    void dropAllPlayers();
     bool isListening() const;
     // The port being listened on (0 when not listening).
     quint16 listeningPort() const;
@@ -111,9 +114,14 @@ private:
     // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
     // has not yet heard of that player.
     void announce(int index, const QString& text);
-    // The player on `seat` has come back: it learns the game so far, then its turn comes
-    // round as before.
+    // --- catch-up (hostcatchup.cpp)
+    // The player on `seat` has come back: it learns the game so far one message at a time
+    // (CatchUp), with the pause after each and never more than CatchUp::MessagesPerSecond,
+    // the game going on meanwhile; then its turn comes round as before.
     void bringUpToDate(int seat);
+    // One message of the catch-up of `seat` to `peer`, then its pause; false once the catch-up
+    // cannot go on (the connection has gone or been replaced, or the host is leaving).
+    bool sendCatchUp(int seat, const QPointer<PeerConnection>& peer, const QString& text);
     // The turn moves on to the next seated player, or back to the host.
     void advanceTurn();
     // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both

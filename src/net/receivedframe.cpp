@@ -18,12 +18,4 @@ void ReceivedFrame::present(int n) const {
     if (!m_frame.field(n)) need(n);
 }
 
-qint16 ReceivedFrame::total(int old, int add) const {
-    const int sum = old + add;
-    if (sum < -32768 || sum > 32767)
-        fail(QStringLiteral("total"),
-             QStringLiteral("The total score %1 + %2 lies outside -32,768..32,767.")
-                 .arg(old)
-                 .arg(add));
-    return static_cast<qint16>(sum);
-}
+ScoreTotal ReceivedFrame::total(ScoreTotal old, int add) const { return AddToTotal(old, add); }

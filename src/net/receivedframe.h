@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "wire/messages.h"
+#include "words/scoring.h"
 
 // A failure while handling one received message: ends its handling with the receive error box.
 struct ReceiveFailure {
@@ -28,9 +29,8 @@ public:
     void needAll() const;
     // Throws ReceiveFailure when field `n` is missing (its value is not checked).
     void present(int n) const;
-    // old + add as a 16-bit total; throws ReceiveFailure (step "total") outside
-    // -32,768..32,767.
-    qint16 total(int old, int add) const;
+    // old + add as a player's total (wide enough for any game; never fails).
+    ScoreTotal total(ScoreTotal old, int add) const;
 
 private:
     [[noreturn]] void fail(const QString& what, const QString& description) const;

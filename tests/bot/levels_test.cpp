@@ -110,6 +110,32 @@ TEST(Levels, EasyPicksOnlyNearlyBestTargetsAndSometimesAShorterWord) {
     }
 }
 
+// The total a player of `level` reaches in `turns` turns on its own, the board and dice drawn
+// from `seed`.
+int SelfPlayTotal(BotLevel level, unsigned seed, int turns) {
+    FullList& full = FullList::get();
+    GameContext ctx;
+    ctx.random = std::make_shared<TwisterRandom>(seed);
+    GameModel model(ctx);
+    if (!model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr)) return -1;
+    BotBrain brain(full.index, level, std::make_shared<TwisterRandom>(seed + 1000));
+    BotPlayer player(brain);
+    model.StartSinglePlayerGame(3, QStringLiteral("Robot"));
+    SelfPlayTurns(model, player, turns, [](const SelfPlayStep&) {});
+    return model.row(0).total;
+}
+
+TEST(Levels, HardOutscoresEasyOverThirtyTurns) {
+    ASSERT_TRUE(FullList::get().loaded);
+    int easy = 0;
+    int hard = 0;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        easy += SelfPlayTotal(BotLevel::Easy, seed, 30);
+        hard += SelfPlayTotal(BotLevel::Hard, seed, 30);
+    }
+    EXPECT_GT(hard, easy) << hard << " against " << easy;
+}
+
 TEST(Levels, HardIsTheSameForTheSameSeed) {
     FullList& full = FullList::get();
     ASSERT_TRUE(full.loaded);
@@ -129,6 +155,33 @@ TEST(Levels, HardIsTheSameForTheSameSeed) {
         if (run == 0) first = squares;
         else EXPECT_EQ(squares, first);
     }
+}
+
+// A long game does not make the hard level's memory grow: what its move search remembers
+// lasts one turn.
+TEST(Levels, HardRemembersTheRacksOfOneTurnOnly) {
+    FullList& full = FullList::get();
+    ASSERT_TRUE(full.loaded);
+    GameContext ctx;
+    ctx.random = std::make_shared<TwisterRandom>(41);
+    GameModel model(ctx);
+    ASSERT_TRUE(model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr));
+    BotBrain brain(full.index, BotLevel::Hard, std::make_shared<TwisterRandom>(42));
+    BotPlayer player(brain);
+    model.StartSinglePlayerGame(2, QStringLiteral("Robot"));
+    std::size_t most = 0;
+    int wordPhases = 0;
+    const int turns = SelfPlayTurns(model, player, 30, [&](const SelfPlayStep& step) {
+        using Kind = BotAction::Kind;
+        if (step.action.kind == Kind::Move) most = std::max(most, brain.rememberedRacks());
+        if (step.action.kind == Kind::Check || step.action.kind == Kind::Skip) {
+            ++wordPhases;
+            EXPECT_EQ(brain.rememberedRacks(), 0u) << "turn " << model.row(0).turns;
+        }
+    });
+    EXPECT_EQ(turns, 30);
+    EXPECT_GE(wordPhases, 30);
+    EXPECT_GT(most, 0u);
 }
 
 }  // namespace

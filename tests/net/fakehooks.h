@@ -30,7 +30,7 @@ struct FakeHooks : NetGameHooks {
     QList<Error> errors;
     std::array<QString, 4> rows{};
     std::array<int, 4> squares{-1, -1, -1, -1};
-    std::array<int, 4> scores{};
+    std::array<ScoreTotal, 4> scores{};
     std::array<QStringList, 4> words{};
     int turns = 0;
     int openBoxes = 0;      // boxes open right now
@@ -89,8 +89,8 @@ struct FakeHooks : NetGameHooks {
     void ShowPlayerWordScore(int slot, qint16 score) override {
         effects.append(QStringLiteral("ShowPlayerWordScore(%1,%2)").arg(slot).arg(score));
     }
-    int PlayerScore(int slot) override { return scores[slot]; }
-    void SetPlayerScore(int slot, qint16 total) override {
+    ScoreTotal PlayerScore(int slot) override { return scores[slot]; }
+    void SetPlayerScore(int slot, ScoreTotal total) override {
         scores[slot] = total;
         effects.append(QStringLiteral("SetPlayerScore(%1,%2)").arg(slot).arg(total));
     }

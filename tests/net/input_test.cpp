@@ -270,8 +270,10 @@ void InputTest::hostInput_data() {
                "\xA7\xFE"
                "25",
            Applied, true);
-    addRow("MadeWord total beyond 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Error, false,
+    addRow("MadeWord total past 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
            32760);
+    addRow("MadeWord total past 32 bits", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
+           2147483645);
     addRow("MadeWord total at 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true, 32758);
     addRow("MadeWord forged", 1, P({"MadeWord", "Bob", "CAT", "9"}), Ignored);
 
@@ -306,11 +308,15 @@ void InputTest::hostInput() {
     checkOutcome(f.hooks, Cp1252::decode(frame), Outcome(outcome), effects, errors, boxes,
                  QStringLiteral("Host."));
     if (QTest::currentTestFailed()) return;
+    // A played word adds to the total in full, however large it has grown.
+    if (QByteArray(QTest::currentDataTag()).startsWith("MadeWord total past"))
+        QCOMPARE(f.hooks.scores[1], ScoreTotal{preScore} + 9);
     if (relay) {
         QVERIFY(waitFor([&] { return other->allFrames().size() > otherFrames; }));
     } else {
-        QTest::qWait(20);
-        QCOMPARE(other->allFrames().size(), otherFrames);
+        // The host's chat line after it is the only frame that reaches the other player.
+        QVERIFY(hostSentinel(f.link, {other}));
+        QCOMPARE(other->allFrames().size(), otherFrames + 1);
     }
 }
 
@@ -423,8 +429,10 @@ void InputTest::clientInput_data() {
     addRow("MadeWord score beyond 16 bits", 0, P({"MadeWord", "Hal", "DOG", "32768"}), Error);
     addRow("MadeWord empty score", 0, P({"MadeWord", "Hal", "DOG", ""}), Error);
     addRow("MadeWord huge word", 0, P({"MadeWord", "Hal", kHuge, "9"}), Applied);
-    addRow("MadeWord total beyond 32767", 0, P({"MadeWord", "Hal", "DOG", "9"}), Error, false,
+    addRow("MadeWord total past 32767", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
            32760);
+    addRow("MadeWord total past 32 bits", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
+           2147483645);
     addRow("MadeWord unknown player", 0, P({"MadeWord", "Zed", "DOG", "9"}), Ignored);
 
     addRow("CantMakeWord at a joining player", 0, P({"CantMakeWord", "Bob"}), Ignored);
@@ -449,6 +457,10 @@ void InputTest::clientInput() {
     QVERIFY(deliver(f.hooks, *f.host, frame));
     checkOutcome(f.hooks, Cp1252::decode(frame), Outcome(outcome), effects, errors, boxes,
                  QStringLiteral("Client."));
+    if (QTest::currentTestFailed()) return;
+    // A played word adds to the total in full, however large it has grown.
+    if (QByteArray(QTest::currentDataTag()).startsWith("MadeWord total past"))
+        QCOMPARE(f.hooks.scores[1], ScoreTotal{preScore} + 9);
 }
 
 void InputTest::oversizedFrameGivesOneRedLine() {
@@ -499,7 +511,15 @@ void InputTest::frameSplitAcrossReadsIsHandledWhole() {
     QVERIFY(f.setUp());
     const QByteArray frame = MessageWriter::encodeFrame(msg({"Msg", "Ann", "hello there", "255"}));
     f.ann->sendBytes(frame.left(21));
-    QTest::qWait(100);
+    // Bob's chat line, sent after Ann's first piece, is handled (the marker of the frame behind
+    // it ends it at once); Ann's frame still waits for the rest.
+    const QByteArray sentinel =
+        MessageWriter::encodeFrame(msg({"Msg", "Bob", nextSentinel(), "0"}));
+    const int traced = f.hooks.countLines(ReceivedTraceColour, Cp1252::decode(sentinel));
+    f.bob->sendBytes(sentinel + MessageWriter::encodeFrame(msg({"Msg", "Bob", "later", "0"})));
+    QVERIFY(waitFor([&] {
+        return f.hooks.countLines(ReceivedTraceColour, Cp1252::decode(sentinel)) > traced;
+    }));
     QVERIFY(!f.hooks.hasLine(colourValue(255, 0, 0), QStringLiteral("Ann: hello there")));
     f.ann->sendBytes(frame.mid(21));
     QVERIFY(waitFor([&] { return f.hooks.hasLine(255, QStringLiteral("Ann: hello there")); }));
@@ -548,7 +568,7 @@ void InputTest::playerJoiningAfterTheStartIsTurnedAway() {
     QCOMPARE(f.link.hostSession()->GetNextFreeSocket(), 3);
     QVERIFY(!f.hooks.hasLine(StatusColour,
                              QStringLiteral("Cy has just connected to your game on socket 3!")));
-    QTest::qWait(20);
+    QVERIFY(hostSentinel(f.link, {f.ann.get()}));  // whatever the host sent Ann has arrived
     QVERIFY(!f.ann->received(msg({"NewPlayer", "Cy", "5"})));
     QVERIFY(!f.cy->received(msg({"IAm", "Hal", "2"})));
     QVERIFY(f.hooks.errors.isEmpty());
