@@ -28,7 +28,7 @@ has_file "share/doc/glyphquest/changelog.Debian.gz"
 
 depends="$(sed -n 's/^ Depends: //p' <<<"${info}")"
 for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libc6 libstdc\\+\\+6 \
-  wordnet-base fonts-liberation fonts-comic-neue fonts-dejavu-core; do
+  libmicrohttpd12 wordnet-base fonts-liberation fonts-comic-neue fonts-dejavu-core; do
   grep -q -E "(^|, )${d}( |,|$)" <<<"${depends}" || { echo "Depends lacks ${d}: ${depends}"; fail=1; }
 done
 grep -q "^ Package: glyphquest$" <<<"${info}" || { echo "wrong package name"; fail=1; }

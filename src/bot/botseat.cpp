@@ -23,7 +23,12 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     : QObject(parent), m_options(options) {
     m_session =
         std::make_unique<GameSession>(programDir, randomFor(options.seed, 1), std::move(paths));
-    m_session->addObserver(this);
+    GameSession* session = m_session.get();
+    connect(session, &GameSession::historyLine, this,
+            [this](const QString& text, ColourValue colour) { historyLine(text, colour); });
+    connect(session, &GameSession::messageBox, this, &BotSeat::showMessageBox);
+    connect(session, &GameSession::receiveError, this, &BotSeat::showReceiveError);
+    connect(session, &GameSession::joinEnabled, this, &BotSeat::setJoinEnabled);
     m_brain = std::make_unique<BotBrain>(m_index, options.level, randomFor(options.seed, 2));
     m_player = std::make_unique<BotPlayer>(*m_brain);
     m_log = [](const QString& line) {
@@ -41,7 +46,10 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     });
 }
 
-BotSeat::~BotSeat() { m_session->removeObserver(this); }
+BotSeat::~BotSeat() {
+    // The session outlives this object's other members while it closes.
+    disconnect(m_session.get(), nullptr, this, nullptr);
+}
 
 void BotSeat::setThrowObserver(std::function<void(const Dice&)> observer) {
     m_player->setThrowObserver(std::move(observer));
@@ -50,7 +58,7 @@ void BotSeat::setThrowObserver(std::function<void(const Dice&)> observer) {
 bool BotSeat::start(QString* error) {
     if (!m_session->loadWordList(error)) return false;
     m_index.build(m_session->model().wordList());
-    const quint16 port = m_options.port ? *m_options.port : m_session->net().port();
+    const quint16 port = m_options.port ? *m_options.port : m_session->port();
     if (!m_session->joinGame(m_options.address, port, m_options.name, m_options.colour)) {
         if (error) *error = QStringLiteral("The game could not be joined.");
         return false;
@@ -77,8 +85,7 @@ void BotSeat::step() {
     m_inStep = true;
     GameSession& s = *m_session;
     const GameModel& model = s.model();
-    const BotAction action =
-        s.phase() == TurnPhase::Waiting ? BotAction{} : m_player->next(model);
+    const BotAction action = mayPlay() ? m_player->next(model) : BotAction{};
     BotMoveReport report;
     if (action.kind == BotAction::Kind::Move) {
         report.dice = model.dice().values;
@@ -94,6 +101,17 @@ void BotSeat::step() {
     }
     m_inStep = false;
     schedule(acted ? m_options.paceMs : kWaitPollMs);
+}
+
+bool BotSeat::mayPlay() {
+    if (m_session->phase() == TurnPhase::Waiting) return false;
+    if (m_session->hasGameStarted()) return true;
+    // A turn handed over before "GameStarted" is kept, and played once the game has started.
+    if (!m_turnKept)
+        log(QStringLiteral("has the turn before the game has started; plays it once the game "
+                           "starts"));
+    m_turnKept = true;
+    return false;
 }
 
 bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepted) {
@@ -116,7 +134,7 @@ bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepte
     return false;
 }
 
-void BotSeat::historyLine(const QString& text, ColourValue colour, bool, bool) {
+void BotSeat::historyLine(const QString& text, ColourValue colour) {
     // A received frame whose keyword the game does not know is ignored, as a joining copy
     // ignores it; the bot says so.
     if (colour != ReceivedTraceColour) return;
@@ -138,4 +156,3 @@ void BotSeat::setJoinEnabled(bool enabled) {
     log(QStringLiteral("joined the game at %1 as %2").arg(m_options.address, m_options.name));
 }
 
-void BotSeat::endOfProgram() {}

@@ -33,7 +33,7 @@ bool PerformBotAction(GameSession& session, const BotAction& action, bool* moveA
 // A computer player in a seat of its own: a GameSession that joins a hosted game exactly as
 // a joining copy does, played by a BotPlayer through the session's commands, one action at
 // a time with a pause between moves.
-class BotSeat : public QObject, private SeatObserver {
+class BotSeat : public QObject {
     Q_OBJECT
 public:
     // A seat whose files (dictionary.dic, Settings.ini) are in `programDir`, or where `paths`
@@ -66,16 +66,16 @@ signals:
 
 private:
     void step();
+    // Whether it holds a turn it may play now: not before the game has started.
+    bool mayPlay();
     void schedule(int ms);
     void log(const QString& line);
 
-    // SeatObserver: what a window would show goes to the log.
-    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic) override;
-    void showMessageBox(const QString& text) override;
-    void showReceiveError(const QString& step, const QString& description,
-                          const QString& raw) override;
-    void setJoinEnabled(bool enabled) override;
-    void endOfProgram() override;
+    // What a window would show goes to the log.
+    void historyLine(const QString& text, ColourValue colour);
+    void showMessageBox(const QString& text);
+    void showReceiveError(const QString& step, const QString& description, const QString& raw);
+    void setJoinEnabled(bool enabled);
 
     BotOptions m_options;
     std::unique_ptr<GameSession> m_session;
@@ -87,5 +87,7 @@ private:
     std::function<void(const QString&)> m_log;
     bool m_inStep = false;
     bool m_welcomed = false;
+    // A turn came before the game had started (said once on the log).
+    bool m_turnKept = false;
     bool m_finished = false;
 };

@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         if (seat.welcomed()) return;
         std::fprintf(stderr, "glyphbot: no game answered at %s port %u\n",
                      line.options->address.toLocal8Bit().constData(),
-                     unsigned{seat.session().net().port()});
+                     unsigned{seat.session().port()});
         QCoreApplication::exit(1);
     });
     return app.exec();

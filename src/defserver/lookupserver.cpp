@@ -36,7 +36,10 @@ MHD_Result Queue(MHD_Connection* connection, const defhttp::Answer& answer) {
 }
 
 // The status a request's head is refused with before its body is read, or 0.
-int HeadRefusal(MHD_Connection* connection, size_t maxBodyBytes) {
+int HeadRefusal(MHD_Connection* connection, size_t maxHeadBytes, size_t maxBodyBytes) {
+    const MHD_ConnectionInfo* head =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
+    if (head != nullptr && head->header_size > maxHeadBytes) return 431;
     struct Seen {
         bool chunked = false;
         int lengths = 0;
@@ -84,7 +87,8 @@ struct LookupServer::Callbacks {
         auto& server = *static_cast<LookupServer*>(cls);
         if (*requestContext == nullptr) {
             *requestContext = &g_headSeen;
-            if (const int status = HeadRefusal(connection, server.m_limits.maxBodyBytes)) {
+            if (const int status = HeadRefusal(connection, server.m_limits.maxHeadBytes,
+                                               server.m_limits.maxBodyBytes)) {
                 return answer(server, connection, defhttp::Refusal(status));
             }
             return MHD_YES;  // a body, if any, comes in the next calls

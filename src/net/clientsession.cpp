@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 
+#include "netlog.h"
 #include "peerconnection.h"
 #include "receivedframe.h"
 #include "wire/messages.h"
@@ -12,7 +13,7 @@ const QString kServerLeftText =
     QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
 }  // namespace
 
-ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks,
+ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
                              QObject* parent)
     : NetSession(context, lobby, hooks, parent) {}
 
@@ -45,7 +46,7 @@ bool ClientSession::isConnected() const { return m_client && m_client->isConnect
 
 void ClientSession::SendToServer(const QString& text) {
     if (!sendTraced(m_client, text)) return;
-    processEventsPasses(1);
+    processEventsOnce();
 }
 
 void ClientSession::leave() {
@@ -68,6 +69,7 @@ void ClientSession::handleFrame(const QString& raw) {
 void ClientSession::onClosed(PeerConnection* peer) {
     if (m_client != peer) return;
     const bool welcomed = m_welcomed;
+    qCDebug(lcNet) << "joining: the connection to the host closed, welcomed" << welcomed;
     closeConnection();
     if (m_leaving || m_hostGone) return;
     // A connection that never got as far as "Who?" fails silently; the join button stays.
@@ -76,11 +78,11 @@ void ClientSession::onClosed(PeerConnection* peer) {
 
 void ClientSession::hostGone(int clearedRow) {
     m_hostGone = true;
-    if (clearedRow >= 0) m_hooks.ClearPlayerName(clearedRow);
+    if (clearedRow >= 0) hooks().ClearPlayerName(clearedRow);
     // While another box is open the program ends at once; the reason stays in the history.
-    if (!m_boxes.open([this] { m_hooks.ShowMessageBox(kServerLeftText); }))
+    if (!m_boxes.open([this] { hooks().ShowMessageBox(kServerLeftText); }))
         addHistory(kServerLeftText, ErrorColour);
-    m_hooks.EndProgram();
+    hooks().EndProgram();
 }
 
 int ClientSession::knownSlot(const QString& name) const {
@@ -93,6 +95,8 @@ void ClientSession::dispatch(const wire::ReceivedMessage& frame) {
     // A keyword a joining player does not handle leaves only its trace line.
     if (!kind || !wire::HandledBy(wire::Role::Joining, *kind)) return;
     const wire::Reading reading = wire::Read(frame, *kind);
+    qCDebug(lcNet) << "joining: the host sent" << frame.keyword()
+                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
     const ReceivedFrame received(frame, reading.error, kRole);
     std::visit([&](const auto& message) { on(message, received); }, reading.message);
 }
@@ -100,53 +104,53 @@ void ClientSession::dispatch(const wire::ReceivedMessage& frame) {
 void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
     if (m_gameStarted) return;  // the game starts once
     m_gameStarted = true;
-    m_hooks.StartMultiPlayerGame();
-    m_hooks.HideSetupDialog();
+    hooks().StartMultiPlayerGame();
+    hooks().HideSetupDialog();
     status(QStringLiteral("The game has started!"));
 }
 
 void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
     r.need(1);
     m_lobby.setName(1, m.name);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
     r.need(2);
     m_lobby.SetLobbyCounter(1, m.colour);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
 }
 
 void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
     m_welcomed = true;
     SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
     status(QStringLiteral("Successfully connected to server"));
-    m_hooks.SetJoinEnabled(false);
+    hooks().SetJoinEnabled(false);
 }
 
 void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
     status(QStringLiteral("It's your go!"));
-    m_hooks.HighlightDice();
-    m_hooks.SetMyTurn(true);
+    hooks().HighlightDice();
+    hooks().SetMyTurn(true);
     // A player who came back has had its counter placed by the host.
-    if (m_hooks.LocalTurns() == 0 && !m_ownCounterPlaced) m_hooks.EnableRowCounterDrag();
+    if (hooks().LocalTurns() == 0 && !m_ownCounterPlaced) hooks().EnableRowCounterDrag();
 }
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    m_hooks.AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
     r.need(1);
     if (m.name == wire::HostLeavingName()) {
-        m_hooks.ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
+        hooks().ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
         hostGone(-1);
         return;
     }
     const int row = knownSlot(m.name);
     if (row < 0) return;  // nobody of that name in the lobby
-    m_hooks.ClearPlayerName(row);
+    hooks().ClearPlayerName(row);
     if (!m_gameStarted && row != 0) {
         m_lobby.setName(row, QString());  // the lobby frees that player's slot
-        m_hooks.LobbyChanged();
+        hooks().LobbyChanged();
     }
 }
 
@@ -155,7 +159,7 @@ void ClientSession::on(const wire::Move& m, const ReceivedFrame& r) {
     const int slot = knownSlot(m.name);
     r.need(2);
     if (slot < 0) return;
-    m_hooks.SetCounterPos(m.square, static_cast<qint16>(slot));
+    hooks().SetCounterPos(m.square, static_cast<qint16>(slot));
     if (slot == 0) m_ownCounterPlaced = true;
 }
 
@@ -170,7 +174,7 @@ void ClientSession::on(const wire::CounterChange& m, const ReceivedFrame& r) {
         m_context.MyCounterColour = m.colour;
         m_context.MyChatColour = CounterTextColour(m.colour);
     }
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
 }
 
 void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
@@ -178,16 +182,16 @@ void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
     if (m_gameStarted && knownSlot(m.name) > 0) {
         // A player who had left the running game has come back to its row.
         r.need(2);
-        m_hooks.ShowPlayerName(knownSlot(m.name), m.name);
+        hooks().ShowPlayerName(knownSlot(m.name), m.name);
         return;
     }
     const int slot = m_lobby.GetFreePlayerSlot();
     if (slot == 0) return;  // no free lobby slot: the announcement is ignored
     m_lobby.setName(slot, m.name);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
     r.need(2);
     m_lobby.SetLobbyCounter(m_lobby.FindPlayerIndex(m.name), m.colour);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
 }
 
 void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
@@ -198,9 +202,9 @@ void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
         r.need(3);  // a bad score is still reported
         return;
     }
-    m_hooks.RequestLookup(m.word);
-    m_hooks.AddPlayerWord(slot, m.word);
+    hooks().RequestLookup(m.word);
+    hooks().AddPlayerWord(slot, m.word);
     r.need(3);
-    m_hooks.ShowPlayerWordScore(slot, m.score);
-    m_hooks.SetPlayerScore(slot, r.total(m_hooks.PlayerScore(slot), m.score));
+    hooks().ShowPlayerWordScore(slot, m.score);
+    hooks().SetPlayerScore(slot, r.total(hooks().PlayerScore(slot), m.score));
 }

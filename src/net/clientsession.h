@@ -15,7 +15,7 @@ class QTcpSocket;
 class ClientSession : public NetSession {
     Q_OBJECT
 public:
-    ClientSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks,
+    ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
                   QObject* parent = nullptr);
     ~ClientSession() override;
 

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include "definitionclient.h"
+#include "netlog.h"
 #include "setup/inifile.h"
 #include "words/cachename.h"
 #include "words/definitionpage.h"
@@ -33,6 +34,7 @@ void DefinitionLookup::LookupDefinition(const QString& word) {
     // Without a program folder there is no cache: never write next to the file-system root.
     const bool hasCache = !cache.isEmpty();
     if (hasCache && modINIHandling::FileExists(path)) {
+        qCDebug(lcDefs) << "cached:" << word << path;
         navigate(path);
         return;
     }
@@ -42,7 +44,10 @@ void DefinitionLookup::LookupDefinition(const QString& word) {
     const QString reply =
         HttpGetBlocking(DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word),
                         static_cast<int>(deadline.remainingTime()), definitionpage::MaxReplyLength);
-    switch (definitionpage::ClassifyReply(reply)) {
+    const ReplyKind kind = definitionpage::ClassifyReply(reply);
+    qCDebug(lcDefs) << "looked up" << word << "at" << DefinitionHost() << ":" << reply.size()
+                    << "characters, kind" << static_cast<int>(kind);
+    switch (kind) {
         case ReplyKind::Null:
             navigate(QStringLiteral("about:") + definitionpage::NullReplyPage());
             return;

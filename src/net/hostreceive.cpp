@@ -2,6 +2,7 @@
 #include "hostsession.h"
 
 #include "hostlines.h"
+#include "netlog.h"
 #include "words/wordrules.h"
 
 namespace {
@@ -21,6 +22,8 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& frame) {
         return;
     }
     const wire::Reading reading = wire::Read(frame, *kind);
+    qCDebug(lcNet) << "host: socket" << index << "sent" << frame.keyword()
+                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
     const ReceivedFrame received(frame, reading.error, kRole);
     std::visit([&](const auto& message) { on(index, message, received); }, reading.message);
 }
@@ -45,7 +48,7 @@ void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
     r.need(1);
     if (!isSender(index, m.name)) return;
     r.needAll();
-    m_hooks.AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
     Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
 }
 
@@ -67,7 +70,7 @@ void HostSession::on(int index, const wire::Move& m, const ReceivedFrame& r) {
     if (!isSender(index, m.name)) return;
     if (!inTurn(index, m.name, QStringLiteral("a move"))) return;
     r.need(2);
-    m_hooks.SetCounterPos(m.square, static_cast<qint16>(index));
+    hooks().SetCounterPos(m.square, static_cast<qint16>(index));
     BroadcastMove(index, m.square, wire::Relay(wire::Kind::Move, r.frame()));
 }
 
@@ -76,7 +79,7 @@ void HostSession::on(int index, const wire::CounterChange& m, const ReceivedFram
     if (!isSender(index, m.name)) return;
     r.need(2);
     m_lobby.SetLobbyCounter(index, m.colour);
-    m_hooks.LobbyChanged();
+    hooks().LobbyChanged();
     Broadcast(wire::Relay(wire::Kind::CounterChange, r.frame()), index);
 }
 
@@ -94,23 +97,25 @@ void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r)
                    ErrorColour);
         return;
     }
-    m_hooks.RequestLookup(m.word);
-    m_hooks.AddPlayerWord(index, m.word);
-    m_hooks.ShowPlayerWordScore(index, m.score);
-    m_hooks.SetPlayerScore(index, r.total(m_hooks.PlayerScore(index), m.score));
+    hooks().RequestLookup(m.word);
+    hooks().AddPlayerWord(index, m.word);
+    hooks().ShowPlayerWordScore(index, m.score);
+    hooks().SetPlayerScore(index, r.total(hooks().PlayerScore(index), m.score));
     BroadcastWord(index, m.word, m.score, wire::Relay(wire::Kind::MadeWord, r.frame()));
 }
 
 void HostSession::departure(int index, const QString& leaver) {
     const QString name = leaver;  // the lobby name it may refer to is cleared below
+    const PeerConnection* gone = seat(index).connection;
+    const QHostAddress from = gone ? gone->peerAddress() : QHostAddress();
     closeSocket(index);
     const bool hadTurn = m_gameRunning && !m_leaving && m_turn.holds(index);
     // The seat is free before the pauses below let a newcomer take it.
     m_lobby.setName(index, QString());
-    if (m_gameRunning && !m_leaving) m_return.vacate(index, name);
-    m_hooks.ClearPlayerName(index);
-    m_hooks.LobbyChanged();
-    m_hooks.SetStartEnabled(false);
+    if (m_gameRunning && !m_leaving) m_return.vacate(index, name, from);
+    hooks().ClearPlayerName(index);
+    hooks().LobbyChanged();
+    hooks().SetStartEnabled(false);
     status(name + QStringLiteral(" has left the game!"));
     Broadcast(wire::Build(wire::Leaving{name}), index);
     // Once the host is leaving, players answering its "Leaving" get no turn handed on; a

@@ -4,9 +4,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "netlog.h"
 #include "peerconnection.h"
 
-HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
+HostSession::HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
     : NetSession(context, lobby, hooks, parent) {}
 
 HostSession::~HostSession() {
@@ -59,20 +60,20 @@ bool HostSession::isRegistered(int socketIndex) const {
 void HostSession::SendToSocket(const QString& text, int socketIndex) {
     if (!isConnected(socketIndex)) return;
     sendTraced(seat(socketIndex).connection, text);
-    processEventsPasses(m_pausePasses);
+    pauseAfterSend();
 }
 
 void HostSession::sendToAll(const QString& text, const std::vector<int>& targets) {
     int sent = 0;
     for (int i : targets)
         if (isConnected(i) && sendTraced(seat(i).connection, text)) ++sent;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
+    for (int n = 0; n < sent; ++n) pauseAfterSend();
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != exceptIndex) targets.push_back(i);
+        if (i != exceptIndex && seat(i).registered) targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -80,7 +81,8 @@ void HostSession::broadcastPlay(const QString& text, int from) {
     // Players being brought up to date get the move or word with the rest of the game.
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != from && !(m_gameRunning && seat(i).catchingUp)) targets.push_back(i);
+        if (i != from && seat(i).registered && !(m_gameRunning && seat(i).catchingUp))
+            targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -117,16 +119,6 @@ void HostSession::SendPlayerListTo(int p) {
     }
 }
 
-void HostSession::bringUpToDate(int back) {
-    const std::vector<QString> texts = m_return.catchUp(back, m_turn.current());
-    // All written before any pause, so no move or word of the game can come in between.
-    int sent = 0;
-    for (const QString& text : texts)
-        if (sendTraced(seat(back).connection, text)) ++sent;
-    seat(back).catchingUp = false;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
-}
-
 // ---------------------------------------------------------------- connections
 
 void HostSession::closeSocket(int index) {
@@ -144,10 +136,14 @@ void HostSession::onNewConnection() {
         QTcpSocket* socket = m_listen->nextPendingConnection();
         const int k = GetNextFreeSocket();
         if (k > MaxSockets) {  // three players already: refused at once
+            qCDebug(lcNet) << "host: refused a fourth connection from"
+                           << socket->peerAddress().toString();
             socket->abort();
             socket->deleteLater();
             continue;
         }
+        qCDebug(lcNet) << "host: connection from" << socket->peerAddress().toString()
+                       << "on socket" << k;
         auto* peer = new PeerConnection(socket, this);
         Seat& s = seat(k);
         s.connection = peer;
@@ -156,6 +152,8 @@ void HostSession::onNewConnection() {
         // A connection may move to the seat of a player coming back: its socket is looked up.
         attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
+        QTimer::singleShot(peer->limits().introductionMs, peer,
+                           [this, peer] { closeIfUnnamed(peer); });
         SendToSocket(wire::Build(wire::Who{}), k);
     }
 }
@@ -172,6 +170,8 @@ void HostSession::handleFrame(int socketIndex, const QString& raw) {
 
 void HostSession::onClosed(int index, PeerConnection* peer) {
     if (seat(index).connection != peer || m_leaving) return;
+    qCDebug(lcNet) << "host: connection on socket" << index << "closed, registered"
+                   << seat(index).registered;
     if (seat(index).registered)
         departure(index, m_lobby.slot(index).name);  // gone without "Leaving"
     else
@@ -180,6 +180,7 @@ void HostSession::onClosed(int index, PeerConnection* peer) {
 
 void HostSession::moveConnection(int from, int to) {
     if (from == to) return;
+    qCDebug(lcNet) << "host: connection moves from socket" << from << "to socket" << to;
     std::swap(seat(from).connection, seat(to).connection);
     // Neither connection has registered: nothing else is kept for either socket yet.
     seat(from).registered = seat(to).registered = false;
@@ -205,12 +206,13 @@ QString HostSession::describePeer(PeerConnection* peer) const {
 // ---------------------------------------------------------------- turns and leaving
 
 void HostSession::beginHostTurn() {
-    m_hooks.HighlightDice();
-    m_hooks.SetMyTurn(true);
+    hooks().HighlightDice();
+    hooks().SetMyTurn(true);
 }
 
 void HostSession::advanceTurn() {
     const qint16 slot = m_turn.advance(m_seats);
+    qCDebug(lcNet) << "host: the turn moves on to socket" << slot;
     if (slot == 0) {
         beginHostTurn();
         return;
@@ -221,7 +223,7 @@ void HostSession::advanceTurn() {
 void HostSession::handTurnTo(qint16 slot) {
     if (m_leaving || !m_turn.holds(slot)) return;  // the turn has moved on meanwhile
     if (m_turnNumberBox &&
-        !m_boxes.open([&] { m_hooks.ShowMessageBox(QString::number(slot)); })) {
+        !m_boxes.open([&] { hooks().ShowMessageBox(QString::number(slot)); })) {
         // Another box is open: the turn-number box follows it.
         m_boxes.afterBox([this, slot] { handTurnTo(slot); });
         return;
@@ -233,6 +235,7 @@ void HostSession::handTurnTo(qint16 slot) {
 
 void HostSession::EndOwnTurn() {
     const qint16 slot = m_turn.passFromHost(m_seats);
+    qCDebug(lcNet) << "host: its turn is over; socket" << slot << "has the turn";
     if (slot != 0) {
         if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
         return;

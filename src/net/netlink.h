@@ -17,24 +17,21 @@ class ClientSession;
 class JoinDialer;
 
 // The game's connection to the other copies. Every send goes through here; nothing leaves
-// the program while the context's NetworkRole is 0. It holds the host's or the joining
-// player's session, whichever the player chose, and reaches the windows through the hooks.
+// the program while the context's NetworkRole is single player. It holds the host's or the
+// joining player's session, whichever the player chose, and reaches the game session through
+// the hooks.
 class NetLink : public QObject {
     Q_OBJECT
 public:
-    // Receives every history line the network adds (text, colour, bold, italic).
-    using HistorySink = std::function<void(const QString&, ColourValue, bool, bool)>;
-
     // A link with a lobby of its own (setLobby() may replace it before host() or join()).
     explicit NetLink(GameContext& context, QObject* parent = nullptr);
     // A link whose sessions use `lobby`, which must outlive the link.
     NetLink(GameContext& context, Lobby& lobby, QObject* parent = nullptr);
     ~NetLink() override;
 
-    // Where trace and status lines go; when unset they go to the hooks' AddHistory.
-    void setHistorySink(HistorySink sink) { m_history = std::move(sink); }
-    // The windows' side; calls made while unset do nothing. Not owned.
-    void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
+    // The copy the network reaches (its game session): every notification and history line
+    // of the link and its sessions goes there; while unset they go nowhere. Not owned.
+    void setHooks(NetGameHooks* hooks);
     // The lobby the sessions use (null: the link's own). Not owned. Only before host() or
     // join(): a running session keeps the lobby it started with, so a later call changes
     // nothing and returns false.
@@ -61,7 +58,8 @@ public:
     void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
     // The real listen step: listens on `port` with the host session, naming why it could not.
     NetSettings::ListenResult listenOn(quint16 port);
-    // Passes of event processing after each host send (32,767 unless a test lowers it).
+    // How long the pause after each host send lasts, as passes of event processing (SendPause:
+    // 32,767 are the game's 50 ms; tests lower it).
     void setPausePasses(int passes);
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms);
@@ -117,12 +115,11 @@ public:
     ClientSession* clientSession() const { return m_client.get(); }
 
 private:
-    class HooksRelay;
+    void showMessageBox(const QString& text);
     // Sends a message built once by the local role's send operation.
     void sendByRole(const QString& text);
 
     GameContext& m_context;
-    HistorySink m_history;
     NetGameHooks* m_hooks = nullptr;
     Lobby m_ownLobby;
     Lobby* m_lobby = &m_ownLobby;
@@ -137,7 +134,6 @@ private:
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
-    std::unique_ptr<HooksRelay> m_relay;
     std::unique_ptr<HostSession> m_host;
     std::unique_ptr<ClientSession> m_client;
 };

@@ -1,14 +1,21 @@
 #include "netsession.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
+#include "netlog.h"
 #include "receivedframe.h"
 
-NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
+NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
     : QObject(parent), m_context(context), m_lobby(lobby), m_hooks(hooks) {}
 
+NetGameHooks& NetSession::hooks() const {
+    static NetGameHooks silent;
+    return m_hooks ? *m_hooks : silent;
+}
+
 void NetSession::addHistory(const QString& text, ColourValue colour) {
-    m_hooks.AddHistory(text, colour, true, false);
+    hooks().AddHistory(text, colour, true, false);
 }
 
 bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
@@ -17,8 +24,12 @@ bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
     return peer->send(text);
 }
 
-void NetSession::processEventsPasses(int passes) {
-    for (int i = 0; i < passes && !m_leaving; ++i) QCoreApplication::processEvents();
+void NetSession::pauseAfterSend(std::chrono::microseconds atLeast) {
+    if (!m_leaving) m_pause.wait(std::max(SendPause::lengthOf(m_pausePasses), atLeast));
+}
+
+void NetSession::processEventsOnce() {
+    if (!m_leaving) QCoreApplication::processEvents();
 }
 
 void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)> onFrame) {
@@ -43,12 +54,14 @@ void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)
 
 void NetSession::beginLeaving(std::initializer_list<PeerConnection*> peers) {
     m_leaving = true;
+    m_pause.stop();
     for (PeerConnection* peer : peers)
         if (peer) peer->stopReceiving();
 }
 
 void NetSession::reportDrop(PeerConnection* peer, PeerConnection::DropReason reason) {
     const QString who = describePeer(peer);
+    qCDebug(lcNet) << "dropping" << who << "for reason" << static_cast<int>(reason);
     const PeerLimits& limits = peer->limits();
     QString text;
     switch (reason) {
@@ -101,6 +114,7 @@ void NetSession::releaseHandledPeer() {
 void NetSession::reportReceiveError(const QString& step, const QString& description,
                                     const QString& raw) {
     noteFailure();
+    qCDebug(lcNet) << "receive error" << step << description;
     if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Receive error (%1): %2 Data: %3").arg(step, description, raw),
                    ErrorColour);
@@ -108,7 +122,7 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
     }
     m_boxes.open([&] {
         releaseHandledPeer();
-        m_hooks.ShowReceiveError(step, description, raw);
+        hooks().ShowReceiveError(step, description, raw);
     });
 }
 
@@ -121,6 +135,6 @@ void NetSession::reportUnknownKeyword(const QString& raw) {
     }
     m_boxes.open([&] {
         releaseHandledPeer();
-        m_hooks.ShowMessageBox(raw);
+        hooks().ShowMessageBox(raw);
     });
 }

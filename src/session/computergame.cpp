@@ -21,7 +21,7 @@ bool ComputerGame::host(const QString& name) {
     net.setLoopbackOnly(true);
     net.setAgainstComputer(true);
     net.setPortOverride(0);
-    m_session.takeRole(1, name);
+    m_session.takeRole(NetworkRole::Host, name);
     if (m_session.host()) return true;
     putBack();
     return false;

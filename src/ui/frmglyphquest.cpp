@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -19,10 +20,6 @@
 #include "pictures.h"
 #include "tilestyle.h"
 
-namespace {
-constexpr double kClientWidth = 15270;
-constexpr double kClientHeight = 10410;
-}  // namespace
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
     : frmGlyphquest(std::make_unique<GameSession>(context), nullptr, parent) {}
@@ -45,7 +42,7 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     tilestyle::paintGround(client);
-    client->setFixedSize(layout::px(kClientWidth), layout::px(kClientHeight));
+    client->setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
     setCentralWidget(client);
 
     m_messageBox = [this](const QString& text) {
@@ -69,18 +66,31 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     m_lookup->setHistorySink(
         [this](const QString& t, ColourValue c, bool b, bool i) { AddHistory(t, c, b, i); });
     m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
-    m_session.addObserver(this);
+    connectSession();
 }
 
-frmGlyphquest::~frmGlyphquest() { m_session.removeObserver(this); }
-
-void frmGlyphquest::historyLine(const QString& text, ColourValue colour, bool bold, bool italic) {
-    AddHistory(text, colour, bold, italic);
+frmGlyphquest::~frmGlyphquest() {
+    // A session of its own closes after the window's controls are gone.
+    disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void frmGlyphquest::lookupRequested(const QString& word) { requestLookup(word); }
-
-void frmGlyphquest::endOfProgram() { emit programEnded(); }
+void frmGlyphquest::connectSession() {
+    // Direct: a box is closed before the session goes on.
+    connect(&m_session, &GameSession::historyLine, this, &frmGlyphquest::AddHistory,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
+            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::receiveError, this,
+        [this](const QString& step, const QString& description, const QString& raw) {
+            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+        },
+        Qt::DirectConnection);
+    connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
+            Qt::DirectConnection);
+}
 
 void frmGlyphquest::connectModel() {
     connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);
@@ -123,7 +133,8 @@ bool frmGlyphquest::Load() {
         showMessageBox(error);
         return false;
     }
-    move(x(), 0);
+    // To the top of the screen, this copy's windows a step off another copy's.
+    move(layout::onScreen(QPoint(x(), 0), centralWidget()->size() + QSize(0, menuBar()->height())));
     return true;
 }
 

@@ -28,10 +28,21 @@ class frmGlyphquest;
 // The setup dialog "Game Setup": the player's name and counter colour, the roster of
 // remembered names, the choice of a single-player or network game, and the network lobby.
 // It lives for the whole run; once a game starts it is hidden for good. It shows the lobby of
-// the main window's session and is that session's observer for the lobby and its buttons.
-class frmSingleMulti : public QWidget, private SeatObserver {
+// the main window's session and follows that session's lobby and buttons.
+class frmSingleMulti : public QWidget {
     Q_OBJECT
 public:
+    // Layout sizes and place (units): the client area's width; its height as the dialog opens,
+    // which shows the whole lobby frame with Start Game (its bottom and a margin); the outer
+    // height Multiplayer Game gives the window; the client area's top left on the screen.
+    static constexpr int ClientWidth = 5295;
+    static constexpr int ClientHeight = 7320 + 2295 + 120;
+    static constexpr int MultiplayerOuterHeight = 10215;
+    static constexpr int LayoutLeft = 8745;
+    static constexpr int LayoutTop = 810;
+
+    // The dialog belongs to `main` and stays above it (a window of its own, transient for
+    // `main`); `parent` overrides that owner when given.
     frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent = nullptr);
     ~frmSingleMulti() override;
 
@@ -115,11 +126,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // SeatObserver: the session's lobby and buttons.
-    void lobbyChanged() override;
-    void setJoinEnabled(bool enabled) override { setClientButtonEnabled(enabled); }
-    void setStartEnabled(bool enabled) override { setStartButtonEnabled(enabled); }
-    void hideSetupDialog() override { hideForGood(); }
+    // The session's lobby changed: the lobby rows and the computer controls show it again.
+    void lobbyChanged();
 
     void buildNameFrame();
     void buildModeFrames();

@@ -118,13 +118,14 @@ void frmSingleMulti::lobbyChanged() {
 bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
 
 void frmSingleMulti::updateComputerControls() {
-    const bool hosting = m_context.NetworkRole == 1 && m_session.net().listeningPort() != 0;
+    const bool hosting =
+        m_context.NetworkRole == NetworkRole::Host && m_session.listeningPort() != 0;
     cmdAddComputer->setEnabled(hosting && !m_started && !m_session.hasGameStarted() &&
                                !m_computerGame->waiting() && m_bots->freeSeats(m_lobby) > 0);
 }
 
 void frmSingleMulti::playAgainstComputer() {
-    if (m_started || m_context.NetworkRole != 0) return;
+    if (m_started || m_context.NetworkRole != NetworkRole::SinglePlayer) return;
     const ComputerChoices choices = computerChoices();
     choices.Save(m_context.settingsPath());
     // glyphbot must be there before anything is hosted.
@@ -150,7 +151,7 @@ void frmSingleMulti::playAgainstComputer() {
     }
     ShowMyLobbyEntry();
     showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)")
-                        .arg(m_session.net().listeningPort()));
+                        .arg(m_session.listeningPort()));
     if (!m_computerGame->startPlayers(choices)) return;  // failed() has put the dialog back
     updateComputerControls();
 }
@@ -183,7 +184,7 @@ bool frmSingleMulti::addComputerPlayer() {
     updateComputerControls();
     if (!cmdAddComputer->isEnabled()) return false;
     QString error;
-    if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.net().listeningPort(), nullptr,
+    if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.listeningPort(), nullptr,
                           &error)) {
         m_main.showMessageBox(error);
         return false;

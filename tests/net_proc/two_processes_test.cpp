@@ -65,6 +65,45 @@ private:
                      QStringLiteral("+repage"), QStringLiteral("ppm:-")});
     }
 
+    // Moves `window` to `x`, 0 and waits until it stands there.
+    bool moveWindow(const QString& window, int x) {
+        xdotool({QStringLiteral("windowmove"), window, QString::number(x), QStringLiteral("0")});
+        return QTest::qWaitFor(
+            [&] {
+                const QByteArray out = tool(QStringLiteral("xdotool"),
+                                            {QStringLiteral("getwindowgeometry"), window});
+                return out.contains("Position: " + QByteArray::number(x) + ",");
+            },
+            kStepMs);
+    }
+    // The picture of `area` of `window` once two grabs in a row show the same.
+    QByteArray steadyPicture(const QString& window, QRect area) {
+        QByteArray last = grab(window, area);
+        QTest::qWaitFor(
+            [&] {
+                const QByteArray now = grab(window, area);
+                const bool same = !now.isEmpty() && now == last;
+                last = now;
+                return same;
+            },
+            kStepMs);
+        return last;
+    }
+    // The first square of the main window `main` shown highlighted, or -1.
+    int highlightedSquare(const QString& main) {
+        const Picture shot = Picture::fromPpm(
+            tool(QStringLiteral("import"), {QStringLiteral("-window"), main, QStringLiteral("-depth"),
+                                            QStringLiteral("8"), QStringLiteral("ppm:-")}));
+        if (shot.width == 0) return -1;
+        const int top = shot.height - kMainClientHeight;  // below the menu bar
+        for (int i = 0; i < Board::SquareCount; ++i) {
+            const QRectF r = Board::instance().square(i).rect();
+            // Just inside the corner: the caption covers the middle.
+            if (shot.isMagenta(QPoint(int(r.left() / 15) + 4, int(r.top() / 15) + 4 + top))) return i;
+        }
+        return -1;
+    }
+
     // A program folder holding the game, its word list and a Settings.ini that names the
     // player and the port.
     QString prepareFolder(const QString& folder, const QString& player, quint16 port) {
@@ -103,6 +142,17 @@ private slots:
         QVERIFY(m_x.start(kStepMs));
     }
 
+    // Each case starts its own copies and leaves none behind, whatever order they run in.
+    void cleanup() {
+        m_peer.reset();
+        for (auto& game : m_games) {
+            if (!game) continue;
+            game->kill();
+            game->waitForFinished(kToolMs);
+            game.reset();
+        }
+    }
+
     void joiningCopyConnectsToTheHost() {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
@@ -130,10 +180,8 @@ private slots:
         }
         const QString& host = dialogs[0];
         const QString& joiner = dialogs[1];
-        xdotool({QStringLiteral("windowmove"), host, QStringLiteral("1100"), QStringLiteral("0")});
-        xdotool(
-            {QStringLiteral("windowmove"), joiner, QStringLiteral("1500"), QStringLiteral("0")});
-        QTest::qWait(300);
+        QVERIFY(moveWindow(host, 1100));
+        QVERIFY(moveWindow(joiner, 1500));
 
         // Hal: Game Host, then Click to host a game.
         clickAt(host, kGameHostOption);
@@ -164,8 +212,7 @@ private slots:
         const QPoint join = kJoinButton.center();
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), joiner,
                  QString::number(join.x()), QString::number(join.y())});
-        QTest::qWait(300);
-        const QByteArray enabled = grab(joiner, kJoinButton);
+        const QByteArray enabled = steadyPicture(joiner, kJoinButton);
         QVERIFY(!enabled.isEmpty());
         clickAt(joiner, join);
 
@@ -186,14 +233,6 @@ private slots:
     // highlighted squares, then the bot joins in as a joining copy does and plays one whole
     // turn, which the test sees as a third player.
     void botJoinsARealHostAndPlaysOneTurn() {
-        // The copies of the test before are done; their windows would take the clicks.
-        m_peer.reset();
-        for (auto& game : m_games) {
-            if (!game) continue;
-            game->kill();
-            game->waitForFinished(kToolMs);
-            game.reset();
-        }
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const quint16 port = probe.serverPort();
@@ -215,8 +254,7 @@ private slots:
         QVERIFY(game.waitForStarted(kToolMs));
         const QString dialog = setupDialogOf(game.processId());
         QVERIFY(!dialog.isEmpty());
-        xdotool({QStringLiteral("windowmove"), dialog, QStringLiteral("1100"), QStringLiteral("0")});
-        QTest::qWait(300);
+        QVERIFY(moveWindow(dialog, 1100));
         clickAt(dialog, kGameHostOption);
         clickAt(dialog, kHostButton);
 
@@ -294,7 +332,8 @@ private slots:
                 clickAt(main, QPoint(int(r.center().x() / 15), int(r.center().y() / 15) + top));
             } else {
                 clickAt(main, kDie0 + QPoint(0, top));
-                QTest::qWait(900);  // a roll lasts 25 ticks of 25 ms
+                // The roll ends with the targets of the first die highlighted, or none.
+                QTest::qWaitFor([&] { return highlightedSquare(main) >= 0; }, 3000);
                 clickAt(main, kSkipButton + QPoint(0, top));
             }
         }

@@ -49,7 +49,7 @@ QStringList dialogState(Copy& copy) {
     }
     GameSession& s = copy.session();
     out << QStringLiteral("role=%1 name=%2 listening=%3")
-               .arg(s.context().NetworkRole)
+               .arg(static_cast<int>(s.context().NetworkRole))
                .arg(s.context().MyPlayerName)
                .arg(s.net().listeningPort());
     for (int i = 0; i < Lobby::SlotCount; ++i) {

@@ -158,7 +158,7 @@ private slots:
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
         QCOMPARE(hal.boxes.size(), 1);
         QVERIFY(hal.boxes.front().contains(QLatin1String("glyphbot was not found")));
-        QCOMPARE(hal.session().context().NetworkRole, qint16(0));  // nothing was hosted
+        QCOMPARE(hal.session().context().NetworkRole, NetworkRole::SinglePlayer);  // nothing was hosted
         QCOMPARE(hal.setup().bots().runningCount(), 0);
         QVERIFY(hal.setup().isVisible());
 

@@ -329,7 +329,7 @@ void GameModel::CheckWord() {
     m_resultLine = QLatin1Char('"') + word + QStringLiteral("\" was found in spellchecker & scores ") +
                    QString::number(score) + QStringLiteral(" points.");
     emit resultLineChanged();
-    if (m_context.NetworkRole == 0 || m_myTurn) {
+    if (m_context.NetworkRole == NetworkRole::SinglePlayer || m_myTurn) {
         m_playEnabled = true;
         emit wordButtonsChanged();
     }
@@ -369,7 +369,7 @@ void GameModel::PlayWord() {
     emit rowChanged(0);
     m_rack.clearArrangingRow();
     for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s) emit rackChanged(s);
-    if (m_context.NetworkRole != 0) {
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer) {
         emit wordPlayed(word, score);
         EndTurn();
         return;
@@ -379,7 +379,7 @@ void GameModel::PlayWord() {
 
 void GameModel::SkipWord() {
     if (!m_skipEnabled) return;
-    if (m_context.NetworkRole != 0) {
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer) {
         EndTurn();
         return;
     }
