@@ -43,12 +43,15 @@ public:
               while (!m_go) readFor(5);
               play(*this);
               m_socket = nullptr;
+              m_done = true;
           }) {}
     ~ThreadPeer() {
         m_stop = true;
         m_thread.join();
     }
     void go() { m_go = true; }
+    // Whether its play has run to its end.
+    bool done() const { return m_done; }
     bool stopping() const { return m_stop; }
     bool connected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
     bool write(const QByteArray& bytes) {
@@ -79,14 +82,16 @@ private:
     FrameReader m_reader;
     std::mutex m_lock;
     QStringList m_frames;
-    std::atomic<bool> m_go{false}, m_stop{false};
+    std::atomic<bool> m_go{false}, m_stop{false}, m_done{false};
     std::thread m_thread;
 };
 
-// Arguments: ignored frames a second, how many of them.
+// Arguments: ignored frames a second, how many of them, the length of their square field (0:
+// the player sends nothing, for the chat's way without an attack).
 void BM_HostUnderIgnoredFrames(benchmark::State& state) {
     const int perSecond = static_cast<int>(state.range(0));
     const int count = static_cast<int>(state.range(1));
+    const int length = static_cast<int>(state.range(2));
     const auto attack = std::chrono::milliseconds(1000LL * count / perSecond);
     constexpr auto kChatEvery = std::chrono::milliseconds(100);
     for (auto _ : state) {
@@ -120,9 +125,9 @@ void BM_HostUnderIgnoredFrames(benchmark::State& state) {
         if (!benchcopy::waitFor([&] { return host.isRegistered(1); }, 10000))
             state.SkipWithError("Ann did not join");
         const QByteArray ignored =
-            benchcopy::frameOf({"Move", "Ann", QString(60000, QLatin1Char('7'))});
+            benchcopy::frameOf({"Move", "Ann", QString(length, QLatin1Char('7'))});
         ThreadPeer bob(port, QStringLiteral("Bob"), QStringLiteral("4"), [&](ThreadPeer& p) {
-            for (int i = 0; i < count && !p.stopping(); ++i) {
+            for (int i = 0; length > 0 && i < count && !p.stopping(); ++i) {
                 std::this_thread::sleep_until(start + i * std::chrono::milliseconds(1000) / perSecond);
                 if (!p.write(ignored)) break;
                 ++ignoredSent;
@@ -152,7 +157,7 @@ void BM_HostUnderIgnoredFrames(benchmark::State& state) {
         ann.go();
         bob.go();
         cy.go();
-        benchcopy::waitFor([&] { return Clock::now() > start + attack; }, 600000);
+        benchcopy::waitFor([&] { return ann.done() && Clock::now() > start + attack; }, 600000);
         const double attackSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         const double cpu = (threadCpuSeconds() - cpu0) / attackSeconds;
         const auto countArrived = [&] {
@@ -177,6 +182,9 @@ void BM_HostUnderIgnoredFrames(benchmark::State& state) {
                     latencies.push_back(
                         std::chrono::duration<double, std::milli>(arrived[i] - written[i]).count());
         }
+        if (qEnvironmentVariableIsSet("GQ_BENCH_TRACE"))
+            for (std::size_t i = 0; i < latencies.size(); ++i)
+                qInfo("chat %zu: %.1f ms", i, latencies[i]);
         std::sort(latencies.begin(), latencies.end());
         const auto at = [&](double q) {
             if (latencies.empty()) return -1.0;
@@ -190,15 +198,16 @@ void BM_HostUnderIgnoredFrames(benchmark::State& state) {
         state.counters["not_relayed_at_stop"] = lateAtStop;
         state.counters["not_relayed_30s_later"] = lines - countArrived();
         state.counters["drain_ms"] = drainMs;
-        state.counters["attacker_dropped"] = ignoredSent.load() < count ? 1 : 0;
+        state.counters["attacker_dropped"] = length > 0 && ignoredSent.load() < count ? 1 : 0;
         state.counters["rss_before_MB"] = rss0;
         state.counters["rss_after_MB"] = benchcopy::rssMegabytes();
     }
 }
 BENCHMARK(BM_HostUnderIgnoredFrames)
-    ->Args({10, 10})
-    ->Args({2, 20})
-    ->Args({10, 100})
+    ->Args({10, 10, 0})
+    ->Args({10, 10, 60000})
+    ->Args({2, 20, 60000})
+    ->Args({10, 100, 60000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
