@@ -69,8 +69,10 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     buildModeFrames();
     buildLobbyFrame();
     buildComputerControls();
+    buildTableControls();
     connectControls();
     connectComputerControls();
+    connectTableControls();
     ShowLobby();
     m_session.addObserver(this);
     connect(&m_session, &GameSession::hostStartingGame, this, &frmSingleMulti::hostStartingGame);

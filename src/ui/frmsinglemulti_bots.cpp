@@ -48,9 +48,9 @@ void frmSingleMulti::buildComputerControls() {
         cboOpponents->addItem(
             n == 1 ? QStringLiteral("1 opponent") : QStringLiteral("%1 opponents").arg(n), n);
     }
-    layout::place(cboOpponents, 2280, 555, 1440, 330);
+    layout::place(cboOpponents, 1380, 555, 1320, 330);
     cboComputerLevel = levelBox(Frame1, QStringLiteral("cboComputerLevel"));
-    layout::place(cboComputerLevel, 3825, 555, 1110, 330);
+    layout::place(cboComputerLevel, 2760, 555, 1080, 330);
     cmdPlayComputer = named(new QPushButton(QStringLiteral("Play against the computer"), Frame1),
                             QStringLiteral("cmdPlayComputer"));
     layout::place(cmdPlayComputer, 2280, 930, 2655, 345);
@@ -92,6 +92,7 @@ ComputerChoices frmSingleMulti::computerChoices() const {
     ComputerChoices choices;
     choices.opponents = cboOpponents->currentData().toInt();
     choices.level = levelOf(cboComputerLevel);
+    choices.pace = static_cast<BotPace>(cboComputerPace->currentData().toInt());
     return choices;
 }
 
@@ -100,6 +101,7 @@ void frmSingleMulti::showComputerChoices(const ComputerChoices& choices) {
     cboOpponents->setCurrentIndex(cboOpponents->findData(choices.opponents));
     showLevel(cboComputerLevel, choices.level);
     showLevel(cboSeatLevel, choices.level);
+    cboComputerPace->setCurrentIndex(cboComputerPace->findData(static_cast<int>(choices.pace)));
     m_loadingChoices = false;
 }
 
@@ -141,6 +143,7 @@ void frmSingleMulti::playAgainstComputer() {
     cmdStart->setEnabled(false);
     // On this computer only, on any free port: neither root nor a setting is needed.
     m_computerGame->prepareHost(name);
+    m_session.turns().setPlayTo(playToChoice());
     ShowMyLobbyEntry();
     if (!m_session.host()) {
         cmdServer->setEnabled(true);
@@ -156,6 +159,7 @@ bool frmSingleMulti::addComputerPlayer() {
     updateComputerControls();
     if (!cmdAddComputer->isEnabled()) return false;
     QString error;
+    m_bots->setPace(computerChoices().pace);
     if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.net().listeningPort(), nullptr,
                           &error)) {
         m_main.showMessageBox(error);

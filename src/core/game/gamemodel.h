@@ -175,6 +175,9 @@ signals:
     void moveMade(qint16 square);
     void wordPlayed(const QString& word, qint16 score);
     void turnPassed();
+    // Row k's player scored `word` for `score` points (the local player's word in every game,
+    // another player's when it arrives).
+    void wordScored(int k, const QString& word, qint16 score);
     // The definition of `word` should be looked up.
     void lookupRequested(const QString& word);
 
@@ -210,4 +213,5 @@ private:
     bool m_myTurn = false;
     qint16 m_headerColour = 6;
     QString m_headerName;
+    std::array<QString, PlayerCount> m_lastRowWord;
 };

@@ -1,0 +1,32 @@
+#include "game/colourchoice.h"
+
+#include "game/colours.h"
+
+namespace colourchoice {
+
+QString ColourName(int c) {
+    switch (c) {
+        case 1: return QStringLiteral("black");
+        case 2: return QStringLiteral("blue");
+        case 3: return QStringLiteral("olive");
+        case 4: return QStringLiteral("green");
+        case 5: return QStringLiteral("red");
+        case 6: return QStringLiteral("yellow");
+        default: return {};
+    }
+}
+
+QChar Initial(const QString& name) {
+    for (const QChar ch : name)
+        if (ch.isLetterOrNumber()) return ch.toUpper();
+    return {};
+}
+
+int NextColour(int current, const QList<int>& taken) {
+    const auto next = [](int c) { return c % 6 + 1; };
+    for (int c = next(current); c != current; c = next(c))
+        if (!taken.contains(c)) return c;
+    return next(current);
+}
+
+}  // namespace colourchoice

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+// Telling counters apart without their colour, and choosing a colour nobody else has.
+namespace colourchoice {
+
+// The name of counter colour c (1 "black" .. 6 "yellow"); empty outside 1..6.
+QString ColourName(int c);
+
+// The letter a counter of a player called `name` carries: the first letter or digit of the
+// name in upper case, or nothing (a null QChar) when the name has none.
+QChar Initial(const QString& name);
+
+// The colour a click on the counter gives after `current`: the first colour of the cycle
+// 1, 2, .. 6, 1 after `current` that no colour in `taken` is; when every other colour is taken,
+// simply the next one of the cycle.
+int NextColour(int current, const QList<int>& taken);
+
+}  // namespace colourchoice
