@@ -20,28 +20,30 @@ QColor inkFor(int colour) {
 }
 }  // namespace
 
-QPixmap Picture(int colour, QChar initial) {
+QPixmap Picture(int colour, const QString& mark) {
     QPixmap disc = pictures::CounterPicture(colour);
-    if (initial.isNull() || disc.isNull()) return disc;
+    if (mark.isEmpty() || disc.isNull()) return disc;
     static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1/%2/%3").arg(colour).arg(initial).arg(disc.devicePixelRatio());
+    const QString key =
+        QStringLiteral("%1/%2/%3").arg(colour).arg(mark).arg(disc.devicePixelRatio());
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QPainter p(&disc);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    font.setPixelSize(54);
+    font.setPixelSize(mark.size() > 1 ? 40 : 54);
     p.setFont(font);
     p.setPen(inkFor(colour));
-    p.drawText(QRectF(0, 0, 88, 88), Qt::AlignCenter, QString(initial));
+    p.drawText(QRectF(0, 0, 88, 88), Qt::AlignCenter, mark);
     p.end();
     cache.insert(key, disc);
     return disc;
 }
 
 QPixmap ForPlayer(int colour, const QString& name) {
-    return Picture(colour, colourchoice::Initial(name));
+    const QChar initial = colourchoice::Initial(name);
+    return Picture(colour, initial.isNull() ? QString() : QString(initial));
 }
 
 QString Description(int colour, const QString& name) {

@@ -7,9 +7,9 @@
 // Counters that can be told apart without their colour: the disc with its player's initial.
 namespace counterface {
 
-// The counter picture of colour 1..6 with `initial` drawn in its middle in black or white,
-// whichever stands out from the disc; the plain disc when `initial` is null.
-QPixmap Picture(int colour, QChar initial);
+// The counter picture of colour 1..6 with `mark` (one or two characters) drawn in its middle in
+// black or white, whichever stands out from the disc; the plain disc when `mark` is empty.
+QPixmap Picture(int colour, const QString& mark);
 // The counter picture for the player called `name` (the initial of the name).
 QPixmap ForPlayer(int colour, const QString& name);
 // "red counter" style words for a tooltip or an accessible name: "NAME's counter, red", or

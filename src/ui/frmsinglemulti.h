@@ -15,7 +15,6 @@
 #include "game/playto.h"
 
 class ClickablePicture;
-class QSpinBox;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -210,8 +209,6 @@ private:
     QComboBox* cboSeatLevel = nullptr;
     QPushButton* cmdAddComputer = nullptr;
     QComboBox* cboComputerPace = nullptr;
-    // "Play to" a number of points or rounds (in the lobby frame, above Start Game).
-    QCheckBox* chkPlayTo = nullptr;
-    QSpinBox* spnPlayTo = nullptr;
+    // "Play to": no end, or a number of points or rounds (below the computer players' choices).
     QComboBox* cboPlayTo = nullptr;
 };

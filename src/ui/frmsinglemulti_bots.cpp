@@ -48,12 +48,12 @@ void frmSingleMulti::buildComputerControls() {
         cboOpponents->addItem(
             n == 1 ? QStringLiteral("1 opponent") : QStringLiteral("%1 opponents").arg(n), n);
     }
-    layout::place(cboOpponents, 1380, 555, 1320, 330);
+    layout::place(cboOpponents, 1560, 555, 1410, 330);
     cboComputerLevel = levelBox(Frame1, QStringLiteral("cboComputerLevel"));
-    layout::place(cboComputerLevel, 2760, 555, 1080, 330);
+    layout::place(cboComputerLevel, 3015, 555, 945, 330);
     cmdPlayComputer = named(new QPushButton(QStringLiteral("Play against the computer"), Frame1),
                             QStringLiteral("cmdPlayComputer"));
-    layout::place(cmdPlayComputer, 2280, 930, 2655, 345);
+    layout::place(cmdPlayComputer, 2880, 930, 2055, 345);
 
     // Between the host frame and the lobby, shown with the host frame.
     cboSeatLevel = levelBox(this, QStringLiteral("cboSeatLevel"));

@@ -1,13 +1,12 @@
 // The setup dialog's table choices: the computer players' pace beside their level, "Play to"
 // above Start Game, the colour names and initials of the discs, and another game in the same
 // run keeping the previous dialog's roster and choices.
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
+#include <algorithm>
 
 #include "counterface.h"
 #include "frmsinglemulti.h"
@@ -34,27 +33,16 @@ void frmSingleMulti::buildTableControls() {
     cboComputerPace->setCurrentIndex(1);
     cboComputerPace->setToolTip(QStringLiteral("How fast the computer players move"));
     cboComputerPace->setAccessibleName(QStringLiteral("Computer players' pace"));
-    layout::place(cboComputerPace, 3900, 555, 1035, 330);
+    layout::place(cboComputerPace, 4005, 555, 930, 330);
 
-    // Between the lobby's four rows and Start Game.
-    chkPlayTo = named(new QCheckBox(QStringLiteral("Play to"), Frame4), QStringLiteral("chkPlayTo"));
-    layout::place(chkPlayTo, 120, 1440, 1020, 255);
-    spnPlayTo = named(new QSpinBox(Frame4), QStringLiteral("spnPlayTo"));
-    spnPlayTo->setRange(PlayTo::MinAmount, PlayTo::MaxAmount);
-    spnPlayTo->setValue(PlayTo::DefaultPoints);
-    spnPlayTo->setAccessibleName(QStringLiteral("Play to how many"));
-    layout::place(spnPlayTo, 1140, 1395, 960, 330);
-    cboPlayTo = named(new QComboBox(Frame4), QStringLiteral("cboPlayTo"));
-    cboPlayTo->addItem(QStringLiteral("points"), static_cast<int>(PlayTo::Goal::Points));
-    cboPlayTo->addItem(QStringLiteral("rounds"), static_cast<int>(PlayTo::Goal::Rounds));
-    cboPlayTo->setAccessibleName(QStringLiteral("Play to points or rounds"));
-    layout::place(cboPlayTo, 2160, 1395, 1200, 330);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkPlayTo, spnPlayTo, cboPlayTo})
-        w->setToolTip(QStringLiteral(
-            "A single-player game or a game against the computer ends at the end of the round "
-            "in which a player reaches this many points, or after this many rounds"));
-    spnPlayTo->setEnabled(false);
-    cboPlayTo->setEnabled(false);
+    // Below them, left of "Play against the computer": how the game ends.
+    cboPlayTo = named(new QComboBox(Frame1), QStringLiteral("cboPlayTo"));
+    cboPlayTo->setAccessibleName(QStringLiteral("Play to"));
+    cboPlayTo->setToolTip(QStringLiteral(
+        "Play to: a single-player game or a game against the computer ends at the end of the "
+        "round in which a player reaches this many points, or after this many rounds"));
+    showPlayToChoice(PlayTo{});
+    layout::place(cboPlayTo, 1380, 938, 1440, 330);
     showMyCounter();
 }
 
@@ -65,36 +53,61 @@ void frmSingleMulti::connectTableControls() {
     // The lobby's own disc cycles the colour as the one beside the name box does.
     connect(imgPlayerCounter[0], &ClickablePicture::clicked, this,
             &frmSingleMulti::onCounterClicked);
-    connect(chkPlayTo, &QCheckBox::toggled, this, [this](bool on) {
-        spnPlayTo->setEnabled(on && chkPlayTo->isEnabled());
-        cboPlayTo->setEnabled(on && chkPlayTo->isEnabled());
-        savePlayToChoice();
-    });
-    connect(spnPlayTo, &QSpinBox::valueChanged, this, &frmSingleMulti::savePlayToChoice);
     connect(cboPlayTo, &QComboBox::currentIndexChanged, this, &frmSingleMulti::savePlayToChoice);
     // Only where this copy runs every seat: before a network role is taken.
     connect(&m_session, &GameSession::lobbyChanged, this, [this] {
-        const bool free = m_context.NetworkRole == 0;
-        chkPlayTo->setEnabled(free);
-        spnPlayTo->setEnabled(free && chkPlayTo->isChecked());
-        cboPlayTo->setEnabled(free && chkPlayTo->isChecked());
+        cboPlayTo->setEnabled(m_context.NetworkRole == 0);
     });
 }
 
+namespace {
+// The item of `choice`: "No end", "100 points", "5 rounds".
+QString playToCaption(const PlayTo& choice) {
+    switch (choice.goal) {
+        case PlayTo::Goal::Points: return QStringLiteral("%1 points").arg(choice.amount);
+        case PlayTo::Goal::Rounds:
+            return choice.amount == 1 ? QStringLiteral("1 round")
+                                      : QStringLiteral("%1 rounds").arg(choice.amount);
+        case PlayTo::Goal::Endless: break;
+    }
+    return QStringLiteral("No end");
+}
+QVariant playToData(const PlayTo& choice) {
+    return QVariantList{static_cast<int>(choice.goal), choice.amount};
+}
+}  // namespace
+
 PlayTo frmSingleMulti::playToChoice() const {
     PlayTo choice;
-    if (chkPlayTo->isChecked())
-        choice.goal = static_cast<PlayTo::Goal>(cboPlayTo->currentData().toInt());
-    choice.amount = spnPlayTo->value();
+    const QVariantList data = cboPlayTo->currentData().toList();
+    if (data.size() == 2) {
+        choice.goal = static_cast<PlayTo::Goal>(data[0].toInt());
+        choice.amount = data[1].toInt();
+    }
     return choice;
 }
 
 void frmSingleMulti::showPlayToChoice(const PlayTo& choice) {
     m_loadingChoices = true;
-    chkPlayTo->setChecked(choice.goal != PlayTo::Goal::Endless);
-    if (choice.goal != PlayTo::Goal::Endless)
-        cboPlayTo->setCurrentIndex(cboPlayTo->findData(static_cast<int>(choice.goal)));
-    spnPlayTo->setValue(choice.amount);
+    cboPlayTo->clear();
+    QList<PlayTo> items{PlayTo{}};
+    for (int points : {20, 50, 100, 200}) items << PlayTo{PlayTo::Goal::Points, points};
+    for (int rounds : {3, 5, 10, 20}) items << PlayTo{PlayTo::Goal::Rounds, rounds};
+    PlayTo shown = choice;
+    if (shown.goal == PlayTo::Goal::Endless) shown.amount = PlayTo{}.amount;
+    const auto same = [&](const PlayTo& p) {
+        return p.goal == shown.goal && p.amount == shown.amount;
+    };
+    if (std::none_of(items.begin(), items.end(), same)) {
+        // An amount set in Settings.ini: offered beside the others, in its place.
+        auto at = std::find_if(items.begin(), items.end(), [&](const PlayTo& p) {
+            return p.goal == shown.goal && p.amount > shown.amount;
+        });
+        if (at == items.end() && shown.goal == PlayTo::Goal::Points) at = items.begin() + 5;
+        items.insert(at, shown);
+    }
+    for (const PlayTo& p : items) cboPlayTo->addItem(playToCaption(p), playToData(p));
+    cboPlayTo->setCurrentIndex(static_cast<int>(std::find_if(items.begin(), items.end(), same) - items.begin()));
     m_loadingChoices = false;
 }
 

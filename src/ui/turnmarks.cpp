@@ -6,6 +6,7 @@
 #include "attention.h"
 #include "boardwidgets.h"
 #include "counterface.h"
+#include "game/colourchoice.h"
 #include "frmglyphquest.h"
 #include "layout.h"
 
@@ -33,12 +34,9 @@ TurnMarks::TurnMarks(frmGlyphquest& window) : QObject(&window), m_window(window)
     GameSession& session = window.session();
     GameModel& model = window.model();
     connect(&session, &GameSession::turnHolderChanged, this, &TurnMarks::showHolder);
-    connect(&model, &GameModel::rowChanged, this, &TurnMarks::showRowFace);
-    connect(&model, &GameModel::counterChanged, this, &TurnMarks::showCounterFace);
-    for (int k = 0; k < GameModel::PlayerCount; ++k) {
-        showRowFace(k);
-        showCounterFace(k);
-    }
+    connect(&model, &GameModel::rowChanged, this, &TurnMarks::showFaces);
+    connect(&model, &GameModel::counterChanged, this, &TurnMarks::showFaces);
+    showFaces();
 }
 
 void TurnMarks::showHolder(int slot) {
@@ -58,23 +56,38 @@ void TurnMarks::showHolder(int slot) {
         attention::TurnBegins(&m_window);
 }
 
-void TurnMarks::showRowFace(int k) {
-    const PlayerRow& row = m_window.model().row(k);
-    QLabel* disc = m_window.imgPlayerCounter[static_cast<std::size_t>(k)];
-    disc->setPixmap(counterface::ForPlayer(row.colour, row.name));
-    const QString words = counterface::Description(row.colour, row.name);
-    disc->setToolTip(words);
-    disc->setAccessibleName(words);
-    showCounterFace(k);  // the board counter carries the same initial
-}
+void TurnMarks::showFaces() {
+    const GameModel& model = m_window.model();
+    QStringList rowNames;
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const QString& name = model.row(k).name;
+        // A player who left leaves its counter with its mark.
+        if (!name.isEmpty()) m_counterNames[static_cast<std::size_t>(k)] = name;
+        rowNames << name;
+    }
+    QStringList counterNames;
+    for (const QString& name : m_counterNames) counterNames << name;
+    // Before a network game the rows show placeholders: only players on the board count.
+    QStringList inGame;
+    for (int k = 0; k < GameModel::PlayerCount; ++k)
+        inGame << (k == 0 || model.counter(k).visible ? counterNames[k] : QString());
+    const QStringList marks = colourchoice::CounterMarks(inGame);
+    const QStringList rowMarks = colourchoice::CounterMarks(rowNames);
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const PlayerRow& row = model.row(k);
+        QLabel* disc = m_window.imgPlayerCounter[i];
+        const QString& rowMark = model.counter(k).visible ? marks[k] : rowMarks[k];
+        disc->setPixmap(counterface::Picture(row.colour, row.name.isEmpty() ? QString() : rowMark));
+        const QString rowWords = counterface::Description(row.colour, row.name);
+        disc->setToolTip(rowWords);
+        disc->setAccessibleName(rowWords);
 
-void TurnMarks::showCounterFace(int k) {
-    const Counter& c = m_window.model().counter(k);
-    QString& name = m_counterNames[static_cast<std::size_t>(k)];
-    if (!m_window.model().row(k).name.isEmpty()) name = m_window.model().row(k).name;
-    QLabel* counter = m_window.imgCounter[static_cast<std::size_t>(k)];
-    counter->setPixmap(counterface::ForPlayer(c.colour, name));
-    const QString words = counterface::Description(c.colour, name);
-    counter->setToolTip(words);
-    counter->setAccessibleName(words);
+        const Counter& c = model.counter(k);
+        QLabel* counter = m_window.imgCounter[i];
+        counter->setPixmap(counterface::Picture(c.colour, marks[k].isEmpty() ? rowMarks[k] : marks[k]));
+        const QString words = counterface::Description(c.colour, counterNames[k]);
+        counter->setToolTip(words);
+        counter->setAccessibleName(words);
+    }
 }

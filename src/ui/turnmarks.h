@@ -23,8 +23,7 @@ public:
 
 private:
     void showHolder(int slot);
-    void showRowFace(int k);
-    void showCounterFace(int k);
+    void showFaces();
 
     frmGlyphquest& m_window;
     std::array<QFrame*, GameModel::PlayerCount> m_frames{};

@@ -44,9 +44,11 @@ private slots:
         };
         qobject_cast<QLineEdit*>(find("txtPlayerName"))->setText(QStringLiteral("Hal"));
         qobject_cast<QComboBox*>(find("cboOpponents"))->setCurrentIndex(1);  // two
-        qobject_cast<QCheckBox*>(find("chkPlayTo"))->setChecked(true);
-        qobject_cast<QComboBox*>(find("cboPlayTo"))->setCurrentIndex(0);  // points
-        qobject_cast<QSpinBox*>(find("spnPlayTo"))->setValue(3);
+        // Play to 3 points, as kept in Settings.ini.
+        QVERIFY((PlayTo{PlayTo::Goal::Points, 3}).Save(game.context().settingsPath()));
+        game.setup().showPlayToChoice(PlayTo::Load(game.context().settingsPath()));
+        QCOMPARE(qobject_cast<QComboBox*>(find("cboPlayTo"))->currentText(),
+                 QStringLiteral("3 points"));
         GameSession& s = game.session();
         QSignalSpy over(&s, &GameSession::gameOver);
         QList<int> holders;

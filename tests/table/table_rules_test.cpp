@@ -47,6 +47,10 @@ private slots:
         QCOMPARE(colourchoice::Initial(QStringLiteral("éva")), QChar(u'É'));
         QVERIFY(colourchoice::Initial(QStringLiteral("--")).isNull());
         QVERIFY(colourchoice::Initial(QString()).isNull());
+        // Two players with one initial are told apart by the end of their names.
+        QCOMPARE(colourchoice::CounterMarks({"Hal", "Computer 1", "Computer 2", ""}),
+                 (QStringList{"H", "C1", "C2", ""}));
+        QCOMPARE(colourchoice::CounterMarks({"ann", "Bob", "cy"}), (QStringList{"A", "B", "C"}));
     }
 
     void standingsRankByTotalAndShareEqualRanks() {

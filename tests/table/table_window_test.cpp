@@ -310,10 +310,17 @@ private slots:
     void aGameToRoundsEndsInTheStandingsAndANewGame() {
         Copy c;
         QVERIFY(c.loaded);
-        // Play to 2 rounds; the choice is kept in Settings.ini.
-        c.setupControl<QCheckBox>("chkPlayTo")->setChecked(true);
-        c.setupControl<QComboBox>("cboPlayTo")->setCurrentIndex(1);  // rounds
-        c.setupControl<QSpinBox>("spnPlayTo")->setValue(2);
+        // Play to 2 rounds (an amount set in Settings.ini); the choice is kept there.
+        auto* playTo = c.setupControl<QComboBox>("cboPlayTo");
+        QCOMPARE(playTo->currentText(), QStringLiteral("No end"));  // as designed
+        PlayTo two{PlayTo::Goal::Rounds, 2};
+        QVERIFY(two.Save(c.game->context().settingsPath()));
+        c.game->setup().showPlayToChoice(PlayTo::Load(c.game->context().settingsPath()));
+        QCOMPARE(playTo->currentText(), QStringLiteral("2 rounds"));
+        QCOMPARE(playTo->itemText(playTo->currentIndex() + 1), QStringLiteral("3 rounds"));
+        playTo->setCurrentIndex(playTo->findText(QStringLiteral("5 rounds")));
+        QCOMPARE(PlayTo::Load(c.game->context().settingsPath()).amount, 5);
+        playTo->setCurrentIndex(playTo->findText(QStringLiteral("2 rounds")));
         c.setupControl<QComboBox>("cboComputerPace")->setCurrentIndex(2);  // fast
         QCOMPARE(PlayTo::Load(c.game->context().settingsPath()).goal, PlayTo::Goal::Rounds);
         c.setupControl<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Ann"));

@@ -22,6 +22,28 @@ QChar Initial(const QString& name) {
     return {};
 }
 
+QStringList CounterMarks(const QStringList& names) {
+    QStringList marks;
+    for (const QString& name : names) {
+        const QChar initial = Initial(name);
+        marks << (initial.isNull() ? QString() : QString(initial));
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (marks[i].isEmpty()) continue;
+        bool shared = false;
+        for (qsizetype j = 0; j < names.size(); ++j)
+            shared = shared || (j != i && names[j] != names[i] && Initial(names[j]) == marks[i][0]);
+        if (!shared) continue;
+        for (qsizetype k = names[i].size() - 1; k > 0; --k) {
+            if (names[i][k].isLetterOrNumber()) {
+                marks[i] += names[i][k].toUpper();
+                break;
+            }
+        }
+    }
+    return marks;
+}
+
 int NextColour(int current, const QList<int>& taken) {
     const auto next = [](int c) { return c % 6 + 1; };
     for (int c = next(current); c != current; c = next(c))
