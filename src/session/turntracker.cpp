@@ -95,7 +95,7 @@ void TurnTracker::refresh() {
     for (const SeatScore& s : scores()) totals << s.total;
     if (!m_playTo.reached(m_rounds, totals)) return;
     m_over = true;
-    model.EnableDice(false);  // nobody plays on
+    model.RestDice();  // nobody plays on
     setHolder(Nobody);
     emit gameOver();
 }

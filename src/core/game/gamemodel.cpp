@@ -130,6 +130,12 @@ void GameModel::EnableDice(bool enabled) {
     emit diceChanged();
 }
 
+void GameModel::RestDice() {
+    m_dice.faces.fill(DieFace::Plain);
+    ClearHighlights();
+    EnableDice(false);
+}
+
 void GameModel::HighlightMoveTargets(int n) {
     const int p = m_counters[0].position;
     ClearHighlights();

@@ -91,6 +91,8 @@ public:
     void HighlightDice();
     // Enables or disables all five dice.
     void EnableDice(bool enabled);
+    // The game is over: the dice rest, plain and disabled, and no square is a target.
+    void RestDice();
     // Highlights the squares n forward and n backward of the local counter.
     void HighlightMoveTargets(int n);
     // After a die is used: the next die's targets, or the end of the movement phase.
