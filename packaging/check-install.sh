@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a DESTDIR whose path holds spaces and checks that every file is in
-# its place, that the desktop validators accept what was installed, and that the installed
-# programs answer --help and --version.
+# its place, that the desktop validators accept what was installed, that the copyright file
+# is machine-readable, and that the installed programs answer --help (within 80 columns)
+# and --version.
 set -euo pipefail
 IFS=',' read -ra programs <<<"${PROGRAMS}"
 IFS=',' read -ra man_pages <<<"${MAN_PAGES}"
@@ -16,9 +17,10 @@ root="${dest}${prefix}"
 
 fail=0
 expect() { [ -e "$1" ] || { echo "missing: ${1#"${dest}"}"; fail=1; }; }
+games="${root}/${PROGRAM_DIR}"
 for p in "${programs[@]}"; do
-  expect "${root}/bin/${p}"
-  [ -x "${root}/bin/${p}" ] || { echo "not executable: bin/${p}"; fail=1; }
+  expect "${games}/${p}"
+  [ -x "${games}/${p}" ] || { echo "not executable: ${PROGRAM_DIR}/${p}"; fail=1; }
 done
 expect "${root}/share/glyphquest/dictionary.dic"
 expect "${root}/share/applications/${APP_ID}.desktop"
@@ -26,6 +28,7 @@ expect "${root}/share/metainfo/${APP_ID}.metainfo.xml"
 for s in "${icon_sizes[@]}"; do expect "${root}/share/icons/hicolor/${s}x${s}/apps/${APP_ID}.png"; done
 for m in "${man_pages[@]}"; do expect "${root}/share/man/man6/${m}.6.gz"; done
 expect "${root}/share/doc/glyphquest/copyright"
+expect "${root}/share/doc/glyphquest/changelog.Debian.gz"
 cmp -s "${BUILD}/bin/dictionary.dic" "${root}/share/glyphquest/dictionary.dic" ||
   { echo "dictionary.dic differs from the build's"; fail=1; }
 grep -q "UK Advanced Cryptics Dictionary" "${root}/share/doc/glyphquest/copyright" ||
@@ -33,15 +36,43 @@ grep -q "UK Advanced Cryptics Dictionary" "${root}/share/doc/glyphquest/copyrigh
 grep -q "WordNet 3.0 Copyright 2006 by Princeton University" "${root}/share/doc/glyphquest/copyright" ||
   { echo "copyright lacks the WordNet notice"; fail=1; }
 # Nothing but the game's own files: no tests, benchmarks or build tools.
-unexpected="$(cd "${root}/bin" && ls | grep -v -x -F "$(printf '%s\n' "${programs[@]}")" || true)"
+[ ! -e "${root}/bin" ] || { echo "programs in bin/ as well"; fail=1; }
+unexpected="$(cd "${games}" && ls | grep -v -x -F "$(printf '%s\n' "${programs[@]}")" || true)"
 [ -z "${unexpected}" ] || { echo "unexpected programs: ${unexpected}"; fail=1; }
 
 desktop-file-validate "${root}/share/applications/${APP_ID}.desktop" || fail=1
-appstreamcli validate --no-net --explain "${root}/share/metainfo/${APP_ID}.metainfo.xml" || fail=1
+appstreamcli validate --no-net --pedantic --explain "${root}/share/metainfo/${APP_ID}.metainfo.xml" ||
+  fail=1
+for p in "${programs[@]}"; do
+  grep -q "<binary>${p}</binary>" "${root}/share/metainfo/${APP_ID}.metainfo.xml" ||
+    { echo "metainfo does not provide ${p}"; fail=1; }
+done
+grep -q -i "computer opponents" "${root}/share/metainfo/${APP_ID}.metainfo.xml" ||
+  { echo "metainfo does not mention computer opponents"; fail=1; }
+
+# The copyright file in Debian's machine-readable format, parsed strictly.
+/usr/bin/python3 - "${root}/share/doc/glyphquest/copyright" <<'PY' || fail=1
+import sys
+from debian import copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    c = copyright.Copyright(f, strict=True)
+files = [p.files for p in c.all_files_paragraphs()]
+assert ("*",) in files, files
+assert ("usr/share/glyphquest/dictionary.dic",) in files, files
+for p in c.all_files_paragraphs():
+    assert p.copyright and p.license and p.license.synopsis, p.files
+PY
 
 for s in "${icon_sizes[@]}"; do
   file "${root}/share/icons/hicolor/${s}x${s}/apps/${APP_ID}.png" | grep -q "${s} x ${s}" ||
     { echo "icon ${s}x${s} has the wrong size"; fail=1; }
+done
+# The man pages tell how to play against the computer, by the dialog's own captions.
+for m in glyphquest glyphbot; do
+  page="$(gzip -dc "${root}/share/man/man6/${m}.6.gz" | tr '\n' ' ')"
+  for caption in "Play against the computer" "Add computer player"; do
+    grep -q "${caption}" <<<"${page}" || { echo "man page ${m} lacks \"${caption}\""; fail=1; }
+  done
 done
 if command -v groff >/dev/null; then
   for m in "${man_pages[@]}"; do
@@ -51,12 +82,14 @@ if command -v groff >/dev/null; then
 fi
 
 for p in "${programs[@]}"; do
-  help="$("${root}/bin/${p}" --help)" || { echo "${p} --help failed"; fail=1; }
+  help="$("${games}/${p}" --help)" || { echo "${p} --help failed"; fail=1; }
   grep -q "Usage: ${p}" <<<"${help}" || { echo "${p} --help: no usage line"; fail=1; }
-  version="$("${root}/bin/${p}" --version)" || { echo "${p} --version failed"; fail=1; }
+  wide="$(awk 'length($0) > 80' <<<"${help}")"
+  [ -z "${wide}" ] || { echo "${p} --help: lines past 80 columns:"; echo "${wide}"; fail=1; }
+  version="$("${games}/${p}" --version)" || { echo "${p} --version failed"; fail=1; }
   grep -q "^${p} ${VERSION}" <<<"${version}" || { echo "${p} --version: ${version}"; fail=1; }
 done
-if "${root}/bin/glyphquest" --no-such-option >/dev/null 2>&1; then
+if "${games}/glyphquest" --no-such-option >/dev/null 2>&1; then
   echo "glyphquest accepted an unknown option"; fail=1
 fi
 

@@ -4,13 +4,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev
+  qt6-base-dev libcurl4-openssl-dev
+  libmicrohttpd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican-huge wbritish-huge wcanadian-huge
   wordnet-base
   fonts-liberation fonts-comic-neue
   xvfb xdotool imagemagick
-  desktop-file-utils appstream dpkg-dev file groff-base
+  desktop-file-utils appstream dpkg-dev file groff-base lintian python3-debian
 )
 
 missing=()

@@ -50,6 +50,14 @@ double medianOf(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+double rssMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 // Plain load, and load with the index built, in turn in every iteration so both see the
@@ -220,5 +228,47 @@ BENCHMARK(BM_Strength)
     ->Args({static_cast<int>(BotLevel::Hard), 50})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// One long self-played game of the hard level: the process's RSS and the racks its search
+// remembers at turns 10, 100, 200, ... and at the end, the most it remembered at any move,
+// and the points per turn over the game.
+void BM_HardLongGameMemory(benchmark::State& state) {
+    Loaded& l = Loaded::get();
+    if (!l.ok) {
+        state.SkipWithError("no compiled word list");
+        return;
+    }
+    const int turns = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        GameContext ctx;
+        ctx.random = std::make_shared<TwisterRandom>(77);
+        GameModel model(ctx);
+        model.wordList().loadFile(dictionaryPath, nullptr);
+        BotBrain brain(l.index, BotLevel::Hard, std::make_shared<TwisterRandom>(78));
+        BotPlayer player(brain);
+        model.StartSinglePlayerGame(2, QStringLiteral("Bench"));
+        int played = 0;
+        std::size_t mostRacks = 0;
+        const auto watch = [&](const SelfPlayStep&) {
+            mostRacks = std::max(mostRacks, brain.rememberedRacks());
+        };
+        while (played < turns) {
+            const int step = played < 10 ? 10 - played : 100 - played % 100;
+            const int done = SelfPlayTurns(model, player, std::min(step, turns - played), watch);
+            if (done == 0) break;
+            played += done;
+            if (played == 10 || played % 100 == 0) {
+                const std::string at = std::to_string(played);
+                state.counters["rss_at_" + at + "_MB"] = rssMegabytes();
+                state.counters["racks_at_" + at] = static_cast<double>(brain.rememberedRacks());
+            }
+        }
+        state.counters["turns"] = played;
+        state.counters["racks_most"] = static_cast<double>(mostRacks);
+        state.counters["points_per_turn"] = model.row(0).total / std::max(1.0, played * 1.0);
+        state.counters["rss_at_end_MB"] = rssMegabytes();
+    }
+}
+BENCHMARK(BM_HardLongGameMemory)->Arg(400)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

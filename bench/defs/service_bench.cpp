@@ -1,16 +1,16 @@
 // The definitions service on loopback: one lookup, and the time from launch to serving.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -106,6 +106,15 @@ int Connect(int port) {
     return fd;
 }
 
+// Room for the held-open connections' descriptors in this process.
+void RaiseDescriptorLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
 // Whether the server has closed `fd` (data it sent is read and dropped).
 bool ClosedByServer(int fd) {
     pollfd p{fd, POLLIN, 0};
@@ -166,11 +175,13 @@ private:
     std::thread m_thread;
 };
 
-// One lookup's time while range(0) hostile clients hang on (range(1): 0 idle, 1 dripping).
+// One lookup's time while range(0) hostile clients hang on (range(1): 0 idle, 1 dripping;
+// 1,000 idle ones: connections held open).
 // Lookups are spaced 250 ms apart, so a run spans several of the service's request deadlines.
 // A lookup that is not answered within 10 s counts 10 s. Counters: the slowest lookup and the
 // share of lookups the game (which waits 4 s) would have given up on.
 void BM_LookupUnderHostileClients(benchmark::State& state) {
+    RaiseDescriptorLimit();
     QProcess service;
     const QString host = StartService(service);
     if (host.isEmpty()) {
@@ -207,6 +218,7 @@ BENCHMARK(BM_LookupUnderHostileClients)
     ->ArgNames({"clients", "drip"})
     ->Args({200, 0})
     ->Args({200, 1})
+    ->Args({1000, 0})
     ->UseManualTime()
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);

@@ -90,7 +90,7 @@ struct UiCopy {
         game->main().setMessageBoxHandler([this](const QString&) { ++boxes; });
         QObject::connect(&game->main(), &frmGlyphquest::programEnded, [this] { ended = true; });
         GameContext& ctx = game->context();
-        ctx.NetworkRole = role;
+        ctx.NetworkRole = static_cast<NetworkRole>(role);
         ctx.MyPlayerName = name;
         ctx.MyCounterColour = counter;
         game->setup().lobby().setName(0, name);

@@ -51,8 +51,8 @@ struct BoardHooks : NetGameHooks {
     void RequestLookup(const QString&) override {}
     void AddPlayerWord(int, const QString&) override {}
     void ShowPlayerWordScore(int, qint16) override {}
-    int PlayerScore(int) override { return 0; }
-    void SetPlayerScore(int, qint16) override {}
+    ScoreTotal PlayerScore(int) override { return 0; }
+    void SetPlayerScore(int, ScoreTotal) override {}
     void HighlightDice() override {}
     void SetMyTurn(bool) override {}
     int LocalTurns() override { return 1; }
@@ -73,7 +73,7 @@ struct Copy {
     BoardHooks hooks;
     NetLink link{ctx};
     Copy(const QString& name, qint16 role, int pausePasses) {
-        ctx.NetworkRole = role;
+        ctx.NetworkRole = static_cast<NetworkRole>(role);
         ctx.MyPlayerName = name;
         lobby.setName(0, name);
         link.setHooks(&hooks);

@@ -2,12 +2,12 @@
 
 #include <sys/prctl.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTcpSocket>
-#include <QThread>
 #include <csignal>
+
+#include "setup/hostport.h"
 
 namespace {
 
@@ -18,23 +18,26 @@ struct LoopbackHost {
 
 // "127.0.0.1:8466", "localhost:8466" or "[::1]:8466"; nullopt for any other host.
 std::optional<LoopbackHost> loopbackHost(const QString& text) {
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    if (colon <= 0) return std::nullopt;
-    QString host = text.left(colon);
-    bool ok = false;
-    const uint port = text.mid(colon + 1).toUInt(&ok);
-    if (!ok || port == 0 || port > 65535) return std::nullopt;
-    if (host == QLatin1String("[::1]")) host = QStringLiteral("::1");
-    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("localhost") &&
-        host != QLatin1String("::1")) {
+    const hostport::Parsed parsed = hostport::Parse(text);
+    if (!parsed.address || !parsed.address->port || !parsed.address->isLoopback()) {
         return std::nullopt;
     }
-    return LoopbackHost{host, static_cast<quint16>(port)};
+    return LoopbackHost{parsed.address->host, *parsed.address->port};
+}
+
+QString NoMeanings() {
+    return QStringLiteral(
+        " Words are checked as usual, but the Dictionary panel cannot show their "
+        "meanings.");
 }
 
 }  // namespace
 
-OwnDefinitionService::OwnDefinitionService(QObject* parent) : QObject(parent) {}
+OwnDefinitionService::OwnDefinitionService(QObject* parent) : QObject(parent) {
+    m_startLimit.setSingleShot(true);
+    connect(&m_startLimit, &QTimer::timeout, this,
+            [this] { giveUp(QStringLiteral("it did not answer in time")); });
+}
 
 OwnDefinitionService::~OwnDefinitionService() { Stop(); }
 
@@ -51,38 +54,72 @@ QString OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const
     const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
     if (!target || Answers(target->host, target->port, 500)) return {};
     const QString where = target->host + QLatin1Char(':') + QString::number(target->port);
-    const QString noMeanings = QStringLiteral(
-        " Words are checked as usual, but the Dictionary panel cannot show their "
-        "meanings.");
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) {
         return QStringLiteral(
                    "Nothing answers at %1 and the definitions service %2 was not "
                    "found.")
                    .arg(where, QDir::toNativeSeparators(program)) +
-               noMeanings;
+               NoMeanings();
     }
     Stop();
+    m_program = program;
+    m_where = where;
+    m_said.clear();
+    m_listening = false;
+    const quint64 generation = ++m_generation;
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The service ends with the game even when the game itself is killed.
     m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    connect(m_process.get(), &QProcess::readyReadStandardOutput, this,
+            &OwnDefinitionService::readOutput);
+    // Reported from the event loop, never from inside the process's own signal.
+    const auto ended = [this, generation] {
+        if (generation != m_generation || !m_process || m_listening) return;
+        giveUp(QStringLiteral("it ended at once (%1)").arg(m_process->errorString()));
+    };
+    connect(m_process.get(), &QProcess::finished, this, ended, Qt::QueuedConnection);
+    connect(m_process.get(), &QProcess::errorOccurred, this,
+            [ended](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) ended();
+            },
+            Qt::QueuedConnection);
     m_process->start(program, {QStringLiteral("--port"), QString::number(target->port)});
-    const QDeadlineTimer deadline(waitMs);
-    QByteArray said;
-    while (!deadline.hasExpired() && m_process->state() != QProcess::NotRunning) {
-        m_process->waitForReadyRead(50);
-        said += m_process->readAllStandardOutput();
-        if (said.contains("listening on")) return {};
+    m_startLimit.start(waitMs);
+    return {};
+}
+
+bool OwnDefinitionService::WaitUntilListening(QDeadlineTimer deadline) {
+    while (m_process && !m_listening && m_process->state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        const qint64 left = deadline.isForever() ? 50 : qMin<qint64>(deadline.remainingTime(), 50);
+        m_process->waitForReadyRead(static_cast<int>(left));
+        readOutput();
     }
-    const QString detail =
-        m_process->state() == QProcess::NotRunning
-            ? QStringLiteral("it ended at once (%1)").arg(m_process->errorString())
-            : QStringLiteral("it did not answer in time");
+    return !m_process || m_listening;
+}
+
+void OwnDefinitionService::readOutput() {
+    if (!m_process) return;
+    const QByteArray said = m_process->readAllStandardOutput();
+    if (m_listening) return;
+    m_said += said;
+    if (m_said.contains("listening on")) {
+        m_listening = true;
+        m_said.clear();
+        m_startLimit.stop();
+    }
+}
+
+void OwnDefinitionService::giveUp(const QString& detail) {
+    if (!m_process || m_listening) return;
+    const QString message =
+        QStringLiteral("The definitions service %1 could not be started at %2: %3.")
+            .arg(QDir::toNativeSeparators(m_program), m_where, detail) +
+        NoMeanings();
     Stop();
-    return QStringLiteral("The definitions service %1 could not be started at %2: %3.")
-               .arg(QDir::toNativeSeparators(program), where, detail) +
-           noMeanings;
+    emit failed(message);
 }
 
 bool OwnDefinitionService::running() const {
@@ -90,7 +127,9 @@ bool OwnDefinitionService::running() const {
 }
 
 void OwnDefinitionService::Stop() {
+    m_startLimit.stop();
     if (!m_process) return;
+    m_process->disconnect(this);
     if (m_process->state() != QProcess::NotRunning) {
         m_process->terminate();
         if (!m_process->waitForFinished(3000)) {

@@ -44,12 +44,21 @@ bool GameStart::Load() {
         m_options.definitionsProgram.isEmpty()
             ? QDir::cleanPath(m_options.programDir) + QStringLiteral("/glyphdefs")
             : m_options.definitionsProgram;
-    const DefinitionLookup lookup(m_game->context());
+    // The service starts while the game loads; a lookup made before it listens waits for it.
+    DefinitionLookup& lookup = m_game->main().lookup();
+    lookup.setServiceWait(
+        [this](QDeadlineTimer deadline) { m_definitions.WaitUntilListening(deadline); });
+    QObject::connect(&m_definitions, &OwnDefinitionService::failed, &m_game->main(),
+                     [this](const QString& problem) {
+                         m_notices << problem;
+                         if (m_loaded) m_game->main().AddHistory(problem, StatusColour, true, false);
+                     });
     if (QString problem = m_definitions.StartIfNeeded(lookup.DefinitionHost(), program);
         !problem.isEmpty()) {
         m_notices << problem;
     }
     if (!m_game->Load()) return false;
+    m_loaded = true;
     for (const QString& notice : m_notices) {
         m_game->main().AddHistory(notice, StatusColour, true, false);
     }

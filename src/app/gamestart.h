@@ -27,15 +27,16 @@ public:
     // Stops the definitions service the game started.
     ~GameStart();
 
-    // Loads the game (the setup dialog, then the main window) and shows every notice in the
-    // message history. False when the main window could not load.
+    // Starts the game's own definitions service when needed (without waiting for it), loads
+    // the game (the setup dialog, then the main window) and shows every notice in the message
+    // history, later ones as they come. False when the main window could not load.
     bool Load();
 
     GameCopy& game() { return *m_game; }
     const GamePaths& paths() const { return m_paths; }
     OwnDefinitionService& definitions() { return m_definitions; }
     // What the player is told at the start (a settings folder that cannot be written, a
-    // definitions service that could not be started), each a full sentence.
+    // definitions service that could not be started), each a full sentence, in the order told.
     const QStringList& notices() const { return m_notices; }
 
 private:
@@ -44,4 +45,5 @@ private:
     OwnDefinitionService m_definitions;
     std::unique_ptr<GameCopy> m_game;
     QStringList m_notices;
+    bool m_loaded = false;
 };

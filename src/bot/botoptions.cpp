@@ -3,42 +3,15 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-bool SplitHostAddress(const QString& text, QString* address, std::optional<quint16>* port) {
-    QString host = text.trimmed();
-    QString portText;
-    if (host.startsWith(QLatin1Char('['))) {
-        const qsizetype close = host.indexOf(QLatin1Char(']'));
-        if (close < 0) return false;
-        const QString rest = host.mid(close + 1);
-        if (!rest.isEmpty()) {
-            if (!rest.startsWith(QLatin1Char(':'))) return false;
-            portText = rest.mid(1);
-            if (portText.isEmpty()) return false;
-        }
-        host = host.mid(1, close - 1);
-    } else if (host.count(QLatin1Char(':')) == 1) {
-        const qsizetype colon = host.indexOf(QLatin1Char(':'));
-        portText = host.mid(colon + 1);
-        if (portText.isEmpty()) return false;
-        host = host.left(colon);
-    }
-    if (host.isEmpty()) return false;
-    *address = host;
-    *port = std::nullopt;
-    if (!portText.isEmpty()) {
-        bool ok = false;
-        const uint value = portText.toUInt(&ok);
-        if (!ok || value < 1 || value > 65535) return false;
-        *port = static_cast<quint16>(value);
-    }
-    return true;
-}
+#include "setup/hostport.h"
 
 BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "A computer player for Glyphquest: joins a hosted game as a joining player does and "
-        "plays its turns."));
+        "A computer player for Glyphquest: joins a hosted game as a joining player does\n"
+        "and plays its turns. It reads dictionary.dic beside itself in a build tree or a\n"
+        "portable folder, else from PREFIX/share/glyphquest (/usr/share/glyphquest).\n"
+        "Without :PORT it joins on Port in [Network] of the game's Settings.ini, or 101."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption host({QStringLiteral("host")},
@@ -66,7 +39,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         result.error = parser.errorText();
         return result;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // The usage line names the program, not the path it was started by.
         QString text = parser.helpText();
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
@@ -87,11 +60,13 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     BotOptions options;
-    if (!parser.isSet(host) ||
-        !SplitHostAddress(parser.value(host), &options.address, &options.port)) {
+    const hostport::Parsed address = hostport::Parse(parser.value(host).trimmed());
+    if (!parser.isSet(host) || !address.address) {
         result.error = QStringLiteral("--host needs ADDRESS or ADDRESS:PORT (port 1..65535).");
         return result;
     }
+    options.address = address.address->host;
+    options.port = address.address->port;
     options.name = parser.value(name);
     if (options.name.trimmed().isEmpty()) {
         result.error = QStringLiteral("--name needs the player's name.");

@@ -27,7 +27,3 @@ struct BotCommandLine {
 
 // Reads glyphbot's arguments (arguments[0] is the program).
 BotCommandLine ParseBotCommandLine(const QStringList& arguments);
-
-// Splits "ADDRESS[:PORT]" ("[v6]:PORT" and a bare IPv6 address included). False when the port
-// is not a number 1..65535 or the address is empty.
-bool SplitHostAddress(const QString& text, QString* address, std::optional<quint16>* port);

@@ -18,10 +18,17 @@ std::shared_ptr<RandomSource> randomFor(const std::optional<quint64>& seed, quin
 
 }  // namespace
 
-BotSeat::BotSeat(const QString& programDir, const BotOptions& options, QObject* parent)
+BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
+                 std::optional<GamePaths> paths, QObject* parent)
     : QObject(parent), m_options(options) {
-    m_session = std::make_unique<GameSession>(programDir, randomFor(options.seed, 1));
-    m_session->addObserver(this);
+    m_session =
+        std::make_unique<GameSession>(programDir, randomFor(options.seed, 1), std::move(paths));
+    GameSession* session = m_session.get();
+    connect(session, &GameSession::historyLine, this,
+            [this](const QString& text, ColourValue colour) { historyLine(text, colour); });
+    connect(session, &GameSession::messageBox, this, &BotSeat::showMessageBox);
+    connect(session, &GameSession::receiveError, this, &BotSeat::showReceiveError);
+    connect(session, &GameSession::joinEnabled, this, &BotSeat::setJoinEnabled);
     m_brain = std::make_unique<BotBrain>(m_index, options.level, randomFor(options.seed, 2));
     m_player = std::make_unique<BotPlayer>(*m_brain);
     m_log = [](const QString& line) {
@@ -39,7 +46,10 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options, QObject* 
     });
 }
 
-BotSeat::~BotSeat() { m_session->removeObserver(this); }
+BotSeat::~BotSeat() {
+    // The session outlives this object's other members while it closes.
+    disconnect(m_session.get(), nullptr, this, nullptr);
+}
 
 void BotSeat::setThrowObserver(std::function<void(const Dice&)> observer) {
     m_player->setThrowObserver(std::move(observer));
@@ -48,7 +58,7 @@ void BotSeat::setThrowObserver(std::function<void(const Dice&)> observer) {
 bool BotSeat::start(QString* error) {
     if (!m_session->loadWordList(error)) return false;
     m_index.build(m_session->model().wordList());
-    const quint16 port = m_options.port ? *m_options.port : m_session->net().port();
+    const quint16 port = m_options.port ? *m_options.port : m_session->port();
     if (!m_session->joinGame(m_options.address, port, m_options.name, m_options.colour)) {
         if (error) *error = QStringLiteral("The game could not be joined.");
         return false;
@@ -114,7 +124,7 @@ bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepte
     return false;
 }
 
-void BotSeat::historyLine(const QString& text, ColourValue colour, bool, bool) {
+void BotSeat::historyLine(const QString& text, ColourValue colour) {
     // A received frame whose keyword the game does not know is ignored, as a joining copy
     // ignores it; the bot says so.
     if (colour != ReceivedTraceColour) return;
@@ -136,4 +146,3 @@ void BotSeat::setJoinEnabled(bool enabled) {
     log(QStringLiteral("joined the game at %1 as %2").arg(m_options.address, m_options.name));
 }
 
-void BotSeat::endOfProgram() {}

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bot/botbrain.h"
@@ -12,6 +13,7 @@
 #include "bot/wordindex.h"
 #include "botoptions.h"
 #include "gamesession.h"
+#include "setup/paths.h"
 
 // One move the computer player made, for whoever checks it: where the counter stood, the
 // throw and the die it played, where it went and whether the game took it.
@@ -31,11 +33,13 @@ bool PerformBotAction(GameSession& session, const BotAction& action, bool* moveA
 // A computer player in a seat of its own: a GameSession that joins a hosted game exactly as
 // a joining copy does, played by a BotPlayer through the session's commands, one action at
 // a time with a pause between moves.
-class BotSeat : public QObject, private SeatObserver {
+class BotSeat : public QObject {
     Q_OBJECT
 public:
-    // A seat whose files (dictionary.dic, Settings.ini) are in `programDir`.
-    BotSeat(const QString& programDir, const BotOptions& options, QObject* parent = nullptr);
+    // A seat whose files (dictionary.dic, Settings.ini) are in `programDir`, or where `paths`
+    // says when given.
+    BotSeat(const QString& programDir, const BotOptions& options,
+            std::optional<GamePaths> paths = std::nullopt, QObject* parent = nullptr);
     ~BotSeat() override;
 
     // Loads the word list, builds its index and joins the host. False with the reason.
@@ -65,13 +69,11 @@ private:
     void schedule(int ms);
     void log(const QString& line);
 
-    // SeatObserver: what a window would show goes to the log.
-    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic) override;
-    void showMessageBox(const QString& text) override;
-    void showReceiveError(const QString& step, const QString& description,
-                          const QString& raw) override;
-    void setJoinEnabled(bool enabled) override;
-    void endOfProgram() override;
+    // What a window would show goes to the log.
+    void historyLine(const QString& text, ColourValue colour);
+    void showMessageBox(const QString& text);
+    void showReceiveError(const QString& step, const QString& description, const QString& raw);
+    void setJoinEnabled(bool enabled);
 
     BotOptions m_options;
     std::unique_ptr<GameSession> m_session;

@@ -10,6 +10,7 @@
 #include "botoptions.h"
 #include "botseat.h"
 #include "netlink.h"
+#include "setup/paths.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    BotSeat seat(QCoreApplication::applicationDirPath(), *line.options);
+    // The word list and the settings are where the game finds its own.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    BotSeat seat(programDir, *line.options,
+                 GamePaths::Resolve(programDir, PathEnvironment::System()));
     QString error;
     if (!seat.start(&error)) {
         std::fprintf(stderr, "glyphbot: %s\n", error.toLocal8Bit().constData());
@@ -69,7 +73,7 @@ int main(int argc, char* argv[]) {
         if (seat.welcomed()) return;
         std::fprintf(stderr, "glyphbot: no game answered at %s port %u\n",
                      line.options->address.toLocal8Bit().constData(),
-                     unsigned{seat.session().net().port()});
+                     unsigned{seat.session().port()});
         QCoreApplication::exit(1);
     });
     return app.exec();

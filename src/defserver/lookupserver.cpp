@@ -1,92 +1,208 @@
 #include "lookupserver.h"
 
 #include <arpa/inet.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
-#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
-
-struct LookupServer::Connection {
-    enum class Phase { Request, Answer, Drain };
-
-    int fd = -1;
-    Phase phase = Phase::Request;
-    Clock::time_point deadline;
-    defhttp::RequestParser parser;
-    std::string answer;
-    size_t sent = 0;
-    size_t drained = 0;
-    ConnectionList::iterator self;
-
-    Connection(size_t maxHead, size_t maxBody) : parser(maxHead, maxBody) {}
-};
+#include <string_view>
 
 namespace {
 
-// How long a connection may go on sending after its answer, before it is closed anyway.
-constexpr auto kDrainTime = std::chrono::milliseconds(1000);
-constexpr size_t kDrainBytes = 64 * 1024;
+// Marks a request whose head has been seen (the library's per-request pointer).
+char g_headSeen;
+
+ConnectionWatch::Entry* EntryOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<ConnectionWatch::Entry*>(info->socket_context) : nullptr;
+}
+
+MHD_Result Queue(MHD_Connection* connection, const defhttp::Answer& answer) {
+    MHD_Response* response = MHD_create_response_from_buffer(
+        answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (response == nullptr) return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/html; charset=utf-8");
+    if (answer.allowHeader) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, "GET, HEAD");
+    const MHD_Result queued =
+        MHD_queue_response(connection, static_cast<unsigned int>(answer.status), response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+// The status a request's head is refused with before its body is read, or 0.
+int HeadRefusal(MHD_Connection* connection, size_t maxBodyBytes) {
+    struct Seen {
+        bool chunked = false;
+        int lengths = 0;
+        bool lengthsDiffer = false;
+        std::string_view length;
+    } seen;
+    MHD_get_connection_values_n(
+        connection, MHD_HEADER_KIND,
+        [](void* cls, MHD_ValueKind, const char* key, size_t keySize, const char* value,
+           size_t valueSize) -> MHD_Result {
+            auto& s = *static_cast<Seen*>(cls);
+            const std::string_view name(key, keySize);
+            const auto is = [&](std::string_view wanted) {
+                return name.size() == wanted.size() &&
+                       strncasecmp(name.data(), wanted.data(), wanted.size()) == 0;
+            };
+            if (is(MHD_HTTP_HEADER_TRANSFER_ENCODING)) s.chunked = true;
+            if (is(MHD_HTTP_HEADER_CONTENT_LENGTH)) {
+                const std::string_view v(value, valueSize);
+                if (s.lengths++ > 0 && v != s.length) s.lengthsDiffer = true;
+                s.length = v;
+            }
+            return MHD_YES;
+        },
+        &seen);
+    if (seen.chunked) return 501;
+    if (seen.lengthsDiffer) return 400;
+    if (seen.lengths > 0) {
+        size_t length = 0;
+        const auto [ptr, ec] =
+            std::from_chars(seen.length.data(), seen.length.data() + seen.length.size(), length);
+        if (ec == std::errc::result_out_of_range) return 413;
+        if (ec != std::errc() || ptr != seen.length.data() + seen.length.size()) return 400;
+        if (length > maxBodyBytes) return 413;
+    }
+    return 0;
+}
 
 }  // namespace
 
-LookupServer::LookupServer(const wordnet::Database& db, Limits limits)
-    : m_db(db), m_limits(limits) {
-    m_epollFd = ::epoll_create1(EPOLL_CLOEXEC);
-    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_epollFd >= 0 && m_wakeFd >= 0) {
-        epoll_event ev{};
-        ev.events = EPOLLIN;
-        ev.data.ptr = nullptr;
-        ::epoll_ctl(m_epollFd, EPOLL_CTL_ADD, m_wakeFd, &ev);
+struct LookupServer::Callbacks {
+    static MHD_Result request(void* cls, MHD_Connection* connection, const char* url,
+                              const char* method, const char*, const char*, size_t* uploadSize,
+                              void** requestContext) {
+        auto& server = *static_cast<LookupServer*>(cls);
+        if (*requestContext == nullptr) {
+            *requestContext = &g_headSeen;
+            if (const int status = HeadRefusal(connection, server.m_limits.maxBodyBytes)) {
+                return answer(server, connection, defhttp::Refusal(status));
+            }
+            return MHD_YES;  // a body, if any, comes in the next calls
+        }
+        if (*uploadSize != 0) {
+            *uploadSize = 0;  // a lookup's body means nothing; it is read past
+            return MHD_YES;
+        }
+        return answer(server, connection, defhttp::AnswerRequest(server.m_db, method, url));
     }
-}
+
+    static MHD_Result answer(LookupServer& server, MHD_Connection* connection,
+                             const defhttp::Answer& answer) {
+        if (ConnectionWatch::Entry* entry = EntryOf(connection)) server.m_watch.answering(entry);
+        return Queue(connection, answer);
+    }
+
+    static void completed(void* cls, MHD_Connection* connection, void**,
+                          MHD_RequestTerminationCode) {
+        auto& server = *static_cast<LookupServer*>(cls);
+        if (ConnectionWatch::Entry* entry = EntryOf(connection)) server.m_watch.waiting(entry);
+    }
+
+    static void connection(void* cls, MHD_Connection* connection, void** socketContext,
+                           MHD_ConnectionNotificationCode code) {
+        auto& server = *static_cast<LookupServer*>(cls);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            const MHD_ConnectionInfo* info =
+                MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            *socketContext = info ? server.m_watch.opened(info->connect_fd) : nullptr;
+        } else if (*socketContext != nullptr) {
+            server.m_watch.closed(static_cast<ConnectionWatch::Entry*>(*socketContext));
+            *socketContext = nullptr;
+        }
+    }
+
+    // Leaves the request target as it came: the service decodes the word itself.
+    static size_t keepEscapes(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+};
+
+LookupServer::LookupServer(const wordnet::Database& db, Limits limits)
+    : m_db(db),
+      m_limits(limits),
+      m_watch(limits.requestTime, limits.answerTime, limits.maxConnections),
+      m_wakeFd(::eventfd(0, EFD_CLOEXEC)) {}
 
 LookupServer::~LookupServer() {
-    while (!m_connections.empty()) close(m_connections.begin());
-    m_closed.clear();
-    if (m_listenFd >= 0) ::close(m_listenFd);
+    if (m_daemon != nullptr) MHD_stop_daemon(m_daemon);
     if (m_wakeFd >= 0) ::close(m_wakeFd);
-    if (m_epollFd >= 0) ::close(m_epollFd);
 }
 
 int LookupServer::listen(const std::string& host, int port, std::string& error) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    if (port < 0 || port > 65535 || ::inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) {
-        error = "not an IPv4 address and port: " + host + ':' + std::to_string(port);
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (port >= 0 && port <= 65535 && ::inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(static_cast<uint16_t>(port));
+        length = sizeof *v4;
+    } else if (port >= 0 && port <= 65535 &&
+               ::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
+        v6->sin6_family = AF_INET6;
+        v6->sin6_port = htons(static_cast<uint16_t>(port));
+        length = sizeof *v6;
+    } else {
+        error = "not an IP address and port: " + host + ':' + std::to_string(port);
         return 0;
     }
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         error = std::strerror(errno);
         return 0;
     }
     const int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    socklen_t length = sizeof address;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    if (address.ss_family == AF_INET6)
+        ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &yes, sizeof yes);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         ::listen(fd, SOMAXCONN) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         error = std::strerror(errno);
         ::close(fd);
         return 0;
     }
-    epoll_event ev{};
-    ev.events = EPOLLIN;
-    ev.data.ptr = &m_listenFd;
-    if (m_epollFd < 0 || ::epoll_ctl(m_epollFd, EPOLL_CTL_ADD, fd, &ev) != 0) {
-        error = "cannot watch the listening socket";
+    const int bound = ntohs(address.ss_family == AF_INET ? v4->sin_port : v6->sin6_port);
+
+    // The library's own limits back the watch up: its idle timeout is in whole seconds and
+    // it refuses connections only well past the watch's limit (the oldest make room first).
+    const auto seconds = [](std::chrono::milliseconds ms) {
+        return static_cast<unsigned int>((ms.count() + 999) / 1000);
+    };
+    const unsigned int idle = std::max(seconds(m_limits.requestTime), seconds(m_limits.answerTime));
+    const unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC |
+                               MHD_USE_SUPPRESS_DATE_NO_CLOCK |
+                               (address.ss_family == AF_INET6 ? MHD_USE_IPv6 : 0);
+    m_daemon = MHD_start_daemon(
+        flags, 0, nullptr, nullptr, &Callbacks::request, this, MHD_OPTION_LISTEN_SOCKET, fd,
+        MHD_OPTION_CONNECTION_TIMEOUT, std::max(idle, 1u), MHD_OPTION_CONNECTION_LIMIT,
+        static_cast<unsigned int>(m_limits.maxConnections + 1000),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, m_limits.maxHeadBytes + 4096,
+        MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION,
+        &Callbacks::connection, this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::keepEscapes,
+        nullptr, MHD_OPTION_END);
+    if (m_daemon == nullptr) {
+        error = "the HTTP library could not start";
         ::close(fd);
         return 0;
     }
-    m_listenFd = fd;
-    return ntohs(address.sin_port);
+    return bound;
+}
+
+bool LookupServer::run() {
+    if (m_daemon == nullptr || m_wakeFd < 0) return false;
+    uint64_t value = 0;
+    while (::read(m_wakeFd, &value, sizeof value) < 0 && errno == EINTR) {
+    }
+    return true;
 }
 
 void LookupServer::stop() {
@@ -94,170 +210,4 @@ void LookupServer::stop() {
     [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
 }
 
-size_t LookupServer::openConnections() const { return m_connections.size(); }
-
-bool LookupServer::run() {
-    if (m_listenFd < 0 || m_epollFd < 0 || m_wakeFd < 0) return false;
-    epoll_event events[256];
-    for (;;) {
-        const int timeout = msUntilNextDeadline(Clock::now());
-        const int n = ::epoll_wait(m_epollFd, events, 256, timeout);
-        if (n < 0 && errno != EINTR) return false;
-        for (int i = 0; i < n; ++i) {
-            void* const tag = events[i].data.ptr;
-            if (tag == nullptr) return true;  // stop()
-            if (tag == &m_listenFd) {
-                acceptAll();
-                continue;
-            }
-            auto* connection = static_cast<Connection*>(tag);
-            if (connection->fd < 0) continue;  // closed earlier in this batch
-            const auto it = connection->self;
-            if (connection->phase == Connection::Phase::Answer) {
-                handleWritable(it);
-            } else {
-                handleReadable(it);
-            }
-        }
-        m_closed.clear();
-        const auto now = Clock::now();
-        if (now >= m_nextDeadline) expire(now);
-        m_closed.clear();
-    }
-}
-
-void LookupServer::acceptAll() {
-    for (;;) {
-        if (m_connections.size() >= m_limits.maxConnections) closeOldest();
-        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            // Out of descriptors: the oldest connection makes room for the next attempt.
-            if ((errno == EMFILE || errno == ENFILE) && !m_connections.empty()) {
-                closeOldest();
-                continue;
-            }
-            return;  // EAGAIN, or nothing more to be done now
-        }
-        auto connection =
-            std::make_unique<Connection>(m_limits.maxHeadBytes, m_limits.maxBodyBytes);
-        connection->fd = fd;
-        Connection* raw = connection.get();
-        setDeadline(*raw, Clock::now() + m_limits.requestTime);
-        m_connections.push_back(std::move(connection));
-        raw->self = std::prev(m_connections.end());
-        epoll_event ev{};
-        ev.events = EPOLLIN | EPOLLRDHUP;
-        ev.data.ptr = raw;
-        if (::epoll_ctl(m_epollFd, EPOLL_CTL_ADD, fd, &ev) != 0) close(raw->self);
-    }
-}
-
-void LookupServer::handleReadable(ConnectionList::iterator it) {
-    Connection& c = **it;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
-        if (n == 0) {
-            close(it);  // the client hung up (before or after its answer)
-            return;
-        }
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) close(it);
-            return;
-        }
-        if (c.phase == Connection::Phase::Drain) {
-            c.drained += static_cast<size_t>(n);
-            if (c.drained > kDrainBytes) {
-                close(it);
-                return;
-            }
-            continue;
-        }
-        const auto state = c.parser.feed(std::string_view(buffer, static_cast<size_t>(n)));
-        if (state != defhttp::RequestParser::State::NeedMore) {
-            startAnswer(it, defhttp::Respond(m_db, c.parser));
-            return;
-        }
-    }
-}
-
-void LookupServer::startAnswer(ConnectionList::iterator it, std::string answer) {
-    Connection& c = **it;
-    c.phase = Connection::Phase::Answer;
-    c.answer = std::move(answer);
-    c.sent = 0;
-    setDeadline(c, Clock::now() + m_limits.answerTime);
-    epoll_event ev{};
-    ev.events = EPOLLOUT;
-    ev.data.ptr = &c;
-    ::epoll_ctl(m_epollFd, EPOLL_CTL_MOD, c.fd, &ev);
-    handleWritable(it);
-}
-
-void LookupServer::handleWritable(ConnectionList::iterator it) {
-    Connection& c = **it;
-    while (c.sent < c.answer.size()) {
-        const ssize_t n =
-            ::send(c.fd, c.answer.data() + c.sent, c.answer.size() - c.sent, MSG_NOSIGNAL);
-        if (n > 0) {
-            c.sent += static_cast<size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            return;
-        } else {
-            close(it);
-            return;
-        }
-    }
-    // Answer sent: end our side, then read and drop what the client still sends until it
-    // closes, so the answer is not cut off by a reset.
-    ::shutdown(c.fd, SHUT_WR);
-    c.answer.clear();
-    c.answer.shrink_to_fit();
-    c.phase = Connection::Phase::Drain;
-    setDeadline(c, Clock::now() + kDrainTime);
-    epoll_event ev{};
-    ev.events = EPOLLIN | EPOLLRDHUP;
-    ev.data.ptr = &c;
-    ::epoll_ctl(m_epollFd, EPOLL_CTL_MOD, c.fd, &ev);
-    handleReadable(it);
-}
-
-void LookupServer::close(ConnectionList::iterator it) {
-    ::close((*it)->fd);  // also leaves the epoll set
-    (*it)->fd = -1;
-    // Freed after the current batch of events, which may still name it.
-    m_closed.splice(m_closed.end(), m_connections, it);
-}
-
-void LookupServer::setDeadline(Connection& c, Clock::time_point deadline) {
-    c.deadline = deadline;
-    m_nextDeadline = std::min(m_nextDeadline, deadline);
-}
-
-void LookupServer::closeOldest() {
-    if (!m_connections.empty()) close(m_connections.begin());
-}
-
-void LookupServer::expire(Clock::time_point now) {
-    m_nextDeadline = Clock::time_point::max();
-    for (auto it = m_connections.begin(); it != m_connections.end();) {
-        const auto next = std::next(it);
-        if ((*it)->deadline <= now) {
-            close(it);
-        } else {
-            m_nextDeadline = std::min(m_nextDeadline, (*it)->deadline);
-        }
-        it = next;
-    }
-}
-
-int LookupServer::msUntilNextDeadline(Clock::time_point now) const {
-    if (m_connections.empty() || m_nextDeadline == Clock::time_point::max()) return -1;
-    if (m_nextDeadline <= now) return 0;
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(m_nextDeadline - now).count() + 1);
-}
+size_t LookupServer::openConnections() const { return m_watch.openConnections(); }

@@ -1,4 +1,5 @@
-// glyphdefs: answers GET /browse/WORD on 127.0.0.1 with the word's WordNet definition page.
+// glyphdefs: answers GET /browse/WORD on a loopback address with the word's WordNet definition
+// page.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "lookupserver.h"
+#include "loopback.h"
 #include "wordnetdb.h"
 
 namespace {
@@ -21,20 +23,23 @@ constexpr int kDefaultPort = 8466;
 
 struct Options {
     int port = kDefaultPort;
+    std::string listen = "127.0.0.1";
     std::string wordnetDir = "/usr/share/wordnet";
 };
 
 void PrintUsage() {
-    std::cout << "Usage: glyphdefs [--port N] [--wordnet DIR] [--help] [--version]\n"
-                 "Glyphquest's offline definitions service: answers GET /browse/WORD on\n"
-                 "127.0.0.1 with the word's WordNet 3.0 definition page.\n\n"
-                 "  --port N       loopback port to listen on (0: any free port; default "
+    std::cout << "Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]\n"
+                 "                 [--version]\n"
+                 "Glyphquest's offline definitions service: answers GET /browse/WORD on a\n"
+                 "loopback address with the word's WordNet 3.0 definition page.\n\n"
+                 "  --listen ADDRESS  loopback address to listen on: 127.0.0.1 (default) or ::1\n"
+                 "  --port N          port to listen on (0: any free port; default "
               << kDefaultPort
               << ")\n"
-                 "  --wordnet DIR  folder of the WordNet 3.0 database files "
-                 "(default /usr/share/wordnet)\n"
-                 "  --help         show this help and exit\n"
-                 "  --version      show the version and exit\n";
+                 "  --wordnet DIR     folder of the WordNet 3.0 database files\n"
+                 "                    (default /usr/share/wordnet)\n"
+                 "  --help            show this help and exit\n"
+                 "  --version         show the version and exit\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -45,7 +50,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             std::exit(0);
         }
         if (arg == "--version" || arg == "-v") {
-            std::cout << "glyphdefs " GLYPHQUEST_VERSION "\n"
+            std::cout << "glyphdefs " GLYPHQUEST_VERSION
+                         "\n"
                          "Definitions from WordNet 3.0, Copyright 2006 by Princeton University.\n";
             std::exit(0);
         }
@@ -58,6 +64,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.port > 65535) {
                 return false;
             }
+        } else if (arg == "--listen") {
+            options.listen = value;
         } else if (arg == "--wordnet") {
             options.wordnetDir = value;
         } else {
@@ -77,6 +85,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::string why;
+    if (!loopback::IsLoopbackAddress(options.listen, why)) {
+        std::cerr << "glyphdefs: --listen " << options.listen << ": " << why
+                  << "; the service listens on loopback only (127.0.0.1 or ::1)\n";
+        return 2;
+    }
+
     wordnet::Database db;
     std::string error;
     if (!db.load(options.wordnetDir, error)) {
@@ -93,13 +108,13 @@ int main(int argc, char** argv) {
     }
 
     LookupServer server(db);
-    const char* host = "127.0.0.1";
+    const std::string& host = options.listen;
     const int port = server.listen(host, options.port, error);
     if (port == 0) {
-        std::cerr << "glyphdefs: cannot listen on " << host << ':' << options.port << ": " << error
-                  << '\n';
+        std::cerr << "glyphdefs: cannot listen on " << loopback::HostAndPort(host, options.port)
+                  << ": " << error << '\n';
         return 1;
     }
-    std::cout << "listening on " << host << ':' << port << std::endl;
+    std::cout << "listening on " << loopback::HostAndPort(host, port) << std::endl;
     return server.run() ? 0 : 1;
 }

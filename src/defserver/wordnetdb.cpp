@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <string>
+
+#include "wordnetlines.h"
 
 namespace wordnet {
 
@@ -28,118 +29,6 @@ PosNames NamesOf(Pos pos) {
     }
     return {"", ""};
 }
-
-const char* FileSuffix(Pos pos) { return NamesOf(pos).fileSuffix; }
-
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    out.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(out.data(), size));
-}
-
-// Calls `fn` with each line of `text` (without its line end).
-template <typename Fn>
-void ForEachLine(std::string_view text, Fn fn) {
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        fn(text.substr(pos, end - pos));
-        pos = end + 1;
-    }
-}
-
-std::vector<std::string_view> SplitBlanks(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t pos = 0;
-    while (pos < line.size()) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\r')) ++pos;
-        size_t end = pos;
-        while (end < line.size() && line[end] != ' ' && line[end] != '\r') ++end;
-        if (end > pos) fields.push_back(line.substr(pos, end - pos));
-        pos = end;
-    }
-    return fields;
-}
-
-template <typename T>
-bool ToNumber(std::string_view text, T& value, int base = 10) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-// Index line: lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
-// Every count is checked against the fields the line really holds.
-bool ParseIndexLine(std::string_view line, std::string& lemma,
-                    std::vector<std::uint32_t>& offsets) {
-    const std::vector<std::string_view> f = SplitBlanks(line);
-    size_t synsets = 0;
-    size_t pointers = 0;
-    if (f.size() < 6 || !ToNumber(f[2], synsets) || !ToNumber(f[3], pointers)) return false;
-    if (pointers > f.size() - 6) return false;
-    const size_t first = 4 + pointers + 2;
-    if (synsets == 0 || synsets != f.size() - first) return false;
-    lemma.assign(f[0]);
-    offsets.clear();
-    for (size_t i = 0; i < synsets; ++i) {
-        std::uint32_t offset = 0;
-        if (!ToNumber(f[first + i], offset)) return false;
-        offsets.push_back(offset);
-    }
-    return true;
-}
-
-// Data line: offset lex_filenum ss_type w_cnt (hex) word lex_id [word lex_id...] ... | gloss.
-// Returns the synset's words as they stand, or false when a field or count does not hold.
-bool ParseDataLine(std::string_view line, std::uint32_t& offset,
-                   std::vector<std::string_view>& words, std::string_view& gloss) {
-    const size_t bar = line.find(" | ");
-    const std::vector<std::string_view> f = SplitBlanks(line.substr(0, bar));
-    size_t count = 0;
-    if (f.size() < 4 || !ToNumber(f[0], offset) || !ToNumber(f[3], count, 16) || count == 0 ||
-        count > (f.size() - 4) / 2) {
-        return false;
-    }
-    words.clear();
-    for (size_t i = 0; i < count; ++i) words.push_back(f[4 + 2 * i]);
-    gloss = {};
-    if (bar != std::string_view::npos) {
-        gloss = line.substr(bar + 3);
-        while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r'))
-            gloss.remove_suffix(1);
-    }
-    return true;
-}
-
-// Collects one message per bad line of one file, the first few in full.
-class BadLines {
-public:
-    explicit BadLines(std::string file) : m_file(std::move(file)) {}
-    void add(size_t lineNumber) {
-        if (++m_count <= kShown) {
-            m_messages.push_back(m_file + " line " + std::to_string(lineNumber) +
-                                 " is malformed and skipped");
-        }
-    }
-    void flushInto(std::vector<std::string>& out) {
-        out.insert(out.end(), m_messages.begin(), m_messages.end());
-        if (m_count > kShown) {
-            out.push_back(m_file + ": " + std::to_string(m_count - kShown) +
-                          " more malformed lines skipped");
-        }
-    }
-
-private:
-    static constexpr size_t kShown = 10;
-    std::string m_file;
-    std::vector<std::string> m_messages;
-    size_t m_count = 0;
-};
 
 std::string Displayed(std::string_view word) {
     std::string out(word);
@@ -200,79 +89,15 @@ std::string NormaliseWord(std::string_view word) {
     return out;
 }
 
-bool Database::load(const std::string& dir, std::string& error) {
-    std::array<Texts, 4> texts;
-    for (const Pos pos : AllPos) {
-        Texts& t = texts[static_cast<size_t>(pos)];
-        const std::string suffix = FileSuffix(pos);
-        if (!ReadWholeFile(dir + "/index." + suffix, t.index) ||
-            !ReadWholeFile(dir + "/data." + suffix, t.data)) {
-            error = "cannot read the WordNet " + suffix + " files in " + dir;
-            return false;
-        }
-        ReadWholeFile(dir + "/" + suffix + ".exc", t.exceptions);
-    }
-    if (!loadTexts(std::move(texts))) {
-        error = "the WordNet noun index in " + dir + " is empty";
-        return false;
-    }
-    return true;
-}
-
-bool Database::loadTexts(std::array<Texts, 4> texts) {
-    m_warnings.clear();
-    for (const Pos pos : AllPos) {
-        PosData& pd = m_pos[static_cast<size_t>(pos)];
-        Texts& t = texts[static_cast<size_t>(pos)];
-        const std::string suffix = FileSuffix(pos);
-        pd = PosData{};
-        pd.data = std::move(t.data);
-
-        std::string lemma;
-        std::vector<std::uint32_t> offsets;
-        BadLines badIndex("index." + suffix);
-        size_t lineNumber = 0;
-        ForEachLine(t.index, [&](std::string_view line) {
-            ++lineNumber;
-            if (line.empty() || line[0] == ' ') return;  // the licence at the top
-            if (ParseIndexLine(line, lemma, offsets)) {
-                pd.index.emplace(lemma, offsets);
-            } else {
-                badIndex.add(lineNumber);
-            }
-        });
-        badIndex.flushInto(m_warnings);
-
-        // Data lines are read at lookup; a bad one is reported here, once, and never shown.
-        BadLines badData("data." + suffix);
-        lineNumber = 0;
-        std::uint32_t offset = 0;
-        std::vector<std::string_view> words;
-        std::string_view gloss;
-        size_t lineStart = 0;
-        ForEachLine(pd.data, [&](std::string_view line) {
-            ++lineNumber;
-            const size_t start = lineStart;
-            lineStart += line.size() + 1;
-            if (line.empty() || line[0] == ' ') return;
-            if (!ParseDataLine(line, offset, words, gloss) || offset != start) {
-                badData.add(lineNumber);
-            }
-        });
-        badData.flushInto(m_warnings);
-
-        ForEachLine(t.exceptions, [&](std::string_view line) {
-            const std::vector<std::string_view> f = SplitBlanks(line);
-            if (f.size() < 2) return;
-            std::vector<std::string>& bases = pd.exceptions[std::string(f[0])];
-            for (size_t i = 1; i < f.size(); ++i) AddOnce(bases, std::string(f[i]));
-        });
-    }
-    return !m_pos[0].index.empty();
+const Database::IndexEntry* Database::PosData::find(std::string_view lemma) const {
+    const auto it = std::lower_bound(
+        index.begin(), index.end(), lemma,
+        [](const IndexEntry& entry, std::string_view wanted) { return entry.lemma < wanted; });
+    return it != index.end() && it->lemma == lemma ? &*it : nullptr;
 }
 
 bool Database::hasLemma(const std::string& lemma, Pos pos) const {
-    return m_pos[static_cast<size_t>(pos)].index.count(lemma) != 0;
+    return m_pos[static_cast<size_t>(pos)].find(lemma) != nullptr;
 }
 
 std::vector<std::string> Database::ruleBases(const std::string& word, Pos pos) const {
@@ -313,14 +138,16 @@ std::vector<std::string> Database::baseForms(const std::string& word, Pos pos) c
 }
 
 bool Database::readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const {
-    if (offset >= pd.data.size() || (offset > 0 && pd.data[offset - 1] != '\n')) return false;
-    size_t end = pd.data.find('\n', offset);
-    if (end == std::string::npos) end = pd.data.size();
-    const std::string_view line(pd.data.data() + offset, end - offset);
+    const std::string_view data = pd.data.view();
+    if (offset >= data.size() || (offset > 0 && data[offset - 1] != '\n')) return false;
+    size_t end = data.find('\n', offset);
+    if (end == std::string_view::npos) end = data.size();
+    const std::string_view line = data.substr(offset, end - offset);
     std::uint32_t lineOffset = 0;
     std::vector<std::string_view> words;
     std::string_view gloss;
-    if (!ParseDataLine(line, lineOffset, words, gloss) || lineOffset != offset) return false;
+    if (!lines::ParseDataLine(line, lineOffset, &words, &gloss) || lineOffset != offset)
+        return false;
     sense.words.clear();
     for (const std::string_view word : words) sense.words.push_back(Displayed(word));
     sense.gloss.assign(gloss);
@@ -338,9 +165,11 @@ std::vector<Entry> Database::lookup(std::string_view word) const {
         const PosData& pd = m_pos[static_cast<size_t>(pos)];
         for (const std::string& lemma : lemmas) {
             Entry entry{pos, lemma, {}};
-            for (const std::uint32_t offset : pd.index.at(lemma)) {
+            const IndexEntry& found = *pd.find(lemma);
+            for (std::uint32_t i = 0; i < found.count; ++i) {
                 Sense sense;
-                if (readSense(pd, offset, sense)) entry.senses.push_back(std::move(sense));
+                if (readSense(pd, pd.offsets[found.first + i], sense))
+                    entry.senses.push_back(std::move(sense));
             }
             if (!entry.senses.empty()) entries.push_back(std::move(entry));
         }

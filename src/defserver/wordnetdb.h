@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "filetext.h"
+
 namespace wordnet {
 
 enum class Pos { Noun, Verb, Adjective, Adverb };
@@ -32,6 +34,11 @@ struct Entry {
 // so lookups may run on several threads at once.
 class Database {
 public:
+    Database() = default;
+    // The index refers into the texts it holds, so a database stays where it was loaded.
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
     // Reads the files from `dir`; on failure returns false and sets `error`.
     bool load(const std::string& dir, std::string& error);
 
@@ -61,11 +68,32 @@ public:
     bool hasLemma(const std::string& lemma, Pos pos) const;
 
 private:
-    struct PosData {
-        std::string data;
-        std::unordered_map<std::string, std::vector<std::uint32_t>> index;
-        std::unordered_map<std::string, std::vector<std::string>> exceptions;
+    // One lemma of an index and where its synset offsets stand in `PosData::offsets`.
+    struct IndexEntry {
+        std::string_view lemma;  // points into `PosData::indexText`
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
+    // One part of speech's files as they are read.
+    struct Files {
+        FileText index;
+        FileText data;
+        FileText exceptions;
+    };
+    struct PosData {
+        FileText indexText;  // the index file
+        FileText data;
+        std::vector<IndexEntry> index;  // by lemma, each lemma once (its first good line)
+        std::vector<std::uint32_t> offsets;
+        std::unordered_map<std::string, std::vector<std::string>> exceptions;
+
+        // The entry of `lemma`, or null.
+        const IndexEntry* find(std::string_view lemma) const;
+    };
+
+    struct Loader;  // reads the files into the tables, on several threads
+    friend struct Loader;
+    bool build(std::array<Files, 4> files);
 
     bool readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const;
     std::vector<std::string> ruleBases(const std::string& word, Pos pos) const;

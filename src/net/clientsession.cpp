@@ -2,18 +2,18 @@
 
 #include <QTcpSocket>
 
+#include "netlog.h"
 #include "peerconnection.h"
-#include "receivefields.h"
+#include "receivedframe.h"
 #include "wire/messages.h"
 
 namespace {
 const QString kRole = QStringLiteral("Client");
-const QString kServerName = QStringLiteral("SERVER");
 const QString kServerLeftText =
     QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
 }  // namespace
 
-ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks,
+ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
                              QObject* parent)
     : NetSession(context, lobby, hooks, parent) {}
 
@@ -69,6 +69,7 @@ void ClientSession::handleFrame(const QString& raw) {
 void ClientSession::onClosed(PeerConnection* peer) {
     if (m_client != peer) return;
     const bool welcomed = m_welcomed;
+    qCDebug(lcNet) << "joining: the connection to the host closed, welcomed" << welcomed;
     closeConnection();
     if (m_leaving || m_hostGone) return;
     // A connection that never got as far as "Who?" fails silently; the join button stays.
@@ -77,9 +78,11 @@ void ClientSession::onClosed(PeerConnection* peer) {
 
 void ClientSession::hostGone(int clearedRow) {
     m_hostGone = true;
-    if (clearedRow >= 0) m_hooks.ClearPlayerName(clearedRow);
-    m_hooks.ShowMessageBox(kServerLeftText);
-    m_hooks.EndProgram();
+    if (clearedRow >= 0) hooks().ClearPlayerName(clearedRow);
+    // While another box is open the program ends at once; the reason stays in the history.
+    if (!m_boxes.open([this] { hooks().ShowMessageBox(kServerLeftText); }))
+        addHistory(kServerLeftText, ErrorColour);
+    hooks().EndProgram();
 }
 
 int ClientSession::knownSlot(const QString& name) const {
@@ -87,93 +90,121 @@ int ClientSession::knownSlot(const QString& name) const {
     return m_lobby.slot(slot).name == name ? slot : -1;
 }
 
-void ClientSession::dispatch(const wire::ReceivedMessage& message) {
-    const QString keyword = message.keyword();
-    const ReceiveFields fields(message, kRole);
-    if (keyword == QLatin1String("GameStarted")) {
-        if (m_gameStarted) return;  // the game starts once
-        m_gameStarted = true;
-        m_hooks.StartMultiPlayerGame();
-        m_hooks.HideSetupDialog();
-        status(QStringLiteral("The game has started!"));
-    } else if (keyword == QLatin1String("IAm")) {
-        m_lobby.setName(1, fields.text(1, QStringLiteral("name")));
-        m_hooks.LobbyChanged();
-        fields.text(2, QStringLiteral("counter colour"));
-        m_lobby.SetLobbyCounter(1, fields.counterColour(2));
-        m_hooks.LobbyChanged();
-    } else if (keyword == QLatin1String("Who?")) {
-        m_welcomed = true;
-        SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
-        status(QStringLiteral("Successfully connected to server"));
-        m_hooks.SetJoinEnabled(false);
-    } else if (keyword == QLatin1String("YourTurn")) {
-        status(QStringLiteral("It's your go!"));
-        m_hooks.HighlightDice();
-        m_hooks.SetMyTurn(true);
-        // A player who came back has had its counter placed by the host.
-        if (m_hooks.LocalTurns() == 0 && !m_ownCounterPlaced) m_hooks.EnableRowCounterDrag();
-    } else if (keyword == QLatin1String("Msg")) {
-        const QString name = fields.text(1, QStringLiteral("name"));
-        const QString text = fields.text(2, QStringLiteral("text"));
-        fields.text(3, QStringLiteral("chat colour"));
-        m_hooks.AddHistory(name + QStringLiteral(": ") + text, fields.chatColour(3), true, false);
-    } else if (keyword == QLatin1String("Leaving")) {
-        const QString name = fields.text(1, QStringLiteral("name"));
-        if (name == kServerName) {
-            m_hooks.ClearPlayerName(m_lobby.FindPlayerIndex(name));
-            hostGone(-1);
-            return;
-        }
-        const int row = knownSlot(name);
-        if (row < 0) return;  // nobody of that name in the lobby
-        m_hooks.ClearPlayerName(row);
-        if (!m_gameStarted && row != 0) {
-            m_lobby.setName(row, QString());  // the lobby frees that player's slot
-            m_hooks.LobbyChanged();
-        }
-    } else if (keyword == QLatin1String("Move")) {
-        const int slot = knownSlot(fields.text(1, QStringLiteral("name")));
-        const qint16 square = fields.square(2);
-        if (slot < 0) return;
-        m_hooks.SetCounterPos(square, static_cast<qint16>(slot));
-        if (slot == 0) m_ownCounterPlaced = true;
-    } else if (keyword == QLatin1String("CounterChange")) {
-        const int slot = knownSlot(fields.text(1, QStringLiteral("name")));
-        const qint16 colour = fields.counterColour(2);
-        if (slot < 0) return;
-        m_lobby.SetLobbyCounter(slot, colour);
-        if (slot == 0) {
-            // The host gives a player who comes back the colour of its seat.
-            m_context.MyCounterColour = colour;
-            m_context.MyChatColour = CounterTextColour(colour);
-        }
-        m_hooks.LobbyChanged();
-    } else if (keyword == QLatin1String("NewPlayer")) {
-        const QString name = fields.text(1, QStringLiteral("name"));
-        if (m_gameStarted && knownSlot(name) > 0) {
-            // A player who had left the running game has come back to its row.
-            fields.counterColour(2);
-            m_hooks.ShowPlayerName(knownSlot(name), name);
-            return;
-        }
-        const int slot = m_lobby.GetFreePlayerSlot();
-        if (slot == 0) return;  // no free lobby slot: the announcement is ignored
-        m_lobby.setName(slot, name);
-        m_hooks.LobbyChanged();
-        m_lobby.SetLobbyCounter(m_lobby.FindPlayerIndex(name), fields.counterColour(2));
-        m_hooks.LobbyChanged();
-    } else if (keyword == QLatin1String("MadeWord")) {
-        const int slot = knownSlot(fields.text(1, QStringLiteral("name")));
-        const QString word = fields.text(2, QStringLiteral("word"));
-        if (slot < 0) {
-            fields.score(3);  // a bad score is still reported
-            return;
-        }
-        m_hooks.RequestLookup(word);
-        m_hooks.AddPlayerWord(slot, word);
-        const qint16 score = fields.score(3);
-        m_hooks.ShowPlayerWordScore(slot, score);
-        m_hooks.SetPlayerScore(slot, fields.total(m_hooks.PlayerScore(slot), score));
+void ClientSession::dispatch(const wire::ReceivedMessage& frame) {
+    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
+    // A keyword a joining player does not handle leaves only its trace line.
+    if (!kind || !wire::HandledBy(wire::Role::Joining, *kind)) return;
+    const wire::Reading reading = wire::Read(frame, *kind);
+    qCDebug(lcNet) << "joining: the host sent" << frame.keyword()
+                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
+    const ReceivedFrame received(frame, reading.error, kRole);
+    std::visit([&](const auto& message) { on(message, received); }, reading.message);
+}
+
+void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
+    if (m_gameStarted) return;  // the game starts once
+    m_gameStarted = true;
+    hooks().StartMultiPlayerGame();
+    hooks().HideSetupDialog();
+    status(QStringLiteral("The game has started!"));
+}
+
+void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
+    r.need(1);
+    m_lobby.setName(1, m.name);
+    hooks().LobbyChanged();
+    r.need(2);
+    m_lobby.SetLobbyCounter(1, m.colour);
+    hooks().LobbyChanged();
+}
+
+void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
+    m_welcomed = true;
+    SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
+    status(QStringLiteral("Successfully connected to server"));
+    hooks().SetJoinEnabled(false);
+}
+
+void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
+    status(QStringLiteral("It's your go!"));
+    hooks().HighlightDice();
+    hooks().SetMyTurn(true);
+    // A player who came back has had its counter placed by the host.
+    if (hooks().LocalTurns() == 0 && !m_ownCounterPlaced) hooks().EnableRowCounterDrag();
+}
+
+void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
+    r.needAll();
+    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+}
+
+void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (m.name == wire::HostLeavingName()) {
+        hooks().ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
+        hostGone(-1);
+        return;
     }
+    const int row = knownSlot(m.name);
+    if (row < 0) return;  // nobody of that name in the lobby
+    hooks().ClearPlayerName(row);
+    if (!m_gameStarted && row != 0) {
+        m_lobby.setName(row, QString());  // the lobby frees that player's slot
+        hooks().LobbyChanged();
+    }
+}
+
+void ClientSession::on(const wire::Move& m, const ReceivedFrame& r) {
+    r.need(1);
+    const int slot = knownSlot(m.name);
+    r.need(2);
+    if (slot < 0) return;
+    hooks().SetCounterPos(m.square, static_cast<qint16>(slot));
+    if (slot == 0) m_ownCounterPlaced = true;
+}
+
+void ClientSession::on(const wire::CounterChange& m, const ReceivedFrame& r) {
+    r.need(1);
+    const int slot = knownSlot(m.name);
+    r.need(2);
+    if (slot < 0) return;
+    m_lobby.SetLobbyCounter(slot, m.colour);
+    if (slot == 0) {
+        // The host gives a player who comes back the colour of its seat.
+        m_context.MyCounterColour = m.colour;
+        m_context.MyChatColour = CounterTextColour(m.colour);
+    }
+    hooks().LobbyChanged();
+}
+
+void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (m_gameStarted && knownSlot(m.name) > 0) {
+        // A player who had left the running game has come back to its row.
+        r.need(2);
+        hooks().ShowPlayerName(knownSlot(m.name), m.name);
+        return;
+    }
+    const int slot = m_lobby.GetFreePlayerSlot();
+    if (slot == 0) return;  // no free lobby slot: the announcement is ignored
+    m_lobby.setName(slot, m.name);
+    hooks().LobbyChanged();
+    r.need(2);
+    m_lobby.SetLobbyCounter(m_lobby.FindPlayerIndex(m.name), m.colour);
+    hooks().LobbyChanged();
+}
+
+void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
+    r.need(1);
+    const int slot = knownSlot(m.name);
+    r.need(2);
+    if (slot < 0) {
+        r.need(3);  // a bad score is still reported
+        return;
+    }
+    hooks().RequestLookup(m.word);
+    hooks().AddPlayerWord(slot, m.word);
+    r.need(3);
+    hooks().ShowPlayerWordScore(slot, m.score);
+    hooks().SetPlayerScore(slot, r.total(hooks().PlayerScore(slot), m.score));
 }

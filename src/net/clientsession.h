@@ -4,6 +4,8 @@
 #include <QString>
 
 #include "netsession.h"
+#include "receivedframe.h"
+#include "wire/messages.h"
 
 class PeerConnection;
 class QTcpSocket;
@@ -13,7 +15,7 @@ class QTcpSocket;
 class ClientSession : public NetSession {
     Q_OBJECT
 public:
-    ClientSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks,
+    ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
                   QObject* parent = nullptr);
     ~ClientSession() override;
 
@@ -44,7 +46,22 @@ protected:
 private:
     void onFrame(PeerConnection* peer, const QString& raw);
     void onClosed(PeerConnection* peer);
-    void dispatch(const wire::ReceivedMessage& message);
+    // Reads the frame once as the message of its keyword and hands it to its handler.
+    void dispatch(const wire::ReceivedMessage& frame);
+    // The handlers, one per message a joining player handles.
+    void on(const wire::GameStarted& m, const ReceivedFrame& r);
+    void on(const wire::IAm& m, const ReceivedFrame& r);
+    void on(const wire::Who& m, const ReceivedFrame& r);
+    void on(const wire::YourTurn& m, const ReceivedFrame& r);
+    void on(const wire::Msg& m, const ReceivedFrame& r);
+    void on(const wire::Leaving& m, const ReceivedFrame& r);
+    void on(const wire::Move& m, const ReceivedFrame& r);
+    void on(const wire::CounterChange& m, const ReceivedFrame& r);
+    void on(const wire::NewPlayer& m, const ReceivedFrame& r);
+    void on(const wire::MadeWord& m, const ReceivedFrame& r);
+    // The default, for a message a joining player does not handle: only its trace line.
+    template <class M>
+    void on(const M&, const ReceivedFrame&) {}
     // The host has gone: clears row `clearedRow` (none when negative), tells the player and
     // ends the program.
     void hostGone(int clearedRow);

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include "definitionclient.h"
+#include "netlog.h"
 #include "setup/inifile.h"
 #include "words/cachename.h"
 #include "words/definitionpage.h"
@@ -33,14 +34,20 @@ void DefinitionLookup::LookupDefinition(const QString& word) {
     // Without a program folder there is no cache: never write next to the file-system root.
     const bool hasCache = !cache.isEmpty();
     if (hasCache && modINIHandling::FileExists(path)) {
+        qCDebug(lcDefs) << "cached:" << word << path;
         navigate(path);
         return;
     }
 
-    const QString reply = HttpGetBlocking(
-        DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word), m_timeoutMs,
-        definitionpage::MaxReplyLength);
-    switch (definitionpage::ClassifyReply(reply)) {
+    const QDeadlineTimer deadline(m_timeoutMs);
+    if (m_serviceWait) m_serviceWait(deadline);
+    const QString reply =
+        HttpGetBlocking(DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word),
+                        static_cast<int>(deadline.remainingTime()), definitionpage::MaxReplyLength);
+    const ReplyKind kind = definitionpage::ClassifyReply(reply);
+    qCDebug(lcDefs) << "looked up" << word << "at" << DefinitionHost() << ":" << reply.size()
+                    << "characters, kind" << static_cast<int>(kind);
+    switch (kind) {
         case ReplyKind::Null:
             navigate(QStringLiteral("about:") + definitionpage::NullReplyPage());
             return;

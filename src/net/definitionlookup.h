@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -17,13 +18,15 @@ public:
     using Navigator = std::function<void(const QString& target)>;
     // Receives the history line of an unusable reply (text, colour, bold, italic).
     using HistorySink = std::function<void(const QString&, ColourValue, bool, bool)>;
+    // Waits, until the deadline at most, for a definitions service that is still starting.
+    using ServiceWait = std::function<void(QDeadlineTimer deadline)>;
 
     // The section of Settings.ini that holds DefinitionHost and DefinitionServiceName.
     static constexpr const char* SettingsSection = "Definitions";
     // Where the bundled definitions service listens by default.
     static constexpr const char* DefaultDefinitionHost = "127.0.0.1:8466";
     static constexpr const char* DefaultDefinitionServiceName = "WordNet";
-    // How long one request may take in all, in milliseconds.
+    // How long one request may take in all, in milliseconds (a wait for the service included).
     static constexpr int DefaultTimeoutMs = 4000;
 
     explicit DefinitionLookup(GameContext& context, QObject* parent = nullptr);
@@ -32,6 +35,8 @@ public:
     void setNavigator(Navigator navigator) { m_navigator = std::move(navigator); }
     // Where the raw text of an unusable reply goes.
     void setHistorySink(HistorySink sink) { m_history = std::move(sink); }
+    // What a request waits for first, within its time-out (the game's own service starting).
+    void setServiceWait(ServiceWait wait) { m_serviceWait = std::move(wait); }
 
     // Records `word` as PendingLookupWord and (re)starts tmrComboLookup, so the lookup runs
     // once after the current event, for the last word requested.
@@ -65,6 +70,7 @@ private:
     GameContext& m_context;
     Navigator m_navigator;
     HistorySink m_history;
+    ServiceWait m_serviceWait;
     QString m_pendingLookupWord;
     QTimer m_tmrComboLookup;
     int m_timeoutMs = DefaultTimeoutMs;

@@ -10,7 +10,7 @@ void GameRecord::noteMove(int seat, qint16 square) {
     if (inRange(seat)) m_squares[static_cast<std::size_t>(seat)] = square;
 }
 
-void GameRecord::noteWord(int seat, const QString& word, const QString& score) {
+void GameRecord::noteWord(int seat, const QString& word, qint16 score) {
     if (inRange(seat)) m_words.push_back({seat, word, score});
 }
 

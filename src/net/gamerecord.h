@@ -13,13 +13,13 @@ public:
     struct Word {
         int seat;
         QString word;
-        QString score;  // as it travelled
+        qint16 score;
     };
 
     // Counter of `seat` now stands on `square`.
     void noteMove(int seat, qint16 square);
     // `seat` played `word` for `score` points.
-    void noteWord(int seat, const QString& word, const QString& score);
+    void noteWord(int seat, const QString& word, qint16 score);
     // A new player takes `seat`: what its former player did is no longer that seat's.
     void forgetSeat(int seat);
 

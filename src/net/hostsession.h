@@ -2,14 +2,15 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
-#include <QPointer>
 #include <QString>
-#include <array>
-#include <bitset>
 #include <vector>
 
-#include "gamerecord.h"
 #include "netsession.h"
+#include "playerreturn.h"
+#include "receivedframe.h"
+#include "seat.h"
+#include "turnrotation.h"
+#include "wire/messages.h"
 
 class QTcpServer;
 class PeerConnection;
@@ -20,9 +21,9 @@ class PeerConnection;
 class HostSession : public NetSession {
     Q_OBJECT
 public:
-    static constexpr int MaxSockets = 3;
+    static constexpr int MaxSockets = host::Seat::Count - 1;
 
-    HostSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent = nullptr);
+    HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent = nullptr);
     ~HostSession() override;
 
     // Starts listening on `port` (0: any free port); on failure returns false with the
@@ -34,6 +35,9 @@ public:
     void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
     // Stops listening; connected players stay connected.
     void stopListening();
+    // Closes every player's connection at once, without a word to them (hosting that ends
+    // before any game has begun).
+    void dropAllPlayers();
     bool isListening() const;
     // The port being listened on (0 when not listening).
     quint16 listeningPort() const;
@@ -52,17 +56,23 @@ public:
     // traced and written first, in ascending order, then the pause runs once per socket sent to,
     // so a broadcast started during the pause reaches every player after this one.
     void Broadcast(const QString& text, int exceptIndex);
+    // A move of the player on `seat` (0: the host) to every other player, `text` being the
+    // "Move" as it goes out; while the game runs it is kept in the game record, and a player
+    // being brought up to date gets it with the rest of the game instead.
+    void BroadcastMove(int seat, qint16 square, const QString& text);
+    // A played word of the player on `seat`, as BroadcastMove; `text` is the "MadeWord".
+    void BroadcastWord(int seat, const QString& word, qint16 score, const QString& text);
     // "NewPlayer" to socket p for every other registered player not yet announced to p.
     void SendPlayerListTo(int p);
 
     // 0 while it is the host's turn, else the socket of the joining player who has it.
-    qint16 CurrentTurnSlot() const { return m_currentTurnSlot; }
+    qint16 CurrentTurnSlot() const { return m_turn.current(); }
     // The game has started: departures now move the turn on, a player who leaves keeps its
     // seat for coming back under the same name, and any other late "IAm" closes its socket.
     void setGameRunning(bool running) { m_gameRunning = running; }
     // The name of the player who left seat `slot` (1..3) of the running game and may come
     // back to it; empty when the seat is taken or was never left.
-    QString vacatedName(int slot) const { return m_vacated[static_cast<std::size_t>(slot)]; }
+    QString vacatedName(int slot) const { return seat(slot).vacatedName; }
     // The host's turn is over: the turn goes to the first connected player (socket 1 while
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
@@ -80,58 +90,77 @@ protected:
     QString describePeer(PeerConnection* peer) const override;
 
 private:
+    using Seat = host::Seat;
+
+    Seat& seat(int index) { return m_seats[static_cast<std::size_t>(index)]; }
+    const Seat& seat(int index) const { return m_seats[static_cast<std::size_t>(index)]; }
+
+    // --- connections (hostsession.cpp)
     void onNewConnection();
     void onFrame(int index, PeerConnection* peer, const QString& raw);
     void onClosed(int index, PeerConnection* peer);
-    void dispatch(int index, const wire::ReceivedMessage& message);
-    void registerPlayer(int index, const wire::ReceivedMessage& message);
+    // The socket that carries `peer`, or 0 when none does.
+    int indexOf(const PeerConnection* peer) const;
+    // Moves the not yet registered connection on socket `from` to socket `to`, swapping it
+    // with whatever unregistered connection `to` holds.
+    void moveConnection(int from, int to);
+    void closeSocket(int index);
+    // Traces and writes `text` to each of `targets`, then pauses once per socket sent to.
+    void sendToAll(const QString& text, const std::vector<int>& targets);
+    // `text` to every player but the one on `seat`, leaving out players being brought up to
+    // date while the game runs.
+    void broadcastPlay(const QString& text, int seat);
+    // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
+    // has not yet heard of that player.
+    void announce(int index, const QString& text);
+    // The player on `seat` has come back: it learns the game so far, then its turn comes
+    // round as before.
+    void bringUpToDate(int seat);
+    // The turn moves on to the next seated player, or back to the host.
+    void advanceTurn();
+    // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
+    // wait for it to close, and nothing happens if the turn has moved on by then.
+    void handTurnTo(qint16 slot);
+    // The host's own turn begins.
+    void beginHostTurn();
+
+    // --- receiving (hostreceive.cpp)
+    // Reads the frame once as the message of its keyword and hands it to its handler.
+    void dispatch(int index, const wire::ReceivedMessage& frame);
+    // The handlers, one per message the host handles.
+    void on(int index, const wire::IAm& m, const ReceivedFrame& r);
+    void on(int index, const wire::Msg& m, const ReceivedFrame& r);
+    void on(int index, const wire::CantMakeWord& m, const ReceivedFrame& r);
+    void on(int index, const wire::Leaving& m, const ReceivedFrame& r);
+    void on(int index, const wire::Move& m, const ReceivedFrame& r);
+    void on(int index, const wire::CounterChange& m, const ReceivedFrame& r);
+    void on(int index, const wire::MadeWord& m, const ReceivedFrame& r);
+    // The default, for a message the host does not handle: the box with the received data.
+    template <class M>
+    void on(int, const M&, const ReceivedFrame& r) {
+        reportUnknownKeyword(r.frame().raw());
+    }
+    // Sender check: whether `name` is the registered player of socket `index`.
+    bool isSender(int index, const QString& name) const;
+    // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
+    // line refusing `what` from `name` when it does not.
+    bool inTurn(int index, const QString& name, const QString& what);
+    // The player on `index` has left (with "Leaving" or by its connection ending).
+    void departure(int index, const QString& leaver);
+
+    // --- registration (hostregistration.cpp)
+    void registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r);
     // Why the "IAm" name `name` on socket `index` cannot be taken (the red line), or empty
     // text when it can.
     QString refusalOf(int index, const QString& name) const;
     // Refuses the "IAm" on socket `index`: the red line `line`, then the socket closes.
     void refuse(int index, const QString& line);
-    // The seat of the running game that `name` left, or 0 when there is none.
-    int vacatedSeatOf(const QString& name) const;
-    // Moves the not yet registered connection on socket `from` to socket `to`, swapping it
-    // with whatever unregistered connection `to` holds.
-    void moveConnection(int from, int to);
-    // The player on `seat` has come back: it learns the game so far, then its turn comes
-    // round as before.
-    void bringUpToDate(int seat);
-    // The name that seat `seat` goes by in the game (its present or its departed player).
-    QString seatName(int seat) const;
-    // The socket that carries `peer`, or 0 when none does.
-    int indexOf(const PeerConnection* peer) const;
-    // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
-    // line refusing `what` from `name` when it does not.
-    bool inTurn(int index, const QString& name, const QString& what);
-    // Keeps the moves and words of the running game that a broadcast carries, from `seat`;
-    // returns whether `text` is such a move or word.
-    bool note(const QString& text, int seat);
-    // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
-    // has not yet heard of that player.
-    void announce(int index, const QString& text);
-    // Traces and writes `text` to each of `targets`, then pauses once per socket sent to.
-    void sendToAll(const QString& text, const std::vector<int>& targets);
-    void departure(int index, const QString& leaver);
-    int nextTurnSlot(int from) const;
-    void advanceTurn();
-    void closeSocket(int index);
 
     QTcpServer* m_listen = nullptr;
     QHostAddress m_listenAddress{QHostAddress::Any};
-    std::array<QPointer<PeerConnection>, MaxSockets + 1> m_server{};
-    std::array<bool, MaxSockets + 1> m_registered{};
-    // Whether the host's "IAm" reply has gone out on the socket.
-    std::array<bool, MaxSockets + 1> m_replied{};
-    // Sockets of players coming back who have not yet been sent the game so far.
-    std::array<bool, MaxSockets + 1> m_catchingUp{};
-    // For each socket, the sockets whose players it has been sent a "NewPlayer" for.
-    std::array<std::bitset<MaxSockets + 1>, MaxSockets + 1> m_announced{};
-    // Names of the players who left seats of the running game, until they come back.
-    std::array<QString, MaxSockets + 1> m_vacated{};
-    GameRecord m_record;
-    qint16 m_currentTurnSlot = 0;
+    host::Seats m_seats{};
+    PlayerReturn m_return{m_seats, m_lobby};
+    TurnRotation m_turn;
     bool m_gameRunning = false;
     bool m_turnNumberBox = true;
 };

@@ -3,64 +3,64 @@
 #include <QString>
 
 #include "game/colours.h"
+#include "words/scoring.h"
 
-// What the network play needs from the copy it runs in (the game session, which passes what is
-// visual on to its observers). Every call is synchronous: a call that shows a message box
+// The one way the network play reaches the copy it runs in (the game session, which passes it
+// on to its seats as signals). Every call is synchronous: a call that shows a message box
 // returns only after the box is closed. Every text may come from another copy of the game and
-// must be shown as plain text (never as rich text or HTML).
+// must be shown as plain text (never as rich text or HTML). Each call does nothing unless
+// overridden, so a network link without a session stays silent.
 class NetGameHooks {
 public:
     virtual ~NetGameHooks() = default;
 
     // Appends one line to the message history.
-    virtual void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) = 0;
+    virtual void AddHistory(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/,
+                            bool /*italic*/) {}
 
     // Draws counter `slot` (0..3) on square `square` (0..75).
-    virtual void SetCounterPos(qint16 square, qint16 slot) = 0;
+    virtual void SetCounterPos(qint16 /*square*/, qint16 /*slot*/) {}
     // Clears the name shown in the main window's row `slot` (0..3).
-    virtual void ClearPlayerName(int slot) = 0;
+    virtual void ClearPlayerName(int /*slot*/) {}
     // Shows `name` again in the main window's row `slot` (1..3): a player who had left has
-    // come back to the running game. Without windows it does nothing.
-    virtual void ShowPlayerName(int slot, const QString& name) {
-        (void)slot;
-        (void)name;
-    }
+    // come back to the running game.
+    virtual void ShowPlayerName(int /*slot*/, const QString& /*name*/) {}
     // Makes `word` the pending definition lookup, run once the current event has finished.
-    virtual void RequestLookup(const QString& word) = 0;
+    virtual void RequestLookup(const QString& /*word*/) {}
     // Adds `word` to the word box of row `slot` (1..3), even when it already holds it.
-    virtual void AddPlayerWord(int slot, const QString& word) = 0;
+    virtual void AddPlayerWord(int /*slot*/, const QString& /*word*/) {}
     // Shows `score` as the last word score of row `slot`.
-    virtual void ShowPlayerWordScore(int slot, qint16 score) = 0;
+    virtual void ShowPlayerWordScore(int /*slot*/, qint16 /*score*/) {}
     // The total score shown in row `slot`.
-    virtual int PlayerScore(int slot) = 0;
+    virtual ScoreTotal PlayerScore(int /*slot*/) { return 0; }
     // Shows `total` as the total score of row `slot`.
-    virtual void SetPlayerScore(int slot, qint16 total) = 0;
+    virtual void SetPlayerScore(int /*slot*/, ScoreTotal /*total*/) {}
 
     // Offers the five dice: a local turn begins.
-    virtual void HighlightDice() = 0;
+    virtual void HighlightDice() {}
     // Sets whether the local player holds the turn.
-    virtual void SetMyTurn(bool myTurn) = 0;
+    virtual void SetMyTurn(bool /*myTurn*/) {}
     // The number of turns the local player has had (row 0).
-    virtual int LocalTurns() = 0;
+    virtual int LocalTurns() { return 0; }
     // Lets the local player drag the row counter onto the board (first turn of a joiner).
-    virtual void EnableRowCounterDrag() = 0;
+    virtual void EnableRowCounterDrag() {}
 
     // The setup dialog's StartMultiPlayerGame: copies the lobby into the main window's rows.
-    virtual void StartMultiPlayerGame() = 0;
+    virtual void StartMultiPlayerGame() {}
     // Hides the setup dialog for good.
-    virtual void HideSetupDialog() = 0;
+    virtual void HideSetupDialog() {}
     // The lobby model changed (names or colours): the dialog shows it again.
-    virtual void LobbyChanged() = 0;
+    virtual void LobbyChanged() {}
     // Enables or disables the join button.
-    virtual void SetJoinEnabled(bool enabled) = 0;
+    virtual void SetJoinEnabled(bool /*enabled*/) {}
     // Enables or disables the Start Game button.
-    virtual void SetStartEnabled(bool enabled) = 0;
+    virtual void SetStartEnabled(bool /*enabled*/) {}
 
     // A modal box with `text` and an OK button.
-    virtual void ShowMessageBox(const QString& text) = 0;
+    virtual void ShowMessageBox(const QString& /*text*/) {}
     // The modal receive error box: three lines, the failing step, the error, the received data.
-    virtual void ShowReceiveError(const QString& step, const QString& description,
-                                  const QString& raw) = 0;
+    virtual void ShowReceiveError(const QString& /*step*/, const QString& /*description*/,
+                                  const QString& /*raw*/) {}
     // Runs the leave procedure and ends the program.
-    virtual void EndProgram() = 0;
+    virtual void EndProgram() {}
 };

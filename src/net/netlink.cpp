@@ -9,99 +9,29 @@
 #include "netsettings.h"
 #include "wire/messages.h"
 
-// Hands every hook call on to the window's hooks (if any), history lines to the sink if set.
-class NetLink::HooksRelay : public NetGameHooks {
-public:
-    explicit HooksRelay(NetLink& link) : m_link(link) {}
-
-    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override {
-        if (m_link.m_history)
-            m_link.m_history(text, colour, bold, italic);
-        else if (auto* h = m_link.m_hooks)
-            h->AddHistory(text, colour, bold, italic);
-    }
-    void SetCounterPos(qint16 square, qint16 slot) override {
-        if (auto* h = m_link.m_hooks) h->SetCounterPos(square, slot);
-    }
-    void ClearPlayerName(int slot) override {
-        if (auto* h = m_link.m_hooks) h->ClearPlayerName(slot);
-    }
-    void ShowPlayerName(int slot, const QString& name) override {
-        if (auto* h = m_link.m_hooks) h->ShowPlayerName(slot, name);
-    }
-    void RequestLookup(const QString& word) override {
-        if (auto* h = m_link.m_hooks) h->RequestLookup(word);
-    }
-    void AddPlayerWord(int slot, const QString& word) override {
-        if (auto* h = m_link.m_hooks) h->AddPlayerWord(slot, word);
-    }
-    void ShowPlayerWordScore(int slot, qint16 score) override {
-        if (auto* h = m_link.m_hooks) h->ShowPlayerWordScore(slot, score);
-    }
-    int PlayerScore(int slot) override {
-        auto* h = m_link.m_hooks;
-        return h ? h->PlayerScore(slot) : 0;
-    }
-    void SetPlayerScore(int slot, qint16 total) override {
-        if (auto* h = m_link.m_hooks) h->SetPlayerScore(slot, total);
-    }
-    void HighlightDice() override {
-        if (auto* h = m_link.m_hooks) h->HighlightDice();
-    }
-    void SetMyTurn(bool myTurn) override {
-        if (auto* h = m_link.m_hooks) h->SetMyTurn(myTurn);
-    }
-    int LocalTurns() override {
-        auto* h = m_link.m_hooks;
-        return h ? h->LocalTurns() : 0;
-    }
-    void EnableRowCounterDrag() override {
-        if (auto* h = m_link.m_hooks) h->EnableRowCounterDrag();
-    }
-    void StartMultiPlayerGame() override {
-        if (auto* h = m_link.m_hooks) h->StartMultiPlayerGame();
-    }
-    void HideSetupDialog() override {
-        if (auto* h = m_link.m_hooks) h->HideSetupDialog();
-    }
-    void LobbyChanged() override {
-        if (auto* h = m_link.m_hooks) h->LobbyChanged();
-    }
-    void SetJoinEnabled(bool enabled) override {
-        if (auto* h = m_link.m_hooks) h->SetJoinEnabled(enabled);
-    }
-    void SetStartEnabled(bool enabled) override {
-        if (auto* h = m_link.m_hooks) h->SetStartEnabled(enabled);
-    }
-    void ShowMessageBox(const QString& text) override {
-        if (auto* h = m_link.m_hooks) h->ShowMessageBox(text);
-    }
-    void ShowReceiveError(const QString& step, const QString& description,
-                          const QString& raw) override {
-        if (auto* h = m_link.m_hooks) h->ShowReceiveError(step, description, raw);
-    }
-    void EndProgram() override {
-        if (auto* h = m_link.m_hooks) h->EndProgram();
-    }
-
-private:
-    NetLink& m_link;
-};
-
 NetLink::NetLink(GameContext& context, QObject* parent)
     : QObject(parent),
       m_context(context),
-      m_pausePasses(NetSession::DefaultPausePasses),
-      m_relay(std::make_unique<HooksRelay>(*this)) {}
+      m_pausePasses(NetSession::DefaultPausePasses) {}
 
 NetLink::NetLink(GameContext& context, Lobby& lobby, QObject* parent) : NetLink(context, parent) {
     m_lobby = &lobby;
 }
 
 NetLink::~NetLink() {
-    // The sessions go first: they refer to the lobby, the hooks and the relay.
+    // The sessions go first: they refer to the lobby and the hooks.
     m_host.reset();
     m_client.reset();
+}
+
+void NetLink::setHooks(NetGameHooks* hooks) {
+    m_hooks = hooks;
+    if (m_host) m_host->setHooks(hooks);
+    if (m_client) m_client->setHooks(hooks);
+}
+
+void NetLink::showMessageBox(const QString& text) {
+    if (m_hooks) m_hooks->ShowMessageBox(text);
 }
 
 bool NetLink::setLobby(Lobby* lobby) {
@@ -140,7 +70,7 @@ void NetLink::setKeepAlive(const KeepAliveTimes& times) {
 
 bool NetLink::host(QString* error) {
     if (!m_host) {
-        m_host = std::make_unique<HostSession>(m_context, *m_lobby, *m_relay);
+        m_host = std::make_unique<HostSession>(m_context, *m_lobby, m_hooks);
         m_host->setPausePasses(m_pausePasses);
         m_host->setSettleInterval(m_settleMs);
         m_host->setPeerLimits(m_limits);
@@ -165,7 +95,7 @@ bool NetLink::host(QString* error) {
         return true;
     }
     if (error) *error = outcome.error;
-    m_relay->ShowMessageBox(outcome.error);
+    showMessageBox(outcome.error);
     return false;
 }
 
@@ -193,16 +123,23 @@ void NetLink::StopListening() {
     if (m_host) m_host->stopListening();
 }
 
+void NetLink::StopHosting() {
+    m_hostingNote.clear();
+    if (!m_host) return;
+    m_host->stopListening();
+    m_host->dropAllPlayers();
+}
+
 void NetLink::join(const QString& hostName) {
     QString error;
     const std::optional<NetSettings::JoinAddress> address =
         NetSettings::ParseJoinAddress(hostName, &error);
     if (!address) {
-        m_relay->ShowMessageBox(error);
+        showMessageBox(error);
         return;
     }
     if (!m_client) {
-        m_client = std::make_unique<ClientSession>(m_context, *m_lobby, *m_relay);
+        m_client = std::make_unique<ClientSession>(m_context, *m_lobby, m_hooks);
         m_client->setPausePasses(m_pausePasses);
         m_client->setSettleInterval(m_settleMs);
         m_client->setPeerLimits(m_limits);
@@ -213,7 +150,7 @@ void NetLink::join(const QString& hostName) {
         m_dialer->setConnectedHandler([this](QTcpSocket* socket, quint16) {
             if (m_client) m_client->adoptConnection(socket);
         });
-        m_dialer->setFailedHandler([this](const QString& text) { m_relay->ShowMessageBox(text); });
+        m_dialer->setFailedHandler([this](const QString& text) { showMessageBox(text); });
     }
     const std::optional<quint16> fixed =
         m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
@@ -222,25 +159,35 @@ void NetLink::join(const QString& hostName) {
 }
 
 void NetLink::sendByRole(const QString& text) {
-    if (m_context.NetworkRole == 1) {
+    if (m_context.NetworkRole == NetworkRole::Host) {
         if (m_host) m_host->Broadcast(text, -1);
-    } else if (m_context.NetworkRole == 2) {
+    } else if (m_context.NetworkRole == NetworkRole::Joining) {
         if (m_client) m_client->SendToServer(text);
     }
 }
 
 void NetLink::SendMove(qint16 square) {
-    sendByRole(wire::Build(wire::Move{m_context.MyPlayerName, square}));
+    const QString text = wire::Build(wire::Move{m_context.MyPlayerName, square});
+    if (m_context.NetworkRole == NetworkRole::Host) {
+        if (m_host) m_host->BroadcastMove(0, square, text);
+    } else {
+        sendByRole(text);
+    }
 }
 
 void NetLink::SendMadeWord(const QString& word, qint16 score) {
-    sendByRole(wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
+    const QString text = wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score});
+    if (m_context.NetworkRole == NetworkRole::Host) {
+        if (m_host) m_host->BroadcastWord(0, word, score, text);
+    } else {
+        sendByRole(text);
+    }
 }
 
 void NetLink::SendTurnOver() {
-    if (m_context.NetworkRole == 1) {
+    if (m_context.NetworkRole == NetworkRole::Host) {
         if (m_host) m_host->EndOwnTurn();
-    } else if (m_context.NetworkRole == 2) {
+    } else if (m_context.NetworkRole == NetworkRole::Joining) {
         if (m_client)
             m_client->SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
     }
@@ -255,28 +202,26 @@ void NetLink::SendCounterChange(const QString& name, qint16 colour) {
 }
 
 void NetLink::SendCounterChange(const QString& name, const QString& colour) {
-    // The colour as given (decimal text), the name made safe as every builder makes it.
-    sendByRole(wire::BuildMessage(wire::KeywordOf(wire::Kind::CounterChange),
-                                  {wire::SafeText(name), colour}));
+    SendCounterChange(name, colour.toShort());
 }
 
 void NetLink::SendLeaving() {
-    if (m_context.NetworkRole == 1) {
+    if (m_context.NetworkRole == NetworkRole::Host) {
         if (m_host) m_host->leave();
-    } else if (m_context.NetworkRole == 2) {
+    } else if (m_context.NetworkRole == NetworkRole::Joining) {
         if (m_client) m_client->leave();
     }
     QCoreApplication::processEvents();
 }
 
 void NetLink::SendStartSquare(const QString& name, qint16 square) {
-    if (m_context.NetworkRole != 1 || !m_host) return;
+    if (m_context.NetworkRole != NetworkRole::Host || !m_host) return;
     m_host->setGameRunning(true);  // the lobby has been copied into the rows
-    m_host->Broadcast(wire::Build(wire::Move{name, square}), -1);
+    m_host->BroadcastMove(0, square, wire::Build(wire::Move{name, square}));
 }
 
 void NetLink::SendGameStarted() {
-    if (m_context.NetworkRole != 1 || !m_host) return;
+    if (m_context.NetworkRole != NetworkRole::Host || !m_host) return;
     m_host->setGameRunning(true);
     m_host->Broadcast(wire::Build(wire::GameStarted{}), -1);
 }

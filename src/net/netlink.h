@@ -17,24 +17,21 @@ class ClientSession;
 class JoinDialer;
 
 // The game's connection to the other copies. Every send goes through here; nothing leaves
-// the program while the context's NetworkRole is 0. It holds the host's or the joining
-// player's session, whichever the player chose, and reaches the windows through the hooks.
+// the program while the context's NetworkRole is single player. It holds the host's or the
+// joining player's session, whichever the player chose, and reaches the game session through
+// the hooks.
 class NetLink : public QObject {
     Q_OBJECT
 public:
-    // Receives every history line the network adds (text, colour, bold, italic).
-    using HistorySink = std::function<void(const QString&, ColourValue, bool, bool)>;
-
     // A link with a lobby of its own (setLobby() may replace it before host() or join()).
     explicit NetLink(GameContext& context, QObject* parent = nullptr);
     // A link whose sessions use `lobby`, which must outlive the link.
     NetLink(GameContext& context, Lobby& lobby, QObject* parent = nullptr);
     ~NetLink() override;
 
-    // Where trace and status lines go; when unset they go to the hooks' AddHistory.
-    void setHistorySink(HistorySink sink) { m_history = std::move(sink); }
-    // The windows' side; calls made while unset do nothing. Not owned.
-    void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
+    // The copy the network reaches (its game session): every notification and history line
+    // of the link and its sessions goes there; while unset they go nowhere. Not owned.
+    void setHooks(NetGameHooks* hooks);
     // The lobby the sessions use (null: the link's own). Not owned. Only before host() or
     // join(): a running session keeps the lobby it started with, so a later call changes
     // nothing and returns false.
@@ -47,12 +44,14 @@ public:
     quint16 port() const;
     // Replaces the configured port (0 hosts on any free port); nullopt goes back to the setting.
     void setPortOverride(std::optional<quint16> port) { m_portOverride = port; }
+    std::optional<quint16> portOverride() const { return m_portOverride; }
     // Hosting listens on this computer's loopback address 127.0.0.1 only (true) or on every
     // address (false, the default). Only before host().
     void setLoopbackOnly(bool loopbackOnly) { m_loopbackOnly = loopbackOnly; }
     bool loopbackOnly() const { return m_loopbackOnly; }
     // A game against the computer: no turn-number box between the computer players' turns.
     void setAgainstComputer(bool against) { m_againstComputer = against; }
+    bool againstComputer() const { return m_againstComputer; }
     // The ports used when none is set (tests choose free ones).
     void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
     // Replaces the step that listens on one port (tests refuse a port with it).
@@ -79,6 +78,9 @@ public:
     QString hostingNote() const { return m_hostingNote; }
     // Stops listening (Joining Player chosen); players stay connected.
     void StopListening();
+    // Hosting ends before any game has begun: listening stops and every connection closes
+    // without a word to the players. host() may start again later.
+    void StopHosting();
     // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes
     // wskClient and connects it to the typed port, else the set port, else 101 and then 10101.
     // A bad address or a failed connection shows a message box naming address and port.
@@ -96,7 +98,7 @@ public:
     void SendChat(const QString& text);
     // "CounterChange": the local counter colour changed to `colour` (1..6).
     void SendCounterChange(const QString& name, qint16 colour);
-    // "CounterChange" with the colour given as decimal text.
+    // "CounterChange" with the colour given as decimal text (1..6).
     void SendCounterChange(const QString& name, const QString& colour);
     // "Leaving": the local main window is closing; then one pass of event processing.
     void SendLeaving();
@@ -112,12 +114,11 @@ public:
     ClientSession* clientSession() const { return m_client.get(); }
 
 private:
-    class HooksRelay;
+    void showMessageBox(const QString& text);
     // Sends a message built once by the local role's send operation.
     void sendByRole(const QString& text);
 
     GameContext& m_context;
-    HistorySink m_history;
     NetGameHooks* m_hooks = nullptr;
     Lobby m_ownLobby;
     Lobby* m_lobby = &m_ownLobby;
@@ -132,7 +133,6 @@ private:
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
-    std::unique_ptr<HooksRelay> m_relay;
     std::unique_ptr<HostSession> m_host;
     std::unique_ptr<ClientSession> m_client;
 };

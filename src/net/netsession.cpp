@@ -2,13 +2,19 @@
 
 #include <QCoreApplication>
 
-#include "receivefields.h"
+#include "netlog.h"
+#include "receivedframe.h"
 
-NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent)
+NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
     : QObject(parent), m_context(context), m_lobby(lobby), m_hooks(hooks) {}
 
+NetGameHooks& NetSession::hooks() const {
+    static NetGameHooks silent;
+    return m_hooks ? *m_hooks : silent;
+}
+
 void NetSession::addHistory(const QString& text, ColourValue colour) {
-    m_hooks.AddHistory(text, colour, true, false);
+    hooks().AddHistory(text, colour, true, false);
 }
 
 bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
@@ -49,6 +55,7 @@ void NetSession::beginLeaving(std::initializer_list<PeerConnection*> peers) {
 
 void NetSession::reportDrop(PeerConnection* peer, PeerConnection::DropReason reason) {
     const QString who = describePeer(peer);
+    qCDebug(lcNet) << "dropping" << who << "for reason" << static_cast<int>(reason);
     const PeerLimits& limits = peer->limits();
     QString text;
     switch (reason) {
@@ -101,26 +108,27 @@ void NetSession::releaseHandledPeer() {
 void NetSession::reportReceiveError(const QString& step, const QString& description,
                                     const QString& raw) {
     noteFailure();
-    if (m_errorBoxOpen || m_leaving) {
+    qCDebug(lcNet) << "receive error" << step << description;
+    if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Receive error (%1): %2 Data: %3").arg(step, description, raw),
                    ErrorColour);
         return;
     }
-    m_errorBoxOpen = true;
-    releaseHandledPeer();
-    m_hooks.ShowReceiveError(step, description, raw);
-    m_errorBoxOpen = false;
+    m_boxes.open([&] {
+        releaseHandledPeer();
+        hooks().ShowReceiveError(step, description, raw);
+    });
 }
 
 void NetSession::reportUnknownKeyword(const QString& raw) {
     noteFailure();
-    if (m_errorBoxOpen || m_leaving) {
+    if (m_leaving || m_boxes.isOpen()) {
         addHistory(QStringLiteral("Received a message that is not handled here: %1").arg(raw),
                    ErrorColour);
         return;
     }
-    m_errorBoxOpen = true;
-    releaseHandledPeer();
-    m_hooks.ShowMessageBox(raw);
-    m_errorBoxOpen = false;
+    m_boxes.open([&] {
+        releaseHandledPeer();
+        hooks().ShowMessageBox(raw);
+    });
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "boxgate.h"
 #include "netgamehooks.h"
 #include "peerconnection.h"
 #include "setup/gamecontext.h"
@@ -20,7 +21,12 @@ public:
     // The host's pause after every message: this many passes of event processing.
     static constexpr int DefaultPausePasses = 32767;
 
-    NetSession(GameContext& context, Lobby& lobby, NetGameHooks& hooks, QObject* parent);
+    // A session reaching its copy through `hooks` (null: nothing), which must outlive it or
+    // be replaced first.
+    NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent);
+
+    // Where the session's notifications go from now on (null: nowhere).
+    void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
 
     // Passes of event processing after each host send (tests lower it).
     void setPausePasses(int passes) { m_pausePasses = passes; }
@@ -64,14 +70,18 @@ protected:
     // another box of the receive handlers is open; as reportReceiveError.
     void reportUnknownKeyword(const QString& raw);
 
+    // The copy's hooks, or ones that do nothing.
+    NetGameHooks& hooks() const;
+
     GameContext& m_context;
     Lobby& m_lobby;
-    NetGameHooks& m_hooks;
     int m_pausePasses = DefaultPausePasses;
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     bool m_leaving = false;
+    // Every box this session opens goes through here, one at a time.
+    BoxGate m_boxes;
 
 private:
     // The red line for a connection dropped for `reason`.
@@ -81,7 +91,7 @@ private:
     // The box is about to open: the frames behind the one being handled go on meanwhile.
     void releaseHandledPeer();
 
-    bool m_errorBoxOpen = false;
+    NetGameHooks* m_hooks = nullptr;
     bool m_sendsClosed = false;
     // The connection whose frame is being handled, if any.
     QPointer<PeerConnection> m_handling;

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include "setup/hostport.h"
 #include "setup/inifile.h"
 #include "wire/wire.h"
 
@@ -41,61 +42,42 @@ std::optional<JoinAddress> ParseJoinAddress(const QString& typed, QString* error
         if (error) *error = message;
         return std::nullopt;
     };
-    JoinAddress address;
-    QString portText;
-    bool hasPort = false;
-    if (text.startsWith(QLatin1Char('['))) {
-        const qsizetype close = text.indexOf(QLatin1Char(']'));
-        if (close < 0) {
+    const hostport::Parsed parsed = hostport::Parse(text);
+    switch (parsed.fault) {
+        case hostport::Fault::UnclosedBracket:
             return fail(QStringLiteral("The address \"%1\" cannot be joined: the \"]\" that ends "
                                        "the IPv6 address is missing (for example [::1]:10101).")
                             .arg(text));
-        }
-        address.host = text.mid(1, close - 1);
-        const QString rest = text.mid(close + 1);
-        if (!rest.isEmpty()) {
-            if (!rest.startsWith(QLatin1Char(':'))) {
-                return fail(QStringLiteral("The address \"%1\" cannot be joined: only a colon and "
-                                           "a port may follow the \"]\".")
-                                .arg(text));
-            }
-            hasPort = true;
-            portText = rest.mid(1);
-        }
-    } else if (text.count(QLatin1Char(':')) == 1) {
-        const qsizetype colon = text.indexOf(QLatin1Char(':'));
-        address.host = text.left(colon);
-        portText = text.mid(colon + 1);
-        hasPort = true;
-    } else {
-        address.host = text;  // a name, an IPv4 address or a bare IPv6 address
+        case hostport::Fault::AfterBracket:
+            return fail(QStringLiteral("The address \"%1\" cannot be joined: only a colon and "
+                                       "a port may follow the \"]\".")
+                            .arg(text));
+        case hostport::Fault::NoHost:
+            return fail(QStringLiteral("The address \"%1\" cannot be joined: type the name or IP "
+                                       "address of the host computer first.")
+                            .arg(text));
+        default:
+            break;
     }
-    if (address.host.isEmpty()) {
-        return fail(QStringLiteral("The address \"%1\" cannot be joined: type the name or IP "
-                                   "address of the host computer first.")
-                        .arg(text));
-    }
-    if (address.host.contains(QLatin1Char(' '))) {
+    if (parsed.host.contains(QLatin1Char(' '))) {
         return fail(QStringLiteral("The address \"%1\" cannot be joined: a computer name or "
                                    "address holds no spaces.")
                         .arg(text));
     }
-    if (hasPort) {
-        if (portText.isEmpty()) {
+    switch (parsed.fault) {
+        case hostport::Fault::NoPort:
             return fail(QStringLiteral("The address \"%1\" cannot be joined: no port follows the "
                                        "colon. Type a port number from 1 to 65535 after it, or "
                                        "leave the colon out.")
                             .arg(text));
-        }
-        bool digits = true;
-        for (const QChar c : portText)
-            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digits) return fail(badPort(text, portText, QStringLiteral("is not a number")));
-        const std::optional<qint64> port = wire::ParseNumber(portText, 1, 65535);
-        if (!port) return fail(badPort(text, portText, QStringLiteral("is not from 1 to 65535")));
-        address.port = static_cast<quint16>(*port);
+        case hostport::Fault::PortNotNumber:
+            return fail(badPort(text, parsed.portText, QStringLiteral("is not a number")));
+        case hostport::Fault::PortOutOfRange:
+            return fail(badPort(text, parsed.portText, QStringLiteral("is not from 1 to 65535")));
+        default:
+            break;
     }
-    return address;
+    return JoinAddress{parsed.address->host, parsed.address->port};
 }
 
 QList<quint16> JoinPorts(std::optional<quint16> typedPort, std::optional<quint16> fixedPort,

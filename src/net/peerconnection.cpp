@@ -43,7 +43,10 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_settle.setInterval(DefaultSettleMs);
     m_grace.setSingleShot(true);
     m_clock.start();
-    connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
+    // Unlike readyRead, which the socket does not raise again while a handler of its own is
+    // still running (a message box held open from inside it), this comes for every arrival:
+    // the connection is read on whatever is on the stack.
+    connect(m_socket, &QTcpSocket::channelReadyRead, this, &PeerConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::onDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (m_socket->state() != QAbstractSocket::ConnectedState) onDisconnected();

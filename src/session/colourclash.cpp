@@ -9,7 +9,7 @@ ColourClash::ColourClash(GameSession& session, QObject* parent)
 }
 
 void ColourClash::check() {
-    if (m_session.context().NetworkRole != 2) return;
+    if (m_session.context().NetworkRole != NetworkRole::Joining) return;
     const Lobby& lobby = m_session.lobby();
     const int mine = m_session.context().MyCounterColour;
     for (int i = 1; i < Lobby::SlotCount; ++i) {

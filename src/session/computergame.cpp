@@ -1,6 +1,7 @@
 #include "computergame.h"
 
 #include <QStringList>
+#include <utility>
 
 #include "botprocesses.h"
 #include "gamesession.h"
@@ -13,12 +14,27 @@ ComputerGame::ComputerGame(GameSession& session, BotProcesses& bots, QObject* pa
     connect(&m_session, &GameSession::lobbyChanged, this, &ComputerGame::onLobbyChanged);
 }
 
-void ComputerGame::prepareHost(const QString& name) {
+bool ComputerGame::host(const QString& name) {
     NetLink& net = m_session.net();
+    m_before = Before{m_session.roleState(), net.loopbackOnly(), net.againstComputer(),
+                      net.portOverride()};
     net.setLoopbackOnly(true);
     net.setAgainstComputer(true);
     net.setPortOverride(0);
-    m_session.takeRole(1, name);
+    m_session.takeRole(NetworkRole::Host, name);
+    if (m_session.host()) return true;
+    putBack();
+    return false;
+}
+
+void ComputerGame::putBack() {
+    if (!m_before) return;
+    const Before before = *std::exchange(m_before, std::nullopt);
+    if (!m_session.endHosting(before.role)) return;
+    NetLink& net = m_session.net();
+    net.setLoopbackOnly(before.loopbackOnly);
+    net.setAgainstComputer(before.againstComputer);
+    net.setPortOverride(before.portOverride);
 }
 
 bool ComputerGame::startPlayers(const ComputerChoices& choices) {
@@ -40,6 +56,8 @@ void ComputerGame::fail(const QString& text) {
     m_waiting = false;
     m_joinTimer.stop();
     m_bots.stopAll();
+    if (m_session.leaving()) return;  // the program is ending: nothing to put back
+    putBack();
     emit failed(text);
 }
 
@@ -47,6 +65,7 @@ void ComputerGame::onLobbyChanged() {
     if (!m_waiting || m_bots.runningCount() == 0 || !m_bots.allInLobby(m_session.lobby())) return;
     m_waiting = false;
     m_joinTimer.stop();
+    m_before.reset();  // the game begins: hosting stays
     // After the lobby message that brought the last one in has finished.
     QTimer::singleShot(0, this, &ComputerGame::allJoined);
 }

@@ -3,15 +3,17 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 #include "computerchoices.h"
+#include "gamesession.h"
 
 class BotProcesses;
-class GameSession;
 
 // A game against the computer: the session hosts on 127.0.0.1 only, on a free port, the
 // computer players are started, and the game may begin once every one of them is in the lobby.
-// Says when they are all in, or why the game cannot begin.
+// Says when they are all in, or why the game cannot begin; a game that cannot begin stops
+// hosting and leaves the session as it was before.
 class ComputerGame : public QObject {
     Q_OBJECT
 public:
@@ -22,15 +24,18 @@ public:
 
     void setJoinWaitMs(int ms) { m_joinWaitMs = ms; }
     // The session takes the host's role as `name`, set to host on this computer only, on any
-    // free port, with no turn-number box between the computer players' turns; the session's
-    // host() then listens.
-    void prepareHost(const QString& name);
+    // free port, with no turn-number box between the computer players' turns, and listens.
+    // False when it cannot listen (the network has shown its box): the session is then as it
+    // was before.
+    bool host(const QString& name);
     // Starts `choices.opponents` computer players at `choices.level` joining the host's port,
     // then waits for them. False, after failed(), when one cannot be started.
     bool startPlayers(const ComputerChoices& choices);
     // Whether it is waiting for computer players to join.
     bool waiting() const { return m_waiting; }
-    // The game cannot begin: stops waiting and every computer player, then failed(text).
+    // The game cannot begin: stops waiting and every computer player, stops hosting and puts
+    // the session's role, name, lobby and network settings back as they were before host(),
+    // then failed(text).
     void fail(const QString& text);
 
 signals:
@@ -40,12 +45,22 @@ signals:
     void failed(const QString& text);
 
 private:
+    // What host() changes, to be put back when the game cannot begin.
+    struct Before {
+        GameSession::RoleState role;
+        bool loopbackOnly = false;
+        bool againstComputer = false;
+        std::optional<quint16> portOverride;
+    };
+
     void onLobbyChanged();
     void onJoinTimeout();
+    void putBack();
 
     GameSession& m_session;
     BotProcesses& m_bots;
     QTimer m_joinTimer;
     int m_joinWaitMs = DefaultJoinWaitMs;
     bool m_waiting = false;
+    std::optional<Before> m_before;
 };

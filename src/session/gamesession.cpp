@@ -29,7 +29,6 @@ GameSession::GameSession(GameContext& context, QObject* parent)
 }
 
 GameSession::~GameSession() {
-    m_observers.clear();
     m_link->setHooks(nullptr);
     m_turns.reset();  // it reads the link
     m_link.reset();  // its sessions refer to the lobby and the context
@@ -65,20 +64,6 @@ void GameSession::wireModel() {
     connect(m_turns.get(), &TurnTracker::gameOver, this, &GameSession::gameOver);
 }
 
-void GameSession::addObserver(SeatObserver* observer) {
-    if (observer && !m_observers.contains(observer)) m_observers.append(observer);
-}
-
-void GameSession::removeObserver(SeatObserver* observer) { m_observers.removeAll(observer); }
-
-template <class F>
-void GameSession::toObservers(F call) {
-    // A copy: an observer may remove itself (or end the program) while it is called.
-    const QList<SeatObserver*> observers = m_observers;
-    for (SeatObserver* o : observers)
-        if (m_observers.contains(o)) call(*o);
-}
-
 bool GameSession::loadWordList(QString* error) {
     return m_model.wordList().loadFile(m_context.dictionaryPath(), error);
 }
@@ -109,7 +94,7 @@ void GameSession::addStatusLine(const QString& text) {
     AddHistory(text, StatusColour, true, false);
 }
 
-void GameSession::takeRole(qint16 role, const QString& name) {
+void GameSession::takeRole(NetworkRole role, const QString& name) {
     m_context.NetworkRole = role;
     m_context.MyPlayerName = name;
     m_lobby.SetLobbyCounter(0, m_context.MyCounterColour);
@@ -118,6 +103,12 @@ void GameSession::takeRole(qint16 role, const QString& name) {
 }
 
 bool GameSession::host(QString* error) { return m_link->host(error); }
+
+quint16 GameSession::listeningPort() const { return m_link->listeningPort(); }
+
+QString GameSession::hostingNote() const { return m_link->hostingNote(); }
+
+quint16 GameSession::port() const { return m_link->port(); }
 
 bool GameSession::join(const QString& address) {
     // Once the host has said "Who?", a second press would drop the registered connection.
@@ -131,12 +122,22 @@ bool GameSession::joinGame(const QString& address, quint16 port, const QString& 
     if (!isCounterColour(colour)) return false;
     m_context.MyCounterColour = colour;
     m_context.MyChatColour = CounterTextColour(colour);
-    takeRole(2, name);
+    takeRole(NetworkRole::Joining, name);
     m_link->setPortOverride(port);
     return join(address);
 }
 
 void GameSession::stopListening() { m_link->StopListening(); }
+
+bool GameSession::endHosting(const RoleState& before) {
+    if (m_gameStarted) return false;
+    m_link->StopHosting();
+    m_context.NetworkRole = before.role;
+    m_context.MyPlayerName = before.name;
+    m_lobby = before.lobby;
+    LobbyChanged();
+    return true;
+}
 
 void GameSession::StartMultiPlayerGame() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
@@ -144,7 +145,7 @@ void GameSession::StartMultiPlayerGame() {
         m_model.setRow(i, slot.name, slot.colour);
         m_model.setCounterColour(i, slot.colour);
     }
-    if (m_context.NetworkRole != 1) return;
+    if (m_context.NetworkRole != NetworkRole::Host) return;
     emit hostStartingGame();
     // The host keeps listening after the start: a player whose connection closed may come
     // back to its seat (anyone else is turned away).
@@ -158,7 +159,7 @@ bool GameSession::StartGame() {
     if (m_gameStarted) return false;
     m_gameStarted = true;
     StartMultiPlayerGame();
-    toObservers([](SeatObserver& o) { o.hideSetupDialog(); });
+    emit setupDialogHidden();
     m_model.HighlightDice();
     m_model.setMyTurn(true);
     notePhase();
@@ -171,7 +172,8 @@ bool GameSession::StartGame() {
 // ---------------------------------------------------------------- the turn
 
 TurnPhase GameSession::phase() const {
-    if (m_context.NetworkRole != 0 && !m_model.MyTurn()) return TurnPhase::Waiting;
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.MyTurn())
+        return TurnPhase::Waiting;
     if (m_model.rowCounterDraggable()) return TurnPhase::Placing;
     if (m_model.rolling()) return TurnPhase::Rolling;
     if (m_model.dice().enabled) return TurnPhase::ReadyToRoll;
@@ -261,14 +263,12 @@ void GameSession::leave() {
     if (m_leaving) return;
     m_leaving = true;
     m_link->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
-    toObservers([](SeatObserver& o) { o.endOfProgram(); });
     emit programEnded();
 }
 
 // ---------------------------------------------------------------- NetGameHooks
 
 void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
-    toObservers([&](SeatObserver& o) { o.historyLine(text, colour, bold, italic); });
     emit historyLine(text, colour, bold, italic);
 }
 
@@ -280,10 +280,7 @@ void GameSession::ShowPlayerName(int slot, const QString& name) {
     m_model.setRow(slot, name, m_model.row(slot).colour);
 }
 
-void GameSession::RequestLookup(const QString& word) {
-    toObservers([&](SeatObserver& o) { o.lookupRequested(word); });
-    emit lookupRequested(word);
-}
+void GameSession::RequestLookup(const QString& word) { emit lookupRequested(word); }
 
 void GameSession::AddPlayerWord(int slot, const QString& word) { m_model.addRowWord(slot, word); }
 
@@ -291,9 +288,9 @@ void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
     m_model.setRowLastWordScore(slot, score);
 }
 
-int GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
+ScoreTotal GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
 
-void GameSession::SetPlayerScore(int slot, qint16 total) { m_model.setRowTotal(slot, total); }
+void GameSession::SetPlayerScore(int slot, ScoreTotal total) { m_model.setRowTotal(slot, total); }
 
 void GameSession::HighlightDice() {
     m_model.HighlightDice();
@@ -311,30 +308,21 @@ void GameSession::EnableRowCounterDrag() { m_model.setRowCounterDraggable(true);
 
 void GameSession::HideSetupDialog() {
     m_gameStarted = true;
-    toObservers([](SeatObserver& o) { o.hideSetupDialog(); });
+    emit setupDialogHidden();
     emit gameStarted();
 }
 
-void GameSession::LobbyChanged() {
-    toObservers([](SeatObserver& o) { o.lobbyChanged(); });
-    emit lobbyChanged();
-}
+void GameSession::LobbyChanged() { emit lobbyChanged(); }
 
-void GameSession::SetJoinEnabled(bool enabled) {
-    toObservers([&](SeatObserver& o) { o.setJoinEnabled(enabled); });
-}
+void GameSession::SetJoinEnabled(bool enabled) { emit joinEnabled(enabled); }
 
-void GameSession::SetStartEnabled(bool enabled) {
-    toObservers([&](SeatObserver& o) { o.setStartEnabled(enabled); });
-}
+void GameSession::SetStartEnabled(bool enabled) { emit startEnabled(enabled); }
 
-void GameSession::ShowMessageBox(const QString& text) {
-    toObservers([&](SeatObserver& o) { o.showMessageBox(text); });
-}
+void GameSession::ShowMessageBox(const QString& text) { emit messageBox(text); }
 
 void GameSession::ShowReceiveError(const QString& step, const QString& description,
                                    const QString& raw) {
-    toObservers([&](SeatObserver& o) { o.showReceiveError(step, description, raw); });
+    emit receiveError(step, description, raw);
 }
 
 void GameSession::EndProgram() { leave(); }

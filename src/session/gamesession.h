@@ -4,12 +4,13 @@
 //
 // How a seat uses it (a window, a headless computer player, a test fake):
 //   1. Make a session (its own program folder and random source, or a context you own), load
-//      the word list with loadWordList(), and subscribe: connect to the signals below and/or
-//      addObserver() a SeatObserver for what is truly visual (message boxes, the setup dialog).
-//   2. Single player: StartSinglePlayerGame(colour, name). Host: takeRole(1, name), host(),
-//      later StartGame(). Join: joinGame(address, port, name, colour) (or takeRole(2, name)
-//      then join(address)); lobbyChanged() follows the lobby, gameStarted() fires on
-//      "GameStarted".
+//      the word list with loadWordList(), and subscribe: connect to the signals below. They are
+//      the session's one way of telling its seats anything; connect directly (the default
+//      within one thread), so that a message box is closed when the emit returns.
+//   2. Single player: StartSinglePlayerGame(colour, name). Host: takeRole(NetworkRole::Host,
+//      name), host(), later StartGame(). Join: joinGame(address, port, name, colour) (or
+//      takeRole(NetworkRole::Joining, name) then join(address)); lobbyChanged() follows the
+//      lobby, gameStarted() fires on "GameStarted".
 //   3. A turn: phaseChanged() tells where the local player stands (TurnPhase). Placing: call
 //      placeRowCounter(square) on a letter square. ReadyToRoll: rollDice(); the roll runs on
 //      the model's timer, diceRolled() reports the throw and the phase becomes Moving.
@@ -36,34 +37,6 @@
 
 class NetLink;
 
-// What a seat shows that is not game state. Every call is synchronous; the defaults do nothing.
-class SeatObserver {
-public:
-    virtual ~SeatObserver() = default;
-    // One line for the message history (sent and received traces, status and chat lines).
-    virtual void historyLine(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/,
-                             bool /*italic*/) {}
-    // A box with one OK button; returns once it is closed.
-    virtual void showMessageBox(const QString& /*text*/) {}
-    // The receive error box: the failing step, the error and the received data.
-    virtual void showReceiveError(const QString& step, const QString& description,
-                                  const QString& raw) {
-        showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
-    }
-    // The lobby's names or colours changed.
-    virtual void lobbyChanged() {}
-    // The join button may (not) be pressed again.
-    virtual void setJoinEnabled(bool /*enabled*/) {}
-    // Start Game may (not) be pressed.
-    virtual void setStartEnabled(bool /*enabled*/) {}
-    // A network game has started: the setup dialog hides for good.
-    virtual void hideSetupDialog() {}
-    // The definition of `word` should be shown.
-    virtual void lookupRequested(const QString& /*word*/) {}
-    // The leave procedure has run: the program ends now.
-    virtual void endOfProgram() {}
-};
-
 // Where the local player stands in the turn cycle.
 enum class TurnPhase {
     Waiting,      // not the local player's turn (or no game yet)
@@ -76,7 +49,8 @@ enum class TurnPhase {
 };
 
 // One game copy's state below the windows: the context, the model, the lobby and the network
-// link, Start Game and the model-to-network wiring. It is the network's NetGameHooks.
+// link, Start Game and the model-to-network wiring. The network reaches it through
+// NetGameHooks; it tells its seats through its signals.
 class GameSession : public QObject, private NetGameHooks {
     Q_OBJECT
 public:
@@ -99,10 +73,6 @@ public:
     TurnTracker& turns() { return *m_turns; }
     const TurnTracker& turns() const { return *m_turns; }
 
-    // Observers get the visual calls in the order added. Not owned; remove before destroying.
-    void addObserver(SeatObserver* observer);
-    void removeObserver(SeatObserver* observer);
-
     // Reads dictionary.dic from the program folder; false with the reason in `error`.
     bool loadWordList(QString* error = nullptr);
 
@@ -117,11 +87,18 @@ public:
     qint16 nextCounterColour() const;
     // Adds a status line (violet, bold) to the history.
     void addStatusLine(const QString& text);
-    // Hosting (1) or joining (2) as `name`: sets the role and the name and shows the local
-    // player in lobby slot 0 with the local counter colour.
-    void takeRole(qint16 role, const QString& name);
+    // Hosting or joining as `name`: sets the role and the name and shows the local player in
+    // lobby slot 0 with the local counter colour.
+    void takeRole(NetworkRole role, const QString& name);
     // Click to host a game: starts listening (see NetLink::host).
     bool host(QString* error = nullptr);
+    // The port the host listens on (0 when not listening).
+    quint16 listeningPort() const;
+    // The hosting line for a host on another port than 101 ("Hosting on port N: give the
+    // others ADDRESS:N" and the computer name); empty otherwise.
+    QString hostingNote() const;
+    // The port this copy hosts on or joins to when none is typed.
+    quint16 port() const;
     // Click to join a hosted game: connects to `address` (name or IP) on the link's port.
     // Refused once the host has welcomed this copy.
     bool join(const QString& address);
@@ -129,6 +106,17 @@ public:
     bool joinGame(const QString& address, quint16 port, const QString& name, qint16 colour);
     // Joining Player chosen: stop listening.
     void stopListening();
+    // What taking a role changes in the session: the role, the local name and the lobby.
+    struct RoleState {
+        NetworkRole role = NetworkRole::SinglePlayer;
+        QString name;
+        Lobby lobby;
+    };
+    RoleState roleState() const { return {m_context.NetworkRole, m_context.MyPlayerName, m_lobby}; }
+    // Hosting ends before any game has begun (a game against the computer that cannot begin):
+    // listening stops, every connection closes without a word, and the role, the local name
+    // and the lobby go back to `before`. Refused (false) once the game has started.
+    bool endHosting(const RoleState& before);
     // Copies lobby slots 0..3 into the model's rows; on the host also places
     // the host's counter on a random letter square and sends it as "Move".
     void StartMultiPlayerGame() override;
@@ -173,10 +161,21 @@ public:
     bool leaving() const { return m_leaving; }
 
 signals:
-    // One history line (also given to the observers).
+    // One line for the message history (sent and received traces, status and chat lines).
     void historyLine(const QString& text, ColourValue colour, bool bold, bool italic);
+    // A box with one OK button and `text`; closed when the emit returns.
+    void messageBox(const QString& text);
+    // The receive error box: the failing step, the error and the received data; closed when
+    // the emit returns.
+    void receiveError(const QString& step, const QString& description, const QString& raw);
     // The lobby's names or colours changed.
     void lobbyChanged();
+    // The join button may (not) be pressed again.
+    void joinEnabled(bool enabled);
+    // Start Game may (not) be pressed.
+    void startEnabled(bool enabled);
+    // A network game has started on this copy: the setup dialog hides for good.
+    void setupDialogHidden();
     // The network game has started on this copy.
     void gameStarted();
     // The host ran its own start steps (rows copied, before its square is sent).
@@ -203,8 +202,6 @@ signals:
 private:
     void wireModel();
     void notePhase();
-    template <class F>
-    void toObservers(F call);
 
     // NetGameHooks: the network reaching this seat.
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
@@ -214,8 +211,8 @@ private:
     void RequestLookup(const QString& word) override;
     void AddPlayerWord(int slot, const QString& word) override;
     void ShowPlayerWordScore(int slot, qint16 score) override;
-    int PlayerScore(int slot) override;
-    void SetPlayerScore(int slot, qint16 total) override;
+    ScoreTotal PlayerScore(int slot) override;
+    void SetPlayerScore(int slot, ScoreTotal total) override;
     void HighlightDice() override;
     void SetMyTurn(bool myTurn) override;
     int LocalTurns() override;
@@ -235,7 +232,6 @@ private:
     GameModel m_model;
     std::unique_ptr<NetLink> m_link;
     std::unique_ptr<TurnTracker> m_turns;
-    QList<SeatObserver*> m_observers;
     TurnPhase m_reportedPhase = TurnPhase::Waiting;
     bool m_phasePending = false;
     bool m_gameStarted = false;

@@ -30,7 +30,7 @@ void TurnTracker::onCounter(int k) {
     const auto i = static_cast<std::size_t>(k);
     if (c.position == m_positions[i]) return;  // only the picture changed
     m_positions[i] = c.position;
-    if (k != 0 && m_session.context().NetworkRole == 2) {
+    if (k != 0 && m_session.context().NetworkRole == NetworkRole::Joining) {
         if (m_lastMover != k && m_lastMover != Nobody) m_sheet.noteTurn(m_lastMover);
         m_lastMover = k;
     }
@@ -58,27 +58,28 @@ void TurnTracker::refreshSoon() {
 }
 
 bool TurnTracker::gameRunning() const {
-    if (m_session.context().NetworkRole == 0) return m_session.model().counter(0).visible;
+    if (m_session.context().NetworkRole == NetworkRole::SinglePlayer) return m_session.model().counter(0).visible;
     return m_session.hasGameStarted();
 }
 
 int TurnTracker::currentHolder() const {
     const GameModel& model = m_session.model();
     switch (m_session.context().NetworkRole) {
-        case 0: return 0;
-        case 1:
+        case NetworkRole::SinglePlayer: return 0;
+        case NetworkRole::Host:
             if (const HostSession* host = m_session.net().hostSession())
                 return host->CurrentTurnSlot();
             return model.MyTurn() ? 0 : Nobody;
-        default: return model.MyTurn() ? 0 : m_lastMover;
+        case NetworkRole::Joining: break;
     }
+    return model.MyTurn() ? 0 : m_lastMover;
 }
 
 void TurnTracker::refresh() {
     if (m_over || !gameRunning()) return;
     GameModel& model = m_session.model();
-    const bool myTurn = m_session.context().NetworkRole == 0 || model.MyTurn();
-    if (myTurn && !m_wasMyTurn && m_session.context().NetworkRole == 2) {
+    const bool myTurn = m_session.context().NetworkRole == NetworkRole::SinglePlayer || model.MyTurn();
+    if (myTurn && !m_wasMyTurn && m_session.context().NetworkRole == NetworkRole::Joining) {
         // "YourTurn": whoever moved last has finished; nobody is marked once this turn ends.
         if (m_lastMover != Nobody) m_sheet.noteTurn(m_lastMover);
         m_lastMover = Nobody;
@@ -103,7 +104,7 @@ void TurnTracker::refresh() {
 void TurnTracker::setHolder(int slot) {
     if (slot == m_holder) return;
     // On the host every turn of a joining player ends with the rotation moving on.
-    if (m_holder > 0 && m_session.context().NetworkRole == 1) m_sheet.noteTurn(m_holder);
+    if (m_holder > 0 && m_session.context().NetworkRole == NetworkRole::Host) m_sheet.noteTurn(m_holder);
     m_holder = slot;
     emit holderChanged(slot);
 }
@@ -114,7 +115,7 @@ QList<SeatScore> TurnTracker::scores() const {
     for (int k = 0; k < ScoreSheet::SeatCount; ++k) {
         const PlayerRow& row = model.row(k);
         if (k > 0) {
-            if (m_session.context().NetworkRole == 0) break;
+            if (m_session.context().NetworkRole == NetworkRole::SinglePlayer) break;
             const bool played = model.counter(k).visible || m_sheet.turns(k) > 0 || row.total;
             if (!played || m_names[static_cast<std::size_t>(k)].isEmpty()) continue;
         }

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -18,10 +20,6 @@
 #include "pictures.h"
 #include "tilestyle.h"
 
-namespace {
-constexpr double kClientWidth = 15270;
-constexpr double kClientHeight = 10410;
-}  // namespace
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
     : frmGlyphquest(std::make_unique<GameSession>(context), nullptr, parent) {}
@@ -43,11 +41,8 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
                    Qt::MSWindowsFixedSizeDialogHint);
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setAutoFillBackground(true);
-    QPalette pal = client->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    client->setPalette(pal);
-    client->setFixedSize(layout::px(kClientWidth), layout::px(kClientHeight));
+    tilestyle::paintGround(client);
+    client->setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
     setCentralWidget(client);
 
     m_messageBox = [this](const QString& text) {
@@ -72,18 +67,31 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     m_lookup->setHistorySink(
         [this](const QString& t, ColourValue c, bool b, bool i) { AddHistory(t, c, b, i); });
     m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
-    m_session.addObserver(this);
+    connectSession();
 }
 
-frmGlyphquest::~frmGlyphquest() { m_session.removeObserver(this); }
-
-void frmGlyphquest::historyLine(const QString& text, ColourValue colour, bool bold, bool italic) {
-    AddHistory(text, colour, bold, italic);
+frmGlyphquest::~frmGlyphquest() {
+    // A session of its own closes after the window's controls are gone.
+    disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void frmGlyphquest::lookupRequested(const QString& word) { requestLookup(word); }
-
-void frmGlyphquest::endOfProgram() { emit programEnded(); }
+void frmGlyphquest::connectSession() {
+    // Direct: a box is closed before the session goes on.
+    connect(&m_session, &GameSession::historyLine, this, &frmGlyphquest::AddHistory,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
+            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::receiveError, this,
+        [this](const QString& step, const QString& description, const QString& raw) {
+            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+        },
+        Qt::DirectConnection);
+    connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
+            Qt::DirectConnection);
+    connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
+            Qt::DirectConnection);
+}
 
 void frmGlyphquest::connectModel() {
     connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);
@@ -126,7 +134,8 @@ bool frmGlyphquest::Load() {
         showMessageBox(error);
         return false;
     }
-    move(x(), 0);
+    // To the top of the screen, this copy's windows a step off another copy's.
+    move(layout::onScreen(QPoint(x(), 0), centralWidget()->size() + QSize(0, menuBar()->height())));
     return true;
 }
 
@@ -236,10 +245,19 @@ void frmGlyphquest::showRow(int k) {
     const auto i = static_cast<std::size_t>(k);
     imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
     lblPlayerName[i]->setText(row.name);
-    lblNoOfTurns[i]->setText(QString::number(row.turns));
-    lblPlayerScore[i]->setText(QString::number(row.total));
-    lblAverageScore[i]->setText(row.average);
+    showNumber(lblNoOfTurns[i], QString::number(row.turns));
+    showNumber(lblPlayerScore[i], QString::number(row.total));
+    showNumber(lblAverageScore[i], row.average);
     if (lblWordScore[i]) lblWordScore[i]->setText(row.lastWordScore);
+}
+
+void frmGlyphquest::showNumber(QLabel* label, const QString& text) {
+    // A long number takes a smaller font rather than losing digits at the label's edge.
+    const QFont f = fonts::fitted(fonts::font(QStringLiteral("Arial"), 9.75), text, label->width());
+    label->setFont(f);
+    label->setText(text);
+    // Past what even the smallest font shows, the whole number is one hover away.
+    label->setToolTip(QFontMetrics(f).horizontalAdvance(text) > label->width() ? text : QString());
 }
 
 void frmGlyphquest::showWordBox(int k) {

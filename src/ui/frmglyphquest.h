@@ -30,10 +30,14 @@ class frmStandings;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It shows a game session's model and turns the player's clicks and drags into the session's
-// commands; it is the session's observer for the history, message boxes and lookups.
-class frmGlyphquest : public QMainWindow, private SeatObserver {
+// commands; it shows the session's history lines, message boxes and lookups.
+class frmGlyphquest : public QMainWindow {
     Q_OBJECT
 public:
+    // The client area's layout size (units).
+    static constexpr double ClientWidth = 15270;
+    static constexpr double ClientHeight = 10410;
+
     // Shows a message box with one OK button; tests replace it.
     using MessageBoxHandler = std::function<void(const QString& text)>;
 
@@ -69,7 +73,7 @@ public:
     // Asks for the definition of `word` once the current event has finished.
     void requestLookup(const QString& word);
     // Shows a message box with one OK button (plain text).
-    void showMessageBox(const QString& text) override;
+    void showMessageBox(const QString& text);
     // Replaces how message boxes are shown (tests record them instead).
     void setMessageBoxHandler(MessageBoxHandler handler) { m_messageBox = std::move(handler); }
 
@@ -114,10 +118,8 @@ protected:
 private:
     frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent);
 
-    // SeatObserver: what the session shows through this window.
-    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic) override;
-    void lookupRequested(const QString& word) override;
-    void endOfProgram() override;
+    // What the session tells its seats: history lines, boxes, lookups and the end.
+    void connectSession();
 
     void buildBoard(QWidget* client);
     void buildPlayers(QWidget* client);
@@ -130,6 +132,8 @@ private:
     void showSquare(int i);
     void showCounter(int k);
     void showRow(int k);
+    // Shows a row number in full in `label`, in a smaller font when it needs one.
+    void showNumber(QLabel* label, const QString& text);
     void showWordBox(int k);
     void showDice();
     void showRackSlot(int i);

@@ -45,7 +45,7 @@ void frmGlyphquest::buildBoard(QWidget* client) {
         label->setText(sq.caption);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(sq.isSpecial());
-        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, layout::px(sq.size) - 4)
+        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, QSize(layout::px(sq.size) - 4, layout::px(sq.size) - 4))
                                        : letterFont);
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
@@ -109,7 +109,7 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
         auto field = [&](const char* name, const QString& text, double left, double width) {
             auto* l = plainLabel(client, name ? indexed(name, k) : QString(), text, rowFont);
             layout::place(l, left + dx, y, width, 255);
-            l->setStyleSheet(QStringLiteral("background: white;"));
+            l->setStyleSheet(QStringLiteral("background: white; color: black;"));
             return l;
         };
         lblPlayerName[static_cast<std::size_t>(k)] = field("lblPlayerName", QString(), 7560, 1935);
@@ -137,7 +137,7 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
             auto* slot = new QLabel(client);
             slot->setObjectName(QStringLiteral("lblPlayerLetters_%1_%2").arg(k).arg(j));
             layout::place(slot, (j < 10 ? 7200 : 9840) + 240 * (j % 10), y + 360, 255, 255);
-            slot->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #404040;")
+            slot->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid #404040;")
                                     .arg(tilestyle::colour(NormalSquareColour)));
         }
         auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);
@@ -253,6 +253,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
 }
 
 void frmGlyphquest::buildMenus() {
+    if (layout::scale() != 1.0) menuBar()->setFont(fonts::scaled(menuBar()->font()));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuExit = file->addAction(QStringLiteral("E&xit"));

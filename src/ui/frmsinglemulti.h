@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "botprocesses.h"
 #include "colourclash.h"
@@ -28,10 +30,21 @@ class frmGlyphquest;
 // The setup dialog "Game Setup": the player's name and counter colour, the roster of
 // remembered names, the choice of a single-player or network game, and the network lobby.
 // It lives for the whole run; once a game starts it is hidden for good. It shows the lobby of
-// the main window's session and is that session's observer for the lobby and its buttons.
-class frmSingleMulti : public QWidget, private SeatObserver {
+// the main window's session and follows that session's lobby and buttons.
+class frmSingleMulti : public QWidget {
     Q_OBJECT
 public:
+    // Layout sizes and place (units): the client area's width; its height as the dialog opens,
+    // which shows the whole lobby frame with Start Game (its bottom and a margin); the outer
+    // height Multiplayer Game gives the window; the client area's top left on the screen.
+    static constexpr int ClientWidth = 5295;
+    static constexpr int ClientHeight = 7320 + 2295 + 120;
+    static constexpr int MultiplayerOuterHeight = 10215;
+    static constexpr int LayoutLeft = 8745;
+    static constexpr int LayoutTop = 810;
+
+    // The dialog belongs to `main` and stays above it (a window of its own, transient for
+    // `main`); `parent` overrides that owner when given.
     frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent = nullptr);
     ~frmSingleMulti() override;
 
@@ -124,11 +137,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // SeatObserver: the session's lobby and buttons.
-    void lobbyChanged() override;
-    void setJoinEnabled(bool enabled) override { setClientButtonEnabled(enabled); }
-    void setStartEnabled(bool enabled) override { setStartButtonEnabled(enabled); }
-    void hideSetupDialog() override { hideForGood(); }
+    // The session's lobby changed: the lobby rows and the computer controls show it again.
+    void lobbyChanged();
 
     void buildNameFrame();
     void buildModeFrames();
@@ -146,6 +156,19 @@ private:
     void showLobbyDisc(int slot);
     void savePlayToChoice();
     void computerGameFailed(const QString& text);
+
+    // What "Play against the computer" changes in the dialog, to be put back when the game
+    // cannot begin: every control's shown and enabled state, the name box, the mode option,
+    // the address line and the height.
+    struct Look {
+        QHash<QWidget*, std::pair<bool, bool>> hiddenDisabled;
+        QString name;
+        QString localAddress;
+        bool hostOption = false;
+        int height = 0;
+    };
+    Look currentLook() const;
+    void showLook(const Look& look);
 
     void showRoster();
     void showRosterSelection();
@@ -175,6 +198,7 @@ private:
     std::unique_ptr<ComputerGame> m_computerGame;
     bool m_loadingChoices = false;
     std::unique_ptr<ColourClash> m_colourClash;
+    std::optional<Look> m_lookBeforeComputerGame;
 
     // Name and colour.
     QGroupBox* Frame5 = nullptr;

@@ -24,10 +24,6 @@
 
 namespace {
 
-// The outer height the Multiplayer Game button gives the window (caption and border included).
-constexpr int MultiplayerOuterHeight = 10215;
-// The least client height that shows the whole lobby frame: its bottom plus a margin.
-constexpr int LobbyBottom = 7320 + 2295 + 120;
 
 // The first IPv4 address of this computer that is not a loopback one, as dotted text.
 QString localAddress() {
@@ -39,7 +35,7 @@ QString localAddress() {
 
 }  // namespace
 
-frmSingleMulti::~frmSingleMulti() { m_session.removeObserver(this); }
+frmSingleMulti::~frmSingleMulti() { disconnect(&m_session, nullptr, this, nullptr); }
 
 void frmSingleMulti::connectControls() {
     connect(txtPlayerName, &QLineEdit::textChanged, this, &frmSingleMulti::onNameChanged);
@@ -187,7 +183,7 @@ void frmSingleMulti::StartMultiPlayerGame() { m_session.StartMultiPlayerGame(); 
 void frmSingleMulti::onMultiPlayer() {
     const int frameExtra = isVisible() ? frameGeometry().height() - geometry().height() : 0;
     const int client =
-        std::max(layout::px(MultiplayerOuterHeight) - frameExtra, layout::px(LobbyBottom));
+        std::max(layout::px(MultiplayerOuterHeight) - frameExtra, layout::px(ClientHeight));
     setFixedHeight(client);
 }
 
@@ -220,7 +216,7 @@ bool frmSingleMulti::nameBoxHoldsAName() {
 void frmSingleMulti::onHost() {
     if (!nameBoxHoldsAName()) return;
     cmdServer->setEnabled(false);
-    m_session.takeRole(1, txtPlayerName->text());
+    m_session.takeRole(NetworkRole::Host, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit hostRequested();
     updateComputerControls();
@@ -228,7 +224,7 @@ void frmSingleMulti::onHost() {
 
 void frmSingleMulti::onJoin() {
     if (!nameBoxHoldsAName()) return;
-    m_session.takeRole(2, txtPlayerName->text());
+    m_session.takeRole(NetworkRole::Joining, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit joinRequested();
 }

@@ -2,9 +2,11 @@
 // "Add computer player" below the host frame. The processes themselves are BotProcesses'.
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
@@ -81,7 +83,11 @@ void frmSingleMulti::connectComputerControls() {
     });
     connect(m_bots.get(), &BotProcesses::botEnded, this, &frmSingleMulti::onBotEnded);
     connect(m_computerGame.get(), &ComputerGame::allJoined, this, [this] {
-        if (!m_started && !m_session.leaving()) onStart();
+        m_lookBeforeComputerGame.reset();
+        if (m_started || m_session.leaving()) return;
+        // This copy runs every seat: the game may be played to a goal.
+        m_session.turns().setPlayTo(playToChoice());
+        onStart();
     });
     connect(m_computerGame.get(), &ComputerGame::failed, this, &frmSingleMulti::computerGameFailed);
     // The host leaving or closing the game ends its computer players.
@@ -117,13 +123,14 @@ void frmSingleMulti::lobbyChanged() {
 bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
 
 void frmSingleMulti::updateComputerControls() {
-    const bool hosting = m_context.NetworkRole == 1 && m_session.net().listeningPort() != 0;
+    const bool hosting =
+        m_context.NetworkRole == NetworkRole::Host && m_session.listeningPort() != 0;
     cmdAddComputer->setEnabled(hosting && !m_started && !m_session.hasGameStarted() &&
                                !m_computerGame->waiting() && m_bots->freeSeats(m_lobby) > 0);
 }
 
 void frmSingleMulti::playAgainstComputer() {
-    if (m_started || m_context.NetworkRole != 0) return;
+    if (m_started || m_context.NetworkRole != NetworkRole::SinglePlayer) return;
     const ComputerChoices choices = computerChoices();
     choices.Save(m_context.settingsPath());
     // glyphbot must be there before anything is hosted.
@@ -131,6 +138,7 @@ void frmSingleMulti::playAgainstComputer() {
         m_main.showMessageBox(missing);
         return;
     }
+    m_lookBeforeComputerGame = currentLook();
     QString name = txtPlayerName->text().trimmed();
     if (name.isEmpty() || name == Roster::DefaultLastPlayer) {
         name = QStringLiteral("Player");
@@ -142,17 +150,39 @@ void frmSingleMulti::playAgainstComputer() {
     cmdServer->setEnabled(false);
     cmdStart->setEnabled(false);
     // On this computer only, on any free port: neither root nor a setting is needed.
-    m_computerGame->prepareHost(name);
-    m_session.turns().setPlayTo(playToChoice());
-    ShowMyLobbyEntry();
-    if (!m_session.host()) {
-        cmdServer->setEnabled(true);
+    if (!m_computerGame->host(name)) {
+        showLook(*std::exchange(m_lookBeforeComputerGame, std::nullopt));
         return;
     }
+    ShowMyLobbyEntry();
     showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)")
-                        .arg(m_session.net().listeningPort()));
-    m_computerGame->startPlayers(choices);
+                        .arg(m_session.listeningPort()));
+    if (!m_computerGame->startPlayers(choices)) return;  // failed() has put the dialog back
     updateComputerControls();
+}
+
+frmSingleMulti::Look frmSingleMulti::currentLook() const {
+    Look look;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isWindow()) look.hiddenDisabled.insert(w, {w->isHidden(), w->testAttribute(Qt::WA_Disabled)});
+    }
+    look.name = txtPlayerName->text();
+    look.localAddress = lblLocalIP->text();
+    look.hostOption = optHost->isChecked();
+    look.height = height();
+    return look;
+}
+
+void frmSingleMulti::showLook(const Look& look) {
+    for (auto it = look.hiddenDisabled.cbegin(); it != look.hiddenDisabled.cend(); ++it) {
+        QWidget* w = it.key();
+        if (w->isHidden() != it.value().first) w->setHidden(it.value().first);
+        if (w->testAttribute(Qt::WA_Disabled) != it.value().second) w->setEnabled(!it.value().second);
+    }
+    txtPlayerName->setText(look.name);
+    lblLocalIP->setText(look.localAddress);
+    (look.hostOption ? optHost : optClient)->setChecked(true);
+    setFixedHeight(look.height);
 }
 
 bool frmSingleMulti::addComputerPlayer() {
@@ -160,7 +190,7 @@ bool frmSingleMulti::addComputerPlayer() {
     if (!cmdAddComputer->isEnabled()) return false;
     QString error;
     m_bots->setPace(computerChoices().pace);
-    if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.net().listeningPort(), nullptr,
+    if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.listeningPort(), nullptr,
                           &error)) {
         m_main.showMessageBox(error);
         return false;
@@ -183,7 +213,8 @@ void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
 }
 
 void frmSingleMulti::computerGameFailed(const QString& text) {
-    cmdStart->setEnabled(!m_started);
+    // Hosting has stopped; the dialog goes back to how it was before the click.
+    if (m_lookBeforeComputerGame) showLook(*std::exchange(m_lookBeforeComputerGame, std::nullopt));
     updateComputerControls();
     m_main.showMessageBox(text);
 }

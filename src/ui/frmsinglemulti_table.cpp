@@ -56,7 +56,7 @@ void frmSingleMulti::connectTableControls() {
     connect(cboPlayTo, &QComboBox::currentIndexChanged, this, &frmSingleMulti::savePlayToChoice);
     // Only where this copy runs every seat: before a network role is taken.
     connect(&m_session, &GameSession::lobbyChanged, this, [this] {
-        cboPlayTo->setEnabled(m_context.NetworkRole == 0);
+        cboPlayTo->setEnabled(m_context.NetworkRole == NetworkRole::SinglePlayer);
     });
 }
 
@@ -127,7 +127,7 @@ void frmSingleMulti::showMyCounter() {
 void frmSingleMulti::showLobbyDisc(int slot) {
     const Lobby::Slot& s = m_lobby.slot(slot);
     ClickablePicture* disc = imgPlayerCounter[static_cast<std::size_t>(slot)];
-    const bool player = slot == 0 ? m_context.NetworkRole != 0 : m_lobby.holdsPlayer(slot);
+    const bool player = slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer : m_lobby.holdsPlayer(slot);
     disc->setPixmap(pictures::CounterPicture(s.colour));
     const QString words = counterface::Description(s.colour, player ? s.name : QString());
     disc->setToolTip(words);

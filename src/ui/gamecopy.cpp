@@ -54,7 +54,7 @@ void GameCopy::connectSetup() {
     QObject::connect(setup, &frmSingleMulti::hostRequested, session, [session, setup, main] {
         if (!session->host()) {
             setup->setServerButtonEnabled(true);
-        } else if (const QString note = session->net().hostingNote(); !note.isEmpty()) {
+        } else if (const QString note = session->hostingNote(); !note.isEmpty()) {
             setup->showHostingNote(note);
             main->AddHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
         }

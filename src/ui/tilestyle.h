@@ -1,11 +1,30 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 
 #include "game/colours.h"
 
-// Style sheets of the window's coloured tiles.
+// The colours of the main window's ground and style sheets of its coloured tiles. Every
+// colour the layout gives is set here explicitly, with its text colour beside it, so the
+// desktop's palette (a dark one, say) never puts light text on the white board.
 namespace tilestyle {
+
+// The board's client area: white ground with black text, and the text boxes on it white with
+// black text, as laid out. Buttons keep the desktop's own colours, text and face alike.
+inline void paintGround(QWidget* client) {
+    QPalette pal = client->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Window, Qt::white);
+        pal.setColor(group, QPalette::Base, Qt::white);
+        pal.setColor(group, QPalette::AlternateBase, Qt::white);
+        pal.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? Qt::darkGray : Qt::black);
+        pal.setColor(group, QPalette::Text, group == QPalette::Disabled ? Qt::darkGray : Qt::black);
+    }
+    client->setPalette(pal);
+    client->setAutoFillBackground(true);
+}
 
 // A colour value as a style-sheet colour.
 inline QString colour(ColourValue v) {

@@ -52,7 +52,7 @@ void TurnMarks::showHolder(int slot) {
     }
     m_window.setWindowTitle(slot == 0 ? YourTurnCaption : Caption);
     // A turn handed over the network may begin while the player looks at another window.
-    if (slot == 0 && before != 0 && m_window.context().NetworkRole != 0)
+    if (slot == 0 && before != 0 && m_window.context().NetworkRole != NetworkRole::SinglePlayer)
         attention::TurnBegins(&m_window);
 }
 

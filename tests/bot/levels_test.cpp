@@ -131,4 +131,31 @@ TEST(Levels, HardIsTheSameForTheSameSeed) {
     }
 }
 
+// A long game does not make the hard level's memory grow: what its move search remembers
+// lasts one turn.
+TEST(Levels, HardRemembersTheRacksOfOneTurnOnly) {
+    FullList& full = FullList::get();
+    ASSERT_TRUE(full.loaded);
+    GameContext ctx;
+    ctx.random = std::make_shared<TwisterRandom>(41);
+    GameModel model(ctx);
+    ASSERT_TRUE(model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr));
+    BotBrain brain(full.index, BotLevel::Hard, std::make_shared<TwisterRandom>(42));
+    BotPlayer player(brain);
+    model.StartSinglePlayerGame(2, QStringLiteral("Robot"));
+    std::size_t most = 0;
+    int wordPhases = 0;
+    const int turns = SelfPlayTurns(model, player, 30, [&](const SelfPlayStep& step) {
+        using Kind = BotAction::Kind;
+        if (step.action.kind == Kind::Move) most = std::max(most, brain.rememberedRacks());
+        if (step.action.kind == Kind::Check || step.action.kind == Kind::Skip) {
+            ++wordPhases;
+            EXPECT_EQ(brain.rememberedRacks(), 0u) << "turn " << model.row(0).turns;
+        }
+    });
+    EXPECT_EQ(turns, 30);
+    EXPECT_GE(wordPhases, 30);
+    EXPECT_GT(most, 0u);
+}
+
 }  // namespace

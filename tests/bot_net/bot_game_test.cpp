@@ -91,7 +91,7 @@ private slots:
         QVERIFY(host.Load());
         GameSession& hs = host.session();
         hs.model().tmrDiceRoll().setInterval(1);
-        hs.takeRole(1, kNames[0]);
+        hs.takeRole(NetworkRole::Host, kNames[0]);
         hs.net().setPortOverride(0);
         QVERIFY(hs.host());
         const quint16 port = hs.net().listeningPort();

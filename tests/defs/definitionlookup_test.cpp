@@ -64,6 +64,7 @@ private slots:
     void theRequestDispatchesNoOtherHandler();
     void requestsInOneEventGiveOneLookupOfTheLast();
     void settingsComeFromSettingsIni();
+    void aStartingServiceIsWaitedForWithinTheLimit();
 
 private:
     QString path(const QString& word) const { return CacheFilePath(m_dir->path(), word); }
@@ -308,6 +309,37 @@ void DefinitionLookupTest::settingsComeFromSettingsIni() {
     QCOMPARE(m_lookup->DefinitionHost(), QStringLiteral("127.0.0.1:8466"));
     QCOMPARE(m_lookup->DefinitionServiceName(), QStringLiteral("WordNet"));
     QVERIFY(!QFile::exists(m_dir->filePath("Settings.ini")));  // never written
+}
+
+void DefinitionLookupTest::aStartingServiceIsWaitedForWithinTheLimit() {
+    // The wait comes after the waiting page and the cache, before the request, and the request
+    // gets what the wait left of the limit.
+    m_server->setBody("<TABLE>cat</TABLE>");
+    qint64 offered = -1;
+    qsizetype pagesBeforeWait = -1;
+    m_lookup->setServiceWait([&](QDeadlineTimer deadline) {
+        offered = deadline.remainingTime();
+        pagesBeforeWait = m_targets.size();
+        QVERIFY(m_server->requests().empty());
+    });
+    m_lookup->LookupDefinition("CAT");
+    QVERIFY2(offered > 300 && offered <= 400, qPrintable(QString::number(offered)));
+    QCOMPARE(pagesBeforeWait, qsizetype{1});
+    QCOMPARE(m_targets.last(), path("CAT"));
+
+    // A cached word waits for nothing.
+    offered = -1;
+    m_lookup->LookupDefinition("CAT");
+    QCOMPARE(offered, qint64{-1});
+
+    // A service that does not come within the limit: the null-reply page, nothing asked.
+    m_lookup->setServiceWait([](QDeadlineTimer deadline) {
+        while (!deadline.hasExpired()) QTest::qSleep(10);
+    });
+    m_lookup->LookupDefinition("DOG");
+    QCOMPARE(m_targets.last(), about(definitionpage::NullReplyPage()));
+    QCOMPARE(m_server->requests().size(), size_t{1});
+    QVERIFY(!QFile::exists(path("DOG")));
 }
 
 QTEST_GUILESS_MAIN(DefinitionLookupTest)

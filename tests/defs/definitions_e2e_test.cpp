@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,10 @@ class DefinitionsEndToEndTest : public QObject {
 private slots:
     void looksWordsUpThroughTheRealService();
     void answersWhileIdleClientsHangOn();
+    void listensOnTheLoopbackAddressItIsAskedFor_data();
+    void listensOnTheLoopbackAddressItIsAskedFor();
+    void refusesAnAddressThatIsNotLoopback_data();
+    void refusesAnAddressThatIsNotLoopback();
 };
 
 namespace {
@@ -64,6 +69,95 @@ void DefinitionsEndToEndTest::answersWhileIdleClientsHangOn() {
     }
     service.terminate();
     QVERIFY(service.waitForFinished(5000));
+}
+
+void DefinitionsEndToEndTest::listensOnTheLoopbackAddressItIsAskedFor_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("IPv4") << "127.0.0.1"
+                          << "127.0.0.1";
+    QTest::newRow("IPv6") << "::1"
+                          << "[::1]";
+}
+
+void DefinitionsEndToEndTest::listensOnTheLoopbackAddressItIsAskedFor() {
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress(address), 0)) QSKIP("this loopback address is not available");
+    probe.close();
+
+    QProcess service;
+    service.start(QStringLiteral(GLYPHDEFS_PATH), {"--listen", address, "--port", "0"});
+    QVERIFY(service.waitForStarted(5000));
+    QString line;
+    while (!line.contains('\n') && service.waitForReadyRead(10000)) {
+        line += QString::fromUtf8(service.readAllStandardOutput());
+    }
+    const QRegularExpressionMatch match =
+        QRegularExpression("^listening on " + QRegularExpression::escape(shown) + R"(:(\d+)\n)")
+            .match(line);
+    QVERIFY2(match.hasMatch(), qPrintable(line + service.readAllStandardError()));
+    const quint16 port = match.captured(1).toUShort();
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(address), port);
+    QVERIFY(client.waitForConnected(2000));
+    client.write("GET /browse/CAT HTTP/1.0\r\n\r\n");
+    QByteArray answer;
+    while (client.state() == QAbstractSocket::ConnectedState && client.waitForReadyRead(2000)) {
+        answer += client.readAll();
+    }
+    answer += client.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.left(200).constData());
+    QVERIFY(answer.contains("feline mammal"));
+
+    // The other loopback family is not served.
+    QTcpSocket other;
+    other.connectToHost(
+        address.contains(':') ? QHostAddress::LocalHost : QHostAddress::LocalHostIPv6, port);
+    QVERIFY(!other.waitForConnected(2000));
+
+    service.terminate();
+    QVERIFY(service.waitForFinished(5000));
+}
+
+void DefinitionsEndToEndTest::refusesAnAddressThatIsNotLoopback_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("any IPv4") << "0.0.0.0"
+                              << "not a loopback address";
+    QTest::newRow("a LAN address") << "192.168.1.5"
+                                   << "not a loopback address";
+    QTest::newRow("any IPv6") << "::"
+                              << "not a loopback address";
+    QTest::newRow("a global IPv6") << "2001:db8::1"
+                                   << "not a loopback address";
+    QTest::newRow("IPv4 mapped") << "::ffff:127.0.0.1"
+                                 << "not a loopback address";
+    QTest::newRow("a name") << "localhost"
+                            << "not an IP address";
+    QTest::newRow("brackets") << "[::1]"
+                              << "not an IP address";
+    QTest::newRow("with a port") << "127.0.0.1:8466"
+                                 << "not an IP address";
+    QTest::newRow("empty") << ""
+                           << "not an IP address";
+}
+
+void DefinitionsEndToEndTest::refusesAnAddressThatIsNotLoopback() {
+    QFETCH(QString, address);
+    QFETCH(QString, why);
+    QProcess service;
+    service.start(QStringLiteral(GLYPHDEFS_PATH), {"--listen", address, "--port", "0"});
+    QVERIFY(service.waitForStarted(5000));
+    QVERIFY(service.waitForFinished(5000));
+    QCOMPARE(service.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(service.exitCode(), 2);
+    const QString said = QString::fromUtf8(service.readAllStandardError());
+    QCOMPARE(said, "glyphdefs: --listen " + address + ": " + why +
+                       "; the service listens on loopback only (127.0.0.1 or ::1)\n");
+    QVERIFY(service.readAllStandardOutput().isEmpty());
 }
 
 void DefinitionsEndToEndTest::looksWordsUpThroughTheRealService() {

@@ -23,8 +23,12 @@ using namespace std::chrono_literals;
 // A loopback TCP connection, closed at the end of its scope.
 class Client {
 public:
-    explicit Client(int port) {
+    // `receiveBuffer`: the socket's receive buffer in bytes (0: the system's).
+    explicit Client(int port, int receiveBuffer = 0) {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) {
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));
@@ -37,12 +41,43 @@ public:
     ~Client() {
         if (m_fd >= 0) ::close(m_fd);
     }
-    Client(Client&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Client(Client&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1)), m_pending(std::move(other.m_pending)) {}
     Client(const Client&) = delete;
 
     bool ok() const { return m_fd >= 0; }
     bool send(std::string_view bytes) const {
         return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(bytes.size());
+    }
+    // One whole answer (head and the body its Content-Length gives), waiting at most `limit`.
+    std::string readAnswer(std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const size_t head = m_pending.find("\r\n\r\n");
+            if (head != std::string::npos) {
+                const size_t at = m_pending.find("Content-Length: ");
+                const size_t length = at < head ? std::stoul(m_pending.substr(at + 16)) : 0;
+                if (m_pending.size() >= head + 4 + length) {
+                    std::string answer = m_pending.substr(0, head + 4 + length);
+                    m_pending.erase(0, head + 4 + length);
+                    return answer;
+                }
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            pollfd p{m_fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+            char buffer[4096];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            m_pending.append(buffer, static_cast<size_t>(n));
+        }
+        return std::exchange(m_pending, std::string());
+    }
+    // Sends `bytes` only if they all fit at once; false once the connection takes no more.
+    bool sendWithoutWaiting(std::string_view bytes) const {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
                static_cast<ssize_t>(bytes.size());
     }
     // Everything the server sends until it closes, waiting at most `limit` in all; `closed`
@@ -69,6 +104,7 @@ public:
 
 private:
     int m_fd = -1;
+    std::string m_pending;  // read but not yet taken as an answer
 };
 
 // The server on a free loopback port, serving a tiny database on its own thread.
@@ -160,21 +196,64 @@ TEST_F(LookupServerTest, OldestConnectionMakesRoomAtTheLimit) {
     EXPECT_TRUE(firstClosed);
 }
 
-TEST_F(LookupServerTest, AClientThatNeverReadsItsAnswerIsDropped) {
+TEST_F(LookupServerTest, AClientThatNeverReadsItsAnswersIsDropped) {
     LookupServer::Limits limits;
     limits.answerTime = 300ms;
     start(limits);
-    // Many requests on one connection are one request; the rest is drained and dropped.
-    Client greedy(m_port);
-    std::string many;
-    for (int i = 0; i < 2000; ++i) many += "GET /browse/dog HTTP/1.1\r\n\r\n";
-    greedy.send(many);
+    // Requests follow one another on one connection and no answer is read: the answers fill
+    // every buffer on the way until the service can send no more (and reads no more).
+    Client greedy(m_port, 4096);
+    const std::string request = "GET /browse/dog HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (greedy.sendWithoutWaiting(request) && std::chrono::steady_clock::now() < end) {
+    }
+    std::this_thread::sleep_for(1s);  // the client that never reads
+    // The answer that could not go was cut off at its deadline; what had gone arrives.
     bool closed = false;
-    const std::string answer = greedy.readToClose(3000ms, &closed);
+    const std::string answers = greedy.readToClose(3000ms, &closed);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer.substr(0, 100);
-    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << "one answer per connection";
+    EXPECT_EQ(answers.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answers.substr(0, 100);
     EXPECT_TRUE(looksUpDog());
+}
+
+TEST_F(LookupServerTest, KeepsAnHttp11ConnectionForTheNextRequest) {
+    start();
+    Client client(m_port);
+    ASSERT_TRUE(client.ok());
+    const std::string dog = "GET /browse/dog HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(client.send(dog));
+        const std::string answer = client.readAnswer(2000ms);
+        EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << i << "\n" << answer;
+        EXPECT_NE(answer.find("\r\nContent-Type: text/html; charset=utf-8\r\n"), std::string::npos);
+        EXPECT_EQ(answer.find("Connection: close"), std::string::npos) << answer;
+        EXPECT_NE(answer.find("a loyal animal"), std::string::npos) << answer;
+    }
+    // A client that asks for the close gets it after its answer.
+    ASSERT_TRUE(client.send("GET /browse/cat HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    bool closed = false;
+    const std::string last = client.readToClose(2000ms, &closed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(last.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << last;
+    EXPECT_NE(last.find("\r\nConnection: close\r\n"), std::string::npos) << last;
+    EXPECT_NE(last.find("No entry found for cat"), std::string::npos) << last;
+}
+
+TEST_F(LookupServerTest, ClosesAnHttp10ConnectionAfterItsAnswer) {
+    start();
+    Client client(m_port);
+    ASSERT_TRUE(client.send("GET /browse/dog HTTP/1.0\r\n\r\n"));
+    bool closed = false;
+    const std::string answer = client.readToClose(2000ms, &closed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer;
+    EXPECT_NE(answer.find("\r\nConnection: close\r\n"), std::string::npos) << answer;
+    const size_t body = answer.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_NE(
+        answer.find("\r\nContent-Length: " + std::to_string(answer.size() - body - 4) + "\r\n"),
+        std::string::npos)
+        << answer;
 }
 
 struct HostileCase {
@@ -220,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"an endless head",
                     "GET /browse/dog HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n",
                     "HTTP/1.1 431 "},
-        HostileCase{"an endless request line", "GET /" + std::string(20000, 'a'), "HTTP/1.1 431 "},
+        HostileCase{"an endless request line", "GET /" + std::string(20000, 'a'), "HTTP/1.1 414 "},
         HostileCase{"a large body", "GET /browse/dog HTTP/1.1\r\nContent-Length: 5000\r\n\r\n",
                     "HTTP/1.1 413 "},
         HostileCase{"a length past 64 bits",
@@ -235,13 +314,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "HTTP/1.1 501 "},
         HostileCase{"no version", "GET /browse/dog\r\n\r\n", "HTTP/1.1 400 "},
         HostileCase{"HTTP/2", "GET /browse/dog HTTP/2.0\r\n\r\n", "HTTP/1.1 505 "},
-        HostileCase{"a control byte in the target",
-                    std::string("GET /browse/d\0g HTTP/1.1\r\n\r\n", 29), "HTTP/1.1 400 "},
+        HostileCase{"a control byte in the target", "GET /browse/d\x01g HTTP/1.1\r\n\r\n",
+                    "HTTP/1.1 400 "},
+        HostileCase{"a NUL byte ends the target",
+                    std::string("GET /browse/d\0g HTTP/1.1\r\n\r\n", 29), "HTTP/1.1 200 OK"},
         HostileCase{"a header without a colon", "GET / HTTP/1.1\r\nnonsense\r\n\r\n",
                     "HTTP/1.1 400 "},
-        HostileCase{"noise",
-                    std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15),
-                    "HTTP/1.1 400 "},
+        HostileCase{"noise",  // a request line without a blank is closed at once
+                    std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n", 15), ""},
         HostileCase{"a request cut short", "GET /browse/dog HTTP/1.1\r\nHost:", ""},
         HostileCase{"a body that never comes", "GET / HTTP/1.1\r\nContent-Length: 100\r\n\r\nab",
                     ""}));

@@ -98,6 +98,47 @@ TEST(CraftedWordNet, ManyBadLinesGiveAFewMessagesAndACount) {
     EXPECT_EQ(db.warnings().back(), "index.noun: 15 more malformed lines skipped");
 }
 
+TEST(CraftedWordNet, ALargeDatabaseReadsAsFromTheTopInOneGo) {
+    // Files of a few megabytes, read in pieces: lemmas out of order, a lemma twice (the first
+    // line holds) and one bad line each, far down.
+    constexpr int kWords = 40000;
+    TinyWordNet files;
+    std::vector<std::string> offsets;
+    const auto word = [](int i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "w%05d", i);
+        return std::string(text);
+    };
+    for (int i = 0; i < kWords; ++i) {
+        if (i == 30000) files.addRawNounData("00000001 05 n 09 broken 0 | x");
+        offsets.push_back(files.addNounData("05 n 01 " + word(i) + " 0 000 | gloss of " + word(i)));
+    }
+    files.addNounIndex(word(20000) + " n 1 0 1 0 " + offsets[1]);
+    for (int i = kWords - 1; i >= 0; --i) {
+        if (i == 5000) files.addNounIndex("bad n 3 0 3 0 " + offsets[0]);
+        files.addNounIndex(word(i) + " n 1 0 1 0 " + offsets[i]);
+    }
+    wordnet::Database db;
+    std::string error;
+    ASSERT_TRUE(db.load(files.write(), error)) << error;
+    // Line 1 is the licence, line 2 the early w20000; w05000 stands on line 35002.
+    const std::vector<std::string> expected = {"index.noun line 35002 is malformed and skipped",
+                                               "data.noun line 30002 is malformed and skipped"};
+    EXPECT_EQ(db.warnings(), expected);
+    for (int i = 0; i < kWords; i += 997) {
+        const std::vector<wordnet::Entry> entries = db.lookup(word(i));
+        ASSERT_EQ(entries.size(), 1u) << word(i);
+        ASSERT_EQ(entries.front().senses.size(), 1u) << word(i);
+        EXPECT_EQ(entries.front().senses.front().gloss, "gloss of " + word(i == 20000 ? 1 : i));
+    }
+    const std::vector<wordnet::Entry> twice = db.lookup(word(20000));
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(twice.front().senses.front().gloss, "gloss of " + word(1));
+    EXPECT_TRUE(db.hasLemma(word(kWords - 1), wordnet::Pos::Noun));
+    EXPECT_FALSE(db.hasLemma("bad", wordnet::Pos::Noun));
+    EXPECT_FALSE(db.hasLemma("w40000", wordnet::Pos::Noun));
+}
+
 TEST(CraftedWordNet, TheRealDatabaseHasNoBadLine) {
     wordnet::Database db;
     std::string error;

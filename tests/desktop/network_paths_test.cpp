@@ -29,7 +29,7 @@ struct Copy {
     explicit Copy(qint16 role, const QString& name) {
         dir = std::make_unique<QTemporaryDir>();
         ctx.programDir = dir->path();
-        ctx.NetworkRole = role;
+        ctx.NetworkRole = static_cast<NetworkRole>(role);
         ctx.MyPlayerName = name;
         lobby.setName(0, name);
         hooks.lobby = &lobby;

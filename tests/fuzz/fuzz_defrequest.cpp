@@ -1,55 +1,21 @@
-// The definitions service's request handling on any bytes: however the bytes arrive, the
-// request reads the same, and the answer is one well-formed HTTP response whose length is
-// what it says, with the word escaped.
+// The definitions service's answers on any bytes: a request line split into its method and
+// target (the HTTP library reads the rest) is answered with a known status and a page whose
+// word is escaped; a refused request gets a short page of its own.
 #include "defpages.h"
 #include "fuzzinput.h"
-#include "httprequest.h"
+#include "httpanswer.h"
 #include "tinydb.h"
 
 namespace {
 
-using defhttp::RequestParser;
-
-struct Outcome {
-    RequestParser::State state;
-    std::string method;
-    std::string target;
-    int failure;
-    bool operator==(const Outcome&) const = default;
-};
-
-template <typename Next>
-Outcome Read(std::string_view bytes, Next next) {
-    RequestParser parser(512, 64);
-    size_t at = 0;
-    while (at < bytes.size() && parser.state() == RequestParser::State::NeedMore) {
-        const size_t n = std::min(std::max<size_t>(next(), 1), bytes.size() - at);
-        parser.feed(bytes.substr(at, n));
-        at += n;
-    }
-    return {parser.state(), parser.method(), parser.target(), parser.failureStatus()};
-}
-
-void CheckResponse(const std::string& response, bool head) {
-    FUZZ_CHECK(response.rfind("HTTP/1.1 ", 0) == 0);
-    FUZZ_CHECK(response.size() >= 13 && response[12] == ' ');
-    FUZZ_CHECK(response[9] >= '1' && response[9] <= '5');
-    for (int i = 10; i < 12; ++i) FUZZ_CHECK(response[i] >= '0' && response[i] <= '9');
-    const size_t end = response.find("\r\n\r\n");
-    FUZZ_CHECK(end != std::string::npos);
-    const std::string headers = response.substr(0, end + 2);
-    FUZZ_CHECK(headers.find("\r\nConnection: close\r\n") != std::string::npos);
-    const size_t length = headers.find("\r\nContent-Length: ");
-    FUZZ_CHECK(length != std::string::npos);
-    const size_t declared = std::stoul(headers.substr(length + 18));
-    const std::string body = response.substr(end + 4);
-    if (head) {
-        FUZZ_CHECK(body.empty());
-    } else {
-        FUZZ_CHECK(body.size() == declared);
-        FUZZ_CHECK(body.find("<script") == std::string::npos);
-        FUZZ_CHECK(body.find("\"feline\"") == std::string::npos);  // glosses are escaped
-    }
+void CheckAnswer(const defhttp::Answer& answer) {
+    FUZZ_CHECK(answer.status == 200 || answer.status == 400 || answer.status == 404 ||
+               answer.status == 405);
+    FUZZ_CHECK(answer.allowHeader == (answer.status == 405));
+    FUZZ_CHECK(answer.body.find("<script") == std::string::npos);
+    FUZZ_CHECK(answer.body.find("\"feline\"") == std::string::npos);  // glosses are escaped
+    FUZZ_CHECK(answer.body.size() < 4096);
+    FUZZ_CHECK(std::string_view(defhttp::Reason(answer.status)) != "Error");
 }
 
 }  // namespace
@@ -68,21 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
-    const Outcome whole = Read(bytes, [&] { return bytes.size(); });
-    const Outcome single = Read(bytes, [] { return size_t{1}; });
-    uint32_t state = mode * 2654435761u + 7;
-    const Outcome mixed = Read(bytes, [&] {
-        state = state * 1103515245u + 12345u;
-        return static_cast<size_t>((state >> 16) % 17 + 1);
-    });
-    FUZZ_CHECK(whole == single);
-    FUZZ_CHECK(whole == mixed);
-    if (whole.state == RequestParser::State::Failed) FUZZ_CHECK(whole.failure >= 400);
+    // The bytes as a request line: "METHOD TARGET ...".
+    const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
+    const size_t space = line.find(' ');
+    const std::string_view method = line.substr(0, space);
+    std::string_view target =
+        space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    target = target.substr(0, target.find(' '));
+    CheckAnswer(defhttp::AnswerRequest(TinyDatabase(), method, target));
 
-    RequestParser parser(512, 64);
-    parser.feed(bytes);
-    const std::string response = defhttp::Respond(TinyDatabase(), parser);
-    CheckResponse(response,
-                  parser.state() == RequestParser::State::Complete && parser.method() == "HEAD");
+    const int refused = 400 + mode % 106;
+    const defhttp::Answer refusal = defhttp::Refusal(refused);
+    FUZZ_CHECK(refusal.status == refused && !refusal.allowHeader);
+    FUZZ_CHECK(refusal.body.find(defhttp::Reason(refused)) != std::string::npos);
     return 0;
 }

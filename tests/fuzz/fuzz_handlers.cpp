@@ -60,15 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Lobby lobby;
     hooks.lobby = &lobby;
     if (mode & 1) {
-        context.NetworkRole = 2;
+        context.NetworkRole = NetworkRole::Joining;
         lobby.setName(0, context.MyPlayerName);
-        ClientSession client(context, lobby, hooks);
+        ClientSession client(context, lobby, &hooks);
         for (const QString& frame : frames) client.handleFrame(frame);
         checkSquares(hooks);
     } else {
-        context.NetworkRole = 1;
+        context.NetworkRole = NetworkRole::Host;
         lobby.setName(0, context.MyPlayerName);
-        HostSession host(context, lobby, hooks);
+        HostSession host(context, lobby, &hooks);
         host.setGameRunning(mode & 2);
         int i = 0;
         for (const QString& frame : frames) {

@@ -1,15 +1,15 @@
 // Fuzz target: the receive side of both roles, driven without sockets. The input is the byte
 // stream one peer sends; it is cut into frames as a connection cuts it (once whole and once
 // split at an offset the input chooses), every frame is decoded and read by the typed parsers,
-// and the readings are checked against the field reads of the receive handlers
-// (ReceiveFields) and against the builders.
+// and the readings are checked against the reading the receive handlers act on (wire::Read
+// through ReceivedFrame, as both roles dispatch a frame) and against the builders.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "cp1252.h"
 #include "framereader.h"
-#include "receivefields.h"
+#include "receivedframe.h"
 #include "wire/messages.h"
 
 namespace {
@@ -27,43 +27,25 @@ QList<QByteArray> cut(QByteArrayView bytes, qsizetype splitAt) {
     return frames;
 }
 
-// Whether the handlers' own field reads for `kind` succeed on `frame`.
+// Whether the receive handlers' reading of `frame` as `kind` holds every field; a field that
+// fails is one the kind carries, and the error names it under the handler's step.
 bool handlerReadsSucceed(const wire::ReceivedMessage& frame, wire::Kind kind) {
-    const ReceiveFields f(frame, QStringLiteral("Fuzz"));
+    const wire::Reading reading = wire::Read(frame, kind);
+    check(wire::KindOf(reading.message) == kind);
+    if (reading.error)
+        check(reading.error->field >= 1 && reading.error->field <= wire::InfoOf(kind).fields);
+    const ReceivedFrame received(frame, reading.error, QStringLiteral("Fuzz"));
     try {
-        switch (kind) {
-            case wire::Kind::Who:
-            case wire::Kind::GameStarted:
-            case wire::Kind::YourTurn:
-                break;
-            case wire::Kind::IAm:
-            case wire::Kind::NewPlayer:
-            case wire::Kind::CounterChange:
-                f.text(1, QStringLiteral("name"));
-                f.counterColour(2);
-                break;
-            case wire::Kind::Move:
-                f.text(1, QStringLiteral("name"));
-                f.square(2);
-                break;
-            case wire::Kind::CantMakeWord:
-            case wire::Kind::Leaving:
-                f.text(1, QStringLiteral("name"));
-                break;
-            case wire::Kind::MadeWord:
-                f.text(1, QStringLiteral("name"));
-                f.text(2, QStringLiteral("word"));
-                f.score(3);
-                break;
-            case wire::Kind::Msg:
-                f.text(1, QStringLiteral("name"));
-                f.text(2, QStringLiteral("text"));
-                f.chatColour(3);
-                break;
-        }
-    } catch (const ReceiveFailure&) {
+        received.needAll();
+    } catch (const ReceiveFailure& failure) {
+        check(failure.step == QStringLiteral("Fuzz.") + frame.keyword() + QLatin1Char('.') +
+                                  reading.error->what);
+        check(failure.description == reading.error->description);
         return false;
     }
+    const auto parsed = wire::Parse(frame);
+    check(std::holds_alternative<wire::Message>(parsed) &&
+          std::get<wire::Message>(parsed) == reading.message);
     return true;
 }
 

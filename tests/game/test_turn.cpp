@@ -234,7 +234,7 @@ TEST_F(TurnTest, ArrivalOverwritingTheArrangedWordDisablesPlayWord) {
 }
 
 TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
-    ctx.NetworkRole = 1;
+    ctx.NetworkRole = NetworkRole::Host;
     model.setMyTurn(true);
     // The send's pause lets the turn come straight back (every other player has gone).
     QObject::connect(&model, &GameModel::turnPassed, &model, [this] { model.setMyTurn(true); });

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -29,9 +30,11 @@ struct FakeHooks : NetGameHooks {
     QList<Error> errors;
     std::array<QString, 4> rows{};
     std::array<int, 4> squares{-1, -1, -1, -1};
-    std::array<int, 4> scores{};
+    std::array<ScoreTotal, 4> scores{};
     std::array<QStringList, 4> words{};
     int turns = 0;
+    int openBoxes = 0;      // boxes open right now
+    int mostOpenBoxes = 0;  // the most boxes that were ever open together
     bool myTurn = false;
     bool ended = false;
     bool started = false;
@@ -39,6 +42,15 @@ struct FakeHooks : NetGameHooks {
     std::function<void()> duringBox;             // while a ShowMessageBox box is open
     std::function<void(const Line&)> onHistory;  // after each history line
     std::function<void()> onEndProgram;
+
+    // Counts a box as open while it lives.
+    struct BoxOpen {
+        FakeHooks& hooks;
+        explicit BoxOpen(FakeHooks& h) : hooks(h) {
+            hooks.mostOpenBoxes = std::max(hooks.mostOpenBoxes, ++hooks.openBoxes);
+        }
+        ~BoxOpen() { --hooks.openBoxes; }
+    };
 
     int countLines(ColourValue colour, const QString& text) const {
         int n = 0;
@@ -77,8 +89,8 @@ struct FakeHooks : NetGameHooks {
     void ShowPlayerWordScore(int slot, qint16 score) override {
         effects.append(QStringLiteral("ShowPlayerWordScore(%1,%2)").arg(slot).arg(score));
     }
-    int PlayerScore(int slot) override { return scores[slot]; }
-    void SetPlayerScore(int slot, qint16 total) override {
+    ScoreTotal PlayerScore(int slot) override { return scores[slot]; }
+    void SetPlayerScore(int slot, ScoreTotal total) override {
         scores[slot] = total;
         effects.append(QStringLiteral("SetPlayerScore(%1,%2)").arg(slot).arg(total));
     }
@@ -106,11 +118,13 @@ struct FakeHooks : NetGameHooks {
     void ShowMessageBox(const QString& text) override {
         boxes.append(text);
         effects.append(QStringLiteral("Box(%1)").arg(text.left(80)));
+        const BoxOpen open(*this);
         if (duringBox) duringBox();
     }
     void ShowReceiveError(const QString& step, const QString& description,
                           const QString& raw) override {
         errors.append({step, description, raw});
+        const BoxOpen open(*this);
         if (duringErrorBox) duringErrorBox();
     }
     void EndProgram() override {

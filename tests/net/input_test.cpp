@@ -270,8 +270,10 @@ void InputTest::hostInput_data() {
                "\xA7\xFE"
                "25",
            Applied, true);
-    addRow("MadeWord total beyond 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Error, false,
+    addRow("MadeWord total past 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
            32760);
+    addRow("MadeWord total past 32 bits", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
+           2147483645);
     addRow("MadeWord total at 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true, 32758);
     addRow("MadeWord forged", 1, P({"MadeWord", "Bob", "CAT", "9"}), Ignored);
 
@@ -306,6 +308,9 @@ void InputTest::hostInput() {
     checkOutcome(f.hooks, Cp1252::decode(frame), Outcome(outcome), effects, errors, boxes,
                  QStringLiteral("Host."));
     if (QTest::currentTestFailed()) return;
+    // A played word adds to the total in full, however large it has grown.
+    if (QByteArray(QTest::currentDataTag()).startsWith("MadeWord total past"))
+        QCOMPARE(f.hooks.scores[1], ScoreTotal{preScore} + 9);
     if (relay) {
         QVERIFY(waitFor([&] { return other->allFrames().size() > otherFrames; }));
     } else {
@@ -423,8 +428,10 @@ void InputTest::clientInput_data() {
     addRow("MadeWord score beyond 16 bits", 0, P({"MadeWord", "Hal", "DOG", "32768"}), Error);
     addRow("MadeWord empty score", 0, P({"MadeWord", "Hal", "DOG", ""}), Error);
     addRow("MadeWord huge word", 0, P({"MadeWord", "Hal", kHuge, "9"}), Applied);
-    addRow("MadeWord total beyond 32767", 0, P({"MadeWord", "Hal", "DOG", "9"}), Error, false,
+    addRow("MadeWord total past 32767", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
            32760);
+    addRow("MadeWord total past 32 bits", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
+           2147483645);
     addRow("MadeWord unknown player", 0, P({"MadeWord", "Zed", "DOG", "9"}), Ignored);
 
     addRow("CantMakeWord at a joining player", 0, P({"CantMakeWord", "Bob"}), Ignored);
@@ -449,6 +456,10 @@ void InputTest::clientInput() {
     QVERIFY(deliver(f.hooks, *f.host, frame));
     checkOutcome(f.hooks, Cp1252::decode(frame), Outcome(outcome), effects, errors, boxes,
                  QStringLiteral("Client."));
+    if (QTest::currentTestFailed()) return;
+    // A played word adds to the total in full, however large it has grown.
+    if (QByteArray(QTest::currentDataTag()).startsWith("MadeWord total past"))
+        QCOMPARE(f.hooks.scores[1], ScoreTotal{preScore} + 9);
 }
 
 void InputTest::oversizedFrameGivesOneRedLine() {

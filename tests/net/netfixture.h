@@ -20,7 +20,7 @@
 inline void preparePlayer(GameContext& ctx, Lobby& lobby, FakeHooks& hooks, NetLink& link,
                           qint16 role, const QString& name, qint16 counter, int pausePasses,
                           int settleMs) {
-    ctx.NetworkRole = role;
+    ctx.NetworkRole = static_cast<NetworkRole>(role);
     ctx.MyPlayerName = name;
     ctx.MyCounterColour = counter;
     lobby.setName(0, name);
@@ -130,6 +130,37 @@ struct FakeJoiner {
         host->sendBytes(MessageWriter::encodeFrame(msg({"IAm", "Hal", "2"})) +
                         MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "4"})));
         return waitFor([&] { return lobby.slot(2).name == QLatin1String("Bob"); });
+    }
+};
+
+// A host, Hal, with Ann on socket 1 and Bob on socket 2, the game running and Ann's turn.
+struct HostTable {
+    GameContext ctx;
+    Lobby lobby;
+    FakeHooks hooks;
+    NetLink link{ctx};
+    std::unique_ptr<RawPeer> ann, bob;
+
+    explicit HostTable(int pausePasses = 5, const PeerLimits& limits = {}) {
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
+        link.setPeerLimits(limits);
+    }
+    HostSession& session() { return *link.hostSession(); }
+    bool setUp() {
+        if (!link.host()) return false;
+        ann = joinPeer(link, QStringLiteral("Ann"), QStringLiteral("3"), 1);
+        bob = ann ? joinPeer(link, QStringLiteral("Bob"), QStringLiteral("4"), 2) : nullptr;
+        if (!bob) return false;
+        link.SendGameStarted();
+        link.SendTurnOver();
+        return waitFor([&] {
+            return ann->received(QStringLiteral("YourTurn")) &&
+                   bob->received(QStringLiteral("GameStarted"));
+        });
+    }
+    bool annGone() const {
+        return hooks.hasLine(StatusColour, QStringLiteral("Ann has left the game!")) &&
+               !link.hostSession()->isConnected(1);
     }
 };
 

@@ -26,7 +26,7 @@ struct Player : FakePlayer {
         link->SendMove(square);
         if (!word.isEmpty()) {
             const qint16 score = WordScore(static_cast<int>(word.size()), false);
-            hooks.SetPlayerScore(0, static_cast<qint16>(hooks.scores[0] + score));
+            hooks.SetPlayerScore(0, hooks.scores[0] + score);
             hooks.AddPlayerWord(0, word);
             link->SendMadeWord(word, score);
         }
@@ -39,7 +39,7 @@ struct Player : FakePlayer {
 // What every copy should show of one player.
 struct Seen {
     qint16 square = -1;
-    int score = 0;
+    ScoreTotal score = 0;
     QStringList words;
     bool operator==(const Seen&) const = default;
 };

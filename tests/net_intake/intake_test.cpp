@@ -41,39 +41,6 @@ int countEffect(const FakeHooks& hooks, const QString& effect) {
     return static_cast<int>(hooks.effects.count(effect));
 }
 
-// A host, Hal, with Ann on socket 1 and Bob on socket 2, the game running and Ann's turn.
-struct HostTable {
-    GameContext ctx;
-    Lobby lobby;
-    FakeHooks hooks;
-    NetLink link{ctx};
-    std::unique_ptr<RawPeer> ann, bob;
-
-    explicit HostTable(int pausePasses = 5, const PeerLimits& limits = {}) {
-        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
-        link.setPeerLimits(limits);
-    }
-    HostSession& session() { return *link.hostSession(); }
-    bool setUp() {
-        if (!link.host()) return false;
-        ann = joinPeer(link, QStringLiteral("Ann"), QStringLiteral("3"), 1);
-        bob = ann ? joinPeer(link, QStringLiteral("Bob"), QStringLiteral("4"), 2) : nullptr;
-        if (!bob) return false;
-        link.SendGameStarted();
-        link.SendTurnOver();
-        return waitFor([&] {
-            return ann->received(QStringLiteral("YourTurn")) &&
-                   bob->received(QStringLiteral("GameStarted"));
-        });
-    }
-    bool annGone() const {
-        return hooks.hasLine(StatusColour, QStringLiteral("Ann has left the game!")) &&
-               !link.hostSession()->isConnected(1);
-    }
-};
-
-// A joining player, Ann, at a hand-driven host Hal; Bob is in her lobby too.
-
 // Connections over loopback whose receiving ends are PeerConnections collecting their frames.
 struct PeerPairs {
     QTcpServer server;
@@ -237,6 +204,7 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
     // Ann had the turn: her departure hands it to Bob with the turn-number box.
     QCOMPARE(t.hooks.boxes.count(QStringLiteral("2")), 1);
     QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size() - 1, 1);
+    QCOMPARE(t.hooks.mostOpenBoxes, 1);
     // One box, then red lines, until one more than the limit have failed.
     QCOMPARE(countRed(t.hooks, redLineHolds), limit);
     QCOMPARE(countRed(t.hooks, QStringLiteral("could not be handled within a minute. The "
@@ -256,8 +224,11 @@ void IntakeTest::joiningCopyOpensOneBoxAndDropsAFailingHost() {
     QCOMPARE(countRed(t.hooks, QStringLiteral("Client.Move.square")),
              PeerLimits{}.failuresPerMinute);
     QCOMPARE(countRed(t.hooks, QStringLiteral("from the host could not be handled")), 1);
-    QVERIFY(t.hooks.boxes.contains(QStringLiteral(
-        "The server has left the game. You cannot continue. The game will now exit")));
+    // The error box is still open: the program ends without a second box, and the host's
+    // departure is told in the history.
+    QVERIFY(t.hooks.boxes.isEmpty());
+    QVERIFY(t.hooks.hasLine(ErrorColour, QStringLiteral("The server has left the game. You "
+                                                        "cannot continue. The game will now exit")));
 }
 
 void IntakeTest::floodOfValidMovesIsDropped() {

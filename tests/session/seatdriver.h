@@ -29,19 +29,24 @@ bool spinUntil(F done, int ms = 10000) {
 }
 
 // Records what a session shows: message boxes, receive errors, the end of the program.
-struct RecordingSeat : SeatObserver {
+struct RecordingSeat {
     QStringList boxes;
     QStringList errors;
     int lobbyChanges = 0;
     int ended = 0;
     bool hidden = false;
-    void showMessageBox(const QString& text) override { boxes << text; }
-    void showReceiveError(const QString& step, const QString&, const QString&) override {
-        errors << step;
+    // Records the signals of `session`, which must not outlive this recorder.
+    void follow(GameSession& session) {
+        QObject::connect(&session, &GameSession::messageBox,
+                         [this](const QString& text) { boxes << text; });
+        QObject::connect(&session, &GameSession::receiveError,
+                         [this](const QString& step, const QString&, const QString&) {
+                             errors << step;
+                         });
+        QObject::connect(&session, &GameSession::lobbyChanged, [this] { ++lobbyChanges; });
+        QObject::connect(&session, &GameSession::setupDialogHidden, [this] { hidden = true; });
+        QObject::connect(&session, &GameSession::programEnded, [this] { ++ended; });
     }
-    void lobbyChanged() override { ++lobbyChanges; }
-    void hideSetupDialog() override { hidden = true; }
-    void endOfProgram() override { ++ended; }
 };
 
 // One headless copy of the game in its own folder, with a word list of every single letter
@@ -55,13 +60,10 @@ struct Seat {
         if (f.open(QIODevice::WriteOnly)) f.write(words);
         f.close();
         session = std::make_unique<GameSession>(dir.path(), std::move(random));
-        session->addObserver(&seen);
+        seen.follow(*session);
         session->net().setPausePasses(50);
         session->net().setSettleInterval(20);
         loaded = session->loadWordList();
-    }
-    ~Seat() {
-        if (session) session->removeObserver(&seen);
     }
     GameSession& operator*() { return *session; }
     GameSession* operator->() { return session.get(); }

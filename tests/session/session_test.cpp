@@ -19,7 +19,7 @@ std::shared_ptr<RandomSource> allOnes() {
 // Hal hosts on a free loopback port; returns the port (0 on failure).
 quint16 hostAs(GameSession& s, const QString& name, qint16 colour) {
     s.context().MyCounterColour = colour;
-    s.takeRole(1, name);
+    s.takeRole(NetworkRole::Host, name);
     s.net().setPortOverride(0);
     return s.host() ? s.net().listeningPort() : 0;
 }

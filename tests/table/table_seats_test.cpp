@@ -32,7 +32,7 @@ private slots:
         Seat hal(allOnes()), ann(allOnes()), bob(allOnes());
         QVERIFY(hal.loaded && ann.loaded && bob.loaded);
         hal->context().MyCounterColour = 2;
-        hal->takeRole(1, QStringLiteral("Hal"));
+        hal->takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hal->net().setPortOverride(0);
         QVERIFY(hal->host());
         const quint16 port = hal->net().listeningPort();

@@ -95,6 +95,7 @@ QString arrangedWord(const GameModel& model) { return model.rack().GetArrangedWo
 void focusOn(QWidget& w, QWidget* widget) {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
+    QApplication::setActiveWindow(&w);  // not the hidden setup dialog it owns
     widget->setFocus();
     QCOMPARE(QApplication::focusWidget(), widget);
 }
@@ -291,7 +292,7 @@ private slots:
         GameSession& s = c.game->session();
         s.lobby().setName(1, QStringLiteral("Hal"));  // the host, red as this player is
         s.lobby().SetLobbyCounter(1, 5);
-        s.takeRole(2, QStringLiteral("Ann"));
+        s.takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
         const QString told = QStringLiteral(
             "Your counter colour, red, is taken by Hal: click your counter in Game Setup to "
             "choose another.");
@@ -302,7 +303,7 @@ private slots:
             return n;
         };
         QCOMPARE(toldCount(), 1);
-        s.takeRole(2, QStringLiteral("Ann"));  // told once, not at every lobby change
+        s.takeRole(NetworkRole::Joining, QStringLiteral("Ann"));  // told once, not at every lobby change
         QCOMPARE(toldCount(), 1);
         QCOMPARE(int(s.lobby().slot(1).colour), 5);  // nobody's colour is changed
     }

@@ -310,6 +310,41 @@ private slots:
         QVERIFY(m_boxes.isEmpty());
     }
 
+    void rowsShowLongTotalsInFull_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<qlonglong>("start");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("local past 16 bits") << 0 << 32767LL << QStringLiteral("32776");
+        QTest::newRow("other past 16 bits") << 1 << 40000LL << QStringLiteral("40000");
+        QTest::newRow("other past 32 bits") << 2 << 2147483648LL << QStringLiteral("2147483648");
+        QTest::newRow("other, nine digits") << 3 << 123456789LL << QStringLiteral("123456789");
+    }
+
+    // A total past 32,767 keeps growing, and its row shows every digit inside the label.
+    void rowsShowLongTotalsInFull() {
+        QFETCH(int, slot);
+        QFETCH(qlonglong, start);
+        QFETCH(QString, shown);
+        makeWindow("cat\r\n");
+        const auto k = static_cast<std::size_t>(slot);
+        if (slot == 0) {
+            startOnSquare3();
+            m_win->model().setRowTotal(0, start);
+            playMovementPhase();
+            spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
+            QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+            QTest::mouseClick(m_win->cmdSubmitWord, Qt::LeftButton);
+            QCOMPARE(m_win->model().row(0).total, ScoreTotal{start + 9});
+        } else {
+            m_win->model().setRowTotal(slot, start);
+        }
+        QLabel* total = m_win->lblPlayerScore[k];
+        QCOMPARE(total->text(), shown);
+        QVERIFY2(QFontMetrics(total->font()).horizontalAdvance(shown) <= total->width(),
+                 qPrintable(QStringLiteral("%1 pt").arg(total->font().pointSizeF())));
+        QCOMPARE(total->width(), 33);  // the layout's width, unchanged
+    }
+
     void wordBoxesAskForTheirTextToBeLookedUp() {
         makeWindow("cat\r\ndog\r\n");
         DefinitionLookup& lookup = m_win->lookup();

@@ -66,7 +66,7 @@ class CopyTest : public QObject {
         hal.session().net().setSettleInterval(20);
         hal.session().net().setPortOverride(0);
         hal.session().context().MyCounterColour = 2;
-        hal.session().takeRole(1, QStringLiteral("Hal"));
+        hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         if (!hal.session().host()) return nullptr;
         auto ann = RawPeer::connectTo(hal.session().net().listeningPort());
         if (!spinUntil([&] { return ann->received(QStringLiteral("Who?")); })) return nullptr;
@@ -110,7 +110,7 @@ class CopyTest : public QObject {
         hal.session().net().setPausePasses(pausePasses);
         hal.session().net().setSettleInterval(20);
         hal.session().net().setPortOverride(0);
-        hal.session().takeRole(1, QStringLiteral("Hal"));
+        hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         QVERIFY(hal.session().host());
     }
 

@@ -73,7 +73,8 @@ private slots:
         frmSingleMulti& d = *g.dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Game Setup"));
         QVERIFY(d.isWindow());
-        QCOMPARE(d.size(), QSize(layout::px(5295), layout::px(9330)));
+        // Tall enough from the start for the whole lobby frame and its Start Game button.
+        QCOMPARE(d.size(), QSize(layout::px(5295), layout::px(7320 + 2295 + 120)));
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.pos(), QPoint(layout::px(8745), layout::px(810)));
         QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -146,8 +147,8 @@ private slots:
                          ->isChecked());
         }
         QVERIFY(!g.find<QLabel>("imgMyCounter")->pixmap().isNull());
-        // The bottom of the lobby frame lies below the window's edge until Multiplayer Game.
-        QVERIFY(g.find("Frame4")->geometry().bottom() > d.height());
+        // The whole lobby frame, Start Game with it, shows from the start.
+        QVERIFY(g.find("Frame4")->geometry().bottom() < d.height());
     }
 
     void loadShowsBothWindowsAndTheLocalAddress() {
@@ -182,7 +183,7 @@ private slots:
             QCOMPARE(g.context.MyChatColour, chat[k]);
         }
         QCOMPARE(g.find<QLabel>("imgMyCounter")->pixmap().toImage(), before);
-        QCOMPARE(g.context.NetworkRole, qint16(0));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::SinglePlayer);
     }
 
     void singlePlayerGameHidesTheDialogWithoutSaving() {
@@ -299,8 +300,9 @@ private slots:
         QVERIFY(g.dialog->Load());
         frmSingleMulti& d = *g.dialog;
         QWidget* start = g.find("cmdStart");
-        QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() > d.height());
+        QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() <= d.height());
         QTest::mouseClick(g.find("cmdMultiPlayer"), Qt::LeftButton);
+        QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() <= d.height());
         QVERIFY(g.find("Frame4")->geometry().bottom() < d.height());
         QVERIFY(d.frameGeometry().height() <= layout::px(10215) ||
                 d.height() == layout::px(7320 + 2295 + 120));
@@ -319,7 +321,7 @@ private slots:
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
 
         QTest::mouseClick(g.find("cmdClient"), Qt::LeftButton);
-        QCOMPARE(g.context.NetworkRole, qint16(2));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::Joining);
         QCOMPARE(g.context.MyPlayerName, QStringLiteral("Hal"));
         QCOMPARE(join.count(), 1);
         QCOMPARE(host.count(), 0);
@@ -336,7 +338,7 @@ private slots:
 
         clickOption(g.find("optHost"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
-        QCOMPARE(g.context.NetworkRole, qint16(1));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::Host);
         QCOMPARE(host.count(), 1);
     }
 
@@ -357,7 +359,7 @@ private slots:
         QVERIFY2(boxes[0].contains(QLatin1String("\"Enter your name here...\" is not a name")),
                  qPrintable(boxes[0]));
         QCOMPARE(host.count() + join.count(), 0);
-        QCOMPARE(g.context.NetworkRole, qint16(0));
+        QCOMPARE(g.context.NetworkRole, NetworkRole::SinglePlayer);
         QVERIFY(g.find("cmdServer")->isEnabled());
         QVERIFY(g.find("cmdSinglePlayer")->isEnabled());
         QCOMPARE(g.dialog->lobby().slot(0).name, QStringLiteral("Game Host"));
@@ -397,7 +399,7 @@ private slots:
         QCOMPARE(hostSteps.count(), 0);
         QCOMPARE(started.count(), 1);
 
-        g.context.NetworkRole = 1;
+        g.context.NetworkRole = NetworkRole::Host;
         d.StartMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
     }
@@ -406,7 +408,7 @@ private slots:
         Game g;
         QVERIFY(g.dialog->Load());
         frmSingleMulti& d = *g.dialog;
-        g.context.NetworkRole = 1;
+        g.context.NetworkRole = NetworkRole::Host;
         clickOption(g.find("optHost"));
         QWidget* start = g.find("cmdStart");
         // A second click lands while the host's start square is being sent.

@@ -200,3 +200,58 @@ TEST(SafeText, EveryFrameSplitsAsItWasBuilt) {
         }
     }
 }
+
+// What the receive handlers act on: a frame read as far as it goes, the failing field named
+// by its number, and the fields before it as they arrived.
+TEST(Reading, KeepsTheFieldsBeforeTheOneThatFails) {
+    const struct {
+        QString raw;
+        wire::Kind kind;
+        int field;  // 0: reads whole
+        wire::Message partial;
+    } cases[] = {
+        {"Move" + kSep + "Ann" + kSep + "76", wire::Kind::Move, 2, wire::Move{"Ann", 0}},
+        {"Move" + kSep + "Ann" + kSep + "12", wire::Kind::Move, 0, wire::Move{"Ann", 12}},
+        {"Move", wire::Kind::Move, 1, wire::Move{}},
+        {"MadeWord" + kSep + "Cy" + kSep + "CAT", wire::Kind::MadeWord, 3,
+         wire::MadeWord{"Cy", "CAT", 0}},
+        {"IAm" + kSep + "Hal", wire::Kind::IAm, 2, wire::IAm{"Hal", 0}},
+        {"Msg" + kSep + "Ann" + kSep + "a" + kSep + "b" + kSep + "255", wire::Kind::Msg, 3,
+         wire::Msg{"Ann", "a", 0}},
+        {"YourTurn" + kSep + "x", wire::Kind::YourTurn, 0, wire::YourTurn{}},
+    };
+    for (const auto& c : cases) {
+        const wire::Reading r = wire::Read(frameOf(c.raw), c.kind);
+        EXPECT_EQ(r.message, c.partial) << c.raw.toStdString();
+        EXPECT_EQ(r.error ? r.error->field : 0, c.field) << c.raw.toStdString();
+        const auto parsed = wire::Parse(frameOf(c.raw));
+        EXPECT_EQ(std::holds_alternative<wire::ParseError>(parsed), c.field != 0);
+    }
+    const wire::Reading wrong = wire::Read(frameOf(wire::Build(wire::Leaving{"Ann"})),
+                                           wire::Kind::Move);
+    ASSERT_TRUE(wrong.error);
+    EXPECT_EQ(wrong.error->what, QStringLiteral("keyword"));
+    EXPECT_EQ(wrong.error->field, 0);
+}
+
+// A message the host passes on keeps the received fields exactly, leading zeros and all, and
+// leaves out pieces beyond the kind's fields.
+TEST(Relay, PassesTheReceivedFieldsOnUnchanged) {
+    const struct {
+        QString raw;
+        wire::Kind kind;
+        QStringList pieces;
+    } cases[] = {
+        {"Move" + kSep + "Ann" + kSep + "012" + kSep + "x", wire::Kind::Move,
+         {"Move", "Ann", "012"}},
+        {"Msg" + kSep + "Ann" + kSep + "x" + kMarker + "y" + kSep + "0255", wire::Kind::Msg,
+         {"Msg", "Ann", "x" + kMarker + "y", "0255"}},
+        {"IAm" + kSep + "Cy" + kSep + "05", wire::Kind::NewPlayer, {"NewPlayer", "Cy", "05"}},
+        {"MadeWord" + kSep + "Cy" + kSep + "CAT" + kSep + "9", wire::Kind::MadeWord,
+         {"MadeWord", "Cy", "CAT", "9"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wire::Relay(c.kind, frameOf(c.raw)),
+                  wire::BuildMessage(c.pieces.front(), c.pieces.mid(1)))
+            << c.raw.toStdString();
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "qtprint.h"
 
 namespace {
@@ -15,17 +17,22 @@ TEST(WordScore, SquaresTheLengthAndDoubles) {
     EXPECT_EQ(WordScore(0, true), 0);
 }
 
-TEST(AddToTotal, AddsAndHoldsAtTheLimits) {
+TEST(AddToTotal, AddsPastSixteenAndThirtyTwoBitsAndHoldsAtTheLimits) {
+    constexpr ScoreTotal most = std::numeric_limits<ScoreTotal>::max();
+    constexpr ScoreTotal least = std::numeric_limits<ScoreTotal>::min();
     EXPECT_EQ(AddToTotal(20, 16), 36);
     EXPECT_EQ(AddToTotal(32700, 67), 32767);
-    EXPECT_EQ(AddToTotal(32700, 162), 32767);
-    EXPECT_EQ(AddToTotal(32767, 1), 32767);
-    EXPECT_EQ(AddToTotal(-32760, -100), -32768);
+    EXPECT_EQ(AddToTotal(32700, 162), 32862);
+    EXPECT_EQ(AddToTotal(32767, 1), 32768);
+    EXPECT_EQ(AddToTotal(-32760, -100), -32860);
+    EXPECT_EQ(AddToTotal(2147483647, 200), 2147483847LL);
     EXPECT_EQ(AddToTotal(-5, 5), 0);
+    EXPECT_EQ(AddToTotal(most - 10, 162), most);
+    EXPECT_EQ(AddToTotal(least + 10, -162), least);
 }
 
 struct AverageCase {
-    qint32 total;
+    ScoreTotal total;
     qint32 turns;
     const char* text;
 };
@@ -51,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                     AverageCase{-1, 200, "0"}, AverageCase{-5, 2, "-2.5"},
                     AverageCase{32767, 1, "32767"}, AverageCase{-32768, 3, "-10922.67"},
                     AverageCase{2147483647, 1, "2147483647"},
-                    AverageCase{-2147483647 - 1, 7, "-306783378.29"}));
+                    AverageCase{-2147483647 - 1, 7, "-306783378.29"},
+                    AverageCase{32862, 470, "69.92"},
+                    AverageCase{9223372036854775807LL, 1, "9223372036854775807"},
+                    AverageCase{-9223372036854775807LL - 1, 1, "-9223372036854775808"},
+                    AverageCase{9223372036854775807LL, 3, "3074457345618258602.33"}));
 
 TEST(FormatAverage, UsesTheGivenDecimalPoint) {
     EXPECT_EQ(FormatAverage(10, 3, QLatin1Char(',')), QStringLiteral("3,33"));

@@ -76,6 +76,8 @@ int BotBrain::chooseTarget(const TurnView& view) {
 }
 
 WordChoice BotBrain::chooseWord(const RackTally& rack) {
+    // The word ends the turn: the racks of its moves are not needed again.
+    m_search.forgetRacks();
     WordChoice best = m_index.best(rack);
     if (m_level != BotLevel::Easy || !best.isWord() || best.word.size() <= 2) return best;
     if (m_random->next() >= kEasyShortWord) return best;

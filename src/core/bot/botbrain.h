@@ -24,12 +24,15 @@ public:
     int chooseStartSquare(const RackTally& rack, const std::vector<int>& squares);
     // The square, one of view.targets, to move the counter to now.
     int chooseTarget(const TurnView& view);
-    // The word to play with the rack's items, or a skip.
+    // The word to play with the rack's items, or a skip. The move search's memory of racks
+    // lasts until then, so it never grows past one turn's.
     WordChoice chooseWord(const RackTally& rack);
 
     // Dice the last move decision looked ahead.
     int lastDepth() const { return m_lastDepth; }
     void setBudget(long work) { m_budget = work; }
+    // Racks the move search remembers the best score of.
+    std::size_t rememberedRacks() const { return m_search.rememberedRacks(); }
 
 private:
     // One of `options` by their values: the best, or for the easy level one of the nearly

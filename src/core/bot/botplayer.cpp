@@ -1,5 +1,6 @@
 #include "bot/botplayer.h"
 
+#include "bot/botlog.h"
 #include "bot/racktally.h"
 #include "game/gamemodel.h"
 
@@ -13,7 +14,9 @@ BotAction BotPlayer::next(const GameModel& model) {
         std::vector<int> squares;
         for (int i = 0; i < Board::SquareCount; ++i)
             if (!board.isSpecial(i)) squares.push_back(i);
-        return {Kind::Place, m_brain.chooseStartSquare(RackTally::of(model.rack()), squares)};
+        const int square = m_brain.chooseStartSquare(RackTally::of(model.rack()), squares);
+        qCDebug(lcBot) << "places its counter on square" << square;
+        return {Kind::Place, square};
     }
     if (model.dice().enabled && model.counter(0).position != -1) {
         m_word.reset();
@@ -33,7 +36,10 @@ BotAction BotPlayer::next(const GameModel& model) {
         for (int i = 0; i < Board::SquareCount; ++i)
             if (model.isHighlighted(i)) view.targets.push_back(i);
         if (view.targets.empty()) return {};
-        return {Kind::Move, m_brain.chooseTarget(view)};
+        const int target = m_brain.chooseTarget(view);
+        qCDebug(lcBot) << "die" << view.currentDie << "from" << view.position << "to" << target
+                       << "of" << view.targets.size() << "targets";
+        return {Kind::Move, target};
     }
     if (model.checkEnabled()) return wordPhase(model);
     m_word.reset();
@@ -52,9 +58,13 @@ BotAction BotPlayer::wordPhase(const GameModel& model) {
             if (steps) {
                 m_steps = *steps;
             } else {
+                qCDebug(lcBot) << "cannot arrange" << m_word->word << "from its rack";
                 m_word = WordChoice{};
             }
         }
+        qCDebug(lcBot) << "word phase:"
+                       << (m_word->isWord() ? m_word->word : QStringLiteral("skip")) << "for"
+                       << m_word->score << (m_word->doubled ? "doubled" : "");
     }
     if (!m_word->isWord()) return {model.skipEnabled() ? Kind::Skip : Kind::Wait};
     if (m_nextStep < m_steps.size()) {

@@ -1,6 +1,7 @@
 #include "bot/plainsearch.h"
 
 #include "words/wordlist.h"
+#include "words/wordrules.h"
 
 WordChoice PlainBestWord(const WordList& list, const RackTally& rack) {
     WordChoice best;
@@ -22,7 +23,7 @@ WordChoice PlainBestWord(const WordList& list, const RackTally& rack) {
         best.entry = i;
         best.score = score;
         best.word = QString::fromLatin1(entry.toByteArray()).toUpper();
-        best.doubled = rack.tokens > 0 && entry.size() < WordIndex::MaxLength;
+        best.doubled = rack.tokens > 0 && WordRules::CanDouble(static_cast<int>(entry.size()));
     }
     return best;
 }

@@ -85,10 +85,14 @@ double TurnSearch::rackValue(const RackTally& rack) {
     const auto found = m_scores.find(key);
     if (found != m_scores.end()) return found->second;
     m_work += kLeafWork;
-    if (m_scores.size() > 4'000'000) m_scores.clear();
     const double score = m_index.bestScore(rack);
     m_scores.emplace(key, score);
     return score;
+}
+
+void TurnSearch::forgetRacks() {
+    // Swapped with an empty map so the buckets go too.
+    std::unordered_map<quint64, double>().swap(m_scores);
 }
 
 double TurnSearch::estimate(const RackTally& rack, int diceLeft) {

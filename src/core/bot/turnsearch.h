@@ -41,6 +41,10 @@ public:
     void setRollSamples(std::vector<std::array<int, Dice::Count>> samples);
     // Work done by the last valueTargets.
     long work() const { return m_work; }
+    // Racks whose best score it remembers.
+    std::size_t rememberedRacks() const { return m_scores.size(); }
+    // Forgets every rack score: a turn is over, and its racks rarely come again.
+    void forgetRacks();
 
 private:
     double value(int position, const RackTally& rack, int die, int roll, int depth);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "words/scoring.h"
+#include "words/wordrules.h"
 #include "words/wordlist.h"
 
 namespace {
@@ -113,7 +114,7 @@ quint32 WordIndex::tagOf(quint64 key) const {
 }
 
 qint16 WordIndex::scoreOf(int length, const RackTally& rack) {
-    return WordScore(length, rack.tokens > 0 && length < MaxLength);
+    return WordRules::Score(length, rack.tokens > 0);
 }
 
 bool WordIndex::spells(quint32 entry, const Letters& letters, int length) const {
@@ -208,7 +209,7 @@ WordChoice WordIndex::best(const RackTally& rack, int maxLength) const {
     choice.entry = entry;
     choice.word = QString::fromLatin1(m_list->entry(entry).toByteArray()).toUpper();
     choice.score = scoreOf(length, rack);
-    choice.doubled = rack.tokens > 0 && length < MaxLength;
+    choice.doubled = rack.tokens > 0 && WordRules::CanDouble(length);
     return choice;
 }
 

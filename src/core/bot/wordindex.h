@@ -6,6 +6,7 @@
 
 #include "bot/racktally.h"
 #include "words/rack.h"
+#include "words/wordrules.h"
 
 class WordList;
 
@@ -25,7 +26,7 @@ struct WordChoice {
 class WordIndex {
 public:
     // Longest word the arranging row can hold.
-    static constexpr int MaxLength = Rack::SlotCount - Rack::FirstArrangingSlot;
+    static constexpr int MaxLength = WordRules::LongestWord;
 
     // Indexes `list`, which must outlive the index and stay unchanged.
     void build(const WordList& list);

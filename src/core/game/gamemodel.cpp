@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "words/scoring.h"
+#include "words/wordrules.h"
 
 namespace {
 constexpr int kRollIntervalMs = 25;
@@ -107,7 +108,7 @@ void GameModel::setRowLastWordScore(int k, qint16 score) {
     emit wordScored(k, m_lastRowWord[static_cast<std::size_t>(k)], score);
 }
 
-void GameModel::setRowTotal(int k, qint16 total) {
+void GameModel::setRowTotal(int k, ScoreTotal total) {
     m_rows[static_cast<std::size_t>(k)].total = total;
     emit rowChanged(k);
 }
@@ -332,11 +333,11 @@ void GameModel::CheckWord() {
         emit resultLineChanged();
         return;
     }
-    const qint16 score = WordScore(static_cast<int>(word.size()), m_rack.isDoubled());
+    const qint16 score = WordRules::Score(static_cast<int>(word.size()), m_rack.isDoubled());
     m_resultLine = QLatin1Char('"') + word + QStringLiteral("\" was found in spellchecker & scores ") +
                    QString::number(score) + QStringLiteral(" points.");
     emit resultLineChanged();
-    if (m_context.NetworkRole == 0 || m_myTurn) {
+    if (m_context.NetworkRole == NetworkRole::SinglePlayer || m_myTurn) {
         m_playEnabled = true;
         emit wordButtonsChanged();
     }
@@ -371,13 +372,13 @@ void GameModel::PlayWord() {
     m_checkEnabled = false;
     EnableWordButtons(false);
     const QString word = m_rack.GetArrangedWord();
-    const qint16 score = WordScore(static_cast<int>(word.size()), m_rack.isDoubled());
+    const qint16 score = WordRules::Score(static_cast<int>(word.size()), m_rack.isDoubled());
     m_rows[0].total = AddToTotal(m_rows[0].total, score);
     emit rowChanged(0);
     emit wordScored(0, word, score);
     m_rack.clearArrangingRow();
     for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s) emit rackChanged(s);
-    if (m_context.NetworkRole != 0) {
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer) {
         emit wordPlayed(word, score);
         EndTurn();
         return;
@@ -387,7 +388,7 @@ void GameModel::PlayWord() {
 
 void GameModel::SkipWord() {
     if (!m_skipEnabled) return;
-    if (m_context.NetworkRole != 0) {
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer) {
         EndTurn();
         return;
     }

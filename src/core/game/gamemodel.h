@@ -11,6 +11,7 @@
 #include "game/flight.h"
 #include "setup/gamecontext.h"
 #include "words/rack.h"
+#include "words/scoring.h"
 #include "words/wordbox.h"
 #include "words/wordlist.h"
 
@@ -26,7 +27,7 @@ struct Counter {
 struct PlayerRow {
     QString name;
     qint16 colour = 6;
-    qint16 total = 0;
+    ScoreTotal total = 0;
     qint32 turns = 0;
     QString average = QStringLiteral("0");
     QString lastWordScore;
@@ -77,7 +78,7 @@ public:
     // Shows `score` as the last word score of row k.
     void setRowLastWordScore(int k, qint16 score);
     // Sets the total score of row k.
-    void setRowTotal(int k, qint16 total);
+    void setRowTotal(int k, ScoreTotal total);
     // The row counter of slot 0 can be dragged (a joining player's first turn).
     bool rowCounterDraggable() const { return m_rowCounterDraggable; }
     void setRowCounterDraggable(bool on);

@@ -8,11 +8,19 @@
 #include "game/randomsource.h"
 #include "setup/paths.h"
 
+// What this copy is in a network game; chosen when the player hosts or joins, then kept for
+// the rest of the run.
+enum class NetworkRole : qint16 {
+    SinglePlayer = 0,
+    Host = 1,
+    Joining = 2,
+};
+
 // The values shared by both windows of one running game. Each copy of the game (and each
 // copy inside one test process) has its own.
 struct GameContext {
-    // 0 single player, 1 host, 2 joining player.
-    qint16 NetworkRole = 0;
+    // Single player, host or joining player.
+    ::NetworkRole NetworkRole = ::NetworkRole::SinglePlayer;
     // The local player's name as the other players know it.
     QString MyPlayerName;
     // The local player's text colour in the history and chat.

@@ -40,18 +40,19 @@ class Reader {
 public:
     Reader(const ReceivedMessage& frame, Kind kind) : m_frame(frame) {
         if (!frame.hasMarker())
-            fail(QStringLiteral("marker"),
+            fail(0, QStringLiteral("marker"),
                  QStringLiteral("The data does not begin with the message marker."));
         else if (frame.keyword() != InfoOf(kind).keyword)
-            fail(QStringLiteral("keyword"), QStringLiteral("The keyword \"%1\" is not %2.")
-                                                .arg(shortened(frame.keyword()), KeywordOf(kind)));
+            fail(0, QStringLiteral("keyword"),
+                 QStringLiteral("The keyword \"%1\" is not %2.")
+                     .arg(shortened(frame.keyword()), KeywordOf(kind)));
     }
 
     QString text(int n, const QString& what) {
         if (m_error) return QString();
         const std::optional<QString> f = m_frame.field(n);
         if (!f) {
-            fail(what,
+            fail(n, what,
                  QStringLiteral("Field %1 (%2) is missing from the message.").arg(n).arg(what));
             return QString();
         }
@@ -62,7 +63,7 @@ public:
         if (m_error) return 0;
         const std::optional<qint64> v = ParseNumber(t, min, max);
         if (!v) {
-            fail(what, QStringLiteral("Field %1 (%2) \"%3\" is not a %4 whole number.")
+            fail(n, what, QStringLiteral("Field %1 (%2) \"%3\" is not a %4 whole number.")
                            .arg(n)
                            .arg(what, shortened(t), QLatin1String(type)));
             return 0;
@@ -73,15 +74,16 @@ public:
         const QString what = QStringLiteral("square");
         const qint64 v = number(n, what, -32768, 32767, "16-bit");
         if (!m_error && (v < 0 || v > 75))
-            fail(what, QStringLiteral("Square index %1 is outside 0..75.").arg(v));
-        return static_cast<qint16>(v);
+            fail(n, what, QStringLiteral("Square index %1 is outside 0..75.").arg(v));
+        return m_error ? qint16(0) : static_cast<qint16>(v);
     }
     qint16 counterColour(int n) {
         const QString what = QStringLiteral("counter colour");
         const qint64 v = number(n, what, -32768, 32767, "16-bit");
         if (!m_error && !isCounterColour(static_cast<int>(v)))
-            fail(what, QStringLiteral("Counter colour %1 has no counter picture (1..6).").arg(v));
-        return static_cast<qint16>(v);
+            fail(n, what,
+                 QStringLiteral("Counter colour %1 has no counter picture (1..6).").arg(v));
+        return m_error ? qint16(0) : static_cast<qint16>(v);
     }
     qint16 score(int n) {
         return static_cast<qint16>(number(n, QStringLiteral("score"), -32768, 32767, "16-bit"));
@@ -90,9 +92,9 @@ public:
         const QString what = QStringLiteral("chat colour");
         const qint64 v = number(n, what, -2147483648LL, 2147483647LL, "32-bit");
         if (!m_error && (v < 0 || v > 0xFFFFFF))
-            fail(what,
+            fail(n, what,
                  QStringLiteral("Chat colour %1 is not a colour value (0..16777215).").arg(v));
-        return static_cast<ColourValue>(v);
+        return m_error ? ColourValue(0) : static_cast<ColourValue>(v);
     }
 
     template <class T>
@@ -100,21 +102,16 @@ public:
         if (m_error) return *m_error;
         return value;
     }
+    const std::optional<ParseError>& error() const { return m_error; }
 
 private:
-    void fail(const QString& what, const QString& description) {
-        if (!m_error) m_error = ParseError{what, description};
+    void fail(int field, const QString& what, const QString& description) {
+        if (!m_error) m_error = ParseError{what, description, field};
     }
 
     const ReceivedMessage& m_frame;
     std::optional<ParseError> m_error;
 };
-
-template <class T>
-Parsed<Message> widen(Parsed<T> parsed) {
-    if (auto* e = std::get_if<ParseError>(&parsed)) return *e;
-    return Message(std::get<T>(std::move(parsed)));
-}
 
 }  // namespace
 
@@ -128,6 +125,11 @@ std::optional<Kind> KindOf(QStringView keyword) {
     for (const KindInfo& row : kTable)
         if (row.keyword == keyword) return row.kind;
     return std::nullopt;
+}
+
+const QString& HostLeavingName() {
+    static const QString name = QStringLiteral("SERVER");
+    return name;
 }
 
 Kind KindOf(const Message& message) { return static_cast<Kind>(message.index()); }
@@ -177,69 +179,113 @@ QString Build(const Message& message) {
 namespace {
 const QString kName = QStringLiteral("name");
 
-// The three kinds that carry a player's name and counter colour.
+// The fields of each kind, read in order.
+void readFields(Reader&, Who&) {}
+void readFields(Reader&, GameStarted&) {}
+void readFields(Reader&, YourTurn&) {}
 template <class T>
-Parsed<T> ParseNameAndColour(const ReceivedMessage& frame, Kind kind) {
-    Reader r(frame, kind);
-    T m;
+void readNameAndColour(Reader& r, T& m) {
     m.name = r.text(1, kName);
     m.colour = r.counterColour(2);
-    return r.result(m);
 }
-}  // namespace
-
-Parsed<Who> ParseWho(const ReceivedMessage& frame) {
-    return Reader(frame, Kind::Who).result(Who{});
-}
-Parsed<IAm> ParseIAm(const ReceivedMessage& frame) {
-    return ParseNameAndColour<IAm>(frame, Kind::IAm);
-}
-Parsed<NewPlayer> ParseNewPlayer(const ReceivedMessage& frame) {
-    return ParseNameAndColour<NewPlayer>(frame, Kind::NewPlayer);
-}
-Parsed<CounterChange> ParseCounterChange(const ReceivedMessage& frame) {
-    return ParseNameAndColour<CounterChange>(frame, Kind::CounterChange);
-}
-Parsed<GameStarted> ParseGameStarted(const ReceivedMessage& frame) {
-    return Reader(frame, Kind::GameStarted).result(GameStarted{});
-}
-Parsed<Move> ParseMove(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::Move);
-    Move m;
+void readFields(Reader& r, IAm& m) { readNameAndColour(r, m); }
+void readFields(Reader& r, NewPlayer& m) { readNameAndColour(r, m); }
+void readFields(Reader& r, CounterChange& m) { readNameAndColour(r, m); }
+void readFields(Reader& r, Move& m) {
     m.name = r.text(1, kName);
     m.square = r.square(2);
-    return r.result(m);
 }
-Parsed<YourTurn> ParseYourTurn(const ReceivedMessage& frame) {
-    return Reader(frame, Kind::YourTurn).result(YourTurn{});
-}
-Parsed<CantMakeWord> ParseCantMakeWord(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::CantMakeWord);
-    CantMakeWord m;
-    m.name = r.text(1, kName);
-    return r.result(m);
-}
-Parsed<MadeWord> ParseMadeWord(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::MadeWord);
-    MadeWord m;
+void readFields(Reader& r, CantMakeWord& m) { m.name = r.text(1, kName); }
+void readFields(Reader& r, MadeWord& m) {
     m.name = r.text(1, kName);
     m.word = r.text(2, QStringLiteral("word"));
     m.score = r.score(3);
-    return r.result(m);
 }
-Parsed<Msg> ParseMsg(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::Msg);
-    Msg m;
+void readFields(Reader& r, Msg& m) {
     m.name = r.text(1, kName);
     m.text = r.text(2, QStringLiteral("text"));
     m.colour = r.chatColour(3);
+}
+void readFields(Reader& r, Leaving& m) { m.name = r.text(1, kName); }
+
+template <class T>
+Parsed<T> parseAs(const ReceivedMessage& frame, Kind kind) {
+    Reader r(frame, kind);
+    T m;
+    readFields(r, m);
     return r.result(m);
 }
+
+template <class T>
+Reading readAs(const ReceivedMessage& frame, Kind kind) {
+    Reader r(frame, kind);
+    T m;
+    readFields(r, m);
+    return Reading{Message(std::move(m)), r.error()};
+}
+}  // namespace
+
+Parsed<Who> ParseWho(const ReceivedMessage& frame) { return parseAs<Who>(frame, Kind::Who); }
+Parsed<IAm> ParseIAm(const ReceivedMessage& frame) { return parseAs<IAm>(frame, Kind::IAm); }
+Parsed<NewPlayer> ParseNewPlayer(const ReceivedMessage& frame) {
+    return parseAs<NewPlayer>(frame, Kind::NewPlayer);
+}
+Parsed<CounterChange> ParseCounterChange(const ReceivedMessage& frame) {
+    return parseAs<CounterChange>(frame, Kind::CounterChange);
+}
+Parsed<GameStarted> ParseGameStarted(const ReceivedMessage& frame) {
+    return parseAs<GameStarted>(frame, Kind::GameStarted);
+}
+Parsed<Move> ParseMove(const ReceivedMessage& frame) { return parseAs<Move>(frame, Kind::Move); }
+Parsed<YourTurn> ParseYourTurn(const ReceivedMessage& frame) {
+    return parseAs<YourTurn>(frame, Kind::YourTurn);
+}
+Parsed<CantMakeWord> ParseCantMakeWord(const ReceivedMessage& frame) {
+    return parseAs<CantMakeWord>(frame, Kind::CantMakeWord);
+}
+Parsed<MadeWord> ParseMadeWord(const ReceivedMessage& frame) {
+    return parseAs<MadeWord>(frame, Kind::MadeWord);
+}
+Parsed<Msg> ParseMsg(const ReceivedMessage& frame) { return parseAs<Msg>(frame, Kind::Msg); }
 Parsed<Leaving> ParseLeaving(const ReceivedMessage& frame) {
-    Reader r(frame, Kind::Leaving);
-    Leaving m;
-    m.name = r.text(1, kName);
-    return r.result(m);
+    return parseAs<Leaving>(frame, Kind::Leaving);
+}
+
+Reading Read(const ReceivedMessage& frame, Kind kind) {
+    switch (kind) {
+        case Kind::Who:
+            return readAs<Who>(frame, kind);
+        case Kind::IAm:
+            return readAs<IAm>(frame, kind);
+        case Kind::NewPlayer:
+            return readAs<NewPlayer>(frame, kind);
+        case Kind::CounterChange:
+            return readAs<CounterChange>(frame, kind);
+        case Kind::GameStarted:
+            return readAs<GameStarted>(frame, kind);
+        case Kind::Move:
+            return readAs<Move>(frame, kind);
+        case Kind::YourTurn:
+            return readAs<YourTurn>(frame, kind);
+        case Kind::CantMakeWord:
+            return readAs<CantMakeWord>(frame, kind);
+        case Kind::MadeWord:
+            return readAs<MadeWord>(frame, kind);
+        case Kind::Msg:
+            return readAs<Msg>(frame, kind);
+        case Kind::Leaving:
+            return readAs<Leaving>(frame, kind);
+    }
+    return readAs<Who>(frame, Kind::Who);
+}
+
+QString Relay(Kind kind, const ReceivedMessage& frame) {
+    QString out = KeywordOf(kind);
+    for (int n = 1; n <= InfoOf(kind).fields; ++n) {
+        out += FieldSeparator();
+        out += frame.field(n).value_or(QString());
+    }
+    return out;
 }
 
 Parsed<Message> Parse(const ReceivedMessage& frame) {
@@ -251,31 +297,9 @@ Parsed<Message> Parse(const ReceivedMessage& frame) {
         return ParseError{QStringLiteral("keyword"),
                           QStringLiteral("The keyword \"%1\" is not one the game sends.")
                               .arg(shortened(frame.keyword()))};
-    switch (*kind) {
-        case Kind::Who:
-            return widen(ParseWho(frame));
-        case Kind::IAm:
-            return widen(ParseIAm(frame));
-        case Kind::NewPlayer:
-            return widen(ParseNewPlayer(frame));
-        case Kind::CounterChange:
-            return widen(ParseCounterChange(frame));
-        case Kind::GameStarted:
-            return widen(ParseGameStarted(frame));
-        case Kind::Move:
-            return widen(ParseMove(frame));
-        case Kind::YourTurn:
-            return widen(ParseYourTurn(frame));
-        case Kind::CantMakeWord:
-            return widen(ParseCantMakeWord(frame));
-        case Kind::MadeWord:
-            return widen(ParseMadeWord(frame));
-        case Kind::Msg:
-            return widen(ParseMsg(frame));
-        case Kind::Leaving:
-            return widen(ParseLeaving(frame));
-    }
-    return ParseError{QStringLiteral("keyword"), QString()};
+    Reading reading = Read(frame, *kind);
+    if (reading.error) return *reading.error;
+    return std::move(reading.message);
 }
 
 bool HandledBy(Role role, Kind kind) {

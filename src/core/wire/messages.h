@@ -45,6 +45,9 @@ QString KeywordOf(Kind kind);
 // The kind of an exact (case-sensitive) keyword, or nullopt for a keyword the game never sends.
 std::optional<Kind> KindOf(QStringView keyword);
 
+// The name the host's "Leaving" carries: "SERVER".
+const QString& HostLeavingName();
+
 // A text field made safe to travel: the "§" that would begin a FieldSeparator or a
 // MessageMarker inside the text becomes "?", so the frame splits as it was built. Other text is
 // kept as it is.
@@ -123,10 +126,12 @@ QString Build(const Leaving& m);
 QString Build(const Message& message);
 
 // Why a received frame does not read as a message: the field that failed (`what`: "keyword",
-// "marker", "name", "square", ...) and a sentence for the player.
+// "marker", "name", "square", ...), a sentence for the player, and the number of that field
+// (1 = the first after the keyword; 0 for the marker or the keyword).
 struct ParseError {
     QString what;
     QString description;
+    int field = 0;
 };
 
 // A parser's result: the typed message or the error.
@@ -150,6 +155,21 @@ Parsed<Msg> ParseMsg(const ReceivedMessage& frame);
 Parsed<Leaving> ParseLeaving(const ReceivedMessage& frame);
 // Any frame: the parser of its keyword.
 Parsed<Message> Parse(const ReceivedMessage& frame);
+
+// A frame read as a message of one kind as far as it reads: the fields before the one that
+// failed hold what arrived, the failing one and those after it their defaults; `error` is set
+// when the frame does not read whole. A receive handler acts on the fields read so far before
+// it reports the error.
+struct Reading {
+    Message message;
+    std::optional<ParseError> error;
+};
+// Reads `frame` as a message of `kind` (the marker and that kind's keyword are checked too).
+Reading Read(const ReceivedMessage& frame, Kind kind);
+
+// A received message passed on unchanged: the keyword of `kind` followed by as many of the
+// frame's fields as `kind` carries, each exactly as it arrived (pieces beyond are left out).
+QString Relay(Kind kind, const ReceivedMessage& frame);
 
 // Which copy a message is handled by.
 enum class Role { Host, Joining };

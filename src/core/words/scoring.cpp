@@ -19,21 +19,29 @@ qint16 WordScore(int length, bool doubled) {
     return saturate16(n * n * (doubled ? 2 : 1));
 }
 
-qint16 AddToTotal(qint16 total, int score) { return saturate16(qint64{total} + score); }
+ScoreTotal AddToTotal(ScoreTotal total, int score) {
+    ScoreTotal sum = 0;
+    if (!__builtin_add_overflow(total, ScoreTotal{score}, &sum)) return sum;
+    return score < 0 ? std::numeric_limits<ScoreTotal>::min() : std::numeric_limits<ScoreTotal>::max();
+}
 
-QString FormatAverage(qint32 total, qint32 turns, QChar decimalPoint) {
+QString FormatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint) {
     if (turns == 0) return QStringLiteral("0");
     const bool negative = (total < 0) != (turns < 0);
-    const quint64 numerator = static_cast<quint64>(std::llabs(qint64{total})) * 100;
-    const quint64 denominator = static_cast<quint64>(std::llabs(qint64{turns}));
-    quint64 hundredths = numerator / denominator;
-    const quint64 twiceRemainder = (numerator % denominator) * 2;
+    // Magnitudes as unsigned 128-bit numbers: 100 times the widest total still fits.
+    using Wide = unsigned __int128;
+    const quint64 magnitude =
+        total < 0 ? quint64{0} - static_cast<quint64>(total) : static_cast<quint64>(total);
+    const Wide numerator = Wide(magnitude) * 100;
+    const Wide denominator = static_cast<quint64>(std::llabs(qint64{turns}));
+    Wide hundredths = numerator / denominator;
+    const Wide twiceRemainder = (numerator % denominator) * 2;
     if (twiceRemainder > denominator || (twiceRemainder == denominator && hundredths % 2 == 1)) {
         ++hundredths;
     }
 
-    QString text = QString::number(hundredths / 100);
-    const quint64 fraction = hundredths % 100;
+    QString text = QString::number(static_cast<quint64>(hundredths / 100));
+    const auto fraction = static_cast<quint64>(hundredths % 100);
     if (fraction != 0) {
         text += decimalPoint;
         text += QChar(u'0' + static_cast<char16_t>(fraction / 10));

@@ -1,0 +1,52 @@
+#include "httpanswer.h"
+
+#include "defpages.h"
+
+namespace defhttp {
+
+namespace {
+
+std::string SimplePage(int status, std::string_view text) {
+    return "<!DOCTYPE html>\n<HTML><HEAD><TITLE>" + std::string(Reason(status)) +
+           "</TITLE></HEAD><BODY>\n<p>" + std::string(text) + "</p>\n</BODY></HTML>\n";
+}
+
+}  // namespace
+
+const char* Reason(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 413:
+            return "Payload Too Large";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 501:
+            return "Not Implemented";
+        case 505:
+            return "HTTP Version Not Supported";
+        default:
+            return "Error";
+    }
+}
+
+Answer Refusal(int status) { return {status, SimplePage(status, Reason(status)), false}; }
+
+Answer AnswerRequest(const wordnet::Database& db, std::string_view method,
+                     std::string_view target) {
+    if (method != "GET" && method != "HEAD") {
+        return {405, SimplePage(405, "Only GET and HEAD are answered."), true};
+    }
+    defpages::Reply reply = defpages::HandleTarget(db, target);
+    return {reply.status, std::move(reply.body), false};
+}
+
+}  // namespace defhttp

@@ -1,0 +1,122 @@
+// The host's receive handlers: one per message it handles, after the sender check.
+#include "hostsession.h"
+
+#include "hostlines.h"
+#include "netlog.h"
+#include "words/wordrules.h"
+
+namespace {
+const QString kRole = QStringLiteral("Host");
+
+// Whether `score` is what the rules give for a word of `length` letters.
+bool isWordScore(qsizetype length, qint16 score) {
+    return length <= WordRules::LongestWord &&
+           WordRules::IsWordScore(static_cast<int>(length), score);
+}
+}  // namespace
+
+void HostSession::dispatch(int index, const wire::ReceivedMessage& frame) {
+    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
+    if (!kind || !wire::HandledBy(wire::Role::Host, *kind)) {
+        reportUnknownKeyword(frame.raw());
+        return;
+    }
+    const wire::Reading reading = wire::Read(frame, *kind);
+    qCDebug(lcNet) << "host: socket" << index << "sent" << frame.keyword()
+                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
+    const ReceivedFrame received(frame, reading.error, kRole);
+    std::visit([&](const auto& message) { on(index, message, received); }, reading.message);
+}
+
+bool HostSession::isSender(int index, const QString& name) const {
+    return seat(index).registered && name == m_lobby.slot(index).name;
+}
+
+bool HostSession::inTurn(int index, const QString& name, const QString& what) {
+    if (m_gameRunning && m_turn.holds(index)) return true;
+    addHistory(QStringLiteral("Refused %1 from %2: it is not %2's turn.")
+                   .arg(what, hostlines::Quoted(name)),
+               ErrorColour);
+    return false;
+}
+
+void HostSession::on(int index, const wire::IAm& m, const ReceivedFrame& r) {
+    registerPlayer(index, m, r);
+}
+
+void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    r.needAll();
+    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
+}
+
+void HostSession::on(int index, const wire::CantMakeWord& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    if (!m_gameRunning || !m_turn.holds(index)) return;
+    advanceTurn();
+}
+
+void HostSession::on(int index, const wire::Leaving& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    departure(index, m.name);
+}
+
+void HostSession::on(int index, const wire::Move& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    if (!inTurn(index, m.name, QStringLiteral("a move"))) return;
+    r.need(2);
+    hooks().SetCounterPos(m.square, static_cast<qint16>(index));
+    BroadcastMove(index, m.square, wire::Relay(wire::Kind::Move, r.frame()));
+}
+
+void HostSession::on(int index, const wire::CounterChange& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    r.need(2);
+    m_lobby.SetLobbyCounter(index, m.colour);
+    hooks().LobbyChanged();
+    Broadcast(wire::Relay(wire::Kind::CounterChange, r.frame()), index);
+}
+
+void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r) {
+    r.need(1);
+    if (!isSender(index, m.name)) return;
+    r.need(2);
+    if (!inTurn(index, m.name, QStringLiteral("the word ") + hostlines::Quoted(m.word))) return;
+    r.need(3);
+    if (!isWordScore(m.word.size(), m.score)) {
+        addHistory(QStringLiteral("Refused the word %1 from %2: a word of %3 letters does "
+                                  "not score %4 points.")
+                       .arg(hostlines::Quoted(m.word), hostlines::Quoted(m.name),
+                            QString::number(m.word.size()), QString::number(m.score)),
+                   ErrorColour);
+        return;
+    }
+    hooks().RequestLookup(m.word);
+    hooks().AddPlayerWord(index, m.word);
+    hooks().ShowPlayerWordScore(index, m.score);
+    hooks().SetPlayerScore(index, r.total(hooks().PlayerScore(index), m.score));
+    BroadcastWord(index, m.word, m.score, wire::Relay(wire::Kind::MadeWord, r.frame()));
+}
+
+void HostSession::departure(int index, const QString& leaver) {
+    const QString name = leaver;  // the lobby name it may refer to is cleared below
+    closeSocket(index);
+    const bool hadTurn = m_gameRunning && !m_leaving && m_turn.holds(index);
+    // The seat is free before the pauses below let a newcomer take it.
+    m_lobby.setName(index, QString());
+    if (m_gameRunning && !m_leaving) m_return.vacate(index, name);
+    hooks().ClearPlayerName(index);
+    hooks().LobbyChanged();
+    hooks().SetStartEnabled(false);
+    status(name + QStringLiteral(" has left the game!"));
+    Broadcast(wire::Build(wire::Leaving{name}), index);
+    // Once the host is leaving, players answering its "Leaving" get no turn handed on; a
+    // player who came back to the seat meanwhile has been given its turn.
+    if (hadTurn && m_turn.holds(index) && !isRegistered(index)) advanceTurn();
+}

@@ -1,0 +1,102 @@
+// The host's registration of a joining player: the "IAm" refused or taken, the seat of a
+// player coming back, and the announcements to and from the newcomer.
+#include "hostsession.h"
+
+#include "hostlines.h"
+#include "setup/roster.h"
+
+namespace {
+const QString kEmptySlotName = QStringLiteral("Game Host");
+}  // namespace
+
+void HostSession::refuse(int index, const QString& line) {
+    addHistory(line, ErrorColour);
+    closeSocket(index);
+}
+
+QString HostSession::refusalOf(int index, const QString& name) const {
+    if (name == wire::HostLeavingName()) {
+        // Its departure would read as the host's own and end every other copy.
+        return QStringLiteral(
+                   "A joining player may not be called SERVER; the connection on "
+                   "socket %1 is closed.")
+            .arg(index);
+    }
+    if (name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
+        // Every copy would take the name for a seat nobody holds.
+        return QStringLiteral(
+                   "A joining player may not be called %1; the connection on "
+                   "socket %2 is closed.")
+            .arg(hostlines::Quoted(name), QString::number(index));
+    }
+    bool taken = m_lobby.slot(0).name == name;
+    for (int s = 1; s <= MaxSockets; ++s)
+        taken = taken || (s != index && isRegistered(s) && m_lobby.slot(s).name == name);
+    if (taken) {
+        // Every copy would put the two players' moves, words and scores on one row.
+        return QStringLiteral(
+                   "A player called %1 is already in the game; the connection on "
+                   "socket %2 is closed.")
+            .arg(hostlines::Quoted(name), QString::number(index));
+    }
+    if (m_gameRunning && m_return.vacatedSeatOf(name) == 0) {
+        return QStringLiteral(
+                   "A player tried to join after the game had started; the "
+                   "connection on socket %1 is closed.")
+            .arg(index);
+    }
+    return {};
+}
+
+void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r) {
+    if (seat(index).registered) return;  // a connection registers once
+    r.need(1);
+    const QString& name = m.name;
+    const QString refusal = refusalOf(index, name);
+    if (!refusal.isEmpty()) {
+        refuse(index, refusal);
+        return;
+    }
+    const int back = m_gameRunning ? m_return.vacatedSeatOf(name) : 0;
+    if (back != 0) {
+        // A player coming back takes its own seat, with the colour it had.
+        moveConnection(index, back);
+        index = back;
+        // Moves and words from now on reach it with the rest of the game, not before.
+        m_return.comeBack(back);
+    } else {
+        if (hooks().PlayerScore(index) != 0)
+            hooks().SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
+        m_return.newPlayer(index);
+    }
+    const QPointer<PeerConnection> peer = seat(index).connection;
+    const auto stillThere = [&] { return peer && seat(index).connection == peer; };
+    m_lobby.setName(index, name);
+    seat(index).registered = true;
+    hooks().LobbyChanged();
+    if (back != 0) {
+        hooks().ShowPlayerName(back, name);
+        status(name + QStringLiteral(" has come back to your game on socket ") +
+               QString::number(index) + QStringLiteral("!"));
+    } else {
+        status(name + QStringLiteral(" has just connected to your game on socket ") +
+               QString::number(index) + QStringLiteral("!"));
+    }
+    QString announcement;
+    if (back != 0) {
+        r.present(2);  // it keeps the colour of its seat
+        announcement = wire::Build(wire::NewPlayer{name, m_lobby.slot(back).colour});
+    } else {
+        r.need(2);
+        m_lobby.SetLobbyCounter(index, m.colour);
+        hooks().LobbyChanged();
+        announcement = wire::Relay(wire::Kind::NewPlayer, r.frame());
+    }
+    announce(index, announcement);
+    if (!stillThere()) return;  // gone during the pause
+    seat(index).replied = true;
+    SendToSocket(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}), index);
+    if (!stillThere()) return;
+    SendPlayerListTo(index);
+    if (back != 0 && stillThere()) bringUpToDate(back);
+}

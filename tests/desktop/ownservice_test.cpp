@@ -1,0 +1,130 @@
+// The game's own definitions service as the game starts: the setup dialog does not wait for
+// it, a lookup made meanwhile does (within the lookup's limit), and a service that fails later
+// is told in the message history.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+#include "definitionlookup.h"
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "gamecopy.h"
+#include "gamestart.h"
+#include "words/definitionpage.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes,
+               QFileDevice::Permissions permissions = QFileDevice::ReadOwner |
+                                                      QFileDevice::WriteOwner) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QVERIFY(f.setPermissions(permissions));
+}
+
+quint16 freePort(const QHostAddress& on = QHostAddress::LocalHost) {
+    QTcpServer probe;
+    return probe.listen(on, 0) ? probe.serverPort() : 0;
+}
+
+QString historyText(GameCopy& game) {
+    return game.main().findChild<QTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
+}
+
+QString viewText(GameCopy& game) {
+    return game.main().findChild<QTextBrowser*>(QStringLiteral("webDictionary"))->toPlainText();
+}
+
+}  // namespace
+
+class OwnServiceTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_root;
+
+    // A program folder whose definitions host is `host`, and the options that start `program`
+    // as its service.
+    GameStart::Options game(const QString& name, const QByteArray& host, const QString& program) {
+        const QString dir = m_root.filePath(name);
+        writeFile(dir + "/dictionary.dic", "cats\r\ndog\r\n");
+        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=" + host + "\r\n");
+        GameStart::Options o;
+        o.programDir = dir;
+        o.environment.home = m_root.filePath(name + " home");
+        QDir().mkpath(o.environment.home);
+        o.definitionsProgram = program;
+        return o;
+    }
+    // A service program: a shell script running `body`.
+    QString script(const QString& name, const QByteArray& body) {
+        const QString path = m_root.filePath(name);
+        writeFile(path, "#!/bin/sh\n" + body + "\n",
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+private slots:
+    void theDialogShowsFirstAndALookupWaitsForTheService() {
+        // The service starts only once the test says so.
+        const QString go = m_root.filePath("go");
+        const QString late = script(
+            "late glyphdefs",
+            "i=0; while [ ! -e '" + go.toUtf8() + "' ] && [ $i -lt 400 ]; do sleep 0.05; "
+            "i=$((i+1)); done; exec '" GLYPHDEFS_PATH "' \"$@\"");
+        const quint16 port = freePort();
+        GameStart start(game("late", "127.0.0.1:" + QByteArray::number(port), late));
+        QVERIFY(start.Load());
+        QVERIFY(start.game().setup().isVisible());
+        QVERIFY(start.definitions().running());
+        QVERIFY(!OwnDefinitionService::Answers("127.0.0.1", port, 200));
+        QVERIFY(start.notices().isEmpty());
+
+        writeFile(go, "");
+        start.game().main().lookup().setTimeoutMs(20000);  // a slow machine's cold start
+        start.game().main().requestLookup(QStringLiteral("cats"));
+        QTRY_VERIFY_WITH_TIMEOUT(viewText(start.game()).contains("feline"), 30000);
+        QVERIFY(start.notices().isEmpty());
+        start.game().setup().close();
+    }
+
+    void aServiceThatEndsAtOnceIsToldLater() {
+        const QString broken = script("broken glyphdefs", "exit 3");
+        GameStart start(game("broken", "127.0.0.1:" + QByteArray::number(freePort()), broken));
+        QVERIFY(start.Load());
+        QVERIFY(start.game().setup().isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(start.notices().size(), 1, 10000);
+        const QString notice = start.notices().front();
+        QVERIFY2(notice.startsWith("The definitions service " + QDir::toNativeSeparators(broken) +
+                                   " could not be started at 127.0.0.1:"),
+                 qPrintable(notice));
+        QVERIFY2(notice.contains("it ended at once"), qPrintable(notice));
+        QVERIFY(notice.endsWith("cannot show their meanings."));
+        QTRY_VERIFY(historyText(start.game()).contains(notice));
+        QCOMPARE(historyText(start.game()).count(notice), 1);
+        QVERIFY(!start.definitions().running());
+        start.game().setup().close();
+    }
+
+    void aServiceThatNeverListensEndsInTheNullPage() {
+        const QString mute = script("mute glyphdefs", "exec sleep 60");
+        GameStart start(game("mute", "127.0.0.1:" + QByteArray::number(freePort()), mute));
+        QVERIFY(start.Load());
+        start.game().main().lookup().setTimeoutMs(300);
+        start.game().main().requestLookup(QStringLiteral("cats"));
+        QTRY_VERIFY_WITH_TIMEOUT(viewText(start.game()).contains("The server returned a null reply."),
+                                 10000);
+        QVERIFY(!QFileInfo::exists(start.paths().cacheFolder + "/cats.htm"));
+        start.game().setup().close();
+    }
+};
+
+QTEST_MAIN(OwnServiceTest)
+#include "ownservice_test.moc"

@@ -1,0 +1,248 @@
+// The installed programs as a player meets them: run from an install tree (a DESTDIR whose
+// path holds spaces), as an ordinary user with a HOME of its own. glyphbot alone joins a host
+// and answers it; the installed game plays a round against two computer players. The folder
+// of the installed programs comes in $GLYPHQUEST_INSTALLED_PROGRAMS.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTest>
+#include <memory>
+
+#include "../closedport.h"
+#include "../net/loopback.h"
+#include "../xdisplay.h"
+#include "game/board.h"
+
+namespace {
+
+constexpr int kStepMs = 20000;  // how long any one step may take
+constexpr int kRoundMs = 120000;  // how long two computer players may take for their turns
+
+using xdisplay::centreOf;
+
+// In the setup dialog: "Play against the computer" (frame position plus its place in the frame).
+const QPoint kPlayComputerButton = centreOf(120 + 2280, 3840 + 930, 2655, 345);
+// In the main window (layout units of its client area): die 0 and Skip Playing A Word.
+const QPoint kDie0 = centreOf(9120, 3360, 495, 495);
+const QPoint kSkipButton = centreOf(13320, 4920, 1575, 375);
+constexpr int kMainClientHeight = 10410 / 15;
+
+QString installed(const QString& program) {
+    return qEnvironmentVariable("GLYPHQUEST_INSTALLED_PROGRAMS") + QLatin1Char('/') + program;
+}
+
+// The processes whose parent is `parent`, each by its program file.
+QList<QPair<qint64, QString>> childrenOf(qint64 parent) {
+    QList<QPair<qint64, QString>> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        // pid (name) state ppid ...: the name may hold blanks, so read after its last ')'.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[1].toLongLong() != parent) continue;
+        children.append({pid, QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget()});
+    }
+    return children;
+}
+
+// Bytes process `pid` has written so far (to its sockets and pipes alike).
+qint64 writtenBy(qint64 pid) {
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("wchar:")) return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+}  // namespace
+
+class InstalledPlayTest : public QObject {
+    Q_OBJECT
+
+private:
+    closedport::ClosedPort m_definitions;  // definition lookups fail at once
+
+private slots:
+    void initTestCase() {
+        for (const char* program : {"glyphquest", "glyphbot", "glyphdefs"}) {
+            const QFileInfo file(installed(QString::fromLatin1(program)));
+            QVERIFY2(file.isExecutable(), qPrintable(file.filePath()));
+        }
+        QVERIFY2(!QDir::homePath().isEmpty() && QFileInfo(QDir::homePath()).isWritable(),
+                 "HOME must be a folder of this user's own");
+    }
+
+    // glyphbot on its own, started by hand: it reads the installed word list and answers a
+    // host's "Who?" with its name and colour.
+    void glyphbotAloneJoinsAndAnswers() {
+        QTcpServer host;
+        QVERIFY(host.listen(QHostAddress::LocalHost, 0));
+        std::unique_ptr<RawPeer> bot;
+        connect(&host, &QTcpServer::newConnection, this, [&] {
+            bot = std::make_unique<RawPeer>(host.nextPendingConnection());
+            bot->send(msg({"Who?"}));
+        });
+        QProcess glyphbot;
+        glyphbot.setProcessChannelMode(QProcess::SeparateChannels);
+        glyphbot.start(installed(QStringLiteral("glyphbot")),
+                       {QStringLiteral("--host"), QStringLiteral("127.0.0.1:%1").arg(host.serverPort()),
+                        QStringLiteral("--name"), QStringLiteral("Robin"), QStringLiteral("--colour"),
+                        QStringLiteral("2")});
+        QVERIFY(glyphbot.waitForStarted(kStepMs));
+        QByteArray said;
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                said += glyphbot.readAllStandardError();
+                return bot && bot->received(msg({"IAm", "Robin", "2"}));
+            },
+            kStepMs);
+        QVERIFY2(answered, said.constData());
+        QCOMPARE(glyphbot.state(), QProcess::Running);
+        glyphbot.terminate();
+        QVERIFY(glyphbot.waitForFinished(kStepMs));
+        said += glyphbot.readAllStandardError();
+        QVERIFY2(!said.contains("cannot be read"), said.constData());
+    }
+
+    // The installed game, by clicks on its windows: "Play against the computer" with two
+    // opponents starts two installed glyphbot processes; the player's turn, then both
+    // computer players' turns, until the dice are the player's again.
+    void theGamePlaysARoundAgainstTwoComputerPlayers() {
+        const QStringList missing = xdisplay::Display::missingTools();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' ')) +
+                                               QStringLiteral(" missing: scripts/deps.sh installs it")));
+        xdisplay::Display x;
+        QVERIFY(x.start(kStepMs));
+
+        const QString config = QDir::homePath() + QStringLiteral("/.config/glyphquest");
+        QVERIFY(QDir().mkpath(config));
+        QFile settings(config + QStringLiteral("/Settings.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Players]\r\nNumOf=1\r\nplayer1=Hal\r\n[General]\r\nLastPlayer=Hal\r\n"
+                       "[Computer]\r\nOpponents=2\r\nLevel=easy\r\n" +
+                       m_definitions.settings());
+        settings.close();
+
+        QProcess game;
+        game.setProcessEnvironment(x.environment());
+        game.setWorkingDirectory(QDir::homePath());
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(installed(QStringLiteral("glyphquest")), {});
+        QVERIFY(game.waitForStarted(kStepMs));
+        const qint64 pid = game.processId();
+        const QString dialog = x.waitForWindow(pid, QStringLiteral("^Game Setup$"), kStepMs);
+        QVERIFY(!dialog.isEmpty());
+        x.xdotool({QStringLiteral("windowmove"), dialog, QStringLiteral("1100"), QStringLiteral("0")});
+        QTest::qWait(300);
+        x.clickAt(dialog, kPlayComputerButton);
+
+        // Two computer players, each the installed glyphbot.
+        const QString bot = QFileInfo(installed(QStringLiteral("glyphbot"))).canonicalFilePath();
+        QList<qint64> botIds;
+        const auto bots = [&] {
+            botIds.clear();
+            for (const auto& child : childrenOf(pid))
+                if (child.second == bot) botIds << child.first;
+            return botIds.size();
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return bots() == 2; }, kStepMs), qPrintable(QString::number(bots())));
+
+        // The title says "Your turn" while it is the player's.
+        const QString main =
+            x.waitForWindow(pid, QStringLiteral("^Glyphquest( - Your turn)?$"), kStepMs);
+        QVERIFY(!main.isEmpty());
+        // No box may stand in the way: the game against the computer opens none.
+        const auto boxes = [&] {
+            QStringList others = x.windowsOf(pid, QStringLiteral("."));
+            others.removeAll(main);
+            return others;
+        };
+
+        // The player's turn: a die, then every highlighted square in turn, then Skip. Then the
+        // dice are clicked until they offer squares again: the turn has gone round.
+        const Board& board = Board::instance();
+        const auto highlighted = [&](int* square) {
+            const xdisplay::Picture shot = x.shot(main);
+            if (shot.width == 0) return false;
+            const int top = shot.height - kMainClientHeight;  // below the menu bar
+            for (int i = 0; i < Board::SquareCount; ++i) {
+                const QRectF r = board.square(i).rect();
+                // Just inside the corner: the caption covers the middle.
+                if (shot.isMagenta(QPoint(int(r.left() / 15) + 4, int(r.top() / 15) + 4 + top))) {
+                    *square = i;
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto top = [&] {
+            const xdisplay::Picture shot = x.shot(main);
+            return shot.height - kMainClientHeight;
+        };
+        const auto rollUntilOffered = [&](int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            int square = -1;
+            while (clock.elapsed() < ms) {
+                x.clickAt(main, kDie0 + QPoint(0, top()));
+                QTest::qWait(900);  // a roll lasts 25 ticks of 25 ms
+                if (highlighted(&square)) return true;
+                if (!boxes().isEmpty()) return false;
+            }
+            return false;
+        };
+        QVERIFY2(rollUntilOffered(kStepMs), qPrintable(boxes().join(QLatin1Char(' '))));
+        QCOMPARE(bots(), 2);
+        const QList<qint64> players = botIds;
+        int moves = 0;
+        for (int square = -1; moves < 40 && highlighted(&square); ++moves) {
+            const QRectF r = board.square(square).rect();
+            x.clickAt(main, QPoint(int(r.center().x() / 15), int(r.center().y() / 15) + top()));
+            QTest::qWait(600);  // the letter's flight
+        }
+        QVERIFY2(moves >= 1, "no move was taken");
+        QTest::qWait(1000);
+        x.clickAt(main, kSkipButton + QPoint(0, top()));
+        // From here on the computer players play: each writes its moves to the host.
+        QList<qint64> before;
+        for (qint64 id : players) before << writtenBy(id);
+        const auto bothPlayed = [&] {
+            for (int i = 0; i < players.size(); ++i)
+                if (writtenBy(players[i]) <= before[i]) return false;
+            return true;
+        };
+
+        const bool round = QTest::qWaitFor(bothPlayed, kRoundMs) && rollUntilOffered(kRoundMs);
+        if (!round && qEnvironmentVariableIsSet("GLYPHQUEST_TEST_SHOT"))
+            x.tool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                              qEnvironmentVariable("GLYPHQUEST_TEST_SHOT")});
+        QVERIFY2(round, qPrintable(boxes().join(QLatin1Char(' '))));
+        QCOMPARE(bots(), 2);
+        QCOMPARE(game.state(), QProcess::Running);
+
+        game.terminate();
+        if (!game.waitForFinished(kStepMs)) {
+            game.kill();
+            game.waitForFinished(kStepMs);
+        }
+        // The computer players end with the host (a process that has ended has no program).
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (qint64 id : players)
+                    if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget() == bot)
+                        return false;
+                return true;
+            },
+            kStepMs));
+    }
+};
+
+QTEST_GUILESS_MAIN(InstalledPlayTest)
+#include "installed_play_test.moc"

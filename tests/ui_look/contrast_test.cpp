@@ -1,0 +1,255 @@
+// Every label and text box of both windows stays readable under the desktop's palette: each
+// text is drawn in its window twice, with and without its text, and the pixels that change
+// are the text's; its contrast with what lies behind it (WCAG relative luminance) must be at
+// least 4.5:1.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "fonts.h"
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "gamecopy.h"
+#include "windowdriver.h"
+
+namespace {
+
+double channel(int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb c) {
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop palette of light text on dark grounds, as dark desktop themes give.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(53, 53, 53);
+    const QColor base(42, 42, 42);
+    const QColor light(230, 230, 230);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, light);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, light);
+    p.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+    p.setColor(QPalette::Text, light);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, light);
+    p.setColor(QPalette::BrightText, Qt::red);
+    p.setColor(QPalette::Light, QColor(80, 80, 80));
+    p.setColor(QPalette::Midlight, QColor(66, 66, 66));
+    p.setColor(QPalette::Mid, QColor(40, 40, 40));
+    p.setColor(QPalette::Dark, QColor(30, 30, 30));
+    p.setColor(QPalette::Shadow, QColor(20, 20, 20));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Link, QColor(42, 130, 218));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return p;
+}
+
+// How one widget's text is taken away and given back (a sample text where it has none).
+struct TextSwap {
+    std::function<void()> withText;
+    std::function<void()> withoutText;
+};
+
+const QString Sample = QStringLiteral("Sample Wq 42");
+
+std::optional<TextSwap> swapFor(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (!l->pixmap().isNull() || l->objectName() == QLatin1String("FlyingLetter"))
+            return std::nullopt;
+        const QString text = l->text().isEmpty() ? Sample : l->text();
+        return TextSwap{[l, text] { l->setText(text); }, [l] { l->setText(QString()); }};
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (qobject_cast<QComboBox*>(e->parentWidget())) return std::nullopt;  // the box's own
+        const QString text = e->text().isEmpty() ? Sample : e->text();
+        return TextSwap{[e, text] { e->setText(text); }, [e] { e->clear(); }};
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) {
+            return TextSwap{[c] { c->setEditText(Sample); }, [c] { c->setEditText(QString()); }};
+        }
+        const int i = c->currentIndex();
+        const QString text = c->itemText(i);
+        return TextSwap{[c, i, text] { c->setItemText(i, text); },
+                        [c, i] { c->setItemText(i, QString()); }};
+    }
+    if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        return TextSwap{[t] { t->setPlainText(Sample); }, [t] { t->clear(); }};
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        return TextSwap{[list] {
+                            list->clear();
+                            list->addItem(Sample);
+                        },
+                        [list] { list->clear(); }};
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        const QString text = b->text();
+        if (text.isEmpty()) return std::nullopt;
+        return TextSwap{[b, text] { b->setText(text); }, [b] { b->setText(QString()); }};
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        const QString title = g->title();
+        return TextSwap{[g, title] { g->setTitle(title); }, [g] { g->setTitle(QString()); }};
+    }
+    return std::nullopt;
+}
+
+// The widget's area as its window draws it.
+QImage drawn(QWidget* w) {
+    QWidget* window = w->window();
+    const QRect area(w->mapTo(window, QPoint(0, 0)), w->size());
+    return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The contrast of the text drawn by `swap` with what lies behind it: the highest contrast
+// over the pixels that the text changes (the cores of its strokes); 1 when nothing changes.
+double textContrast(QWidget* w, const TextSwap& swap) {
+    swap.withText();
+    const QImage with = drawn(w);
+    swap.withoutText();
+    const QImage without = drawn(w);
+    swap.withText();
+    double best = 1.0;
+    for (int y = 0; y < with.height() && y < without.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        for (int x = 0; x < with.width() && x < without.width(); ++x) {
+            if (a[x] != b[x]) best = std::max(best, contrast(a[x], b[x]));
+        }
+    }
+    return best;
+}
+
+struct Measured {
+    QString name;
+    double ratio;
+    bool enabled;
+};
+
+// Every shown text-bearing widget of `window`.
+QList<Measured> measure(QWidget* window) {
+    QList<Measured> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window) continue;
+        const std::optional<TextSwap> swap = swapFor(w);
+        if (!swap) continue;
+        QString label = w->objectName();
+        if (label.isEmpty()) {
+            label = QString::fromLatin1(w->metaObject()->className());
+            if (auto* l = qobject_cast<QLabel*>(w)) label += QStringLiteral(" \"%1\"").arg(l->text());
+        }
+        out << Measured{label, textContrast(w, *swap), w->isEnabled()};
+    }
+    return out;
+}
+
+}  // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        fonts::installSubstitutes();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    }
+
+    void everyTextIsReadable_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark palette") << true;
+        QTest::newRow("light palette") << false;
+    }
+
+    void everyTextIsReadable() {
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        QTemporaryDir dir;
+        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
+        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
+                                "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
+        GameCopy game(dir.path());
+        QVERIFY(game.Load());
+        frmGlyphquest& main = game.main();
+        frmSingleMulti& setup = game.setup();
+        main.AddHistory(QStringLiteral("Who?"), ReceivedTraceColour, true, false);
+        QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdMultiPlayer")),
+                          Qt::LeftButton);
+
+        QList<Measured> all = measure(&main);
+        // The received line in the history, black as laid down, on the box's ground.
+        auto* history = main.findChild<QTextEdit*>(QStringLiteral("rtbHistory"));
+        QVERIFY(history);
+        const TextSwap line{[&] {
+                                history->clear();
+                                main.AddHistory(QStringLiteral("Who? 42"), ReceivedTraceColour,
+                                                true, false);
+                            },
+                            [&] { history->clear(); }};
+        all << Measured{QStringLiteral("rtbHistory received line"), textContrast(history, line),
+                        true};
+        all << measure(&setup);
+        windowdriver::clickOption(setup.findChild<QRadioButton*>(QStringLiteral("optHost")));
+        for (const Measured& m : measure(&setup)) {
+            if (std::none_of(all.cbegin(), all.cend(),
+                             [&](const Measured& o) { return o.name == m.name; }))
+                all << m;
+        }
+        QVERIFY(all.size() > 120);
+        // Pictures of both windows for a person to look at, when asked for.
+        if (const QString shots = qEnvironmentVariable("GLYPHQUEST_LOOK_SHOTS"); !shots.isEmpty()) {
+            const QString palette = dark ? QStringLiteral("dark") : QStringLiteral("light");
+            main.grab().save(shots + QStringLiteral("/main-%1.png").arg(palette));
+            setup.grab().save(shots + QStringLiteral("/setup-%1.png").arg(palette));
+        }
+
+        double least = 100;
+        QStringList failing;
+        QStringList report;
+        for (const Measured& m : all) {
+            report << QStringLiteral("%1 %2%3")
+                          .arg(m.name)
+                          .arg(m.ratio, 0, 'f', 2)
+                          .arg(m.enabled ? QString() : QStringLiteral(" (disabled)"));
+            if (!m.enabled) continue;
+            least = std::min(least, m.ratio);
+            if (m.ratio < 4.5) failing << report.back();
+        }
+        qInfo().noquote() << (dark ? "dark" : "light") << "palette: least contrast"
+                          << QString::number(least, 'f', 2) << "over" << all.size() << "texts";
+        if (qEnvironmentVariableIsSet("GLYPHQUEST_CONTRAST_REPORT"))
+            qInfo().noquote() << report.join(QLatin1Char('\n'));
+        QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"
