@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
@@ -114,12 +115,26 @@ private slots:
         QCOMPARE(table.table()->item(0, 1)->text(), rows[0].score.name);
         QCOMPARE(table.table()->item(0, 2)->text(), QString::number(rows[0].score.total));
 
-        // Exit ends the program (its computer players with it).
+        // New Game: the computer players of this game end, the setup dialog comes back with
+        // the roster and the choices, and a new game against the computer can begin.
+        const QList<qint64> pids = game.setup().bots().processIds();
+        QCOMPARE(pids.size(), 2);
+        QSignalSpy shown(&game, &GameCopy::newGameShown);
+        QTest::mouseClick(table.newGameButton(), Qt::LeftButton);
+        QVERIFY(shown.wait(10000));
+        for (qint64 pid : pids) QVERIFY(::kill(static_cast<pid_t>(pid), 0) == -1);
+        QVERIFY(game.setup().isVisible());
+        QCOMPARE(game.setup().playerNameText(), QStringLiteral("Hal"));
+        QCOMPARE(game.setup().computerChoices().opponents, 2);
+        QCOMPARE(game.setup().playToChoice().amount, 3);
+        QCOMPARE(game.session().context().NetworkRole, NetworkRole::SinglePlayer);
+        QVERIFY(!game.session().hasGameStarted());
+        QVERIFY(find("cmdPlayComputer")->isEnabled());
+
+        // Exit in the standings ends the program.
         QSignalSpy programEnded(&game, &GameCopy::programEnded);
-        QTest::mouseClick(table.exitButton(), Qt::LeftButton);
+        game.main().standings().exitButton()->click();
         QCOMPARE(programEnded.size(), 1);
-        QVERIFY(windowdriver::waitUntil([&] { return game.setup().bots().runningCount() == 0; },
-                                        5000));
     }
 };
 
