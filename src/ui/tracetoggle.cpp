@@ -1,6 +1,7 @@
 #include "tracetoggle.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <algorithm>
 #include <QAction>
 #include <QTextBlock>
 #include <QTextEdit>
