@@ -11,8 +11,9 @@
 #include "layout.h"
 #include "words/racktyping.h"
 
-KeyboardPlay::KeyboardPlay(frmGlyphquest& window) : QObject(&window), m_window(window) {
-    QWidget* client = window.centralWidget();
+KeyboardPlay::KeyboardPlay(frmGlyphquest& window)
+    : QObject(&window), m_window(window), m_board(window.centralWidget()) {
+    QWidget* client = m_board;
     client->setFocusPolicy(Qt::StrongFocus);
     client->setAccessibleName(QStringLiteral("Board"));
     client->installEventFilter(this);
@@ -39,13 +40,10 @@ KeyboardPlay::KeyboardPlay(frmGlyphquest& window) : QObject(&window), m_window(w
     // The local player's turn begins: the board takes the focus unless the player is typing.
     connect(&session, &GameSession::turnHolderChanged, this, [this](int slot) {
         QWidget* focus = QApplication::focusWidget();
-        if (slot == 0 && (!focus || focus == m_window.centralWidget() ||
-                          qobject_cast<QLabel*>(focus)))
-            m_window.centralWidget()->setFocus(Qt::OtherFocusReason);
+        if (slot == 0 && (!focus || focus == m_board || qobject_cast<QLabel*>(focus)))
+            m_board->setFocus(Qt::OtherFocusReason);
     });
 }
-
-QWidget* KeyboardPlay::board() const { return m_window.centralWidget(); }
 
 bool KeyboardPlay::boardHasFocus() const {
     QWidget* focus = QApplication::focusWidget();
@@ -55,7 +53,8 @@ bool KeyboardPlay::boardHasFocus() const {
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board() && event->type() == QEvent::KeyPress && boardHasFocus()) {
+    // Only key presses: other events come while the window is being destroyed too.
+    if (event->type() == QEvent::KeyPress && watched == m_board && boardHasFocus()) {
         if (handleKey(static_cast<QKeyEvent*>(event))) return true;
     }
     return QObject::eventFilter(watched, event);

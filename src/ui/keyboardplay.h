@@ -21,7 +21,7 @@ public:
     // The square chosen with the arrow keys, or -1.
     int cursor() const { return m_cursor; }
     // The focus place of the board (first in the window's focus order).
-    QWidget* board() const;
+    QWidget* board() const { return m_board; }
     // Handles one key as the board would; whether it was used.
     bool handleKey(QKeyEvent* event);
 
@@ -38,6 +38,7 @@ private:
     bool boardHasFocus() const;
 
     frmGlyphquest& m_window;
+    QWidget* m_board;  // the window's client area: the keys reach it from the board's controls
     QFrame* m_ring = nullptr;
     int m_cursor = -1;
     QList<int> m_placed;  // word row slots filled by typing, oldest first
