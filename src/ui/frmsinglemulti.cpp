@@ -54,7 +54,7 @@ QString frameStyle() {
 }  // namespace
 
 frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent)
-    : QWidget(parent ? parent : &main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent ? parent : &main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_context(context),
       m_main(main),
