@@ -73,7 +73,7 @@ void HostSession::sendToAll(const QString& text, const std::vector<int>& targets
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != exceptIndex) targets.push_back(i);
+        if (i != exceptIndex && seat(i).registered) targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -81,7 +81,8 @@ void HostSession::broadcastPlay(const QString& text, int from) {
     // Players being brought up to date get the move or word with the rest of the game.
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != from && !(m_gameRunning && seat(i).catchingUp)) targets.push_back(i);
+        if (i != from && seat(i).registered && !(m_gameRunning && seat(i).catchingUp))
+            targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -151,6 +152,8 @@ void HostSession::onNewConnection() {
         // A connection may move to the seat of a player coming back: its socket is looked up.
         attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
+        QTimer::singleShot(peer->limits().introductionMs, peer,
+                           [this, peer] { closeIfUnnamed(peer); });
         SendToSocket(wire::Build(wire::Who{}), k);
     }
 }

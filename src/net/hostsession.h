@@ -52,9 +52,10 @@ public:
     // Sends `text` to socket `socketIndex` with its green trace and the pause; nothing when
     // that socket is not connected.
     void SendToSocket(const QString& text, int socketIndex);
-    // `text` to every connected socket from 1 to 3 but `exceptIndex` (-1 skips none): all are
-    // traced and written first, in ascending order, then the pause runs once per socket sent to,
-    // so a broadcast started during the pause reaches every player after this one.
+    // `text` to every registered player on sockets 1 to 3 but `exceptIndex` (-1 skips none):
+    // all are traced and written first, in ascending order, then the pause runs once per
+    // socket sent to, so a broadcast started during the pause reaches every player after this
+    // one. A connection that has not said who it is hears nothing.
     void Broadcast(const QString& text, int exceptIndex);
     // A move of the player on `seat` (0: the host) to every other player, `text` being the
     // "Move" as it goes out; while the game runs it is kept in the game record, and a player
@@ -158,6 +159,12 @@ private:
     // Why the "IAm" name `name` on socket `index` cannot be taken (the red line), or empty
     // text when it can.
     QString refusalOf(int index, const QString& name) const;
+    // Why the player called `name`, who left a seat of the running game, cannot take it back
+    // on socket `index` (it comes from another address than the one it left from), or empty
+    // text when it can.
+    QString returnRefusalOf(int index, const QString& name) const;
+    // Closes `peer` with a red line if it is still on a socket and has not said who it is.
+    void closeIfUnnamed(PeerConnection* peer);
     // Refuses the "IAm" on socket `index`: the red line `line`, then the socket closes.
     void refuse(int index, const QString& line);
 

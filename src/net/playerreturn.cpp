@@ -10,11 +10,15 @@ int PlayerReturn::vacatedSeatOf(const QString& name) const {
     return 0;
 }
 
-void PlayerReturn::vacate(int s, const QString& name) { seat(s).vacatedName = name; }
+void PlayerReturn::vacate(int s, const QString& name, const QHostAddress& address) {
+    seat(s).vacatedName = name;
+    seat(s).vacatedAddress = address;
+}
 
 void PlayerReturn::comeBack(int s) {
     seat(s).catchingUp = true;
     seat(s).vacatedName.clear();
+    seat(s).vacatedAddress.clear();
 }
 
 QString PlayerReturn::seatName(int s) const {

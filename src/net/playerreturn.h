@@ -19,8 +19,9 @@ public:
     GameRecord& record() { return m_record; }
     // The seat of the running game that `name` left, or 0 when there is none.
     int vacatedSeatOf(const QString& name) const;
-    // `name` left `seat` of the running game and may come back to it.
-    void vacate(int seat, const QString& name);
+    // `name` left `seat` of the running game from `address` and may come back to it from
+    // there.
+    void vacate(int seat, const QString& name, const QHostAddress& address);
     // The player who left `seat` is back on it: it hears moves and words only once it has
     // been brought up to date.
     void comeBack(int seat);

@@ -75,8 +75,10 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     buildModeFrames();
     buildLobbyFrame();
     buildComputerControls();
+    buildTableControls();
     connectControls();
     connectComputerControls();
+    connectTableControls();
     ShowLobby();
     connect(&m_session, &GameSession::lobbyChanged, this, &frmSingleMulti::lobbyChanged);
     connect(&m_session, &GameSession::joinEnabled, this, &frmSingleMulti::setClientButtonEnabled);

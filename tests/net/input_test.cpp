@@ -48,10 +48,10 @@ struct HostFixture {
         if (!startGame) return true;
         link.SendGameStarted();
         link.SendTurnOver();
+        // Cy has not said who he is: he hears no broadcast.
         return waitFor([&] {
             return ann->received(QStringLiteral("YourTurn")) &&
-                   bob->received(QStringLiteral("GameStarted")) &&
-                   cy->received(QStringLiteral("GameStarted"));
+                   bob->received(QStringLiteral("GameStarted"));
         });
     }
     RawPeer* peer(int i) { return i == 1 ? ann.get() : i == 2 ? bob.get() : cy.get(); }

@@ -22,14 +22,16 @@ TEST(PlayerReturn, KnowsWhoLeftWhichSeatUntilTheyComeBack) {
     lobby.setName(0, QStringLiteral("Hal"));
     PlayerReturn back(seats, lobby);
     EXPECT_EQ(back.vacatedSeatOf(QStringLiteral("Bob")), 0);
-    back.vacate(2, QStringLiteral("Bob"));
-    back.vacate(3, QStringLiteral("Cy"));
+    back.vacate(2, QStringLiteral("Bob"), QHostAddress(QStringLiteral("127.0.0.2")));
+    back.vacate(3, QStringLiteral("Cy"), QHostAddress(QStringLiteral("127.0.0.1")));
     EXPECT_EQ(back.vacatedSeatOf(QStringLiteral("Bob")), 2);
+    EXPECT_EQ(seats[2].vacatedAddress, QHostAddress(QStringLiteral("127.0.0.2")));
     EXPECT_EQ(back.vacatedSeatOf(QString()), 0);
     EXPECT_EQ(back.seatName(0), QStringLiteral("Hal"));
     EXPECT_EQ(back.seatName(3), QStringLiteral("Cy"));
     back.comeBack(2);
     EXPECT_TRUE(seats[2].catchingUp);
+    EXPECT_TRUE(seats[2].vacatedAddress.isNull());
     EXPECT_EQ(back.vacatedSeatOf(QStringLiteral("Bob")), 0);
 
     // What a player back on seat 2 hears: the one still away, the game so far, its turn.
@@ -60,8 +62,8 @@ TEST(CatchUp, FollowsTheGameAsItGoesOn) {
     Lobby lobby;
     lobby.setName(0, QStringLiteral("Hal"));
     PlayerReturn back(seats, lobby);
-    back.vacate(1, QStringLiteral("Ann"));
-    back.vacate(3, QStringLiteral("Cy"));
+    back.vacate(1, QStringLiteral("Ann"), QHostAddress(QHostAddress::LocalHost));
+    back.vacate(3, QStringLiteral("Cy"), QHostAddress(QHostAddress::LocalHost));
     back.comeBack(1);
     back.record().noteMove(0, 12);
     back.record().noteWord(0, QStringLiteral("CAT"), 9);
