@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     fonts::installSubstitutes();
     // The windows fit the screen, a step off those of any other copy on this desktop.
     const WindowSlot windowSlot;
-    layout::setFit(screenfit::FitFor(QGuiApplication::primaryScreen(), windowSlot.number()));
+    screenfit::FitWindows(QGuiApplication::primaryScreen(), windowSlot.number());
 
     GameStart::Options options;
     options.programDir = QCoreApplication::applicationDirPath();

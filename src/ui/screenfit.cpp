@@ -1,11 +1,13 @@
 #include "screenfit.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
+#include "scaledstyle.h"
 
 namespace screenfit {
 
@@ -35,6 +37,11 @@ QList<Designed> DesignedWindows() {
                        unscaled(std::max(frmSingleMulti::ClientHeight,
                                          frmSingleMulti::MultiplayerOuterHeight))),
                  0}};
+}
+
+void FitWindows(const QScreen* screen, int slot) {
+    layout::setFit(FitFor(screen, slot));
+    if (layout::scale() < 1.0) QApplication::setStyle(new ScaledStyle(layout::scale()));
 }
 
 layout::Fit FitFor(const QScreen* screen, int slot) {

@@ -3,17 +3,22 @@
 // Start Game is always fully shown, the setup dialog stays above its main window, and a second
 // copy opens its windows a step off the first's. The screen comes from the environment: ctest
 // runs the fitting case on offscreen screens of 1366x768 and 1920x1200 at scale 1 and 2.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 
 #include "fonts.h"
@@ -21,6 +26,7 @@
 #include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "layout.h"
+#include "scaledstyle.h"
 #include "screenfit.h"
 #include "windowdriver.h"
 #include "windowslot.h"
@@ -30,7 +36,7 @@ namespace {
 // A copy of the game in a scratch folder, built with the fit of window slot `slot`.
 struct FittedCopy {
     explicit FittedCopy(int slot) {
-        layout::setFit(screenfit::FitFor(QGuiApplication::primaryScreen(), slot));
+        screenfit::FitWindows(QGuiApplication::primaryScreen(), slot);
         windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
         windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
                                 "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
@@ -45,6 +51,38 @@ struct FittedCopy {
     std::unique_ptr<GameCopy> game;
     bool loaded = false;
 };
+
+// The option and check boxes of `window` whose caption runs under a control beside them.
+QStringList coveredCaptions(QWidget* window) {
+    QStringList covered;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        QStyle::SubElement contents;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        if (qobject_cast<QRadioButton*>(b)) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else if (qobject_cast<QCheckBox*>(b)) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else {
+            continue;
+        }
+        const QRect inside = b->style()->subElementRect(contents, &option, b);
+        const int textRight =
+            b->x() + inside.left() + b->fontMetrics().horizontalAdvance(b->text());
+        for (QWidget* other :
+             b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == b || !other->isVisible()) continue;
+            const QRect g = other->geometry();
+            const bool beside =
+                g.top() < b->geometry().bottom() && g.bottom() > b->geometry().top();
+            if (beside && g.left() > b->x() && g.left() < textRight)
+                covered << b->objectName() + QStringLiteral(" under ") + other->objectName();
+        }
+    }
+    return covered;
+}
 
 // `window` with room for a frame as large as the frame allowance round its client area.
 QRect withFrame(QWidget* window) {
@@ -126,6 +164,16 @@ private slots:
             setup.findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer"))->font().pointSizeF(),
             9.75 * s);
         QCOMPARE(main.devicePixelRatio(), screen->devicePixelRatio());
+        // The style's own sizes by the same factor: every caption clear of its neighbours.
+        const QStringList covered = coveredCaptions(&setup);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+        if (s < 1.0) {
+            auto* style = qobject_cast<ScaledStyle*>(QApplication::style());
+            QVERIFY(style);
+            const int base = style->baseStyle()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+            QCOMPARE(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
+                     std::max(1, static_cast<int>(std::lround(base * s))));
+        }
     }
 
     void setupDialogBelongsToTheMainWindow() {
