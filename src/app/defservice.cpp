@@ -85,7 +85,11 @@ QString OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const
                 if (error == QProcess::FailedToStart) ended();
             },
             Qt::QueuedConnection);
-    m_process->start(program, {QStringLiteral("--port"), QString::number(target->port)});
+    // The service listens where the game will ask: on IPv6 loopback for ::1, else on IPv4.
+    const QString listen =
+        target->host == QLatin1String("::1") ? QStringLiteral("::1") : QStringLiteral("127.0.0.1");
+    m_process->start(program, {QStringLiteral("--listen"), listen, QStringLiteral("--port"),
+                               QString::number(target->port)});
     m_startLimit.start(waitMs);
     return {};
 }

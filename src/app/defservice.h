@@ -23,7 +23,8 @@ public:
     static bool Answers(const QString& host, quint16 port, int ms);
 
     // When `definitionHost` ("host:port") is 127.0.0.1, localhost or [::1] with a port and
-    // nothing answers there, starts `program` --port PORT and returns at once. Returns a message for the player when the program
+    // nothing answers there, starts `program` --listen ADDRESS --port PORT (ADDRESS ::1 for
+    // [::1], else 127.0.0.1) and returns at once. Returns a message for the player when the program
     // cannot be started at all, empty otherwise; a service that ends before it listens or does
     // not listen within `waitMs` is stopped and told by `failed`.
     QString StartIfNeeded(const QString& definitionHost, const QString& program, int waitMs = 5000);

@@ -7,6 +7,8 @@
 #include "frmglyphquest.h"
 #include "gamecopy.h"
 #include "gamestart.h"
+#include "screenfit.h"
+#include "windowslot.h"
 
 int main(int argc, char* argv[]) {
     // --help and --version work without a display.
@@ -33,6 +35,9 @@ int main(int argc, char* argv[]) {
     app.setDesktopFileName(QStringLiteral("org.glyphquest.Glyphquest"));
     app.setQuitOnLastWindowClosed(false);
     fonts::installSubstitutes();
+    // The windows fit the screen, a step off those of any other copy on this desktop.
+    const WindowSlot windowSlot;
+    layout::setFit(screenfit::FitFor(QGuiApplication::primaryScreen(), windowSlot.number()));
 
     GameStart::Options options;
     options.programDir = QCoreApplication::applicationDirPath();

@@ -4,6 +4,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "layout.h"
 
 namespace fonts {
 
@@ -37,8 +41,17 @@ void installSubstitutes() {
 
 QFont font(const QString& family, double pointSize, bool bold) {
     QFont f(available(family));
-    f.setPointSizeF(pointSize);
+    f.setPointSizeF(pointSize * layout::scale());
     f.setBold(bold);
+    return f;
+}
+
+QFont scaled(QFont f) {
+    if (f.pointSizeF() > 0) {
+        f.setPointSizeF(f.pointSizeF() * layout::scale());
+    } else if (f.pixelSize() > 0) {
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * layout::scale()))));
+    }
     return f;
 }
 
@@ -46,12 +59,25 @@ QFont fitted(QFont f, const QString& text, int width) {
     // Leading blanks stay with the first word when the text wraps.
     QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (!words.isEmpty()) words[0] = text.left(text.indexOf(words[0])) + words[0];
-    while (f.pointSizeF() > 5) {
+    const double least = 5 * layout::scale();
+    while (f.pointSizeF() > least) {
         const QFontMetrics metrics(f);
         bool fits = true;
         for (const QString& w : words) fits = fits && metrics.horizontalAdvance(w) <= width;
         if (fits) break;
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+        f.setPointSizeF(f.pointSizeF() - 0.5 * layout::scale());
+    }
+    return f;
+}
+
+QFont fitted(QFont f, const QString& text, QSize box) {
+    f = fitted(f, text, box.width());
+    const double least = 5 * layout::scale();
+    while (f.pointSizeF() > least) {
+        const QRect wrapped = QFontMetrics(f).boundingRect(
+            QRect(0, 0, box.width(), 100000), Qt::AlignHCenter | Qt::TextWordWrap, text);
+        if (wrapped.height() <= box.height()) break;
+        f.setPointSizeF(f.pointSizeF() - 0.5 * layout::scale());
     }
     return f;
 }

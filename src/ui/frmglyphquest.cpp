@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -19,10 +20,6 @@
 #include "pictures.h"
 #include "tilestyle.h"
 
-namespace {
-constexpr double kClientWidth = 15270;
-constexpr double kClientHeight = 10410;
-}  // namespace
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
     : frmGlyphquest(std::make_unique<GameSession>(context), nullptr, parent) {}
@@ -45,7 +42,7 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     tilestyle::paintGround(client);
-    client->setFixedSize(layout::px(kClientWidth), layout::px(kClientHeight));
+    client->setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
     setCentralWidget(client);
 
     m_messageBox = [this](const QString& text) {
@@ -136,7 +133,8 @@ bool frmGlyphquest::Load() {
         showMessageBox(error);
         return false;
     }
-    move(x(), 0);
+    // To the top of the screen, this copy's windows a step off another copy's.
+    move(layout::onScreen(QPoint(x(), 0), centralWidget()->size() + QSize(0, menuBar()->height())));
     return true;
 }
 

@@ -29,6 +29,10 @@ class DefinitionLookup;
 class frmGlyphquest : public QMainWindow {
     Q_OBJECT
 public:
+    // The client area's layout size (units).
+    static constexpr double ClientWidth = 15270;
+    static constexpr double ClientHeight = 10410;
+
     // Shows a message box with one OK button; tests replace it.
     using MessageBoxHandler = std::function<void(const QString& text)>;
 

@@ -45,7 +45,7 @@ void frmGlyphquest::buildBoard(QWidget* client) {
         label->setText(sq.caption);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(sq.isSpecial());
-        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, layout::px(sq.size) - 4)
+        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, QSize(layout::px(sq.size) - 4, layout::px(sq.size) - 4))
                                        : letterFont);
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
@@ -252,6 +252,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
 }
 
 void frmGlyphquest::buildMenus() {
+    if (layout::scale() != 1.0) menuBar()->setFont(fonts::scaled(menuBar()->font()));
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     mnuExit = file->addAction(QStringLiteral("Exit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "fonts.h"
 #include "frmglyphquest.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-// Layout sizes of the window's client area and its position on the screen.
-constexpr int ClientWidth = 5295;
-constexpr int ClientHeight = 9330;
-constexpr int LayoutLeft = 8745;
-constexpr int LayoutTop = 810;
 
 template <typename W>
 W* named(W* widget, const QString& name) {
@@ -45,15 +41,20 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
 }
 
 // Frames with their caption on the top border, leaving the layout's inner positions free.
-const char* const FrameStyle =
-    "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-    " left: 6px; padding: 0 2px; }";
+QString frameStyle() {
+    return QStringLiteral(
+               "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+               " left: %2px; padding: 0 %3px; }")
+        .arg(layout::px(105))
+        .arg(layout::px(90))
+        .arg(std::max(1, layout::px(30)));
+}
 
 }  // namespace
 
 frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent ? parent : &main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_context(context),
       m_main(main),
@@ -62,8 +63,12 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     setObjectName(QStringLiteral("frmSingleMulti"));
     setWindowTitle(QStringLiteral("Game Setup"));
     setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
-    setGeometry(layout::rect(LayoutLeft, LayoutTop, ClientWidth, ClientHeight));
-    setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
+    const QSize client(layout::px(ClientWidth), layout::px(ClientHeight));
+    // Placed for its tallest look, once Multiplayer Game has shown the whole lobby.
+    const QSize tallest(client.width(), std::max(client.height(), layout::px(MultiplayerOuterHeight)));
+    setGeometry(QRect(layout::onScreen(QPoint(layout::px(LayoutLeft), layout::px(LayoutTop)), tallest),
+                      client));
+    setFixedSize(client);
 
     buildNameFrame();
     buildModeFrames();
@@ -80,7 +85,7 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
 
     // A style sheet stops fonts passing down to children: give each control the dialog's
     // font unless it has its own.
-    setStyleSheet(QString::fromLatin1(FrameStyle));
+    setStyleSheet(frameStyle());
     for (QWidget* child : findChildren<QWidget*>()) {
         if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(font());
     }

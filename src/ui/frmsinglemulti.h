@@ -32,6 +32,17 @@ class frmGlyphquest;
 class frmSingleMulti : public QWidget {
     Q_OBJECT
 public:
+    // Layout sizes and place (units): the client area's width; its height as the dialog opens,
+    // which shows the whole lobby frame with Start Game (its bottom and a margin); the outer
+    // height Multiplayer Game gives the window; the client area's top left on the screen.
+    static constexpr int ClientWidth = 5295;
+    static constexpr int ClientHeight = 7320 + 2295 + 120;
+    static constexpr int MultiplayerOuterHeight = 10215;
+    static constexpr int LayoutLeft = 8745;
+    static constexpr int LayoutTop = 810;
+
+    // The dialog belongs to `main` and stays above it (a window of its own, transient for
+    // `main`); `parent` overrides that owner when given.
     frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent = nullptr);
     ~frmSingleMulti() override;
 

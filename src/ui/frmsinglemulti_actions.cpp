@@ -24,10 +24,6 @@
 
 namespace {
 
-// The outer height the Multiplayer Game button gives the window (caption and border included).
-constexpr int MultiplayerOuterHeight = 10215;
-// The least client height that shows the whole lobby frame: its bottom plus a margin.
-constexpr int LobbyBottom = 7320 + 2295 + 120;
 
 // The first IPv4 address of this computer that is not a loopback one, as dotted text.
 QString localAddress() {
@@ -186,7 +182,7 @@ void frmSingleMulti::StartMultiPlayerGame() { m_session.StartMultiPlayerGame(); 
 void frmSingleMulti::onMultiPlayer() {
     const int frameExtra = isVisible() ? frameGeometry().height() - geometry().height() : 0;
     const int client =
-        std::max(layout::px(MultiplayerOuterHeight) - frameExtra, layout::px(LobbyBottom));
+        std::max(layout::px(MultiplayerOuterHeight) - frameExtra, layout::px(ClientHeight));
     setFixedHeight(client);
 }
 

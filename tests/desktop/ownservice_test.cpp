@@ -95,6 +95,36 @@ private slots:
         start.game().setup().close();
     }
 
+    void theServiceListensWhereTheGameAsks_data() {
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<QString>("listen");
+        QTest::newRow("IPv4") << QByteArray("127.0.0.1") << "127.0.0.1";
+        QTest::newRow("name") << QByteArray("localhost") << "127.0.0.1";
+        QTest::newRow("IPv6") << QByteArray("[::1]") << "::1";
+    }
+    void theServiceListensWhereTheGameAsks() {
+        QFETCH(QByteArray, host);
+        QFETCH(QString, listen);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        const QString said = m_root.filePath(row + " arguments");
+        const QString told = script(row + " glyphdefs", "echo \"$@\" > '" + said.toUtf8() +
+                                                            "'; exec '" GLYPHDEFS_PATH "' \"$@\"");
+        const quint16 port =
+            freePort(listen == "::1" ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost);
+        GameStart start(game(row, host + ':' + QByteArray::number(port), told));
+        QVERIFY(start.Load());
+        start.game().main().lookup().setTimeoutMs(20000);  // a slow machine's cold start
+        start.game().main().requestLookup(QStringLiteral("cats"));
+        QTRY_VERIFY_WITH_TIMEOUT(viewText(start.game()).contains("feline"), 30000);
+        QFile arguments(said);
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(arguments.readAll()).trimmed(),
+                 "--listen " + listen + " --port " + QString::number(port));
+        QVERIFY(OwnDefinitionService::Answers(listen, port, 2000));
+        QVERIFY(start.notices().isEmpty());
+        start.game().setup().close();
+    }
+
     void aServiceThatEndsAtOnceIsToldLater() {
         const QString broken = script("broken glyphdefs", "exit 3");
         GameStart start(game("broken", "127.0.0.1:" + QByteArray::number(freePort()), broken));

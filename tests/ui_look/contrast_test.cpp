@@ -224,6 +224,12 @@ private slots:
                 all << m;
         }
         QVERIFY(all.size() > 120);
+        // Pictures of both windows for a person to look at, when asked for.
+        if (const QString shots = qEnvironmentVariable("GLYPHQUEST_LOOK_SHOTS"); !shots.isEmpty()) {
+            const QString palette = dark ? QStringLiteral("dark") : QStringLiteral("light");
+            main.grab().save(shots + QStringLiteral("/main-%1.png").arg(palette));
+            setup.grab().save(shots + QStringLiteral("/setup-%1.png").arg(palette));
+        }
 
         double least = 100;
         QStringList failing;

@@ -73,7 +73,8 @@ private slots:
         frmSingleMulti& d = *g.dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Game Setup"));
         QVERIFY(d.isWindow());
-        QCOMPARE(d.size(), QSize(layout::px(5295), layout::px(9330)));
+        // Tall enough from the start for the whole lobby frame and its Start Game button.
+        QCOMPARE(d.size(), QSize(layout::px(5295), layout::px(7320 + 2295 + 120)));
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.pos(), QPoint(layout::px(8745), layout::px(810)));
         QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -146,8 +147,8 @@ private slots:
                          ->isChecked());
         }
         QVERIFY(!g.find<QLabel>("imgMyCounter")->pixmap().isNull());
-        // The bottom of the lobby frame lies below the window's edge until Multiplayer Game.
-        QVERIFY(g.find("Frame4")->geometry().bottom() > d.height());
+        // The whole lobby frame, Start Game with it, shows from the start.
+        QVERIFY(g.find("Frame4")->geometry().bottom() < d.height());
     }
 
     void loadShowsBothWindowsAndTheLocalAddress() {
@@ -299,8 +300,9 @@ private slots:
         QVERIFY(g.dialog->Load());
         frmSingleMulti& d = *g.dialog;
         QWidget* start = g.find("cmdStart");
-        QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() > d.height());
+        QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() <= d.height());
         QTest::mouseClick(g.find("cmdMultiPlayer"), Qt::LeftButton);
+        QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() <= d.height());
         QVERIFY(g.find("Frame4")->geometry().bottom() < d.height());
         QVERIFY(d.frameGeometry().height() <= layout::px(10215) ||
                 d.height() == layout::px(7320 + 2295 + 120));
