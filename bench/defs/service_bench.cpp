@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,6 +46,20 @@ void StopService(QProcess& service) {
     service.waitForFinished(5000);
 }
 
+// A loopback connection to `port`, or -1.
+int Connect(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 void BM_ServiceLookup(benchmark::State& state) {
     QProcess service;
     const QString host = StartService(service);
@@ -65,6 +81,45 @@ BENCHMARK(BM_ServiceLookup)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// One lookup after another on one kept-alive HTTP/1.1 connection (raw requests; the answer is
+// read to the end its Content-Length gives).
+void BM_ServiceLookupKeptAlive(benchmark::State& state) {
+    QProcess service;
+    const QString host = StartService(service);
+    if (host.isEmpty()) {
+        state.SkipWithError("glyphdefs did not start");
+        return;
+    }
+    const int fd = Connect(host.section(':', 1).toInt());
+    const std::string request = "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::string pending;
+    for (auto _ : state) {
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+        size_t whole = std::string::npos;
+        while (whole == std::string::npos || pending.size() < whole) {
+            char buffer[8192];
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            pending.append(buffer, static_cast<size_t>(n));
+            const size_t head = pending.find("\r\n\r\n");
+            const size_t length = pending.find("Content-Length: ");
+            if (head != std::string::npos && length < head)
+                whole = head + 4 + std::stoul(pending.substr(length + 16));
+        }
+        if (whole == std::string::npos || pending.size() < whole) {
+            state.SkipWithError("the connection was not kept");
+            break;
+        }
+        pending.erase(0, whole);
+    }
+    ::close(fd);
+    StopService(service);
+}
+BENCHMARK(BM_ServiceLookupKeptAlive)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
@@ -91,20 +146,6 @@ BENCHMARK(BM_ServiceStartToFirstAnswer)
     ->Repetitions(10)
     ->Unit(benchmark::kMillisecond)
     ->ReportAggregatesOnly(true);
-
-// A loopback connection to `port`, or -1.
-int Connect(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Room for the held-open connections' descriptors in this process.
 void RaiseDescriptorLimit() {
@@ -221,6 +262,70 @@ BENCHMARK(BM_LookupUnderHostileClients)
     ->Args({1000, 0})
     ->UseManualTime()
     ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+
+// How long a request that never ends may hold its connection: one byte of a head every 50 ms
+// until the service closes. Counter: the time it took.
+void BM_DrippingRequestIsCut(benchmark::State& state) {
+    QProcess service;
+    const QString host = StartService(service);
+    if (host.isEmpty()) {
+        state.SkipWithError("glyphdefs did not start");
+        return;
+    }
+    const int port = host.section(':', 1).toInt();
+    for (auto _ : state) {
+        const int fd = Connect(port);
+        QElapsedTimer timer;
+        timer.start();
+        const std::string head = "GET /browse/CAT HTTP/1.1\r\nX-Drip: " + std::string(100000, 'a');
+        size_t at = 0;
+        while (timer.elapsed() < 30000 && !ClosedByServer(fd)) {
+            if (at < head.size()) ::send(fd, head.data() + at++, 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["bytes_sent"] = static_cast<double>(at);
+        ::close(fd);
+    }
+    StopService(service);
+}
+BENCHMARK(BM_DrippingRequestIsCut)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The status a request head of range(0) bytes (sent at once) is answered with.
+void BM_HeadOfSize(benchmark::State& state) {
+    QProcess service;
+    const QString host = StartService(service);
+    if (host.isEmpty()) {
+        state.SkipWithError("glyphdefs did not start");
+        return;
+    }
+    const int port = host.section(':', 1).toInt();
+    const std::string start = "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
+    const size_t size = static_cast<size_t>(state.range(0));
+    const std::string head = start + std::string(size - start.size() - 4, 'a') + "\r\n\r\n";
+    int status = 0;
+    for (auto _ : state) {
+        const int fd = Connect(port);
+        ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+        char buffer[16] = {};
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 5000) > 0 && ::recv(fd, buffer, 12, MSG_WAITALL) == 12)
+            status = std::atoi(buffer + 9);
+        ::close(fd);
+    }
+    state.counters["status"] = status;
+    StopService(service);
+}
+BENCHMARK(BM_HeadOfSize)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Arg(8193)
+    ->Arg(10240)
+    ->Arg(12288)
+    ->Arg(16384)
+    ->Arg(65536)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

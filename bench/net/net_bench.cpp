@@ -10,6 +10,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -32,12 +33,16 @@ QCoreApplication& app() {
     return instance;
 }
 
+// Handles events as they come, sleeping while there are none, until `condition` holds; false
+// after `ms` milliseconds (the CPU column then shows what the game used, not the wait).
 template <class F>
 bool waitFor(F condition, int ms = 10000) {
     QDeadlineTimer deadline(ms);
+    QTimer wake;  // looks at the condition again at least this often
+    wake.start(5);
     while (!condition()) {
         if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -45,6 +50,7 @@ bool waitFor(F condition, int ms = 10000) {
 // Windows that only remember where the counters stand.
 struct BoardHooks : NetGameHooks {
     std::array<int, 4> squares{-1, -1, -1, -1};
+    bool myTurn = false;
     void AddHistory(const QString&, ColourValue, bool, bool) override {}
     void SetCounterPos(qint16 square, qint16 slot) override { squares[slot] = square; }
     void ClearPlayerName(int) override {}
@@ -54,7 +60,7 @@ struct BoardHooks : NetGameHooks {
     ScoreTotal PlayerScore(int) override { return 0; }
     void SetPlayerScore(int, ScoreTotal) override {}
     void HighlightDice() override {}
-    void SetMyTurn(bool) override {}
+    void SetMyTurn(bool t) override { myTurn = t; }
     int LocalTurns() override { return 1; }
     void EnableRowCounterDrag() override {}
     void StartMultiPlayerGame() override {}
@@ -127,10 +133,15 @@ BENCHMARK(BM_BroadcastToThree)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// From P1's SendMove until both other joining players have drawn the counter.
+// From P1's SendMove until both other joining players have drawn the counter, in a running
+// game in P1's turn (the host takes moves in their player's turn only).
 void BM_MoveToOtherBoards(benchmark::State& state) {
     Table table(3, static_cast<int>(state.range(0)));
     Copy& mover = *table.players[0];
+    table.host.link.SendStartSquare(QStringLiteral("Hal"), 0);
+    table.host.link.SendGameStarted();
+    table.host.link.SendTurnOver();  // "YourTurn" to socket 1
+    if (!waitFor([&] { return mover.hooks.myTurn; })) state.SkipWithError("no turn for P1");
     qint16 square = 0;
     for (auto _ : state) {
         square = static_cast<qint16>((square + 1) % 76);

@@ -85,8 +85,7 @@ void BotSeat::step() {
     m_inStep = true;
     GameSession& s = *m_session;
     const GameModel& model = s.model();
-    const BotAction action =
-        s.phase() == TurnPhase::Waiting ? BotAction{} : m_player->next(model);
+    const BotAction action = mayPlay() ? m_player->next(model) : BotAction{};
     BotMoveReport report;
     if (action.kind == BotAction::Kind::Move) {
         report.dice = model.dice().values;
@@ -102,6 +101,17 @@ void BotSeat::step() {
     }
     m_inStep = false;
     schedule(acted ? m_options.paceMs : kWaitPollMs);
+}
+
+bool BotSeat::mayPlay() {
+    if (m_session->phase() == TurnPhase::Waiting) return false;
+    if (m_session->hasGameStarted()) return true;
+    // A turn handed over before "GameStarted" is kept, and played once the game has started.
+    if (!m_turnKept)
+        log(QStringLiteral("has the turn before the game has started; plays it once the game "
+                           "starts"));
+    m_turnKept = true;
+    return false;
 }
 
 bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepted) {

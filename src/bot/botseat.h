@@ -66,6 +66,8 @@ signals:
 
 private:
     void step();
+    // Whether it holds a turn it may play now: not before the game has started.
+    bool mayPlay();
     void schedule(int ms);
     void log(const QString& line);
 
@@ -85,5 +87,7 @@ private:
     std::function<void(const QString&)> m_log;
     bool m_inStep = false;
     bool m_welcomed = false;
+    // A turn came before the game had started (said once on the log).
+    bool m_turnKept = false;
     bool m_finished = false;
 };

@@ -46,7 +46,7 @@ bool ClientSession::isConnected() const { return m_client && m_client->isConnect
 
 void ClientSession::SendToServer(const QString& text) {
     if (!sendTraced(m_client, text)) return;
-    processEventsPasses(1);
+    processEventsOnce();
 }
 
 void ClientSession::leave() {

@@ -106,11 +106,13 @@ void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r)
 
 void HostSession::departure(int index, const QString& leaver) {
     const QString name = leaver;  // the lobby name it may refer to is cleared below
+    const PeerConnection* gone = seat(index).connection;
+    const QHostAddress from = gone ? gone->peerAddress() : QHostAddress();
     closeSocket(index);
     const bool hadTurn = m_gameRunning && !m_leaving && m_turn.holds(index);
     // The seat is free before the pauses below let a newcomer take it.
     m_lobby.setName(index, QString());
-    if (m_gameRunning && !m_leaving) m_return.vacate(index, name);
+    if (m_gameRunning && !m_leaving) m_return.vacate(index, name, from);
     hooks().ClearPlayerName(index);
     hooks().LobbyChanged();
     hooks().SetStartEnabled(false);

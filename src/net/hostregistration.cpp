@@ -9,6 +9,17 @@ namespace {
 const QString kEmptySlotName = QStringLiteral("Game Host");
 }  // namespace
 
+void HostSession::closeIfUnnamed(PeerConnection* peer) {
+    const int index = indexOf(peer);
+    if (index == 0 || seat(index).registered || m_leaving) return;
+    addHistory(QStringLiteral("The connection on socket %1 did not say who it is within %2 "
+                              "seconds and is closed.")
+                   .arg(index)
+                   .arg(peer->limits().introductionMs / 1000.0),
+               ErrorColour);
+    closeSocket(index);
+}
+
 void HostSession::refuse(int index, const QString& line) {
     addHistory(line, ErrorColour);
     closeSocket(index);
@@ -45,7 +56,21 @@ QString HostSession::refusalOf(int index, const QString& name) const {
                    "connection on socket %1 is closed.")
             .arg(index);
     }
+    if (m_gameRunning) return returnRefusalOf(index, name);
     return {};
+}
+
+QString HostSession::returnRefusalOf(int index, const QString& name) const {
+    const Seat& left = seat(m_return.vacatedSeatOf(name));
+    const PeerConnection* peer = seat(index).connection;
+    const QHostAddress from = peer ? peer->peerAddress() : QHostAddress();
+    if (hostlines::SameAddress(from, left.vacatedAddress)) return {};
+    // Anyone else would take that player's colour, the game so far and its turns.
+    return QStringLiteral(
+               "%1 left the game from %2 and may come back only from there, not from %3; "
+               "the connection on socket %4 is closed.")
+        .arg(hostlines::Quoted(name), hostlines::Address(left.vacatedAddress),
+             hostlines::Address(from), QString::number(index));
 }
 
 void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r) {

@@ -60,20 +60,20 @@ bool HostSession::isRegistered(int socketIndex) const {
 void HostSession::SendToSocket(const QString& text, int socketIndex) {
     if (!isConnected(socketIndex)) return;
     sendTraced(seat(socketIndex).connection, text);
-    processEventsPasses(m_pausePasses);
+    pauseAfterSend();
 }
 
 void HostSession::sendToAll(const QString& text, const std::vector<int>& targets) {
     int sent = 0;
     for (int i : targets)
         if (isConnected(i) && sendTraced(seat(i).connection, text)) ++sent;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
+    for (int n = 0; n < sent; ++n) pauseAfterSend();
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != exceptIndex) targets.push_back(i);
+        if (i != exceptIndex && seat(i).registered) targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -81,7 +81,8 @@ void HostSession::broadcastPlay(const QString& text, int from) {
     // Players being brought up to date get the move or word with the rest of the game.
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
-        if (i != from && !(m_gameRunning && seat(i).catchingUp)) targets.push_back(i);
+        if (i != from && seat(i).registered && !(m_gameRunning && seat(i).catchingUp))
+            targets.push_back(i);
     sendToAll(text, targets);
 }
 
@@ -118,18 +119,6 @@ void HostSession::SendPlayerListTo(int p) {
     }
 }
 
-void HostSession::bringUpToDate(int back) {
-    const std::vector<QString> texts = m_return.catchUp(back, m_turn.current());
-    qCDebug(lcNet) << "host: bringing socket" << back << "up to date with" << texts.size()
-                   << "messages";
-    // All written before any pause, so no move or word of the game can come in between.
-    int sent = 0;
-    for (const QString& text : texts)
-        if (sendTraced(seat(back).connection, text)) ++sent;
-    seat(back).catchingUp = false;
-    for (int n = 0; n < sent; ++n) processEventsPasses(m_pausePasses);
-}
-
 // ---------------------------------------------------------------- connections
 
 void HostSession::closeSocket(int index) {
@@ -163,6 +152,8 @@ void HostSession::onNewConnection() {
         // A connection may move to the seat of a player coming back: its socket is looked up.
         attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
+        QTimer::singleShot(peer->limits().introductionMs, peer,
+                           [this, peer] { closeIfUnnamed(peer); });
         SendToSocket(wire::Build(wire::Who{}), k);
     }
 }

@@ -52,9 +52,10 @@ public:
     // Sends `text` to socket `socketIndex` with its green trace and the pause; nothing when
     // that socket is not connected.
     void SendToSocket(const QString& text, int socketIndex);
-    // `text` to every connected socket from 1 to 3 but `exceptIndex` (-1 skips none): all are
-    // traced and written first, in ascending order, then the pause runs once per socket sent to,
-    // so a broadcast started during the pause reaches every player after this one.
+    // `text` to every registered player on sockets 1 to 3 but `exceptIndex` (-1 skips none):
+    // all are traced and written first, in ascending order, then the pause runs once per
+    // socket sent to, so a broadcast started during the pause reaches every player after this
+    // one. A connection that has not said who it is hears nothing.
     void Broadcast(const QString& text, int exceptIndex);
     // A move of the player on `seat` (0: the host) to every other player, `text` being the
     // "Move" as it goes out; while the game runs it is kept in the game record, and a player
@@ -113,9 +114,14 @@ private:
     // "NewPlayer" for the player on `index` to every socket that has had its "IAm" reply and
     // has not yet heard of that player.
     void announce(int index, const QString& text);
-    // The player on `seat` has come back: it learns the game so far, then its turn comes
-    // round as before.
+    // --- catch-up (hostcatchup.cpp)
+    // The player on `seat` has come back: it learns the game so far one message at a time
+    // (CatchUp), with the pause after each and never more than CatchUp::MessagesPerSecond,
+    // the game going on meanwhile; then its turn comes round as before.
     void bringUpToDate(int seat);
+    // One message of the catch-up of `seat` to `peer`, then its pause; false once the catch-up
+    // cannot go on (the connection has gone or been replaced, or the host is leaving).
+    bool sendCatchUp(int seat, const QPointer<PeerConnection>& peer, const QString& text);
     // The turn moves on to the next seated player, or back to the host.
     void advanceTurn();
     // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
@@ -153,6 +159,12 @@ private:
     // Why the "IAm" name `name` on socket `index` cannot be taken (the red line), or empty
     // text when it can.
     QString refusalOf(int index, const QString& name) const;
+    // Why the player called `name`, who left a seat of the running game, cannot take it back
+    // on socket `index` (it comes from another address than the one it left from), or empty
+    // text when it can.
+    QString returnRefusalOf(int index, const QString& name) const;
+    // Closes `peer` with a red line if it is still on a socket and has not said who it is.
+    void closeIfUnnamed(PeerConnection* peer);
     // Refuses the "IAm" on socket `index`: the red line `line`, then the socket closes.
     void refuse(int index, const QString& line);
 

@@ -58,7 +58,8 @@ public:
     void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
     // The real listen step: listens on `port` with the host session, naming why it could not.
     NetSettings::ListenResult listenOn(quint16 port);
-    // Passes of event processing after each host send (32,767 unless a test lowers it).
+    // How long the pause after each host send lasts, as passes of event processing (SendPause:
+    // 32,767 are the game's 50 ms; tests lower it).
     void setPausePasses(int passes);
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms);

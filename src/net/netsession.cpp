@@ -1,6 +1,7 @@
 #include "netsession.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "netlog.h"
 #include "receivedframe.h"
@@ -23,8 +24,12 @@ bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
     return peer->send(text);
 }
 
-void NetSession::processEventsPasses(int passes) {
-    for (int i = 0; i < passes && !m_leaving; ++i) QCoreApplication::processEvents();
+void NetSession::pauseAfterSend(std::chrono::microseconds atLeast) {
+    if (!m_leaving) m_pause.wait(std::max(SendPause::lengthOf(m_pausePasses), atLeast));
+}
+
+void NetSession::processEventsOnce() {
+    if (!m_leaving) QCoreApplication::processEvents();
 }
 
 void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)> onFrame) {
@@ -49,6 +54,7 @@ void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)
 
 void NetSession::beginLeaving(std::initializer_list<PeerConnection*> peers) {
     m_leaving = true;
+    m_pause.stop();
     for (PeerConnection* peer : peers)
         if (peer) peer->stopReceiving();
 }

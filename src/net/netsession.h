@@ -3,11 +3,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 #include "boxgate.h"
 #include "netgamehooks.h"
 #include "peerconnection.h"
+#include "sendpause.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 #include "wire/wire.h"
@@ -18,8 +20,8 @@
 class NetSession : public QObject {
     Q_OBJECT
 public:
-    // The host's pause after every message: this many passes of event processing.
-    static constexpr int DefaultPausePasses = 32767;
+    // The host's pause after every message, as passes of event processing (SendPause).
+    static constexpr int DefaultPausePasses = SendPause::DefaultPasses;
 
     // A session reaching its copy through `hooks` (null: nothing), which must outlive it or
     // be replaced first.
@@ -28,7 +30,8 @@ public:
     // Where the session's notifications go from now on (null: nowhere).
     void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
 
-    // Passes of event processing after each host send (tests lower it).
+    // The length of the pause after each host send, as passes of event processing (tests
+    // lower it; 0: no pause at all).
     void setPausePasses(int passes) { m_pausePasses = passes; }
     int pausePasses() const { return m_pausePasses; }
     // How long an unfinished received frame waits for the rest (milliseconds).
@@ -50,8 +53,11 @@ protected:
     // Sends `text` on `peer` with the green trace; false (no trace) when not connected or once
     // the leaving notice has gone out.
     bool sendTraced(PeerConnection* peer, const QString& text);
-    // Processes pending events `passes` times; stops at once when the leave procedure begins.
-    void processEventsPasses(int passes);
+    // The host's pause after a message, at least `atLeast` long; it ends at once when the
+    // leave procedure begins.
+    void pauseAfterSend(std::chrono::microseconds atLeast = std::chrono::microseconds{0});
+    // One pass of event processing; none once the leave procedure has begun.
+    void processEventsOnce();
     // Wires the frame, overflow, drop and settle handling and the limits of a new connection.
     void attach(PeerConnection* peer, std::function<void(const QString&)> onFrame);
     // The leave procedure begins: nothing more from `peers` is handled.
@@ -84,6 +90,7 @@ protected:
     BoxGate m_boxes;
 
 private:
+    SendPause m_pause;
     // The red line for a connection dropped for `reason`.
     void reportDrop(PeerConnection* peer, PeerConnection::DropReason reason);
     // The frame being handled failed: counts against its connection.

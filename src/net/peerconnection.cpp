@@ -52,12 +52,16 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
         if (m_socket->state() != QAbstractSocket::ConnectedState) onDisconnected();
     });
     connect(m_socket, &QTcpSocket::connected, this, [this] {
+        m_peerAddress = m_socket->peerAddress();
         applySocketOptions();
         if (m_onConnected) m_onConnected();
     });
     connect(&m_settle, &QTimer::timeout, this, &PeerConnection::onSettled);
     connect(&m_grace, &QTimer::timeout, this, &PeerConnection::onGraceOver);
-    if (m_socket->state() == QAbstractSocket::ConnectedState) applySocketOptions();
+    if (m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_peerAddress = m_socket->peerAddress();
+        applySocketOptions();
+    }
 }
 
 PeerConnection::~PeerConnection() {

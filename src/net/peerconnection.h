@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,9 @@ struct PeerLimits {
     qsizetype unhandledBytes = 1024 * 1024;
     // Bytes written for the peer but not yet taken by the system.
     qsizetype unsentBytes = 1024 * 1024;
+    // Milliseconds a new connection has, from the host's "Who?", to say who it is with "IAm";
+    // then the host closes it.
+    int introductionMs = 10 * 1000;
     // After the peer has closed, frames already read are still handed on for this long
     // (milliseconds); then the connection counts as closed and the rest is dropped.
     int closeGraceMs = 250;
@@ -92,6 +96,8 @@ public:
     void setKeepAlive(const KeepAliveTimes& times);
 
     QTcpSocket* socket() const { return m_socket; }
+    // The address of the other end, kept once connected (also after the connection ends).
+    const QHostAddress& peerAddress() const { return m_peerAddress; }
     // Whether the socket is in the connected state and the connection has not been closed.
     bool isConnected() const;
     // Writes the frame of `text` and starts sending it; false (nothing written) when the
@@ -130,6 +136,7 @@ private:
     void applySocketOptions();
 
     QTcpSocket* m_socket;
+    QHostAddress m_peerAddress;
     FrameReader m_reader;
     QList<QByteArray> m_queue;
     qsizetype m_queuedBytes = 0;

@@ -1,5 +1,7 @@
 #include "playerreturn.h"
 
+#include "catchup.h"
+
 #include "wire/messages.h"
 
 int PlayerReturn::vacatedSeatOf(const QString& name) const {
@@ -8,11 +10,15 @@ int PlayerReturn::vacatedSeatOf(const QString& name) const {
     return 0;
 }
 
-void PlayerReturn::vacate(int s, const QString& name) { seat(s).vacatedName = name; }
+void PlayerReturn::vacate(int s, const QString& name, const QHostAddress& address) {
+    seat(s).vacatedName = name;
+    seat(s).vacatedAddress = address;
+}
 
 void PlayerReturn::comeBack(int s) {
     seat(s).catchingUp = true;
     seat(s).vacatedName.clear();
+    seat(s).vacatedAddress.clear();
 }
 
 QString PlayerReturn::seatName(int s) const {
@@ -23,23 +29,9 @@ QString PlayerReturn::seatName(int s) const {
 
 std::vector<QString> PlayerReturn::catchUp(int back, int turnSlot) const {
     std::vector<QString> texts;
-    const auto add = [&](const wire::Message& message) { texts.push_back(wire::Build(message)); };
-    const auto vacated = [this](int s) -> const QString& { return seat(s).vacatedName; };
-    // The players who have left and may come back still have their counters and words.
-    for (int s = 1; s < host::Seat::Count; ++s)
-        if (s != back && !vacated(s).isEmpty())
-            add(wire::NewPlayer{vacated(s), m_lobby.slot(s).colour});
-    // Its own colour is the seat's, whatever it chose this time.
-    add(wire::CounterChange{seatName(back), m_lobby.slot(back).colour});
-    for (int s = 0; s < host::Seat::Count; ++s)
-        if (m_record.square(s) >= 0 && !seatName(s).isEmpty())
-            add(wire::Move{seatName(s), m_record.square(s)});
-    add(wire::GameStarted{});
-    for (const GameRecord::Word& w : m_record.words())
-        if (!seatName(w.seat).isEmpty()) add(wire::MadeWord{seatName(w.seat), w.word, w.score});
-    for (int s = 1; s < host::Seat::Count; ++s)
-        if (s != back && !vacated(s).isEmpty()) add(wire::Leaving{vacated(s)});
+    CatchUp catchUp(*this, back);
+    while (std::optional<QString> text = catchUp.next()) texts.push_back(*text);
     // Its turn, if the rotation stood at its seat while it was away.
-    if (turnSlot == back) add(wire::YourTurn{});
+    if (turnSlot == back) texts.push_back(wire::Build(wire::YourTurn{}));
     return texts;
 }

@@ -19,17 +19,24 @@ public:
     GameRecord& record() { return m_record; }
     // The seat of the running game that `name` left, or 0 when there is none.
     int vacatedSeatOf(const QString& name) const;
-    // `name` left `seat` of the running game and may come back to it.
-    void vacate(int seat, const QString& name);
+    // `name` left `seat` of the running game from `address` and may come back to it from
+    // there.
+    void vacate(int seat, const QString& name, const QHostAddress& address);
     // The player who left `seat` is back on it: it hears moves and words only once it has
     // been brought up to date.
     void comeBack(int seat);
     // A new player takes `seat`: what its former player did is no longer that seat's.
     void newPlayer(int seat) { m_record.forgetSeat(seat); }
+    const GameRecord& record() const { return m_record; }
     // The name `seat` goes by in the game (its present or its departed player).
     QString seatName(int seat) const;
+    // The player who left `seat` and may come back to it; empty when there is none.
+    const QString& vacatedName(int s) const { return seat(s).vacatedName; }
+    // The counter colour of `seat`'s lobby slot.
+    qint16 colourOf(int s) const { return m_lobby.slot(s).colour; }
     // The game so far for the player back on `seat`, the turn included when `turnSlot` stands
-    // at that seat: the messages in the order they go out.
+    // at that seat: the messages in the order they go out, as CatchUp sends them while the
+    // game stands still.
     std::vector<QString> catchUp(int seat, int turnSlot) const;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -29,6 +30,9 @@ struct Seat {
     // The player who left this seat of the running game and may come back to it; empty when
     // the seat is taken or was never left.
     QString vacatedName;
+    // The address that player's connection came from: only a connection from there may take
+    // the seat back.
+    QHostAddress vacatedAddress;
 
     // Whether the connection is open.
     bool connected() const { return connection && connection->isConnected(); }

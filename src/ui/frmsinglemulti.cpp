@@ -54,7 +54,7 @@ QString frameStyle() {
 }  // namespace
 
 frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent)
-    : QWidget(parent ? parent : &main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent ? parent : &main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_context(context),
       m_main(main),
@@ -74,8 +74,10 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     buildModeFrames();
     buildLobbyFrame();
     buildComputerControls();
+    buildTableControls();
     connectControls();
     connectComputerControls();
+    connectTableControls();
     ShowLobby();
     connect(&m_session, &GameSession::lobbyChanged, this, &frmSingleMulti::lobbyChanged);
     connect(&m_session, &GameSession::joinEnabled, this, &frmSingleMulti::setClientButtonEnabled);

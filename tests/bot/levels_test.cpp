@@ -110,6 +110,32 @@ TEST(Levels, EasyPicksOnlyNearlyBestTargetsAndSometimesAShorterWord) {
     }
 }
 
+// The total a player of `level` reaches in `turns` turns on its own, the board and dice drawn
+// from `seed`.
+int SelfPlayTotal(BotLevel level, unsigned seed, int turns) {
+    FullList& full = FullList::get();
+    GameContext ctx;
+    ctx.random = std::make_shared<TwisterRandom>(seed);
+    GameModel model(ctx);
+    if (!model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr)) return -1;
+    BotBrain brain(full.index, level, std::make_shared<TwisterRandom>(seed + 1000));
+    BotPlayer player(brain);
+    model.StartSinglePlayerGame(3, QStringLiteral("Robot"));
+    SelfPlayTurns(model, player, turns, [](const SelfPlayStep&) {});
+    return model.row(0).total;
+}
+
+TEST(Levels, HardOutscoresEasyOverThirtyTurns) {
+    ASSERT_TRUE(FullList::get().loaded);
+    int easy = 0;
+    int hard = 0;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        easy += SelfPlayTotal(BotLevel::Easy, seed, 30);
+        hard += SelfPlayTotal(BotLevel::Hard, seed, 30);
+    }
+    EXPECT_GT(hard, easy) << hard << " against " << easy;
+}
+
 TEST(Levels, HardIsTheSameForTheSameSeed) {
     FullList& full = FullList::get();
     ASSERT_TRUE(full.loaded);

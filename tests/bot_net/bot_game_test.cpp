@@ -1,7 +1,8 @@
 // A host copy of the game (both windows, offscreen) and three computer players, each in a
-// session of its own, play thirty rounds over loopback in one process. Afterwards every copy
-// agrees on counters, totals and words, the turn went round in order, and every move a bot
-// made was a target of the dice it threw.
+// session of its own, play a few rounds over loopback in one process, with the dice rolls and
+// letter flights run at once. Afterwards every copy agrees on counters, totals and words, the
+// turn went round in order, and every move a bot made was a target of the dice it threw.
+// (Which level scores more is a matter of many turns: the self-play tests look at that.)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kRounds = 30;
+constexpr int kRounds = 5;
 constexpr int kBots = 3;
 const std::array<QString, kBots + 1> kNames{QStringLiteral("Hal"), QStringLiteral("Easy Ed"),
                                             QStringLiteral("Norma"), QStringLiteral("Hardy")};
@@ -79,7 +80,7 @@ class BotGameTest : public QObject {
 private slots:
     void initTestCase() { fonts::installSubstitutes(); }
 
-    void threeBotsAndAHostPlayThirtyRounds() {
+    void threeBotsAndAHostPlayFiveRounds() {
         // The host: a whole copy of the game, played through its session by a normal brain.
         QTemporaryDir hostDir;
         QVERIFY(copyDictionary(hostDir.path()));
@@ -90,7 +91,8 @@ private slots:
         host.main().net().setSettleInterval(20);
         QVERIFY(host.Load());
         GameSession& hs = host.session();
-        hs.model().tmrDiceRoll().setInterval(1);
+        hs.model().tmrDiceRoll().setInterval(0);
+        hs.model().tmrLetterAnimation().setInterval(0);
         hs.takeRole(NetworkRole::Host, kNames[0]);
         hs.net().setPortOverride(0);
         QVERIFY(hs.host());
@@ -129,7 +131,8 @@ private slots:
             });
             bot.session().net().setPausePasses(50);
             bot.session().net().setSettleInterval(20);
-            bot.session().model().tmrDiceRoll().setInterval(1);
+            bot.session().model().tmrDiceRoll().setInterval(0);
+            bot.session().model().tmrLetterAnimation().setInterval(0);
             bot.setThrowObserver([&, b](const Dice& d) {
                 lastThrow[b] = d.values;
                 ++throws[b];
@@ -153,13 +156,13 @@ private slots:
         }, 10000));
         QVERIFY(hs.StartGame());
 
-        // The host plays its turns; the game runs until the host's turn of round 31.
+        // The host plays its turns; the game runs until the host's turn of the round after.
         int hostTurns = 0;
         QTimer hostStep;
         connect(&hostStep, &QTimer::timeout, this, [&] {
             if (hs.phase() == TurnPhase::Waiting) return;
             if (hs.phase() == TurnPhase::ReadyToRoll && hs.model().MyTurn() && hs.model().row(0).turns == kRounds)
-                return;  // round 31 begins: stop here
+                return;  // the round after the last begins: stop here
             PerformBotAction(hs, hostPlayer.next(hs.model()));
         });
         hostStep.start(1);
@@ -190,9 +193,6 @@ private slots:
             QCOMPARE(moves[b] >= kRounds * Dice::Count, true);
             QVERIFY(throws[b] >= kRounds);
         }
-        // The hard bot outscores the easy one over thirty rounds.
-        QVERIFY2(final.at(kNames[3]).total > final.at(kNames[1]).total,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(final.at(kNames[3]).total).arg(final.at(kNames[1]).total)));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 
         // Round after round: Hal, then the bots in the order they joined.

@@ -73,10 +73,19 @@ private slots:
             MessageWriter::encodeFrame(msg({"Leaving", "Nobody"})),
             MessageWriter::encodeFrame(msg({"YourTurn"})),  // before the game has started
         };
-        for (const QByteArray& frame : hostile) {
+        // Each frame on its own, as the host's pause would keep them apart: a chat line sent
+        // after each is shown once the bot has handled the frame, and nothing is left over.
+        QStringList chat;
+        connect(&bot.session(), &GameSession::historyLine, this,
+                [&](const QString& text) { chat << text; });
+        int sentinels = 0;
+        const auto handled = [&](const QByteArray& frame) {
+            const QString text = QStringLiteral("sentinel %1").arg(++sentinels);
             host.sendBytes(frame);
-            QTest::qWait(30);
-        }
+            host.send(msg({"Msg", "Hal", text, "0"}));
+            return waitFor([&] { return chat.contains(QStringLiteral("Hal: ") + text); });
+        };
+        for (const QByteArray& frame : hostile) QVERIFY(handled(frame));
         QVERIFY(waitFor([&] { return log.size() >= 5; }, 5000));
         QVERIFY(!finished);
         const QString said = log.join(QLatin1Char('\n'));
@@ -88,8 +97,7 @@ private slots:
         // Then a real game: the bot puts its counter on a letter square, plays five dice and
         // ends its turn.
         host.send(msg({"GameStarted"}));
-        host.send(msg({"Move", "Hal", "5"}));
-        QTest::qWait(30);
+        QVERIFY(handled(MessageWriter::encodeFrame(msg({"Move", "Hal", "5"}))));
         host.send(msg({"YourTurn"}));
         QVERIFY(waitFor([&] { return host.receivedKeyword(QStringLiteral("CantMakeWord")); }, 60000));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));

@@ -256,6 +256,12 @@ TEST_F(LookupServerTest, ClosesAnHttp10ConnectionAfterItsAnswer) {
         << answer;
 }
 
+// A GET of dog whose head (request line, headers and the empty line) is `size` bytes.
+std::string HeadOfSize(size_t size) {
+    const std::string start = "GET /browse/dog HTTP/1.1\r\nX: ";
+    return start + std::string(size - start.size() - 4, 'a') + "\r\n\r\n";
+}
+
 struct HostileCase {
     const char* name;
     std::string request;
@@ -296,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "GET /browse/dog HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.1 200 OK"},
         HostileCase{"POST", "POST /browse/dog HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
                     "HTTP/1.1 405 "},
+        HostileCase{"a head of 8 KiB", HeadOfSize(8192), "HTTP/1.1 200 OK"},
+        HostileCase{"a head past 8 KiB", HeadOfSize(8193), "HTTP/1.1 431 "},
         HostileCase{"an endless head",
                     "GET /browse/dog HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n",
                     "HTTP/1.1 431 "},

@@ -10,6 +10,7 @@
 #include "clientsession.h"
 #include "fakehooks.h"
 #include "loopback.h"
+#include "netfixture.h"
 #include "netlink.h"
 #include "netsettings.h"
 #include "setup/gamecontext.h"
@@ -201,7 +202,9 @@ private slots:
         ann.link->join("127.0.0.1:" + QString::number(freePort()));
         ann.link->join("127.0.0.1:" + QString::number(hal.link->listeningPort()));
         QVERIFY(waitFor([&] { return ann.welcomed(); }));
-        QTest::qWait(50);
+        QVERIFY(waitFor([&] { return hal.link->hostSession()->isRegistered(1); }));
+        // The first attempt's refusal came long before the host's chat line.
+        QVERIFY(hostSentinel(*hal.link, QStringLiteral("Hal"), {&ann.hooks}));
         QVERIFY(ann.hooks.boxes.isEmpty());  // the first attempt was dropped, not reported
     }
 };

@@ -1,5 +1,6 @@
 // Whole network games in one process over loopback: a host and joining players go through
 // the lobby, start, take turns, move, play words, chat, change colour and leave.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -65,7 +66,7 @@ class GameTest : public QObject {
 private slots:
     void fourPlayersPlayAndLeave();
     void droppedConnectionsCountAsLeaving();
-    void hostSendPausesForTheFullPassCount();
+    void hostSendPausesForTheGamesPause();
     void sendWithoutConnectionLeavesNoTrace();
     void listenFailureNamesPortReasonAndSetting();
     void portComesFromSettings();
@@ -235,7 +236,7 @@ void GameTest::droppedConnectionsCountAsLeaving() {
     QCOMPARE(bob.effectCount(QStringLiteral("ClearPlayerName(1)")), 1);
 }
 
-void GameTest::hostSendPausesForTheFullPassCount() {
+void GameTest::hostSendPausesForTheGamesPause() {
     Player hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultPausePasses);
     QVERIFY(hal.link->host());
     auto peer = RawPeer::connectTo(hal.link->listeningPort());
@@ -243,15 +244,20 @@ void GameTest::hostSendPausesForTheFullPassCount() {
     peer->send(msg({"IAm", "Ann", "3"}));
     QVERIFY(waitFor([&] { return hal.link->hostSession()->isRegistered(1); }));
 
-    // A zero timer ticks once per pass of event processing.
+    // The send returns after the whole pause, and events are handled meanwhile.
     int ticks = 0;
     QTimer ticker;
     ticker.setInterval(0);
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start();
+    QElapsedTimer clock;
+    clock.start();
     hal.link->hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
+    const qint64 tookNs = clock.nsecsElapsed();
     ticker.stop();
-    QVERIFY2(ticks >= 30000, qPrintable(QString::number(ticks)));
+    QVERIFY2(tookNs >= std::chrono::nanoseconds(SendPause::DefaultLength).count(),
+             qPrintable(QString::number(tookNs)));
+    QVERIFY(ticks > 0);
     QVERIFY(waitFor([&] { return peer->received(QStringLiteral("YourTurn")); }));
 
     // A socket that is not connected: no trace, no pause.

@@ -1,5 +1,6 @@
 // What the host sends while its pauses let other events run: every player gets nested
 // broadcasts in one order, and every player hears of every other player exactly once.
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -58,7 +59,7 @@ void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
     QTimer::singleShot(0, &h.link, [&] { h.link.SendCounterChange("Hal", "4"); });
     h.link.SendCounterChange(QStringLiteral("Hal"), QStringLiteral("3"));
     QVERIFY(waitFor([&] { return ann->received(four) && bob->received(four); }));
-    QTest::qWait(20);
+    QVERIFY(hostSentinel(h.link, {ann.get(), bob.get()}));  // nothing more is on its way
 
     const QStringList inOrder{wire::FrameText(three), wire::FrameText(four)};
     QCOMPARE(framesWith(*ann, QStringLiteral("CounterChange")), inOrder);
@@ -68,7 +69,7 @@ void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
 }
 
 void HostOrderTest::broadcastPausesOncePerPlayer() {
-    constexpr int kPasses = 2000;
+    constexpr int kPasses = 8000;  // a pause of a few milliseconds
     Host h(kPasses);
     QVERIFY(h.link.host());
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
@@ -76,18 +77,22 @@ void HostOrderTest::broadcastPausesOncePerPlayer() {
     auto bob = h.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);
     QVERIFY(bob);
 
-    // A zero timer ticks once per pass of event processing.
+    // Events are handled during the pauses, which last one pause per player.
     int ticks = 0;
     QTimer ticker;
     ticker.setInterval(0);
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     const qsizetype lines = h.hooks.history.size();
     ticker.start();
+    QElapsedTimer clock;
+    clock.start();
     h.session().Broadcast(QStringLiteral("GameStarted"), -1);
+    const qint64 tookNs = clock.nsecsElapsed();
     ticker.stop();
     QCOMPARE(h.hooks.history.size(), lines + 2);  // one trace per connected player
-    QVERIFY2(ticks > kPasses * 3 / 2 && ticks < kPasses * 5 / 2,
-             qPrintable(QString::number(ticks)));
+    const qint64 pauseNs = std::chrono::nanoseconds(SendPause::lengthOf(kPasses)).count();
+    QVERIFY2(tookNs >= 2 * pauseNs, qPrintable(QString::number(tookNs)));
+    QVERIFY(ticks > 0);
 }
 
 void HostOrderTest::everyPlayerIsAnnouncedOnce_data() {
@@ -120,12 +125,14 @@ void HostOrderTest::everyPlayerIsAnnouncedOnce() {
         return yuri->received(msg({"NewPlayer", "Xena", "3"})) &&
                xena->received(msg({"NewPlayer", "Yuri", "4"}));
     }));
-    QTest::qWait(50);
+    QVERIFY(hostSentinel(h.link, {yuri.get(), xena.get()}));  // nothing more is on its way
 
     QCOMPARE(framesWith(*yuri, QStringLiteral("NewPlayer")),
              QStringList{wire::FrameText(msg({"NewPlayer", "Xena", "3"}))});
     // Xena hears of Yuri only after the host's own "IAm", which fills her lobby's slot 1.
-    QCOMPARE(xena->allFrames(), (QStringList{wire::FrameText(QStringLiteral("Who?")),
+    QStringList xenaFrames = xena->allFrames();
+    xenaFrames.removeIf(isSentinel);
+    QCOMPARE(xenaFrames, (QStringList{wire::FrameText(QStringLiteral("Who?")),
                                              wire::FrameText(msg({"IAm", "Hal", "2"})),
                                              wire::FrameText(msg({"NewPlayer", "Yuri", "4"}))}));
 }
@@ -147,7 +154,7 @@ void HostOrderTest::aFreedSocketsNewPlayerIsAnnouncedAgain() {
         return bob->received(msg({"NewPlayer", "Dee", "6"})) &&
                dee->received(msg({"NewPlayer", "Bob", "4"}));
     }));
-    QTest::qWait(20);
+    QVERIFY(hostSentinel(h.link, {bob.get(), dee.get()}));  // nothing more is on its way
     QCOMPARE(bob->countReceived(msg({"NewPlayer", "Dee", "6"})), 1);
     QCOMPARE(dee->countReceived(msg({"NewPlayer", "Bob", "4"})), 1);
 }

@@ -48,10 +48,10 @@ struct HostFixture {
         if (!startGame) return true;
         link.SendGameStarted();
         link.SendTurnOver();
+        // Cy has not said who he is: he hears no broadcast.
         return waitFor([&] {
             return ann->received(QStringLiteral("YourTurn")) &&
-                   bob->received(QStringLiteral("GameStarted")) &&
-                   cy->received(QStringLiteral("GameStarted"));
+                   bob->received(QStringLiteral("GameStarted"));
         });
     }
     RawPeer* peer(int i) { return i == 1 ? ann.get() : i == 2 ? bob.get() : cy.get(); }
@@ -314,8 +314,9 @@ void InputTest::hostInput() {
     if (relay) {
         QVERIFY(waitFor([&] { return other->allFrames().size() > otherFrames; }));
     } else {
-        QTest::qWait(20);
-        QCOMPARE(other->allFrames().size(), otherFrames);
+        // The host's chat line after it is the only frame that reaches the other player.
+        QVERIFY(hostSentinel(f.link, {other}));
+        QCOMPARE(other->allFrames().size(), otherFrames + 1);
     }
 }
 
@@ -510,7 +511,15 @@ void InputTest::frameSplitAcrossReadsIsHandledWhole() {
     QVERIFY(f.setUp());
     const QByteArray frame = MessageWriter::encodeFrame(msg({"Msg", "Ann", "hello there", "255"}));
     f.ann->sendBytes(frame.left(21));
-    QTest::qWait(100);
+    // Bob's chat line, sent after Ann's first piece, is handled (the marker of the frame behind
+    // it ends it at once); Ann's frame still waits for the rest.
+    const QByteArray sentinel =
+        MessageWriter::encodeFrame(msg({"Msg", "Bob", nextSentinel(), "0"}));
+    const int traced = f.hooks.countLines(ReceivedTraceColour, Cp1252::decode(sentinel));
+    f.bob->sendBytes(sentinel + MessageWriter::encodeFrame(msg({"Msg", "Bob", "later", "0"})));
+    QVERIFY(waitFor([&] {
+        return f.hooks.countLines(ReceivedTraceColour, Cp1252::decode(sentinel)) > traced;
+    }));
     QVERIFY(!f.hooks.hasLine(colourValue(255, 0, 0), QStringLiteral("Ann: hello there")));
     f.ann->sendBytes(frame.mid(21));
     QVERIFY(waitFor([&] { return f.hooks.hasLine(255, QStringLiteral("Ann: hello there")); }));
@@ -559,7 +568,7 @@ void InputTest::playerJoiningAfterTheStartIsTurnedAway() {
     QCOMPARE(f.link.hostSession()->GetNextFreeSocket(), 3);
     QVERIFY(!f.hooks.hasLine(StatusColour,
                              QStringLiteral("Cy has just connected to your game on socket 3!")));
-    QTest::qWait(20);
+    QVERIFY(hostSentinel(f.link, {f.ann.get()}));  // whatever the host sent Ann has arrived
     QVERIFY(!f.ann->received(msg({"NewPlayer", "Cy", "5"})));
     QVERIFY(!f.cy->received(msg({"IAm", "Hal", "2"})));
     QVERIFY(f.hooks.errors.isEmpty());

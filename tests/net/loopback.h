@@ -44,6 +44,13 @@ public:
         s->connectToHost(QHostAddress::LocalHost, port);
         return std::make_unique<RawPeer>(s);
     }
+    // Connects to `port` on 127.0.0.1 from the loopback address `from` (127.0.0.2, say).
+    static std::unique_ptr<RawPeer> connectFrom(const QHostAddress& from, quint16 port) {
+        auto* s = new QTcpSocket;
+        s->bind(from, 0);
+        s->connectToHost(QHostAddress::LocalHost, port);
+        return std::make_unique<RawPeer>(s);
+    }
 
     QTcpSocket& socket() { return *m_socket; }
     bool connected() const { return m_socket->state() == QAbstractSocket::ConnectedState; }

@@ -171,3 +171,59 @@ inline bool deliver(FakeHooks& hooks, RawPeer& from, const QByteArray& frame) {
     from.sendBytes(frame);
     return waitFor([&] { return hooks.countLines(ReceivedTraceColour, raw) > before; });
 }
+
+// Sentinels. A check that something did not happen sends a frame after the one under test and
+// waits for that frame's effect instead of waiting a fixed time: one connection's frames are
+// sent, and handled, in order.
+
+// The text of the next sentinel chat line.
+inline QString nextSentinel() {
+    static int n = 0;
+    return QStringLiteral("sentinel %1").arg(++n);
+}
+
+// Whether `frame` is a sentinel chat line.
+inline bool isSentinel(const QString& frame) {
+    const wire::ReceivedMessage m(frame);
+    return m.keyword() == QLatin1String("Msg") &&
+           m.field(2).value_or(QString()).startsWith(QLatin1String("sentinel "));
+}
+
+// The host behind `host` sends a chat line and each of `peers` (registered players) receives
+// it: whatever the host sent them before has arrived.
+inline bool hostSentinel(NetLink& host, std::initializer_list<RawPeer*> peers) {
+    const QString text = nextSentinel();
+    host.SendChat(text);
+    return waitFor([&] {
+        for (RawPeer* p : peers) {
+            bool heard = false;
+            for (const QString& f : p->allFrames())
+                heard = heard || (isSentinel(f) && wire::ReceivedMessage(f).field(2) == text);
+            if (!heard) return false;
+        }
+        return true;
+    });
+}
+
+// The host behind `host` sends a chat line and each of `copies` (joining copies) shows it:
+// whatever the host sent them before has been handled.
+inline bool hostSentinel(NetLink& host, const QString& hostName,
+                         std::initializer_list<FakeHooks*> copies) {
+    const QString text = nextSentinel();
+    host.SendChat(text);
+    return waitFor([&] {
+        for (FakeHooks* c : copies) {
+            bool shown = false;
+            for (const FakeHooks::Line& l : c->history)
+                shown = shown || l.text == hostName + QStringLiteral(": ") + text;
+            if (!shown) return false;
+        }
+        return true;
+    });
+}
+
+// `peer` sends a chat line as `name` and the host behind `hooks` has traced it: whatever
+// `peer` sent before has been handled.
+inline bool peerSentinel(FakeHooks& hooks, RawPeer& peer, const QString& name) {
+    return deliver(hooks, peer, MessageWriter::encodeFrame(msg({"Msg", name, nextSentinel(), "0"})));
+}

@@ -85,6 +85,8 @@ private slots:
     void newNameIsTurnedAwayAfterTheStart();
     void wordPlayedWhileAPlayerComesBackReachesItOnce();
     void connectionsMoveToTheSeatsOfThoseComingBack();
+    void aLongGameIsTakenWholeOnComingBack_data();
+    void aLongGameIsTakenWholeOnComingBack();
 };
 
 void RejoinTest::droppedPlayerComesBackToItsSeat() {
@@ -242,7 +244,7 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
     const bool same = waitFor([&] { return allShow(copies, expected); });
     if (!same) qWarning().noquote() << describe(copies, expected);
     QVERIFY(same);
-    QTest::qWait(50);
+    QVERIFY(hostSentinel(*hal.link, QStringLiteral("Hal"), {&again.hooks, &bob.hooks}));
     QVERIFY(allShow(copies, expected));
     QCOMPARE(again.hooks.countLines(ReceivedTraceColour,
                                     wire::FrameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
@@ -322,6 +324,85 @@ void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
     QVERIFY(annAgain->received(msg({"Move", "Bob", "31"})));
     for (const FakeHooks::Line& l : hal.hooks.history)
         QVERIFY2(l.colour != ErrorColour, qPrintable(l.text));
+}
+
+void RejoinTest::aLongGameIsTakenWholeOnComingBack_data() {
+    QTest::addColumn<int>("words");
+    QTest::newRow("50 words") << 50;
+    QTest::newRow("200 words") << 200;
+    QTest::newRow("1,000 words") << 1000;
+}
+
+// Ann drops out of a long game and comes back: her copy, which takes no more than its limit
+// of messages a second from the host, learns every word in order, while the host plays on.
+void RejoinTest::aLongGameIsTakenWholeOnComingBack() {
+    QFETCH(int, words);
+    Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
+    PeerLimits unlimited;  // Bob hears the long game as fast as the test plays it
+    unlimited.framesPerSecond = 1000000;
+    bob.link->setPeerLimits(unlimited);
+    auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
+    QVERIFY(hal.link->host());
+    const quint16 port = hal.link->listeningPort();
+    QVERIFY(joinHost(hal, *ann, port, 1));
+    QVERIFY(joinHost(hal, bob, port, 2));
+    hal.hooks.StartMultiPlayerGame();
+    hal.hooks.SetCounterPos(7, 0);
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    hal.playTurn(12, QStringLiteral("CAT"));
+    QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
+    ann->playTurn(20, QStringLiteral("ANTS"));
+    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
+    bob.playTurn(30, QStringLiteral("BE"));
+    QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
+    ann.reset();
+    QVERIFY(waitFor([&] { return hal.link->hostSession()->vacatedName(1) == "Ann"; }));
+
+    // The long game: the host plays word after word.
+    QStringList halWords{QStringLiteral("CAT")};
+    for (int w = 1; w < words; ++w) {
+        const QString word = w % 2 ? QStringLiteral("DOG") : QStringLiteral("NEST");
+        const qint16 score = WordScore(static_cast<int>(word.size()), false);
+        hal.hooks.SetPlayerScore(0, static_cast<qint16>(hal.hooks.scores[0] + score));
+        hal.hooks.AddPlayerWord(0, word);
+        hal.link->SendMadeWord(word, score);
+        halWords << word;
+    }
+    QVERIFY(waitFor([&] { return bob.hooks.words[1].size() == words; }, 30000));
+
+    // Ann comes back; halfway through what her copy is told, the host plays a turn.
+    Player again(QStringLiteral("Ann"), 2, 3);
+    bool played = false;
+    again.hooks.onHistory = [&](const FakeHooks::Line&) {
+        if (played || again.hooks.words[1].size() < words / 2) return;
+        played = true;
+        QTimer::singleShot(0, [&] { hal.playTurn(33, QStringLiteral("EGGS")); });
+    };
+    QVERIFY(joinHost(hal, again, port, 1));
+    halWords << QStringLiteral("EGGS");
+    int halScore = 0;
+    for (const QString& w : halWords) halScore += WordScore(static_cast<int>(w.size()), false);
+    const QMap<QString, Seen> expected{{"Hal", {33, halScore, halWords}},
+                                       {"Ann", {20, 16, {"ANTS"}}},
+                                       {"Bob", {30, 4, {"BE"}}}};
+    const QList<const Player*> copies{&hal, &again, &bob};
+    const bool same = waitFor([&] { return played && allShow(copies, expected); }, 60000);
+    if (!same) {
+        qWarning().noquote() << describe(copies, expected).left(2000);
+        for (const FakeHooks::Line& l : again.hooks.history)
+            if (l.colour == ErrorColour) qWarning().noquote() << l.text;
+    }
+    QVERIFY(same);
+    // Her turn comes once her copy knows the game, and her copy is still in it.
+    QVERIFY(waitFor([&] { return again.hooks.myTurn; }, 10000));
+    QVERIFY(again.link->clientSession()->isConnected() && !again.hooks.ended);
+    QVERIFY(hal.link->hostSession()->isRegistered(1));
+    for (const Player* p : copies) {
+        QVERIFY(p->hooks.errors.isEmpty());
+        for (const FakeHooks::Line& l : p->hooks.history)
+            QVERIFY2(l.colour != ErrorColour, qPrintable(l.text));
+    }
 }
 
 QTEST_MAIN(RejoinTest)

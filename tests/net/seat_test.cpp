@@ -84,7 +84,7 @@ void SeatTest::joinAsAnotherLeavesKeepsTheName() {
                 seat = s;
         return seat != 0 && cyd->received(msg({"IAm", "Hal", "2"}));
     }));
-    QTest::qWait(300);  // whatever the departure still had to do is done
+    QVERIFY(peerSentinel(h.hooks, *bob, QStringLiteral("Bob")));  // the departure is done
     QCOMPARE(h.lobby.slot(seat).name, QStringLiteral("Cyd"));
     QCOMPARE(h.lobby.slot(seat).colour, qint16(4));
     QVERIFY(h.session().isRegistered(seat));
@@ -124,8 +124,8 @@ void SeatTest::nothingScoresBeforeTheStart() {
     QVERIFY2(h.lastRedLine().contains(QLatin1String("Ann")), qPrintable(h.lastRedLine()));
     QVERIFY(deliver(h.hooks, *ann, frameOf({"Move", "Ann", "12"})));
     QCOMPARE(h.hooks.squares[1], -1);
-    QTest::qWait(20);
-    QCOMPARE(bob->allFrames().size(), bobFrames);  // nothing passed on
+    QVERIFY(hostSentinel(h.link, {bob.get()}));
+    QCOMPARE(bob->allFrames().size(), bobFrames + 1);  // nothing passed on but the chat line
 
     // Ann leaves; Cyd takes socket 1 and the game starts: Cyd's total is 0 and her first word
     // counts from there.

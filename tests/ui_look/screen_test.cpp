@@ -136,6 +136,8 @@ private slots:
         frmSingleMulti& setup = copy.game->setup();
         QCOMPARE(setup.parentWidget(), &main);
         QVERIFY(setup.isWindow());
+        // A dialog's window: window systems keep it above the window it is transient for.
+        QCOMPARE(setup.windowType(), Qt::Dialog);
         QVERIFY(setup.windowHandle());
         QCOMPARE(setup.windowHandle()->transientParent(), main.windowHandle());
         QVERIFY(setup.isVisible());

@@ -1,0 +1,69 @@
+// A computer player handed the turn before the game has started: it plays nothing then, and
+// plays that turn once "GameStarted" arrives.
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "botseat.h"
+#include "loopback.h"
+#include "netlink.h"
+
+class BotEarlyTurnTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turnBeforeTheStartIsPlayedOnceTheGameStarts() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::copy(QStringLiteral(DICTIONARY_PATH),
+                            dir.filePath(QStringLiteral("dictionary.dic"))));
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        BotOptions o;
+        o.address = QStringLiteral("127.0.0.1");
+        o.port = server.serverPort();
+        o.name = QStringLiteral("Robo");
+        o.colour = 4;
+        o.seed = 3;
+        o.paceMs = 0;
+        BotSeat bot(dir.path(), o);
+        QStringList log;
+        bot.setLogSink([&](const QString& line) { log << line; });
+        bot.session().net().setPausePasses(20);
+        bot.session().net().setSettleInterval(5);
+        bot.session().model().tmrDiceRoll().setInterval(1);
+        QString error;
+        QVERIFY2(bot.start(&error), qPrintable(error));
+        QVERIFY(waitFor([&] { return server.hasPendingConnections(); }, 10000));
+        RawPeer host(server.nextPendingConnection());
+        host.send(msg({"Who?"}));
+        QVERIFY(waitFor([&] { return host.received(msg({"IAm", "Robo", "4"})); }, 10000));
+        host.send(msg({"IAm", "Hal", "2"}));
+        QVERIFY(waitFor([&] { return bot.session().lobby().slot(1).name == QLatin1String("Hal"); }));
+
+        const auto played = [&] {
+            return host.receivedKeyword(QStringLiteral("Move")) ||
+                   host.receivedKeyword(QStringLiteral("CantMakeWord")) ||
+                   host.receivedKeyword(QStringLiteral("MadeWord"));
+        };
+        host.send(msg({"YourTurn"}));
+        // The bot has looked at the turn: it has kept it (and says so), or played it.
+        const auto kept = [&] { return log.join('\n').contains(QStringLiteral("before the game")); };
+        QVERIFY(waitFor([&] { return kept() || played(); }));
+        QVERIFY2(!played(), qPrintable(host.allFrames().join(QLatin1Char('\n'))));
+        QVERIFY(kept());
+
+        host.send(msg({"Move", "Hal", "5"}));
+        host.send(msg({"GameStarted"}));
+        QVERIFY(waitFor([&] { return host.receivedKeyword(QStringLiteral("CantMakeWord")); },
+                        60000));
+        int moves = 0;
+        for (const QString& f : host.allFrames())
+            moves += wire::ReceivedMessage(f).keyword() == QLatin1String("Move") ? 1 : 0;
+        QVERIFY(moves >= 1 + Dice::Count);  // the counter put on the board, then five dice
+        QCOMPARE(host.countReceived(msg({"CantMakeWord", "Robo"})), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(BotEarlyTurnTest)
+#include "bot_early_turn_test.moc"

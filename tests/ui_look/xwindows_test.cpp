@@ -1,0 +1,106 @@
+// The game's windows as an X window manager sees them, on a private Xvfb display: the setup
+// dialog is transient for its main window (WM_TRANSIENT_FOR), so it stays above it, and a
+// second copy started on the same desktop opens its windows a cascade step off the first's.
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "closedport.h"
+#include "screenfit.h"
+#include "xdisplay.h"
+
+namespace {
+
+constexpr int kStepMs = 15000;
+
+// A running copy of the built game on display `x`, sharing `home` and `runtime` with others.
+struct RunningCopy {
+    RunningCopy(const xdisplay::Display& x, const QString& home, const QString& runtime) {
+        QProcessEnvironment env = x.environment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(GLYPHQUEST_PATH), {});
+        if (!process.waitForStarted(kStepMs)) return;
+        dialog = x.waitForWindow(process.processId(), QStringLiteral("^Game Setup$"), kStepMs);
+        main = x.waitForWindow(process.processId(), QStringLiteral("^Glyphquest$"), kStepMs);
+    }
+    ~RunningCopy() {
+        process.terminate();
+        if (!process.waitForFinished(kStepMs)) process.kill();
+        process.waitForFinished(kStepMs);
+    }
+    QProcess process;
+    QString dialog;
+    QString main;
+};
+
+// Where xdotool says window `id` stands.
+QPoint positionOf(const xdisplay::Display& x, const QString& id) {
+    const QString out = QString::fromLatin1(
+        x.tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id}));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(out);
+    return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
+}
+
+}  // namespace
+
+class XWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogIsTransientAndASecondCopyCascades() {
+        QStringList missing = xdisplay::Display::missingTools();
+        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            missing << QStringLiteral("xprop");
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' ')) +
+                                               QStringLiteral(" missing: scripts/deps.sh installs it")));
+        xdisplay::Display x;
+        QVERIFY(x.start(kStepMs));
+        QTemporaryDir home;
+        QTemporaryDir runtime;
+        // Definitions from a closed port: no copy starts a definitions service of its own.
+        const closedport::ClosedPort definitions;
+        const QString config = home.path() + QStringLiteral("/.config/glyphquest");
+        QVERIFY(QDir().mkpath(config));
+        QFile settings(config + QStringLiteral("/Settings.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(definitions.settings());
+        settings.close();
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
+
+        auto first = std::make_unique<RunningCopy>(x, home.path(), runtime.path());
+        QVERIFY(!first->dialog.isEmpty());
+        QVERIFY(!first->main.isEmpty());
+        const QByteArray transient =
+            x.tool(QStringLiteral("xprop"),
+                   {QStringLiteral("-id"), first->dialog, QStringLiteral("WM_TRANSIENT_FOR")});
+        const QString mainHex = QStringLiteral("0x%1").arg(first->main.toULongLong(), 0, 16);
+        QVERIFY2(transient.contains(mainHex.toLatin1()),
+                 qPrintable(QString::fromLatin1(transient) + QStringLiteral(" main ") + mainHex));
+
+        RunningCopy second(x, home.path(), runtime.path());
+        QVERIFY(!second.dialog.isEmpty());
+        QVERIFY(!second.main.isEmpty());
+        const QPoint step(screenfit::CascadeStep, screenfit::CascadeStep);
+        QTest::qWait(300);  // both placed
+        QCOMPARE(positionOf(x, second.dialog) - positionOf(x, first->dialog), step);
+        QCOMPARE(positionOf(x, second.main) - positionOf(x, first->main), step);
+
+        // Once the first copy has ended, its place is free for the next.
+        first.reset();
+        RunningCopy third(x, home.path(), runtime.path());
+        QVERIFY(!third.dialog.isEmpty());
+        QCOMPARE(positionOf(x, second.dialog) - positionOf(x, third.dialog), step);
+    }
+};
+
+QTEST_MAIN(XWindowsTest)
+#include "xwindows_test.moc"
