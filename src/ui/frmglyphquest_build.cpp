@@ -45,7 +45,8 @@ void frmGlyphquest::buildBoard(QWidget* client) {
         label->setText(sq.caption);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(sq.isSpecial());
-        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, QSize(layout::px(sq.size) - 4, layout::px(sq.size) - 4))
+        const QSize inside(layout::px(sq.size) - 4, layout::px(sq.size) - 4);
+        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, inside)
                                        : letterFont);
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
@@ -137,8 +138,9 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
             auto* slot = new QLabel(client);
             slot->setObjectName(QStringLiteral("lblPlayerLetters_%1_%2").arg(k).arg(j));
             layout::place(slot, (j < 10 ? 7200 : 9840) + 240 * (j % 10), y + 360, 255, 255);
-            slot->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid #404040;")
-                                    .arg(tilestyle::colour(NormalSquareColour)));
+            slot->setStyleSheet(
+                QStringLiteral("background: %1; color: black; border: 1px solid #404040;")
+                    .arg(tilestyle::colour(NormalSquareColour)));
         }
         auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);
         layout::place(score, 12360, y + 360, 615, 255);

@@ -164,7 +164,8 @@ void frmSingleMulti::playAgainstComputer() {
 frmSingleMulti::Look frmSingleMulti::currentLook() const {
     Look look;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (!w->isWindow()) look.hiddenDisabled.insert(w, {w->isHidden(), w->testAttribute(Qt::WA_Disabled)});
+        if (w->isWindow()) continue;
+        look.hiddenDisabled.insert(w, {w->isHidden(), w->testAttribute(Qt::WA_Disabled)});
     }
     look.name = txtPlayerName->text();
     look.localAddress = lblLocalIP->text();
@@ -177,7 +178,8 @@ void frmSingleMulti::showLook(const Look& look) {
     for (auto it = look.hiddenDisabled.cbegin(); it != look.hiddenDisabled.cend(); ++it) {
         QWidget* w = it.key();
         if (w->isHidden() != it.value().first) w->setHidden(it.value().first);
-        if (w->testAttribute(Qt::WA_Disabled) != it.value().second) w->setEnabled(!it.value().second);
+        if (w->testAttribute(Qt::WA_Disabled) != it.value().second)
+            w->setEnabled(!it.value().second);
     }
     txtPlayerName->setText(look.name);
     lblLocalIP->setText(look.localAddress);

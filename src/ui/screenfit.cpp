@@ -28,12 +28,13 @@ QList<Designed> DesignedWindows() {
     bar.addMenu(QStringLiteral("File"));
     bar.addMenu(QStringLiteral("Help"));
     const auto unscaled = [](double units) { return static_cast<int>(units / 15.0 + 0.5); };
-    return {Designed{QSize(unscaled(frmGlyphquest::ClientWidth), unscaled(frmGlyphquest::ClientHeight)),
-                     bar.sizeHint().height()},
-            Designed{QSize(unscaled(frmSingleMulti::ClientWidth),
-                           unscaled(std::max(frmSingleMulti::ClientHeight,
-                                             frmSingleMulti::MultiplayerOuterHeight))),
-                     0}};
+    return {
+        Designed{QSize(unscaled(frmGlyphquest::ClientWidth), unscaled(frmGlyphquest::ClientHeight)),
+                 bar.sizeHint().height()},
+        Designed{QSize(unscaled(frmSingleMulti::ClientWidth),
+                       unscaled(std::max(frmSingleMulti::ClientHeight,
+                                         frmSingleMulti::MultiplayerOuterHeight))),
+                 0}};
 }
 
 layout::Fit FitFor(const QScreen* screen, int slot) {

@@ -83,18 +83,16 @@ private slots:
 
         // Both windows, frame allowance included, lie inside the screen's available area, and
         // were scaled down no further than needed.
-        QVERIFY2(area.contains(withFrame(&main)),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(main.x())
-                                .arg(main.y())
-                                .arg(withFrame(&main).width())
-                                .arg(withFrame(&main).height())));
+        QVERIFY2(area.contains(withFrame(&main)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(main.x())
+                                                                 .arg(main.y())
+                                                                 .arg(withFrame(&main).width())
+                                                                 .arg(withFrame(&main).height())));
         if (s < 1.0) {
-            const double filled =
-                std::max(double(withFrame(&main).width()) / area.width(),
-                         std::max(double(withFrame(&main).height()),
-                                  double(withFrame(&setup).height())) /
-                             area.height());
+            const double filled = std::max(
+                double(withFrame(&main).width()) / area.width(),
+                std::max(double(withFrame(&main).height()), double(withFrame(&setup).height())) /
+                    area.height());
             QVERIFY2(filled > 0.95, qPrintable(QString::number(filled)));
         }
         auto* start = setup.findChild<QPushButton*>(QStringLiteral("cmdStart"));
@@ -104,17 +102,17 @@ private slots:
                 QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdMultiPlayer")),
                                   Qt::LeftButton);
             }
-            QVERIFY2(area.contains(withFrame(&setup)), multiplayer ? "after Multiplayer Game"
-                                                                   : "as the dialog opens");
+            QVERIFY2(area.contains(withFrame(&setup)),
+                     multiplayer ? "after Multiplayer Game" : "as the dialog opens");
             // Start Game wholly inside the dialog, so wholly on the screen.
             const QRect button(start->mapTo(&setup, QPoint(0, 0)), start->size());
-            QVERIFY2(setup.rect().contains(button), multiplayer ? "after Multiplayer Game"
-                                                                : "as the dialog opens");
+            QVERIFY2(setup.rect().contains(button),
+                     multiplayer ? "after Multiplayer Game" : "as the dialog opens");
         }
 
         // The layout is unchanged: every size by the one factor.
-        QCOMPARE(main.centralWidget()->size(),
-                 QSize(layout::px(frmGlyphquest::ClientWidth), layout::px(frmGlyphquest::ClientHeight)));
+        QCOMPARE(main.centralWidget()->size(), QSize(layout::px(frmGlyphquest::ClientWidth),
+                                                     layout::px(frmGlyphquest::ClientHeight)));
         for (int i = 0; i < Board::SquareCount; ++i) {
             const Square& sq = main.model().board().square(i);
             QCOMPARE(main.lblLetter[static_cast<std::size_t>(i)]->geometry(),
@@ -124,8 +122,9 @@ private slots:
         QCOMPARE(setup.width(), layout::px(frmSingleMulti::ClientWidth));
         // Fonts by the same factor, drawn by the font engine at the screen's resolution.
         QCOMPARE(main.lblLetter[1]->font().pointSizeF(), 18 * s);
-        QCOMPARE(setup.findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer"))->font().pointSizeF(),
-                 9.75 * s);
+        QCOMPARE(
+            setup.findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer"))->font().pointSizeF(),
+            9.75 * s);
         QCOMPARE(main.devicePixelRatio(), screen->devicePixelRatio());
     }
 
@@ -161,7 +160,8 @@ private slots:
         const QPoint step(screenfit::CascadeStep, screenfit::CascadeStep);
         QCOMPARE(b.game->main().pos() - mainA, step);
         const QPoint moved = b.game->setup().pos() - setupA;
-        QVERIFY2(moved.x() > 0 && moved.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
+        QVERIFY2(moved.x() > 0 && moved.y() > 0,
+                 qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
         if (layout::scale() == 1.0) QCOMPARE(moved, step);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(area.contains(withFrame(&b.game->main())));
@@ -198,7 +198,10 @@ private slots:
         stale.close();
         WindowSlot revived(runtime.path());
         QCOMPARE(revived.number(), 0);
-        if (display.isNull()) qunsetenv("DISPLAY"); else qputenv("DISPLAY", display.toUtf8());
+        if (display.isNull())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", display.toUtf8());
     }
 };
 
