@@ -43,6 +43,14 @@ void frmSingleMulti::buildTableControls() {
         "round in which a player reaches this many points, or after this many rounds"));
     showPlayToChoice(PlayTo{});
     layout::place(cboPlayTo, 1380, 938, 1440, 330);
+
+    // Names a screen reader can say for the controls whose text does not tell.
+    txtPlayerName->setAccessibleName(QStringLiteral("Your name"));
+    lstPlayers->setAccessibleName(QStringLiteral("Remembered names"));
+    txtServer->setAccessibleName(QStringLiteral("Host computer"));
+    cboOpponents->setAccessibleName(QStringLiteral("Computer opponents"));
+    cboComputerLevel->setAccessibleName(QStringLiteral("Computer players' level"));
+    cboSeatLevel->setAccessibleName(QStringLiteral("Added computer player's level"));
     showMyCounter();
 }
 

@@ -24,6 +24,8 @@
 #include "frmstandings.h"
 #include "gamecopy.h"
 #include "keyboardplay.h"
+#include "netlink.h"
+#include "seatdriver.h"
 #include "setup/inifile.h"
 #include "tracetoggle.h"
 #include "turnmarks.h"
@@ -172,6 +174,36 @@ private slots:
         QVERIFY(c.boxes.isEmpty());
     }
 
+    void aJoiningPlayerPutsItsCounterOnTheBoardFromTheKeyboard() {
+        Seat hal(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
+        QVERIFY(hal.loaded);
+        hal->takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        hal->net().setPortOverride(0);
+        QVERIFY(hal->host());
+        Copy c;
+        QVERIFY(c.loaded);
+        GameSession& ann = c.game->session();
+        QVERIFY(ann.joinGame(QStringLiteral("127.0.0.1"), hal->net().listeningPort(),
+                             QStringLiteral("Ann"), 3));
+        QVERIFY(spinUntil([&] { return hal->lobby().slot(1).name == QLatin1String("Ann"); }));
+        QVERIFY(hal->StartGame());
+        QVERIFY(playTurn(*hal, false));
+        // Ann's first turn: her counter goes onto the board from the keyboard.
+        QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::Placing; }));
+        frmGlyphquest& w = c.main();
+        WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
+        CHECKED(focusOn(w, w.keyboard().board()));
+        QTest::keyClick(w.keyboard().board(), Qt::Key_Right);  // the first letter square
+        QCOMPARE(w.keyboard().cursor(), 1);
+        QTest::keyClick(w.keyboard().board(), Qt::Key_Left);  // back round to the last one
+        QCOMPARE(w.keyboard().cursor(), 75);
+        QTest::keyClick(w.keyboard().board(), Qt::Key_Return);
+        QCOMPARE(int(ann.model().counter(0).position), 75);
+        QVERIFY(spinUntil([&] { return hal->model().counter(1).position == 75; }));
+        QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(spinUntil([&] { return hal->turns().holder() == 1; }));
+    }
+
     void menusHaveMnemonicsAndShortcuts() {
         Copy c;
         QVERIFY(c.loaded);
@@ -268,6 +300,9 @@ private slots:
         GameSession& s = c.game->session();
         auto* counter = c.setupControl<QWidget>("imgMyCounter");
         QCOMPARE(counter->toolTip().left(18), QStringLiteral("Counter colour red"));
+        for (const char* name : {"txtPlayerName", "lstPlayers", "txtServer", "cboOpponents",
+                                 "cboComputerLevel", "cboComputerPace", "cboPlayTo"})
+            QVERIFY2(!c.setupControl(name)->accessibleName().isEmpty(), name);
         QCOMPARE(counter->accessibleName(), QStringLiteral("Counter colour red"));
         // Nobody else in the lobby: the designed cycle, 5 then 6.
         QTest::mouseClick(counter, Qt::LeftButton);
