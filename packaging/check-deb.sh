@@ -51,7 +51,18 @@ else
   echo "lintian ${deb##*/}:"
   echo "${report}"
   bad="$(grep -E '^(E|W): ' <<<"${report}" || true)"
-  [ "${BUILD_TYPE}" = Release ] && bad+="$(grep -E '^I: .*hardening-' <<<"${report}" || true)"
+  if [ "${BUILD_TYPE}" = Release ]; then
+    # lintian sees fortification only in a call it could check at build time; glyphdefs
+    # makes none (its memcpy, memmove, memset and read have sizes known at run time), so its
+    # note is lintian's known false positive. That every file was compiled with fortified
+    # functions is checked from the compile commands instead.
+    bad+="$(grep -E '^I: .*hardening-' <<<"${report}" |
+      grep -v -E 'hardening-no-fortify-functions \[usr/games/glyphdefs\]' || true)"
+    commands="$(grep -c '"command":' "${BUILD}/compile_commands.json" || true)"
+    fortified="$(grep '"command":' "${BUILD}/compile_commands.json" | grep -c -- '-D_FORTIFY_SOURCE=2' || true)"
+    [ "${commands}" -gt 0 ] && [ "${commands}" = "${fortified}" ] ||
+      { echo "compiled with fortified functions: ${fortified} of ${commands} files"; fail=1; }
+  fi
   [ -z "${bad}" ] || { echo "lintian reports:"; echo "${bad}"; fail=1; }
 fi
 

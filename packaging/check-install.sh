@@ -74,6 +74,11 @@ for m in glyphquest glyphbot; do
     grep -q "${caption}" <<<"${page}" || { echo "man page ${m} lacks \"${caption}\""; fail=1; }
   done
 done
+# glyphbot(6) tells where the word list is read from and the port it joins without one.
+page="$(gzip -dc "${root}/share/man/man6/glyphbot.6.gz" | tr '\n' ' ')"
+for fact in "share/glyphquest/dictionary.dic" "port 101" "Settings.ini"; do
+  grep -q "${fact}" <<<"${page}" || { echo "man page glyphbot lacks ${fact}"; fail=1; }
+done
 if command -v groff >/dev/null; then
   for m in "${man_pages[@]}"; do
     out="$(gzip -dc "${root}/share/man/man6/${m}.6.gz" | groff -man -Tutf8 -ww -z 2>&1)"

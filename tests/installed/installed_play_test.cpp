@@ -1,7 +1,8 @@
 // The installed programs as a player meets them: run from an install tree (a DESTDIR whose
 // path holds spaces), as an ordinary user with a HOME of its own. glyphbot alone joins a host
-// and answers it; the installed game plays a round against two computer players. The folder
-// of the installed programs comes in $GLYPHQUEST_INSTALLED_PROGRAMS.
+// and answers it; the installed game starts the installed glyphdefs and plays a round against
+// two computer players, each the installed glyphbot. The folder of the installed programs
+// comes in $GLYPHQUEST_INSTALLED_PROGRAMS.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <memory>
 
-#include "../closedport.h"
 #include "../net/loopback.h"
 #include "../xdisplay.h"
 #include "game/board.h"
@@ -65,9 +65,6 @@ qint64 writtenBy(qint64 pid) {
 
 class InstalledPlayTest : public QObject {
     Q_OBJECT
-
-private:
-    closedport::ClosedPort m_definitions;  // definition lookups fail at once
 
 private slots:
     void initTestCase() {
@@ -125,9 +122,16 @@ private slots:
         QVERIFY(QDir().mkpath(config));
         QFile settings(config + QStringLiteral("/Settings.ini"));
         QVERIFY(settings.open(QIODevice::WriteOnly));
+        // A definitions host on this computer where nothing answers: the game starts its own
+        // glyphdefs there.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 definitionsPort = probe.serverPort();
+        probe.close();
         settings.write("[Players]\r\nNumOf=1\r\nplayer1=Hal\r\n[General]\r\nLastPlayer=Hal\r\n"
-                       "[Computer]\r\nOpponents=2\r\nLevel=easy\r\n" +
-                       m_definitions.settings());
+                       "[Computer]\r\nOpponents=2\r\nLevel=easy\r\n[Definitions]\r\n"
+                       "DefinitionHost=127.0.0.1:" +
+                       QByteArray::number(definitionsPort) + "\r\n");
         settings.close();
 
         QProcess game;
@@ -143,7 +147,15 @@ private slots:
         QTest::qWait(300);
         x.clickAt(dialog, kPlayComputerButton);
 
-        // Two computer players, each the installed glyphbot.
+        // The installed glyphdefs, and two computer players, each the installed glyphbot.
+        const QString defs = QFileInfo(installed(QStringLiteral("glyphdefs"))).canonicalFilePath();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const auto& child : childrenOf(pid))
+                    if (child.second == defs) return true;
+                return false;
+            },
+            kStepMs));
         const QString bot = QFileInfo(installed(QStringLiteral("glyphbot"))).canonicalFilePath();
         QList<qint64> botIds;
         const auto bots = [&] {
@@ -154,7 +166,9 @@ private slots:
         };
         QVERIFY2(QTest::qWaitFor([&] { return bots() == 2; }, kStepMs), qPrintable(QString::number(bots())));
 
-        const QString main = x.waitForWindow(pid, QStringLiteral("^Glyphquest$"), kStepMs);
+        // The title says "Your turn" while it is the player's.
+        const QString main =
+            x.waitForWindow(pid, QStringLiteral("^Glyphquest( - Your turn)?$"), kStepMs);
         QVERIFY(!main.isEmpty());
         // No box may stand in the way: the game against the computer opens none.
         const auto boxes = [&] {

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "../closedport.h"
+#include "../xdisplay.h"
 #include "game/board.h"
 #include "game/dice.h"
 #include "loopback.h"
@@ -21,13 +21,9 @@
 namespace {
 
 constexpr int kStepMs = 20000;  // how long any one step may take
-constexpr int kToolMs = 10000;  // how long one run of an X tool may take
-
-// The point (in pixels inside the setup dialog) at the centre of a control placed at
-// `left`, `top` with size `width` x `height`, all in the dialog's layout units (15 a pixel).
-QPoint centreOf(int left, int top, int width, int height) {
-    return QPoint((left + width / 2) / 15, (top + height / 2) / 15);
-}
+constexpr int kToolMs = xdisplay::Display::ToolMs;
+using xdisplay::centreOf;
+using xdisplay::Picture;
 
 // Where the setup dialog's controls stand: frame position plus position inside the frame.
 const QPoint kGameHostOption((120 + 120) / 15 + 8, (3840 + 960 + 127) / 15);  // on the caption
@@ -41,35 +37,6 @@ const QPoint kDie0 = centreOf(9120, 3360, 495, 495);
 const QPoint kSkipButton = centreOf(13320, 4920, 1575, 375);
 constexpr int kMainClientHeight = 10410 / 15;
 
-// A picture in the binary PPM form that `import ... ppm:-` writes.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    QByteArray rgb;
-    static Picture fromPpm(const QByteArray& ppm) {
-        Picture p;
-        QList<QByteArray> header;
-        qsizetype at = 0;
-        while (header.size() < 4 && at < ppm.size()) {
-            while (at < ppm.size() && QChar::isSpace(ppm[at])) ++at;
-            const qsizetype start = at;
-            while (at < ppm.size() && !QChar::isSpace(ppm[at])) ++at;
-            header << ppm.mid(start, at - start);
-        }
-        if (header.size() < 4 || header[0] != "P6") return p;
-        p.width = header[1].toInt();
-        p.height = header[2].toInt();
-        p.rgb = ppm.mid(at + 1);
-        if (p.rgb.size() < qsizetype{3} * p.width * p.height) p.width = p.height = 0;
-        return p;
-    }
-    bool isMagenta(QPoint at) const {
-        if (at.x() < 0 || at.y() < 0 || at.x() >= width || at.y() >= height) return false;
-        const auto* px = reinterpret_cast<const uchar*>(rgb.constData()) + 3 * (at.y() * width + at.x());
-        return px[0] == 255 && px[1] == 0 && px[2] == 255;
-    }
-};
-
 }  // namespace
 
 class TwoProcessesTest : public QObject {
@@ -78,40 +45,14 @@ class TwoProcessesTest : public QObject {
 private:
     QTemporaryDir m_root;
     closedport::ClosedPort m_definitions;  // the copies' definition lookups fail at once
-    QProcess m_xvfb;
-    QString m_display;
+    xdisplay::Display m_x;
     std::array<std::unique_ptr<QProcess>, 2> m_games;
     std::unique_ptr<RawPeer> m_peer;
 
-    QProcessEnvironment displayEnvironment() const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return env;
-    }
-
-    // Runs an X tool to its end and returns what it wrote; empty when it failed or hung.
-    QByteArray tool(const QString& program, const QStringList& args) {
-        QProcess p;
-        p.setProcessEnvironment(displayEnvironment());
-        p.start(program, args);
-        if (!p.waitForFinished(kToolMs)) {
-            p.kill();
-            p.waitForFinished();
-            return {};
-        }
-        const QByteArray errors = p.readAllStandardError();
-        if (!errors.isEmpty()) qWarning() << program << args << errors;
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-        return p.readAllStandardOutput();
-    }
-    void xdotool(const QStringList& args) { tool(QStringLiteral("xdotool"), args); }
-    void clickAt(const QString& window, QPoint at) {
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                 QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                 QStringLiteral("1")});
-        QTest::qWait(300);
-    }
+    QProcessEnvironment displayEnvironment() const { return m_x.environment(); }
+    QByteArray tool(const QString& program, const QStringList& args) { return m_x.tool(program, args); }
+    void xdotool(const QStringList& args) { m_x.xdotool(args); }
+    void clickAt(const QString& window, QPoint at) { m_x.clickAt(window, at); }
     // The pixels of `area` of a window, as a picture file's bytes.
     QByteArray grab(const QString& window, QRect area) {
         return tool(QStringLiteral("import"),
@@ -186,40 +127,19 @@ private:
 
     // The visible "Game Setup" window of process `pid`, once it is there.
     QString setupDialogOf(qint64 pid) {
-        QString window;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                const QByteArray out = tool(
-                    QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--all"),
-                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
-                     QStringLiteral("--name"), QStringLiteral("^Game Setup$")});
-                window = QString::fromLatin1(out).split(QLatin1Char('\n')).first().trimmed();
-                if (window.isEmpty()) QTest::qWait(200);
-                return !window.isEmpty();
-            },
-            kStepMs);
-        return shown ? window : QString();
+        return m_x.waitForWindow(pid, QStringLiteral("^Game Setup$"), kStepMs);
     }
 
 private slots:
     void initTestCase() {
-        for (const char* program : {"Xvfb", "xdotool", "import"})
-            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(),
-                     qPrintable(QStringLiteral("%1 is missing: scripts/deps.sh installs it")
-                                    .arg(QString::fromLatin1(program))));
+        const QStringList missing = xdisplay::Display::missingTools();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' ')) +
+                                               QStringLiteral(" missing: scripts/deps.sh installs it")));
         QVERIFY(m_root.isValid());
         QVERIFY2(QFile::exists(QStringLiteral(DICTIONARY_PATH)), DICTIONARY_PATH);
 
-        // A display of its own: Xvfb picks a free number and writes it to its output.
-        m_xvfb.start(QStringLiteral("Xvfb"),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY(m_xvfb.waitForStarted(kToolMs));
-        QVERIFY(QTest::qWaitFor([&] { return m_xvfb.canReadLine(); }, kStepMs));
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine().trimmed());
-        QVERIFY(m_display.size() > 1);
+        // A display of its own: Xvfb picks a free number.
+        QVERIFY(m_x.start(kStepMs));
     }
 
     // Each case starts its own copies and leaves none behind, whatever order they run in.
@@ -377,7 +297,8 @@ private slots:
                 const QByteArray out = tool(QStringLiteral("xdotool"),
                                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                              QStringLiteral("--pid"), QString::number(game.processId()),
-                                             QStringLiteral("--name"), QStringLiteral("^Glyphquest$")});
+                                             QStringLiteral("--name"),
+                                             QStringLiteral("^Glyphquest( - Your turn)?$")});
                 main = QString::fromLatin1(out).split(QLatin1Char('\n')).first().trimmed();
                 return !main.isEmpty();
             },
@@ -465,13 +386,6 @@ private slots:
             if (!game) continue;
             game->kill();
             game->waitForFinished(kToolMs);
-        }
-        if (m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.terminate();
-            if (!m_xvfb.waitForFinished(kToolMs)) {
-                m_xvfb.kill();
-                m_xvfb.waitForFinished(kToolMs);
-            }
         }
     }
 };
