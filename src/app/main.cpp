@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     fonts::installSubstitutes();
     // The windows fit the screen, a step off those of any other copy on this desktop.
     const WindowSlot windowSlot;
-    layout::setFit(screenfit::FitFor(QGuiApplication::primaryScreen(), windowSlot.number()));
+    screenfit::FitWindows(QGuiApplication::primaryScreen(), windowSlot.number());
 
     GameStart::Options options;
     options.programDir = QCoreApplication::applicationDirPath();
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     for (const QString& notice : start.notices()) {
         std::fprintf(stderr, "glyphquest: %s\n", qPrintable(notice));
     }
-    QObject::connect(&start.game().main(), &frmGlyphquest::programEnded, &app,
+    QObject::connect(&start.game(), &GameCopy::programEnded, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
     if (!start.Load()) return 1;
     return app.exec();

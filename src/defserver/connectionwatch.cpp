@@ -60,11 +60,6 @@ void ConnectionWatch::closed(Entry* entry) {
     m_entries.erase(entry->self);
 }
 
-size_t ConnectionWatch::openConnections() const {
-    const std::lock_guard lock(m_mutex);
-    return m_entries.size();
-}
-
 void ConnectionWatch::setDeadline(Entry& entry, Clock::time_point deadline) {
     entry.deadline = deadline;
     if (deadline < m_earliest) {

@@ -33,9 +33,6 @@ public:
     // is closed, so a reused descriptor is never shut down.
     void closed(Entry* entry);
 
-    // How many connections are open now.
-    size_t openConnections() const;
-
 private:
     using EntryList = std::list<Entry>;
 
@@ -46,7 +43,7 @@ private:
     const std::chrono::milliseconds m_requestTime;
     const std::chrono::milliseconds m_answerTime;
     const size_t m_maxConnections;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_changed;
     EntryList m_entries;                                      // oldest first
     Clock::time_point m_earliest = Clock::time_point::max();  // no deadline is earlier

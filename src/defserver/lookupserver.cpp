@@ -185,14 +185,18 @@ int LookupServer::listen(const std::string& host, int port, std::string& error) 
     const unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC |
                                MHD_USE_SUPPRESS_DATE_NO_CLOCK |
                                (address.ss_family == AF_INET6 ? MHD_USE_IPv6 : 0);
+    // clang-format off
     m_daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, &Callbacks::request, this, MHD_OPTION_LISTEN_SOCKET, fd,
-        MHD_OPTION_CONNECTION_TIMEOUT, std::max(idle, 1u), MHD_OPTION_CONNECTION_LIMIT,
-        static_cast<unsigned int>(m_limits.maxConnections + 1000),
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, m_limits.maxHeadBytes + 4096,
-        MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, this, MHD_OPTION_NOTIFY_CONNECTION,
-        &Callbacks::connection, this, MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::keepEscapes,
-        nullptr, MHD_OPTION_END);
+        flags, 0, nullptr, nullptr, &Callbacks::request, this,
+        MHD_OPTION_LISTEN_SOCKET, fd,
+        MHD_OPTION_CONNECTION_TIMEOUT, std::max(idle, 1u),
+        MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned int>(m_limits.maxConnections + 1000),
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(m_limits.maxHeadBytes + 4096),
+        MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, static_cast<void*>(this),
+        MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::connection, static_cast<void*>(this),
+        MHD_OPTION_UNESCAPE_CALLBACK, &Callbacks::keepEscapes, static_cast<void*>(nullptr),
+        MHD_OPTION_END);
+    // clang-format on
     if (m_daemon == nullptr) {
         error = "the HTTP library could not start";
         ::close(fd);
@@ -213,5 +217,3 @@ void LookupServer::stop() {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
 }
-
-size_t LookupServer::openConnections() const { return m_watch.openConnections(); }

@@ -40,9 +40,6 @@ public:
     // Makes run() return soon; safe from another thread or a signal handler.
     void stop();
 
-    // How many connections are open now.
-    size_t openConnections() const;
-
     // The callbacks the library calls on its thread.
     struct Callbacks;
 

@@ -88,7 +88,7 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
                           QStringLiteral("--name"),   name,
                           QStringLiteral("--colour"), QString::number(colour),
                           QStringLiteral("--level"),  BotLevelName(level)};
-    if (m_paceMs) arguments << QStringLiteral("--pace") << QString::number(*m_paceMs);
+    arguments << QStringLiteral("--pace") << QString::number(m_paceMs.value_or(BotPaceMs(m_pace)));
 
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::SeparateChannels);

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "bot/botlevel.h"
+#include "bot/botpace.h"
 #include "setup/lobby.h"
 
 class QProcess;
@@ -28,7 +29,9 @@ public:
     QString program() const;
     // A message for the player when program() is missing or cannot be run; empty when it can.
     QString missingProgramMessage() const;
-    // The pause between a computer player's moves (--pace); nothing: glyphbot's own default.
+    // The pace of the computer players started from now on (passed as --pace).
+    void setPace(BotPace pace) { m_pace = pace; }
+    // A pause between moves in milliseconds that overrides the pace (tests); nothing: the pace.
     void setPaceMs(std::optional<int> ms) { m_paceMs = ms; }
     void setStopWaitMs(int ms) { m_stopWaitMs = ms; }
 
@@ -74,6 +77,7 @@ private:
     bool waiting(const Bot& bot, const Lobby& lobby) const;
 
     QString m_program;
+    BotPace m_pace = BotPace::Normal;
     std::optional<int> m_paceMs;
     int m_stopWaitMs = DefaultStopWaitMs;
     QList<Bot> m_bots;

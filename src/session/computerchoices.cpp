@@ -6,6 +6,7 @@ namespace {
 const QString Section = QStringLiteral("Computer");
 const QString OpponentsKey = QStringLiteral("Opponents");
 const QString LevelKey = QStringLiteral("Level");
+const QString PaceKey = QStringLiteral("Pace");
 }  // namespace
 
 ComputerChoices ComputerChoices::Load(const QString& settingsPath) {
@@ -18,6 +19,10 @@ ComputerChoices ComputerChoices::Load(const QString& settingsPath) {
             modINIHandling::ReadSetting(settingsPath, Section, LevelKey, QString()))) {
         choices.level = *level;
     }
+    if (const auto pace = BotPaceFromName(
+            modINIHandling::ReadSetting(settingsPath, Section, PaceKey, QString()))) {
+        choices.pace = *pace;
+    }
     return choices;
 }
 
@@ -26,5 +31,7 @@ bool ComputerChoices::Save(const QString& settingsPath) const {
                                                 QString::number(opponents));
     const bool b =
         modINIHandling::WriteSetting(settingsPath, Section, LevelKey, BotLevelName(level));
-    return a && b;
+    const bool c =
+        modINIHandling::WriteSetting(settingsPath, Section, PaceKey, BotPaceName(pace));
+    return a && b && c;
 }

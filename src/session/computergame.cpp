@@ -39,6 +39,7 @@ void ComputerGame::putBack() {
 
 bool ComputerGame::startPlayers(const ComputerChoices& choices) {
     const quint16 port = m_session.net().listeningPort();
+    m_bots.setPace(choices.pace);
     QString error;
     for (int i = 0; i < choices.opponents; ++i) {
         if (!m_bots.startFor(m_session.lobby(), choices.level, port, nullptr, &error)) {

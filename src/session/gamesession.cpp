@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "clientsession.h"
+#include "game/colourchoice.h"
 #include "netlink.h"
 
 GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
@@ -29,6 +30,7 @@ GameSession::GameSession(GameContext& context, QObject* parent)
 
 GameSession::~GameSession() {
     m_link->setHooks(nullptr);
+    m_turns.reset();  // it reads the link
     m_link.reset();  // its sessions refer to the lobby and the context
 }
 
@@ -56,6 +58,10 @@ void GameSession::wireModel() {
         emit flightEnded();
         notePhase();
     });
+    m_turns = std::make_unique<TurnTracker>(*this);
+    connect(m_turns.get(), &TurnTracker::holderChanged, this, &GameSession::turnHolderChanged);
+    connect(m_turns.get(), &TurnTracker::roundEnded, this, &GameSession::roundEnded);
+    connect(m_turns.get(), &TurnTracker::gameOver, this, &GameSession::gameOver);
 }
 
 bool GameSession::loadWordList(QString* error) {
@@ -77,6 +83,15 @@ bool GameSession::setCounterColour(qint16 colour) {
     m_link->SendCounterChange(m_context.MyPlayerName, colour);
     m_context.MyChatColour = CounterTextColour(colour);
     return true;
+}
+
+qint16 GameSession::nextCounterColour() const {
+    return static_cast<qint16>(
+        colourchoice::NextColour(m_context.MyCounterColour, m_lobby.otherColours()));
+}
+
+void GameSession::addStatusLine(const QString& text) {
+    AddHistory(text, StatusColour, true, false);
 }
 
 void GameSession::takeRole(NetworkRole role, const QString& name) {

@@ -33,6 +33,7 @@
 #include "netgamehooks.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
+#include "turntracker.h"
 
 class NetLink;
 
@@ -68,6 +69,9 @@ public:
     Lobby& lobby() { return m_lobby; }
     const Lobby& lobby() const { return m_lobby; }
     NetLink& net() { return *m_link; }
+    // Whose turn it is, the rounds, the seats' scores and the goal of the game.
+    TurnTracker& turns() { return *m_turns; }
+    const TurnTracker& turns() const { return *m_turns; }
 
     // Reads dictionary.dic from the program folder; false with the reason in `error`.
     bool loadWordList(QString* error = nullptr);
@@ -78,6 +82,11 @@ public:
     // The counter colour 1..6 changes: lobby slot 0, the chat colour and, in a network game,
     // "CounterChange". False (nothing changes) outside 1..6.
     bool setCounterColour(qint16 colour);
+    // The colour a click on the local counter gives: the next one of the cycle that no other
+    // player in the lobby has (simply the next when all are taken).
+    qint16 nextCounterColour() const;
+    // Adds a status line (violet, bold) to the history.
+    void addStatusLine(const QString& text);
     // Hosting or joining as `name`: sets the role and the name and shows the local player in
     // lobby slot 0 with the local counter colour.
     void takeRole(NetworkRole role, const QString& name);
@@ -183,6 +192,12 @@ signals:
     void lookupRequested(const QString& word);
     // The leave procedure has run.
     void programEnded();
+    // The turn is now slot `slot`'s (0 the local player), or TurnTracker::Nobody's.
+    void turnHolderChanged(int slot);
+    // A round has ended: `rounds` whole rounds are played.
+    void roundEnded(int rounds);
+    // The game's goal is reached at the end of a round: the game is over.
+    void gameOver();
 
 private:
     void wireModel();
@@ -216,6 +231,7 @@ private:
     Lobby m_lobby;
     GameModel m_model;
     std::unique_ptr<NetLink> m_link;
+    std::unique_ptr<TurnTracker> m_turns;
     TurnPhase m_reportedPhase = TurnPhase::Waiting;
     bool m_phasePending = false;
     bool m_gameStarted = false;

@@ -59,6 +59,7 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     buildMenus();
     for (auto* c : imgCounter) c->raise();
     connectModel();
+    buildTableAids();
     for (int k = 0; k < GameModel::PlayerCount; ++k) showRow(k);
     showDice();
     showHeader();

@@ -22,6 +22,11 @@ class QAction;
 struct DragTag;
 class DictionaryView;
 class DefinitionLookup;
+class AccessNames;
+class KeyboardPlay;
+class TraceToggle;
+class TurnMarks;
+class frmStandings;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It shows a game session's model and turns the player's clicks and drags into the session's
@@ -90,9 +95,22 @@ public:
     // The chat send: the "Send" button and Enter in the chat entry.
     void SendChat();
 
+    // Game > Standings: the standings window for the game so far (or the final standings).
+    void showStandings();
+    // The standings window (created on first use).
+    frmStandings& standings();
+    // View > "Show message trace".
+    TraceToggle& trace() { return *m_trace; }
+    // Playing a turn from the keyboard.
+    KeyboardPlay& keyboard() { return *m_keyboard; }
+    // The turn marks, initials and the title.
+    TurnMarks& turnMarks() { return *m_turnMarks; }
+
 signals:
     // The leave procedure has run; the program should end now.
     void programEnded();
+    // "New Game" in the final standings: back to the setup dialog for another game.
+    void newGameRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +126,7 @@ private:
     void buildDiceAndRack(QWidget* client);
     void buildPanels(QWidget* client);
     void buildMenus();
+    void buildTableAids();
     void connectModel();
 
     void showSquare(int i);
@@ -131,6 +150,11 @@ private:
     HistoryLog m_history;
     DefinitionLookup* m_lookup = nullptr;
     MessageBoxHandler m_messageBox;
+    TurnMarks* m_turnMarks = nullptr;
+    TraceToggle* m_trace = nullptr;
+    KeyboardPlay* m_keyboard = nullptr;
+    AccessNames* m_accessNames = nullptr;
+    frmStandings* m_standings = nullptr;
 
 public:
     // View elements, named as the game's layout names them.
@@ -158,4 +182,6 @@ public:
     QPushButton* cmdSend = nullptr;
     QLabel* lblInstructions = nullptr;
     QAction* mnuExit = nullptr;
+    QAction* mnuStandings = nullptr;
+    QAction* mnuShowTrace = nullptr;
 };

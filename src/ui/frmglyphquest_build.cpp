@@ -45,7 +45,8 @@ void frmGlyphquest::buildBoard(QWidget* client) {
         label->setText(sq.caption);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(sq.isSpecial());
-        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, QSize(layout::px(sq.size) - 4, layout::px(sq.size) - 4))
+        const QSize inside(layout::px(sq.size) - 4, layout::px(sq.size) - 4);
+        label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, inside)
                                        : letterFont);
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
@@ -137,8 +138,9 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
             auto* slot = new QLabel(client);
             slot->setObjectName(QStringLiteral("lblPlayerLetters_%1_%2").arg(k).arg(j));
             layout::place(slot, (j < 10 ? 7200 : 9840) + 240 * (j % 10), y + 360, 255, 255);
-            slot->setStyleSheet(QStringLiteral("background: %1; color: black; border: 1px solid #404040;")
-                                    .arg(tilestyle::colour(NormalSquareColour)));
+            slot->setStyleSheet(
+                QStringLiteral("background: %1; color: black; border: 1px solid #404040;")
+                    .arg(tilestyle::colour(NormalSquareColour)));
         }
         auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);
         layout::place(score, 12360, y + 360, 615, 255);
@@ -181,9 +183,10 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
         b->setEnabled(false);
         return b;
     };
-    cmdCheck = button("cmdCheck", "Check Word", 11280, 4920, 1095, 375);
-    cmdSubmitWord = button("cmdSubmitWord", "Play Word", 12360, 4920, 975, 375);
-    cmdCant = button("cmdCant", "Skip Playing A Word", 13320, 4920, 1575, 375);
+    // Alt+C, Alt+P and Alt+S press them from the keyboard.
+    cmdCheck = button("cmdCheck", "&Check Word", 11280, 4920, 1095, 375);
+    cmdSubmitWord = button("cmdSubmitWord", "&Play Word", 12360, 4920, 975, 375);
+    cmdCant = button("cmdCant", "&Skip Playing A Word", 13320, 4920, 1575, 375);
     connect(cmdCheck, &QPushButton::clicked, &m_session, &GameSession::checkWord);
     connect(cmdSubmitWord, &QPushButton::clicked, &m_session, &GameSession::playWord);
     connect(cmdCant, &QPushButton::clicked, &m_session, &GameSession::skip);
@@ -253,13 +256,26 @@ void frmGlyphquest::buildPanels(QWidget* client) {
 
 void frmGlyphquest::buildMenus() {
     if (layout::scale() != 1.0) menuBar()->setFont(fonts::scaled(menuBar()->font()));
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    mnuExit = file->addAction(QStringLiteral("Exit"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = file->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    connect(help->addAction(QStringLiteral("Contents")), &QAction::triggered, this,
-            [this] { helpwindows::ShowContents(this); });
-    connect(help->addAction(QStringLiteral("About")), &QAction::triggered, this,
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    mnuStandings = game->addAction(QStringLiteral("&Standings"));
+    mnuStandings->setObjectName(QStringLiteral("mnuStandings"));
+    connect(mnuStandings, &QAction::triggered, this, &frmGlyphquest::showStandings);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    mnuShowTrace = view->addAction(QStringLiteral("Show message &trace"));
+    mnuShowTrace->setObjectName(QStringLiteral("mnuShowTrace"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* contents = help->addAction(QStringLiteral("&Contents"));
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(contents, &QAction::triggered, this, [this] { helpwindows::ShowContents(this); });
+    connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this,
             [this] { helpwindows::ShowAbout(this); });
 }

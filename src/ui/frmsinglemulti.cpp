@@ -65,17 +65,20 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
     const QSize client(layout::px(ClientWidth), layout::px(ClientHeight));
     // Placed for its tallest look, once Multiplayer Game has shown the whole lobby.
-    const QSize tallest(client.width(), std::max(client.height(), layout::px(MultiplayerOuterHeight)));
-    setGeometry(QRect(layout::onScreen(QPoint(layout::px(LayoutLeft), layout::px(LayoutTop)), tallest),
-                      client));
+    const QSize tallest(client.width(),
+                        std::max(client.height(), layout::px(MultiplayerOuterHeight)));
+    const QPoint laidOut(layout::px(LayoutLeft), layout::px(LayoutTop));
+    setGeometry(QRect(layout::onScreen(laidOut, tallest), client));
     setFixedSize(client);
 
     buildNameFrame();
     buildModeFrames();
     buildLobbyFrame();
     buildComputerControls();
+    buildTableControls();
     connectControls();
     connectComputerControls();
+    connectTableControls();
     ShowLobby();
     connect(&m_session, &GameSession::lobbyChanged, this, &frmSingleMulti::lobbyChanged);
     connect(&m_session, &GameSession::joinEnabled, this, &frmSingleMulti::setClientButtonEnabled);

@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "botprocesses.h"
+#include "colourclash.h"
 #include "computerchoices.h"
 #include "computergame.h"
 #include "gamesession.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 #include "setup/roster.h"
+#include "game/playto.h"
 
 class ClickablePicture;
 class QCheckBox;
@@ -105,6 +107,15 @@ public:
     // Whether "Add computer player" can be pressed now.
     bool addComputerEnabled() const;
 
+    // --- a game that can end
+    // The "Play to" choice shown (endless unless ticked); kept in Settings.ini.
+    PlayTo playToChoice() const;
+    // Shows `choice` in the "Play to" controls.
+    void showPlayToChoice(const PlayTo& choice);
+    // Another game in the same run: the roster, the name box text and the counter colour of
+    // `previous` (the dialog of the game that ended) are kept.
+    void keepChoicesOf(const frmSingleMulti& previous);
+
 signals:
     // "Click to host a game" ran its local steps (NetworkRole 1, name, lobby entry, buttons):
     // start listening.
@@ -139,6 +150,11 @@ private:
     void saveComputerChoices();
     void updateComputerControls();
     void onBotEnded(const QString& name, const QString& reason);
+    void buildTableControls();
+    void connectTableControls();
+    void showMyCounter();
+    void showLobbyDisc(int slot);
+    void savePlayToChoice();
     void computerGameFailed(const QString& text);
 
     // What "Play against the computer" changes in the dialog, to be put back when the game
@@ -181,6 +197,7 @@ private:
     std::unique_ptr<BotProcesses> m_bots;
     std::unique_ptr<ComputerGame> m_computerGame;
     bool m_loadingChoices = false;
+    std::unique_ptr<ColourClash> m_colourClash;
     std::optional<Look> m_lookBeforeComputerGame;
 
     // Name and colour.
@@ -215,4 +232,7 @@ private:
     QPushButton* cmdPlayComputer = nullptr;
     QComboBox* cboSeatLevel = nullptr;
     QPushButton* cmdAddComputer = nullptr;
+    QComboBox* cboComputerPace = nullptr;
+    // "Play to": no end, or a number of points or rounds (below the computer players' choices).
+    QComboBox* cboPlayTo = nullptr;
 };

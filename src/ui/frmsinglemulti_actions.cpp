@@ -63,6 +63,7 @@ bool frmSingleMulti::Load() {
     m_roster.LoadPlayerList(m_context.settingsPath());
     showRoster();
     showComputerChoices(ComputerChoices::Load(m_context.settingsPath()));
+    showPlayToChoice(PlayTo::Load(m_context.settingsPath()));
     if (!m_main.Load()) return false;
     show();
     raise();
@@ -120,15 +121,15 @@ QString frmSingleMulti::playerNameText() const { return txtPlayerName->text(); }
 // --- Counter colour and game start -------------------------------------------------------
 
 void frmSingleMulti::onCounterClicked() {
-    int c = (m_context.MyCounterColour + 1) % 6;
-    if (c == 0) c = 6;
-    imgMyCounter->setPixmap(pictures::CounterPicture(c));
-    m_session.setCounterColour(static_cast<qint16>(c));
+    // The next colour that no other player in the lobby has.
+    m_session.setCounterColour(m_session.nextCounterColour());
+    showMyCounter();
 }
 
 void frmSingleMulti::onSinglePlayer() {
     const QString name = txtPlayerName->text();
     m_context.MyPlayerName = name;
+    m_session.turns().setPlayTo(playToChoice());
     m_main.StartSinglePlayerGame(m_context.MyCounterColour, name);
     hideForGood();
 }
@@ -155,7 +156,7 @@ void frmSingleMulti::ShowLobby() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const Lobby::Slot& slot = m_lobby.slot(i);
-        imgPlayerCounter[k]->setPixmap(pictures::CounterPicture(slot.colour));
+        showLobbyDisc(i);
         lblPlayerName[k]->setText(slot.name);
         const QSignalBlocker quiet(chkPlayerReady[k]);
         chkPlayerReady[k]->setChecked(slot.ready);
@@ -164,7 +165,7 @@ void frmSingleMulti::ShowLobby() {
 
 bool frmSingleMulti::SetLobbyCounter(int slot, int colour) {
     if (!m_lobby.SetLobbyCounter(slot, colour)) return false;
-    imgPlayerCounter[static_cast<std::size_t>(slot)]->setPixmap(pictures::CounterPicture(colour));
+    showLobbyDisc(slot);
     return true;
 }
 

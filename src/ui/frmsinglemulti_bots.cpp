@@ -50,12 +50,12 @@ void frmSingleMulti::buildComputerControls() {
         cboOpponents->addItem(
             n == 1 ? QStringLiteral("1 opponent") : QStringLiteral("%1 opponents").arg(n), n);
     }
-    layout::place(cboOpponents, 2280, 555, 1440, 330);
+    layout::place(cboOpponents, 1560, 555, 1410, 330);
     cboComputerLevel = levelBox(Frame1, QStringLiteral("cboComputerLevel"));
-    layout::place(cboComputerLevel, 3825, 555, 1110, 330);
+    layout::place(cboComputerLevel, 3015, 555, 945, 330);
     cmdPlayComputer = named(new QPushButton(QStringLiteral("Play against the computer"), Frame1),
                             QStringLiteral("cmdPlayComputer"));
-    layout::place(cmdPlayComputer, 2280, 930, 2655, 345);
+    layout::place(cmdPlayComputer, 2880, 930, 2055, 345);
 
     // Between the host frame and the lobby, shown with the host frame.
     cboSeatLevel = levelBox(this, QStringLiteral("cboSeatLevel"));
@@ -84,7 +84,10 @@ void frmSingleMulti::connectComputerControls() {
     connect(m_bots.get(), &BotProcesses::botEnded, this, &frmSingleMulti::onBotEnded);
     connect(m_computerGame.get(), &ComputerGame::allJoined, this, [this] {
         m_lookBeforeComputerGame.reset();
-        if (!m_started && !m_session.leaving()) onStart();
+        if (m_started || m_session.leaving()) return;
+        // This copy runs every seat: the game may be played to a goal.
+        m_session.turns().setPlayTo(playToChoice());
+        onStart();
     });
     connect(m_computerGame.get(), &ComputerGame::failed, this, &frmSingleMulti::computerGameFailed);
     // The host leaving or closing the game ends its computer players.
@@ -95,6 +98,7 @@ ComputerChoices frmSingleMulti::computerChoices() const {
     ComputerChoices choices;
     choices.opponents = cboOpponents->currentData().toInt();
     choices.level = levelOf(cboComputerLevel);
+    choices.pace = static_cast<BotPace>(cboComputerPace->currentData().toInt());
     return choices;
 }
 
@@ -103,6 +107,7 @@ void frmSingleMulti::showComputerChoices(const ComputerChoices& choices) {
     cboOpponents->setCurrentIndex(cboOpponents->findData(choices.opponents));
     showLevel(cboComputerLevel, choices.level);
     showLevel(cboSeatLevel, choices.level);
+    cboComputerPace->setCurrentIndex(cboComputerPace->findData(static_cast<int>(choices.pace)));
     m_loadingChoices = false;
 }
 
@@ -159,7 +164,8 @@ void frmSingleMulti::playAgainstComputer() {
 frmSingleMulti::Look frmSingleMulti::currentLook() const {
     Look look;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (!w->isWindow()) look.hiddenDisabled.insert(w, {w->isHidden(), w->testAttribute(Qt::WA_Disabled)});
+        if (w->isWindow()) continue;
+        look.hiddenDisabled.insert(w, {w->isHidden(), w->testAttribute(Qt::WA_Disabled)});
     }
     look.name = txtPlayerName->text();
     look.localAddress = lblLocalIP->text();
@@ -172,7 +178,8 @@ void frmSingleMulti::showLook(const Look& look) {
     for (auto it = look.hiddenDisabled.cbegin(); it != look.hiddenDisabled.cend(); ++it) {
         QWidget* w = it.key();
         if (w->isHidden() != it.value().first) w->setHidden(it.value().first);
-        if (w->testAttribute(Qt::WA_Disabled) != it.value().second) w->setEnabled(!it.value().second);
+        if (w->testAttribute(Qt::WA_Disabled) != it.value().second)
+            w->setEnabled(!it.value().second);
     }
     txtPlayerName->setText(look.name);
     lblLocalIP->setText(look.localAddress);
@@ -184,6 +191,7 @@ bool frmSingleMulti::addComputerPlayer() {
     updateComputerControls();
     if (!cmdAddComputer->isEnabled()) return false;
     QString error;
+    m_bots->setPace(computerChoices().pace);
     if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.listeningPort(), nullptr,
                           &error)) {
         m_main.showMessageBox(error);

@@ -6,10 +6,19 @@
 
 GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> random,
                    std::optional<GamePaths> paths)
-    : m_session(std::make_unique<GameSession>(programDir, std::move(random), std::move(paths))) {
+    : m_programDir(programDir), m_random(std::move(random)), m_paths(std::move(paths)) {
+    build();
+}
+
+void GameCopy::build() {
+    m_session = std::make_unique<GameSession>(m_programDir, m_random, m_paths);
     m_main = std::make_unique<frmGlyphquest>(*m_session);
     m_setup = std::make_unique<frmSingleMulti>(m_session->context(), *m_main);
     connectSetup();
+    connect(m_main.get(), &frmGlyphquest::programEnded, this, &GameCopy::programEnded);
+    // After the click that asked for it has finished: the window it came from goes.
+    connect(m_main.get(), &frmGlyphquest::newGameRequested, this, &GameCopy::NewGame,
+            Qt::QueuedConnection);
 }
 
 GameCopy::~GameCopy() {
@@ -19,6 +28,23 @@ GameCopy::~GameCopy() {
 }
 
 bool GameCopy::Load() { return m_setup->Load(); }
+
+bool GameCopy::NewGame() {
+    std::unique_ptr<GameSession> oldSession = std::move(m_session);
+    std::unique_ptr<frmGlyphquest> oldMain = std::move(m_main);
+    std::unique_ptr<frmSingleMulti> oldSetup = std::move(m_setup);
+    oldMain->disconnect(this);
+    oldMain->hide();
+    oldSetup->hide();
+    build();
+    const bool loaded = m_setup->Load();
+    m_setup->keepChoicesOf(*oldSetup);
+    oldSetup.reset();  // its computer players end with it
+    oldMain.reset();
+    oldSession.reset();
+    emit newGameShown();
+    return loaded;
+}
 
 void GameCopy::connectSetup() {
     frmSingleMulti* setup = m_setup.get();

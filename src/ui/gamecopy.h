@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -11,28 +12,44 @@ class frmSingleMulti;
 
 // One running copy of the game: its session (context, model, lobby, network link) and the two
 // windows showing it. The windows go first, the session last. A test process may hold several
-// copies at once.
-class GameCopy {
+// copies at once. "New Game" after a game that has ended replaces the session and both
+// windows with new ones, in the same run.
+class GameCopy : public QObject {
+    Q_OBJECT
 public:
     // A copy whose files (dictionary.dic, Settings.ini, Cache) live in `programDir`, or where
     // `paths` says when given.
     explicit GameCopy(const QString& programDir,
                       std::shared_ptr<RandomSource> random = std::make_shared<TwisterRandom>(),
                       std::optional<GamePaths> paths = std::nullopt);
-    ~GameCopy();
+    ~GameCopy() override;
 
     // The program's start: the setup dialog loads, which loads the main window. Returns false
     // when the main window could not load.
     bool Load();
+    // Another game: the setup dialog of a new session comes up with the roster, the name and
+    // the choices of the one before; the old session and windows are gone (its computer
+    // players end). Returns false when the new main window could not load.
+    bool NewGame();
 
     GameSession& session() { return *m_session; }
     GameContext& context() { return m_session->context(); }
     frmGlyphquest& main() { return *m_main; }
     frmSingleMulti& setup() { return *m_setup; }
 
+signals:
+    // The leave procedure of the game has run: the program should end now.
+    void programEnded();
+    // NewGame() has brought up the setup dialog of a new game.
+    void newGameShown();
+
 private:
+    void build();
     void connectSetup();
 
+    QString m_programDir;
+    std::shared_ptr<RandomSource> m_random;
+    std::optional<GamePaths> m_paths;
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<frmGlyphquest> m_main;
     std::unique_ptr<frmSingleMulti> m_setup;

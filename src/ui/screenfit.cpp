@@ -1,11 +1,13 @@
 #include "screenfit.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
+#include "scaledstyle.h"
 
 namespace screenfit {
 
@@ -28,12 +30,18 @@ QList<Designed> DesignedWindows() {
     bar.addMenu(QStringLiteral("File"));
     bar.addMenu(QStringLiteral("Help"));
     const auto unscaled = [](double units) { return static_cast<int>(units / 15.0 + 0.5); };
-    return {Designed{QSize(unscaled(frmGlyphquest::ClientWidth), unscaled(frmGlyphquest::ClientHeight)),
-                     bar.sizeHint().height()},
-            Designed{QSize(unscaled(frmSingleMulti::ClientWidth),
-                           unscaled(std::max(frmSingleMulti::ClientHeight,
-                                             frmSingleMulti::MultiplayerOuterHeight))),
-                     0}};
+    return {
+        Designed{QSize(unscaled(frmGlyphquest::ClientWidth), unscaled(frmGlyphquest::ClientHeight)),
+                 bar.sizeHint().height()},
+        Designed{QSize(unscaled(frmSingleMulti::ClientWidth),
+                       unscaled(std::max(frmSingleMulti::ClientHeight,
+                                         frmSingleMulti::MultiplayerOuterHeight))),
+                 0}};
+}
+
+void FitWindows(const QScreen* screen, int slot) {
+    layout::setFit(FitFor(screen, slot));
+    if (layout::scale() < 1.0) QApplication::setStyle(new ScaledStyle(layout::scale()));
 }
 
 layout::Fit FitFor(const QScreen* screen, int slot) {

@@ -31,6 +31,9 @@ double ScaleToFit(const QList<Designed>& windows, QSize available);
 // The game's two windows at their tallest: the main window with its menu bar, the setup
 // dialog with its whole lobby.
 QList<Designed> DesignedWindows();
+// Fits the windows of copy number `slot` to `screen` before any is built: sets the fit of
+// FitFor() and, when it scales the windows down, the desktop's style at that scale.
+void FitWindows(const QScreen* screen, int slot);
 // The fit for the windows of copy number `slot` (0: the first on the desktop) on `screen`:
 // its available area, the cascade offset of the slot, and the scale at which the windows fit
 // the area beside that offset.

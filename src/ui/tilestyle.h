@@ -16,11 +16,12 @@ namespace tilestyle {
 inline void paintGround(QWidget* client) {
     QPalette pal = client->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = group == QPalette::Disabled ? Qt::darkGray : Qt::black;
         pal.setColor(group, QPalette::Window, Qt::white);
         pal.setColor(group, QPalette::Base, Qt::white);
         pal.setColor(group, QPalette::AlternateBase, Qt::white);
-        pal.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? Qt::darkGray : Qt::black);
-        pal.setColor(group, QPalette::Text, group == QPalette::Disabled ? Qt::darkGray : Qt::black);
+        pal.setColor(group, QPalette::WindowText, text);
+        pal.setColor(group, QPalette::Text, text);
     }
     client->setPalette(pal);
     client->setAutoFillBackground(true);

@@ -241,7 +241,7 @@ private slots:
         frmGlyphquest& main = start.game().main();
         QMenu* help = nullptr;
         for (QAction* a : main.menuBar()->actions())
-            if (a->text() == "Help") help = a->menu();
+            if (a->text() == "&Help") help = a->menu();  // Alt+H
         QVERIFY(help);
         QCOMPARE(help->actions().size(), 2);
         help->actions()[0]->trigger();

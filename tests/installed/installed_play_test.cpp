@@ -166,7 +166,9 @@ private slots:
         };
         QVERIFY2(QTest::qWaitFor([&] { return bots() == 2; }, kStepMs), qPrintable(QString::number(bots())));
 
-        const QString main = x.waitForWindow(pid, QStringLiteral("^Glyphquest$"), kStepMs);
+        // The title says "Your turn" while it is the player's.
+        const QString main =
+            x.waitForWindow(pid, QStringLiteral("^Glyphquest( - Your turn)?$"), kStepMs);
         QVERIFY(!main.isEmpty());
         // No box may stand in the way: the game against the computer opens none.
         const auto boxes = [&] {

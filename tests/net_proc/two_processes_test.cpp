@@ -297,7 +297,8 @@ private slots:
                 const QByteArray out = tool(QStringLiteral("xdotool"),
                                             {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                              QStringLiteral("--pid"), QString::number(game.processId()),
-                                             QStringLiteral("--name"), QStringLiteral("^Glyphquest$")});
+                                             QStringLiteral("--name"),
+                                             QStringLiteral("^Glyphquest( - Your turn)?$")});
                 main = QString::fromLatin1(out).split(QLatin1Char('\n')).first().trimmed();
                 return !main.isEmpty();
             },

@@ -27,6 +27,7 @@
 #include "hostsession.h"
 #include "layout.h"
 #include "netlink.h"
+#include "counterface.h"
 #include "pictures.h"
 #include "windowdriver.h"
 #include "wire/wire.h"
@@ -58,6 +59,10 @@ int slotOf(int viewer, int player) {
 }
 
 QImage counterImage(int colour) { return pictures::CounterPicture(colour).toImage(); }
+// A counter on the board or a row disc: the colour's disc with the player's initial.
+QImage playerCounterImage(int colour, const QString& name) {
+    return counterface::ForPlayer(colour, name).toImage();
+}
 
 // One running copy of the game with its own folder; its message boxes are recorded.
 struct Copy {
@@ -187,7 +192,7 @@ private:
                 QVERIFY(img->isVisible());
                 const QPointF at = c.model().board().counterPosition(m_square[p]);
                 QCOMPARE(img->pos(), QPoint(layout::px(at.x()), layout::px(at.y())));
-                QCOMPARE(img->pixmap().toImage(), counterImage(m_colour[p]));
+                QCOMPARE(img->pixmap().toImage(), playerCounterImage(m_colour[p], kNames[p]));
             }
         }
     }
@@ -429,13 +434,15 @@ private:
         }
         CHECKED(checkLobbies());
 
-        // Bob and then the host change colour in the lobby: every lobby follows.
+        // Bob and then the host change colour in the lobby: every lobby follows. The cycle
+        // passes over the colours the others have: Bob 2 -> 4 -> 5 (Cy has 3), the host
+        // 6 -> 2 -> 4 (Ann has 1).
         for (int k = 0; k < 2; ++k)
             QTest::mouseClick(copy(Bob).control("imgMyCounter"), Qt::LeftButton);
-        m_colour[Bob] = 4;
+        m_colour[Bob] = 5;
         CHECKED(checkLobbies());
         for (int k = 0; k < 2; ++k) QTest::mouseClick(hal.control("imgMyCounter"), Qt::LeftButton);
-        m_colour[Hal] = 2;
+        m_colour[Hal] = 4;
         CHECKED(checkLobbies());
         for (int p = 0; p < kPlayers; ++p) QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(kNames[p]));
         m_stage = Stage::LobbyFull;
@@ -461,7 +468,7 @@ private:
                 const auto slot = static_cast<std::size_t>(slotOf(p, q));
                 QCOMPARE(c.main().lblPlayerName[slot]->text(), kNames[q]);
                 QCOMPARE(c.main().imgPlayerCounter[slot]->pixmap().toImage(),
-                         counterImage(m_colour[q]));
+                         playerCounterImage(m_colour[q], kNames[q]));
             }
         }
         CHECKED(checkBoards());

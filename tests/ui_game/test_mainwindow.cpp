@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(m_win->lblLetter[0]->geometry(), QRect(8, 8, 57, 57));
         QCOMPARE(m_win->imgDie[4]->geometry(), QRect(800, 224, 33, 33));
         QCOMPARE(m_win->lblMyLetters[19]->geometry(), QRect(720, 328, 25, 25));
-        QCOMPARE(m_win->cmdCant->text(), QStringLiteral("Skip Playing A Word"));
+        QCOMPARE(m_win->cmdCant->text(), QStringLiteral("&Skip Playing A Word"));  // Alt+S
         QCOMPARE(m_win->lblPlayerName[2]->text(), QStringLiteral("Player 2"));
         QCOMPARE(m_win->lblAverageScore[3]->text(), QStringLiteral("0"));
         QVERIFY(!m_win->cmdCheck->isEnabled());

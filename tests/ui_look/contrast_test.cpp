@@ -166,7 +166,8 @@ QList<Measured> measure(QWidget* window) {
         QString label = w->objectName();
         if (label.isEmpty()) {
             label = QString::fromLatin1(w->metaObject()->className());
-            if (auto* l = qobject_cast<QLabel*>(w)) label += QStringLiteral(" \"%1\"").arg(l->text());
+            if (auto* l = qobject_cast<QLabel*>(w))
+                label += QStringLiteral(" \"%1\"").arg(l->text());
         }
         out << Measured{label, textContrast(w, *swap), w->isEnabled()};
     }

@@ -3,17 +3,22 @@
 // Start Game is always fully shown, the setup dialog stays above its main window, and a second
 // copy opens its windows a step off the first's. The screen comes from the environment: ctest
 // runs the fitting case on offscreen screens of 1366x768 and 1920x1200 at scale 1 and 2.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 
 #include "fonts.h"
@@ -21,6 +26,7 @@
 #include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "layout.h"
+#include "scaledstyle.h"
 #include "screenfit.h"
 #include "windowdriver.h"
 #include "windowslot.h"
@@ -30,7 +36,7 @@ namespace {
 // A copy of the game in a scratch folder, built with the fit of window slot `slot`.
 struct FittedCopy {
     explicit FittedCopy(int slot) {
-        layout::setFit(screenfit::FitFor(QGuiApplication::primaryScreen(), slot));
+        screenfit::FitWindows(QGuiApplication::primaryScreen(), slot);
         windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
         windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
                                 "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
@@ -45,6 +51,38 @@ struct FittedCopy {
     std::unique_ptr<GameCopy> game;
     bool loaded = false;
 };
+
+// The option and check boxes of `window` whose caption runs under a control beside them.
+QStringList coveredCaptions(QWidget* window) {
+    QStringList covered;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        QStyle::SubElement contents;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        if (qobject_cast<QRadioButton*>(b)) {
+            contents = QStyle::SE_RadioButtonContents;
+        } else if (qobject_cast<QCheckBox*>(b)) {
+            contents = QStyle::SE_CheckBoxContents;
+        } else {
+            continue;
+        }
+        const QRect inside = b->style()->subElementRect(contents, &option, b);
+        const int textRight =
+            b->x() + inside.left() + b->fontMetrics().horizontalAdvance(b->text());
+        for (QWidget* other :
+             b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == b || !other->isVisible()) continue;
+            const QRect g = other->geometry();
+            const bool beside =
+                g.top() < b->geometry().bottom() && g.bottom() > b->geometry().top();
+            if (beside && g.left() > b->x() && g.left() < textRight)
+                covered << b->objectName() + QStringLiteral(" under ") + other->objectName();
+        }
+    }
+    return covered;
+}
 
 // `window` with room for a frame as large as the frame allowance round its client area.
 QRect withFrame(QWidget* window) {
@@ -83,18 +121,16 @@ private slots:
 
         // Both windows, frame allowance included, lie inside the screen's available area, and
         // were scaled down no further than needed.
-        QVERIFY2(area.contains(withFrame(&main)),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(main.x())
-                                .arg(main.y())
-                                .arg(withFrame(&main).width())
-                                .arg(withFrame(&main).height())));
+        QVERIFY2(area.contains(withFrame(&main)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(main.x())
+                                                                 .arg(main.y())
+                                                                 .arg(withFrame(&main).width())
+                                                                 .arg(withFrame(&main).height())));
         if (s < 1.0) {
-            const double filled =
-                std::max(double(withFrame(&main).width()) / area.width(),
-                         std::max(double(withFrame(&main).height()),
-                                  double(withFrame(&setup).height())) /
-                             area.height());
+            const double filled = std::max(
+                double(withFrame(&main).width()) / area.width(),
+                std::max(double(withFrame(&main).height()), double(withFrame(&setup).height())) /
+                    area.height());
             QVERIFY2(filled > 0.95, qPrintable(QString::number(filled)));
         }
         auto* start = setup.findChild<QPushButton*>(QStringLiteral("cmdStart"));
@@ -104,17 +140,17 @@ private slots:
                 QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdMultiPlayer")),
                                   Qt::LeftButton);
             }
-            QVERIFY2(area.contains(withFrame(&setup)), multiplayer ? "after Multiplayer Game"
-                                                                   : "as the dialog opens");
+            QVERIFY2(area.contains(withFrame(&setup)),
+                     multiplayer ? "after Multiplayer Game" : "as the dialog opens");
             // Start Game wholly inside the dialog, so wholly on the screen.
             const QRect button(start->mapTo(&setup, QPoint(0, 0)), start->size());
-            QVERIFY2(setup.rect().contains(button), multiplayer ? "after Multiplayer Game"
-                                                                : "as the dialog opens");
+            QVERIFY2(setup.rect().contains(button),
+                     multiplayer ? "after Multiplayer Game" : "as the dialog opens");
         }
 
         // The layout is unchanged: every size by the one factor.
-        QCOMPARE(main.centralWidget()->size(),
-                 QSize(layout::px(frmGlyphquest::ClientWidth), layout::px(frmGlyphquest::ClientHeight)));
+        QCOMPARE(main.centralWidget()->size(), QSize(layout::px(frmGlyphquest::ClientWidth),
+                                                     layout::px(frmGlyphquest::ClientHeight)));
         for (int i = 0; i < Board::SquareCount; ++i) {
             const Square& sq = main.model().board().square(i);
             QCOMPARE(main.lblLetter[static_cast<std::size_t>(i)]->geometry(),
@@ -124,9 +160,20 @@ private slots:
         QCOMPARE(setup.width(), layout::px(frmSingleMulti::ClientWidth));
         // Fonts by the same factor, drawn by the font engine at the screen's resolution.
         QCOMPARE(main.lblLetter[1]->font().pointSizeF(), 18 * s);
-        QCOMPARE(setup.findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer"))->font().pointSizeF(),
-                 9.75 * s);
+        QCOMPARE(
+            setup.findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer"))->font().pointSizeF(),
+            9.75 * s);
         QCOMPARE(main.devicePixelRatio(), screen->devicePixelRatio());
+        // The style's own sizes by the same factor: every caption clear of its neighbours.
+        const QStringList covered = coveredCaptions(&setup);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+        if (s < 1.0) {
+            auto* style = qobject_cast<ScaledStyle*>(QApplication::style());
+            QVERIFY(style);
+            const int base = style->baseStyle()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+            QCOMPARE(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
+                     std::max(1, static_cast<int>(std::lround(base * s))));
+        }
     }
 
     void setupDialogBelongsToTheMainWindow() {
@@ -161,7 +208,8 @@ private slots:
         const QPoint step(screenfit::CascadeStep, screenfit::CascadeStep);
         QCOMPARE(b.game->main().pos() - mainA, step);
         const QPoint moved = b.game->setup().pos() - setupA;
-        QVERIFY2(moved.x() > 0 && moved.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
+        QVERIFY2(moved.x() > 0 && moved.y() > 0,
+                 qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
         if (layout::scale() == 1.0) QCOMPARE(moved, step);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(area.contains(withFrame(&b.game->main())));
@@ -198,7 +246,10 @@ private slots:
         stale.close();
         WindowSlot revived(runtime.path());
         QCOMPARE(revived.number(), 0);
-        if (display.isNull()) qunsetenv("DISPLAY"); else qputenv("DISPLAY", display.toUtf8());
+        if (display.isNull())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", display.toUtf8());
     }
 };
 

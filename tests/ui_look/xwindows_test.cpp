@@ -58,8 +58,9 @@ private slots:
         QStringList missing = xdisplay::Display::missingTools();
         if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
             missing << QStringLiteral("xprop");
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' ')) +
-                                               QStringLiteral(" missing: scripts/deps.sh installs it")));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(QLatin1Char(' ')) +
+                            QStringLiteral(" missing: scripts/deps.sh installs it")));
         xdisplay::Display x;
         QVERIFY(x.start(kStepMs));
         QTemporaryDir home;

@@ -44,7 +44,8 @@ QStringList dialogState(Copy& copy) {
             line += QStringLiteral(" index=%1").arg(c->currentIndex());
         if (auto* g = qobject_cast<QGroupBox*>(w)) line += QStringLiteral(" title=") + g->title();
         if (auto* list = qobject_cast<QListWidget*>(w))
-            line += QStringLiteral(" rows=%1 current=%2").arg(list->count()).arg(list->currentRow());
+            line +=
+                QStringLiteral(" rows=%1 current=%2").arg(list->count()).arg(list->currentRow());
         out << line;
     }
     GameSession& s = copy.session();
@@ -104,8 +105,8 @@ private slots:
         };
         for (const auto& f : failures) {
             for (Before b : {Before::Fresh, Before::HostMode}) {
-                const QByteArray tag = QByteArray(f.name) +
-                                       (b == Before::Fresh ? ", fresh dialog" : ", in host mode");
+                const QByteArray tag =
+                    QByteArray(f.name) + (b == Before::Fresh ? ", fresh dialog" : ", in host mode");
                 QTest::newRow(tag.constData())
                     << int(f.failure) << int(b) << QString::fromLatin1(f.box);
             }
@@ -128,9 +129,9 @@ private slots:
                 bots.setProgram(script(hal, "broken-bot", "#!/no/such/interpreter\n"));
                 break;
             case Failure::StopsEarly:
-                bots.setProgram(
-                    script(hal, "failing-bot", "#!/bin/sh\necho 'glyphbot: no word list' >&2\n"
-                                               "exit 1\n"));
+                bots.setProgram(script(hal, "failing-bot",
+                                       "#!/bin/sh\necho 'glyphbot: no word list' >&2\n"
+                                       "exit 1\n"));
                 break;
             case Failure::NeverJoins:
                 bots.setProgram(script(hal, "silent-bot", "#!/bin/sh\nexec sleep 30\n"));

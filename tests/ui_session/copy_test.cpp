@@ -1,6 +1,6 @@
 // Whole game copies (session and windows) at the edges: commands clicked again during the
-// real send pause of the host (32,767 passes of event processing), and copies destroyed in
-// every state.
+// real send pause of the host (50 ms, as long as 32,767 passes of event processing took), and
+// copies destroyed in every state.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +52,27 @@ struct Copy {
 };
 
 QString text(const wire::Message& m) { return wire::Build(m); }
+
+// The sentinel: Hal's chat line, which reaches Ann after whatever Hal sent her before it.
+bool chatReaches(Copy& hal, RawPeer& ann) {
+    const QString line = QStringLiteral("sentinel");
+    if (!hal.session().chat(line)) return false;
+    return spinUntil([&] {
+        return ann.received(text(wire::Msg{QStringLiteral("Hal"), line,
+                                           hal.session().context().MyChatColour}));
+    });
+}
+
+// The same for Ann's whole copy: it shows the line once it has handled all before it.
+bool chatReaches(Copy& hal, Copy& ann) {
+    const QString line = QStringLiteral("sentinel");
+    if (!hal.session().chat(line)) return false;
+    return spinUntil([&] {
+        for (const HistoryLine& l : ann.main().history().lines())
+            if (l.text == QStringLiteral("Hal: ") + line) return true;
+        return false;
+    });
+}
 
 }  // namespace
 
@@ -164,7 +185,7 @@ private slots:
         pauseOver = true;
         QCOMPARE(clickedInPause, 1);
         QVERIFY(spinUntil([&] { return ann->received(text(wire::YourTurn{})); }));
-        QTest::qWait(50);
+        QVERIFY(chatReaches(hal, *ann));  // nothing more is on its way
         QCOMPARE(ann->countReceived(text(wire::YourTurn{})), 1);
         QCOMPARE(hal.sentLines(text(wire::YourTurn{})), 1);
         int madeWords = 0;
@@ -202,11 +223,11 @@ private slots:
         QTest::mouseClick(w.cmdSend, Qt::LeftButton);
         QVERIFY(inPause);
         QVERIFY(spinUntil([&] { return ann->received(first); }));
-        QTest::qWait(50);
+        QVERIFY(chatReaches(hal, *ann));  // nothing more is on its way
         int msgs = 0;
         for (const QString& f : ann->allFrames())
             msgs += wire::ReceivedMessage(f).keyword() == QLatin1String("Msg") ? 1 : 0;
-        QCOMPARE(msgs, 1);
+        QCOMPARE(msgs, 2);  // the line sent, and the chat line after it
         QCOMPARE(w.txtMessage->text(), QStringLiteral("again"));
         QVERIFY(w.cmdSend->isEnabled());
     }
@@ -237,7 +258,7 @@ private slots:
         QTest::mouseClick(join, Qt::LeftButton);
         QVERIFY(
             spinUntil([&] { return ann.session().lobby().slot(1).name == QLatin1String("Hal"); }));
-        QTest::qWait(200);
+        QVERIFY(chatReaches(hal, ann));  // whatever a second join would have brought is here
         QCOMPARE(clicks, 1);
         QVERIFY(!join->isEnabled());
         QVERIFY(hal.session().net().hostSession()->isRegistered(1));

@@ -94,9 +94,9 @@ TEST(Parsers, ReadBackWhatTheBuildersWrote) {
         EXPECT_EQ(std::get<wire::Message>(parsed), m);
     }
     // Pieces beyond a kind's fields are ignored.
-    const auto move = wire::ParseMove(frameOf("Move" + kSep + "Ann" + kSep + "7" + kSep + "x"));
-    ASSERT_TRUE(std::holds_alternative<wire::Move>(move));
-    EXPECT_EQ(std::get<wire::Move>(move), (wire::Move{"Ann", 7}));
+    const auto move = wire::Parse(frameOf("Move" + kSep + "Ann" + kSep + "7" + kSep + "x"));
+    ASSERT_TRUE(std::holds_alternative<wire::Message>(move));
+    EXPECT_EQ(std::get<wire::Message>(move), wire::Message(wire::Move{"Ann", 7}));
 }
 
 TEST(Parsers, NameTheFieldThatFails) {
@@ -133,9 +133,11 @@ TEST(Parsers, NameTheFieldThatFails) {
     }
     const auto noMarker = wire::Parse(wire::ReceivedMessage("Move" + kSep + "Ann" + kSep + "1"));
     EXPECT_EQ(std::get<wire::ParseError>(noMarker).what, QStringLiteral("marker"));
-    // A parser of one kind refuses another kind's frame.
-    const auto wrong = wire::ParseMove(frameOf(wire::Build(wire::Leaving{"Ann"})));
-    EXPECT_EQ(std::get<wire::ParseError>(wrong).what, QStringLiteral("keyword"));
+    // Read as one kind, another kind's frame is refused.
+    const wire::Reading wrong =
+        wire::Read(frameOf(wire::Build(wire::Leaving{"Ann"})), wire::Kind::Move);
+    ASSERT_TRUE(wrong.error);
+    EXPECT_EQ(wrong.error->what, QStringLiteral("keyword"));
 }
 
 TEST(Roles, HandleTheirOwnKeywords) {

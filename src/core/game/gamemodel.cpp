@@ -98,12 +98,14 @@ void GameModel::clearRowName(int k) {
 
 void GameModel::addRowWord(int k, const QString& word) {
     m_rows[static_cast<std::size_t>(k)].words.add(word);
+    m_lastRowWord[static_cast<std::size_t>(k)] = word;
     emit wordBoxChanged(k);
 }
 
 void GameModel::setRowLastWordScore(int k, qint16 score) {
     m_rows[static_cast<std::size_t>(k)].lastWordScore = QString::number(score);
     emit rowChanged(k);
+    emit wordScored(k, m_lastRowWord[static_cast<std::size_t>(k)], score);
 }
 
 void GameModel::setRowTotal(int k, ScoreTotal total) {
@@ -127,6 +129,12 @@ void GameModel::HighlightDice() {
 void GameModel::EnableDice(bool enabled) {
     m_dice.enabled = enabled;
     emit diceChanged();
+}
+
+void GameModel::RestDice() {
+    m_dice.faces.fill(DieFace::Plain);
+    ClearHighlights();
+    EnableDice(false);
 }
 
 void GameModel::HighlightMoveTargets(int n) {
@@ -367,6 +375,7 @@ void GameModel::PlayWord() {
     const qint16 score = WordRules::Score(static_cast<int>(word.size()), m_rack.isDoubled());
     m_rows[0].total = AddToTotal(m_rows[0].total, score);
     emit rowChanged(0);
+    emit wordScored(0, word, score);
     m_rack.clearArrangingRow();
     for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s) emit rackChanged(s);
     if (m_context.NetworkRole != NetworkRole::SinglePlayer) {

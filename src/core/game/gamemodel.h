@@ -92,6 +92,8 @@ public:
     void HighlightDice();
     // Enables or disables all five dice.
     void EnableDice(bool enabled);
+    // The game is over: the dice rest, plain and disabled, and no square is a target.
+    void RestDice();
     // Highlights the squares n forward and n backward of the local counter.
     void HighlightMoveTargets(int n);
     // After a die is used: the next die's targets, or the end of the movement phase.
@@ -176,6 +178,9 @@ signals:
     void moveMade(qint16 square);
     void wordPlayed(const QString& word, qint16 score);
     void turnPassed();
+    // Row k's player scored `word` for `score` points (the local player's word in every game,
+    // another player's when it arrives).
+    void wordScored(int k, const QString& word, qint16 score);
     // The definition of `word` should be looked up.
     void lookupRequested(const QString& word);
 
@@ -211,4 +216,5 @@ private:
     bool m_myTurn = false;
     qint16 m_headerColour = 6;
     QString m_headerName;
+    std::array<QString, PlayerCount> m_lastRowWord;
 };

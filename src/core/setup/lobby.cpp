@@ -21,3 +21,16 @@ int Lobby::GetFreePlayerSlot() const {
     }
     return 0;
 }
+
+bool Lobby::holdsPlayer(int i) const {
+    if (i < 1 || i >= SlotCount) return false;
+    const QString& n = m_slots[static_cast<std::size_t>(i)].name;
+    return !n.isEmpty() && n != QLatin1String("Game Host");
+}
+
+QList<int> Lobby::otherColours() const {
+    QList<int> colours;
+    for (int i = 1; i < SlotCount; ++i)
+        if (holdsPlayer(i)) colours << m_slots[static_cast<std::size_t>(i)].colour;
+    return colours;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -25,6 +26,11 @@ public:
 
     // First slot 0..3 whose name equals `name` exactly, or 0 when none does.
     int FindPlayerIndex(const QString& name) const;
+    // Whether slot i (1..3) holds a player: a name that is neither empty nor "Game Host".
+    bool holdsPlayer(int i) const;
+    // The counter colours of the players in slots 1..3.
+    QList<int> otherColours() const;
+
     // First slot 1..3 whose name is empty or still "Game Host", or 0 when none is.
     int GetFreePlayerSlot() const;
 

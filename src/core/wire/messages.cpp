@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "wire/shortened.h"
+
 namespace wire {
 
 namespace {
@@ -29,10 +31,7 @@ QString text(Kind kind, std::initializer_list<QString> fields) {
     return out;
 }
 
-QString shortened(const QString& t) {
-    constexpr int kMax = 40;
-    return t.size() <= kMax ? t : t.left(kMax) + QStringLiteral("...");
-}
+QString shortened(const QString& t) { return Shortened(t, 40); }
 
 // Reads the fields of one frame in order; the first failure is kept and later reads give
 // defaults.
@@ -97,11 +96,6 @@ public:
         return m_error ? ColourValue(0) : static_cast<ColourValue>(v);
     }
 
-    template <class T>
-    Parsed<T> result(T value) const {
-        if (m_error) return *m_error;
-        return value;
-    }
     const std::optional<ParseError>& error() const { return m_error; }
 
 private:
@@ -209,14 +203,6 @@ void readFields(Reader& r, Msg& m) {
 void readFields(Reader& r, Leaving& m) { m.name = r.text(1, kName); }
 
 template <class T>
-Parsed<T> parseAs(const ReceivedMessage& frame, Kind kind) {
-    Reader r(frame, kind);
-    T m;
-    readFields(r, m);
-    return r.result(m);
-}
-
-template <class T>
 Reading readAs(const ReceivedMessage& frame, Kind kind) {
     Reader r(frame, kind);
     T m;
@@ -224,32 +210,6 @@ Reading readAs(const ReceivedMessage& frame, Kind kind) {
     return Reading{Message(std::move(m)), r.error()};
 }
 }  // namespace
-
-Parsed<Who> ParseWho(const ReceivedMessage& frame) { return parseAs<Who>(frame, Kind::Who); }
-Parsed<IAm> ParseIAm(const ReceivedMessage& frame) { return parseAs<IAm>(frame, Kind::IAm); }
-Parsed<NewPlayer> ParseNewPlayer(const ReceivedMessage& frame) {
-    return parseAs<NewPlayer>(frame, Kind::NewPlayer);
-}
-Parsed<CounterChange> ParseCounterChange(const ReceivedMessage& frame) {
-    return parseAs<CounterChange>(frame, Kind::CounterChange);
-}
-Parsed<GameStarted> ParseGameStarted(const ReceivedMessage& frame) {
-    return parseAs<GameStarted>(frame, Kind::GameStarted);
-}
-Parsed<Move> ParseMove(const ReceivedMessage& frame) { return parseAs<Move>(frame, Kind::Move); }
-Parsed<YourTurn> ParseYourTurn(const ReceivedMessage& frame) {
-    return parseAs<YourTurn>(frame, Kind::YourTurn);
-}
-Parsed<CantMakeWord> ParseCantMakeWord(const ReceivedMessage& frame) {
-    return parseAs<CantMakeWord>(frame, Kind::CantMakeWord);
-}
-Parsed<MadeWord> ParseMadeWord(const ReceivedMessage& frame) {
-    return parseAs<MadeWord>(frame, Kind::MadeWord);
-}
-Parsed<Msg> ParseMsg(const ReceivedMessage& frame) { return parseAs<Msg>(frame, Kind::Msg); }
-Parsed<Leaving> ParseLeaving(const ReceivedMessage& frame) {
-    return parseAs<Leaving>(frame, Kind::Leaving);
-}
 
 Reading Read(const ReceivedMessage& frame, Kind kind) {
     switch (kind) {

@@ -10,8 +10,8 @@
 #include "wire/wire.h"
 
 // The eleven messages of the game as typed values: one keyword table, one builder per kind
-// (the message text, without marker) and one parser per kind (a received frame to a typed
-// value or an error). Usable with no socket.
+// (the message text, without marker) and one reader of a received frame as any kind (a typed
+// value, with the field that failed when it does not read whole). Usable with no socket.
 namespace wire {
 
 // Every kind of message, in the order of the catalogue.
@@ -138,22 +138,10 @@ struct ParseError {
 template <class T>
 using Parsed = std::variant<T, ParseError>;
 
-// Parsers, one per kind: the frame must carry the marker and that kind's keyword; its fields
-// are read as the receivers read them (text as it is, square 0..75, counter colour 1..6,
-// score -32,768..32,767, chat colour 0..16777215); pieces beyond the kind's fields are
-// ignored.
-Parsed<Who> ParseWho(const ReceivedMessage& frame);
-Parsed<IAm> ParseIAm(const ReceivedMessage& frame);
-Parsed<NewPlayer> ParseNewPlayer(const ReceivedMessage& frame);
-Parsed<CounterChange> ParseCounterChange(const ReceivedMessage& frame);
-Parsed<GameStarted> ParseGameStarted(const ReceivedMessage& frame);
-Parsed<Move> ParseMove(const ReceivedMessage& frame);
-Parsed<YourTurn> ParseYourTurn(const ReceivedMessage& frame);
-Parsed<CantMakeWord> ParseCantMakeWord(const ReceivedMessage& frame);
-Parsed<MadeWord> ParseMadeWord(const ReceivedMessage& frame);
-Parsed<Msg> ParseMsg(const ReceivedMessage& frame);
-Parsed<Leaving> ParseLeaving(const ReceivedMessage& frame);
-// Any frame: the parser of its keyword.
+// Any frame as the message of its keyword: the frame must carry the marker and a keyword of
+// the table; its fields are read as the receivers read them (text as it is, square 0..75,
+// counter colour 1..6, score -32,768..32,767, chat colour 0..16777215); pieces beyond the
+// kind's fields are ignored.
 Parsed<Message> Parse(const ReceivedMessage& frame);
 
 // A frame read as a message of one kind as far as it reads: the fields before the one that
@@ -164,7 +152,8 @@ struct Reading {
     Message message;
     std::optional<ParseError> error;
 };
-// Reads `frame` as a message of `kind` (the marker and that kind's keyword are checked too).
+// Reads `frame` as a message of `kind` (the marker and that kind's keyword are checked too):
+// what both roles' receive handlers act on.
 Reading Read(const ReceivedMessage& frame, Kind kind);
 
 // A received message passed on unchanged: the keyword of `kind` followed by as many of the

@@ -22,7 +22,8 @@ qint16 WordScore(int length, bool doubled) {
 ScoreTotal AddToTotal(ScoreTotal total, int score) {
     ScoreTotal sum = 0;
     if (!__builtin_add_overflow(total, ScoreTotal{score}, &sum)) return sum;
-    return score < 0 ? std::numeric_limits<ScoreTotal>::min() : std::numeric_limits<ScoreTotal>::max();
+    return score < 0 ? std::numeric_limits<ScoreTotal>::min()
+                     : std::numeric_limits<ScoreTotal>::max();
 }
 
 QString FormatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint) {

@@ -1,0 +1,54 @@
+#include "game/colourchoice.h"
+
+#include "game/colours.h"
+
+namespace colourchoice {
+
+QString ColourName(int c) {
+    switch (c) {
+        case 1: return QStringLiteral("black");
+        case 2: return QStringLiteral("blue");
+        case 3: return QStringLiteral("olive");
+        case 4: return QStringLiteral("green");
+        case 5: return QStringLiteral("red");
+        case 6: return QStringLiteral("yellow");
+        default: return {};
+    }
+}
+
+QChar Initial(const QString& name) {
+    for (const QChar ch : name)
+        if (ch.isLetterOrNumber()) return ch.toUpper();
+    return {};
+}
+
+QStringList CounterMarks(const QStringList& names) {
+    QStringList marks;
+    for (const QString& name : names) {
+        const QChar initial = Initial(name);
+        marks << (initial.isNull() ? QString() : QString(initial));
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (marks[i].isEmpty()) continue;
+        bool shared = false;
+        for (qsizetype j = 0; j < names.size(); ++j)
+            shared = shared || (j != i && names[j] != names[i] && Initial(names[j]) == marks[i][0]);
+        if (!shared) continue;
+        for (qsizetype k = names[i].size() - 1; k > 0; --k) {
+            if (names[i][k].isLetterOrNumber()) {
+                marks[i] += names[i][k].toUpper();
+                break;
+            }
+        }
+    }
+    return marks;
+}
+
+int NextColour(int current, const QList<int>& taken) {
+    const auto next = [](int c) { return c % 6 + 1; };
+    for (int c = next(current); c != current; c = next(c))
+        if (!taken.contains(c)) return c;
+    return next(current);
+}
+
+}  // namespace colourchoice

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// How a game ends: never (the game's own way), or at the end of the round in which a player has
+// reached a number of points, or after a number of rounds. Kept in section [Game] of
+// Settings.ini.
+struct PlayTo {
+    enum class Goal { Endless, Points, Rounds };
+    static constexpr int MinAmount = 1;
+    static constexpr int MaxAmount = 9999;
+    static constexpr int DefaultPoints = 100;
+    static constexpr int DefaultRounds = 10;
+
+    Goal goal = Goal::Endless;
+    int amount = DefaultPoints;
+
+    // Whether the game is over after `roundsPlayed` whole rounds with these totals.
+    bool reached(int roundsPlayed, const QList<int>& totals) const;
+
+    // The choice in the settings file at `settingsPath`; a missing or bad value gives the
+    // default (endless; 100 points when points are chosen without an amount).
+    static PlayTo Load(const QString& settingsPath);
+    // Writes the choice; false when the file cannot be written.
+    bool Save(const QString& settingsPath) const;
+};

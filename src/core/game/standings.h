@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What one seat has done in a game, as this copy knows it.
+struct SeatScore {
+    int seat = 0;  // player slot 0..3
+    QString name;
+    int total = 0;
+    int turns = 0;
+    int words = 0;      // words played
+    QString bestWord;   // the highest-scoring word played (the first of equals); empty: none
+    int bestScore = 0;  // its score
+};
+
+// One line of the standings: a seat with its rank and average score per turn.
+struct StandingsRow {
+    int rank = 1;  // 1 for the highest total; equal totals share a rank (1, 1, 3)
+    SeatScore score;
+    QString average;  // total / turns as the rows show it ("0" before any turn)
+};
+
+// The seats ordered by total, highest first (equal totals keep their seat order), ranked.
+QList<StandingsRow> RankStandings(const QList<SeatScore>& seats);
+
+// The words and turns of the seats of one game, kept as they are played.
+class ScoreSheet {
+public:
+    static constexpr int SeatCount = 4;
+
+    // Seat `seat` played `word` for `score` points.
+    void noteWord(int seat, const QString& word, int score);
+    // Seat `seat` has finished a turn.
+    void noteTurn(int seat);
+    // Seat `seat` changes hands: its words and turns start again from nothing.
+    void clearSeat(int seat);
+    // The seat's score with its name and total as given (the sheet keeps neither).
+    SeatScore seat(int seat, const QString& name, int total) const;
+    int turns(int seat) const;
+
+private:
+    struct Seat {
+        int turns = 0;
+        int words = 0;
+        QString bestWord;
+        int bestScore = 0;
+    };
+    static bool valid(int seat) { return seat >= 0 && seat < SeatCount; }
+    Seat m_seats[SeatCount];
+};

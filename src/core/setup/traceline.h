@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+#include "game/colours.h"
+
+// Whether a history line is the trace of a message on the wire: a sent message in green (its
+// keyword first) or a received frame in black (its marker first). Chat, status and error lines
+// are not, whatever their colour.
+bool IsTraceLine(const QString& text, ColourValue colour);

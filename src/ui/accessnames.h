@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class frmGlyphquest;
+
+// Keeps an accessible name on every control of the main window, so that a screen reader can
+// follow a turn: squares by index and caption (and whether the counter may go there), dice by
+// face and state, rack slots by content, word boxes by player, and the fixed controls by role.
+class AccessNames : public QObject {
+    Q_OBJECT
+public:
+    explicit AccessNames(frmGlyphquest& window);
+
+private:
+    void nameSquare(int i);
+    void nameDice();
+    void nameRackSlot(int i);
+    void nameRow(int k);
+
+    frmGlyphquest& m_window;
+};

@@ -1,0 +1,55 @@
+#include "counterface.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+
+#include "game/colourchoice.h"
+#include "game/colours.h"
+#include "pictures.h"
+
+namespace counterface {
+
+namespace {
+// Black on the light discs (green, yellow), white on the dark ones.
+QColor inkFor(int colour) {
+    const ColourValue disc = counterDiscColour(colour);
+    const double light = 0.299 * colourRed(disc) + 0.587 * colourGreen(disc) +
+                         0.114 * colourBlue(disc);
+    return light > 140 ? QColor(Qt::black) : QColor(Qt::white);
+}
+}  // namespace
+
+QPixmap Picture(int colour, const QString& mark) {
+    QPixmap disc = pictures::CounterPicture(colour);
+    if (mark.isEmpty() || disc.isNull()) return disc;
+    static QHash<QString, QPixmap> cache;
+    const QString key =
+        QStringLiteral("%1/%2/%3").arg(colour).arg(mark).arg(disc.devicePixelRatio());
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    QPainter p(&disc);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(mark.size() > 1 ? 40 : 54);
+    p.setFont(font);
+    p.setPen(inkFor(colour));
+    p.drawText(QRectF(0, 0, 88, 88), Qt::AlignCenter, mark);
+    p.end();
+    cache.insert(key, disc);
+    return disc;
+}
+
+QPixmap ForPlayer(int colour, const QString& name) {
+    const QChar initial = colourchoice::Initial(name);
+    return Picture(colour, initial.isNull() ? QString() : QString(initial));
+}
+
+QString Description(int colour, const QString& name) {
+    const QString colourName = colourchoice::ColourName(colour);
+    if (name.isEmpty()) return QStringLiteral("Counter colour %1").arg(colourName);
+    return QStringLiteral("%1's counter, %2").arg(name, colourName);
+}
+
+}  // namespace counterface

@@ -1,0 +1,52 @@
+// The main window's aids at the table: turn marks and initials, the keyboard, accessible
+// names, the message trace toggle, the standings and the focus order.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "accessnames.h"
+#include "dictionaryview.h"
+#include "frmglyphquest.h"
+#include "frmstandings.h"
+#include "keyboardplay.h"
+#include "tracetoggle.h"
+#include "turnmarks.h"
+
+void frmGlyphquest::buildTableAids() {
+    m_turnMarks = new TurnMarks(*this);
+    m_accessNames = new AccessNames(*this);
+    m_keyboard = new KeyboardPlay(*this);
+    m_trace = new TraceToggle(mnuShowTrace, rtbHistory, m_context.settingsPath(), this);
+
+    // The focus follows the window from its top left: the board (dice and rack with it), the
+    // other players' word boxes, the word buttons, the dictionary, then the chat.
+    QList<QWidget*> order{m_keyboard->board(), cboWord[1], cboWord[2], cboWord[3], cmdCheck,
+                          cmdSubmitWord,       cmdCant,    cboWord[0], webDictionary,
+                          rtbHistory,          txtMessage, cmdSend};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(&m_session, &GameSession::gameOver, this, &frmGlyphquest::showStandings);
+    connect(&m_session, &GameSession::turnHolderChanged, this, [this] {
+        if (m_standings && m_standings->isVisible()) showStandings();
+    });
+}
+
+frmStandings& frmGlyphquest::standings() {
+    if (!m_standings) {
+        m_standings = new frmStandings(this);
+        connect(m_standings, &frmStandings::newGameRequested, this,
+                &frmGlyphquest::newGameRequested);
+        connect(m_standings, &frmStandings::exitRequested, this, &frmGlyphquest::closeGame);
+    }
+    return *m_standings;
+}
+
+void frmGlyphquest::showStandings() {
+    const TurnTracker& turns = m_session.turns();
+    frmStandings& window = standings();
+    window.showStandings(turns.standings(), turns.roundsPlayed(), turns.over());
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

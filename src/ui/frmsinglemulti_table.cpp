@@ -1,0 +1,154 @@
+// The setup dialog's table choices: the computer players' pace beside their level, "Play to"
+// above Start Game, the colour names and initials of the discs, and another game in the same
+// run keeping the previous dialog's roster and choices.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+
+#include "counterface.h"
+#include "frmsinglemulti.h"
+#include "frmsinglemulti_picture.h"
+#include "layout.h"
+#include "pictures.h"
+
+namespace {
+template <typename W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+}  // namespace
+
+void frmSingleMulti::buildTableControls() {
+    // Beside the computer players' level.
+    cboComputerPace = named(new QComboBox(Frame1), QStringLiteral("cboComputerPace"));
+    for (BotPace pace : {BotPace::Slow, BotPace::Normal, BotPace::Fast}) {
+        QString caption = BotPaceName(pace);
+        caption[0] = caption[0].toUpper();
+        cboComputerPace->addItem(caption, static_cast<int>(pace));
+    }
+    cboComputerPace->setCurrentIndex(1);
+    cboComputerPace->setToolTip(QStringLiteral("How fast the computer players move"));
+    cboComputerPace->setAccessibleName(QStringLiteral("Computer players' pace"));
+    layout::place(cboComputerPace, 4005, 555, 930, 330);
+
+    // Below them, left of "Play against the computer": how the game ends.
+    cboPlayTo = named(new QComboBox(Frame1), QStringLiteral("cboPlayTo"));
+    cboPlayTo->setAccessibleName(QStringLiteral("Play to"));
+    cboPlayTo->setToolTip(QStringLiteral(
+        "Play to: a single-player game or a game against the computer ends at the end of the "
+        "round in which a player reaches this many points, or after this many rounds"));
+    showPlayToChoice(PlayTo{});
+    layout::place(cboPlayTo, 1380, 938, 1440, 330);
+
+    // Names a screen reader can say for the controls whose text does not tell.
+    txtPlayerName->setAccessibleName(QStringLiteral("Your name"));
+    lstPlayers->setAccessibleName(QStringLiteral("Remembered names"));
+    txtServer->setAccessibleName(QStringLiteral("Host computer"));
+    cboOpponents->setAccessibleName(QStringLiteral("Computer opponents"));
+    cboComputerLevel->setAccessibleName(QStringLiteral("Computer players' level"));
+    cboSeatLevel->setAccessibleName(QStringLiteral("Added computer player's level"));
+    showMyCounter();
+}
+
+void frmSingleMulti::connectTableControls() {
+    m_colourClash = std::make_unique<ColourClash>(m_session);
+    connect(cboComputerPace, &QComboBox::currentIndexChanged, this,
+            &frmSingleMulti::saveComputerChoices);
+    // The lobby's own disc cycles the colour as the one beside the name box does.
+    connect(imgPlayerCounter[0], &ClickablePicture::clicked, this,
+            &frmSingleMulti::onCounterClicked);
+    connect(cboPlayTo, &QComboBox::currentIndexChanged, this, &frmSingleMulti::savePlayToChoice);
+    // Only where this copy runs every seat: before a network role is taken.
+    connect(&m_session, &GameSession::lobbyChanged, this, [this] {
+        cboPlayTo->setEnabled(m_context.NetworkRole == NetworkRole::SinglePlayer);
+    });
+}
+
+namespace {
+// The item of `choice`: "No end", "100 points", "5 rounds".
+QString playToCaption(const PlayTo& choice) {
+    switch (choice.goal) {
+        case PlayTo::Goal::Points: return QStringLiteral("%1 points").arg(choice.amount);
+        case PlayTo::Goal::Rounds:
+            return choice.amount == 1 ? QStringLiteral("1 round")
+                                      : QStringLiteral("%1 rounds").arg(choice.amount);
+        case PlayTo::Goal::Endless: break;
+    }
+    return QStringLiteral("No end");
+}
+QVariant playToData(const PlayTo& choice) {
+    return QVariantList{static_cast<int>(choice.goal), choice.amount};
+}
+}  // namespace
+
+PlayTo frmSingleMulti::playToChoice() const {
+    PlayTo choice;
+    const QVariantList data = cboPlayTo->currentData().toList();
+    if (data.size() == 2) {
+        choice.goal = static_cast<PlayTo::Goal>(data[0].toInt());
+        choice.amount = data[1].toInt();
+    }
+    return choice;
+}
+
+void frmSingleMulti::showPlayToChoice(const PlayTo& choice) {
+    m_loadingChoices = true;
+    cboPlayTo->clear();
+    QList<PlayTo> items{PlayTo{}};
+    for (int points : {20, 50, 100, 200}) items << PlayTo{PlayTo::Goal::Points, points};
+    for (int rounds : {3, 5, 10, 20}) items << PlayTo{PlayTo::Goal::Rounds, rounds};
+    PlayTo shown = choice;
+    if (shown.goal == PlayTo::Goal::Endless) shown.amount = PlayTo{}.amount;
+    const auto same = [&](const PlayTo& p) {
+        return p.goal == shown.goal && p.amount == shown.amount;
+    };
+    if (std::none_of(items.begin(), items.end(), same)) {
+        // An amount set in Settings.ini: offered beside the others, in its place.
+        auto at = std::find_if(items.begin(), items.end(), [&](const PlayTo& p) {
+            return p.goal == shown.goal && p.amount > shown.amount;
+        });
+        if (at == items.end() && shown.goal == PlayTo::Goal::Points) at = items.begin() + 5;
+        items.insert(at, shown);
+    }
+    for (const PlayTo& p : items) cboPlayTo->addItem(playToCaption(p), playToData(p));
+    cboPlayTo->setCurrentIndex(static_cast<int>(std::find_if(items.begin(), items.end(), same) - items.begin()));
+    m_loadingChoices = false;
+}
+
+void frmSingleMulti::savePlayToChoice() {
+    if (m_loadingChoices) return;
+    playToChoice().Save(m_context.settingsPath());
+}
+
+void frmSingleMulti::showMyCounter() {
+    const int c = m_context.MyCounterColour;
+    imgMyCounter->setPixmap(pictures::CounterPicture(c));
+    const QString words = counterface::Description(c);
+    imgMyCounter->setToolTip(words + QStringLiteral(" (click for another colour)"));
+    imgMyCounter->setAccessibleName(words);
+}
+
+void frmSingleMulti::showLobbyDisc(int slot) {
+    const Lobby::Slot& s = m_lobby.slot(slot);
+    ClickablePicture* disc = imgPlayerCounter[static_cast<std::size_t>(slot)];
+    const bool player = slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer : m_lobby.holdsPlayer(slot);
+    disc->setPixmap(pictures::CounterPicture(s.colour));
+    const QString words = counterface::Description(s.colour, player ? s.name : QString());
+    disc->setToolTip(words);
+    disc->setAccessibleName(words);
+}
+
+void frmSingleMulti::keepChoicesOf(const frmSingleMulti& previous) {
+    m_roster = previous.m_roster;
+    showRoster();
+    txtPlayerName->setText(previous.txtPlayerName->text());
+    m_session.setCounterColour(previous.m_context.MyCounterColour);
+    showMyCounter();
+    ShowLobby();
+    showComputerChoices(previous.computerChoices());
+    showPlayToChoice(previous.playToChoice());
+}

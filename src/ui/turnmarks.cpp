@@ -1,0 +1,93 @@
+#include "turnmarks.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "attention.h"
+#include "boardwidgets.h"
+#include "counterface.h"
+#include "game/colourchoice.h"
+#include "frmglyphquest.h"
+#include "layout.h"
+
+namespace {
+const QString Caption = QStringLiteral("Glyphquest");
+const QString YourTurnCaption = QStringLiteral("Glyphquest - Your turn");
+}  // namespace
+
+TurnMarks::TurnMarks(frmGlyphquest& window) : QObject(&window), m_window(window) {
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        // Around the row's line: the disc, the name and the three figures.
+        const double top = k == 0 ? 4080 : std::array<double, 4>{0, 120, 1080, 2040}[k];
+        const double left = k == 0 ? 7560 : 7200;
+        auto* frame = new QFrame(window.centralWidget());
+        frame->setObjectName(QStringLiteral("fraTurn_%1").arg(k));
+        frame->setFrameShape(QFrame::Box);
+        frame->setLineWidth(2);
+        frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid black; background: transparent; }"));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout::place(frame, left - 60, top - 45, 7575, 345);
+        frame->hide();
+        frame->lower();
+        m_frames[static_cast<std::size_t>(k)] = frame;
+    }
+    GameSession& session = window.session();
+    GameModel& model = window.model();
+    connect(&session, &GameSession::turnHolderChanged, this, &TurnMarks::showHolder);
+    connect(&model, &GameModel::rowChanged, this, &TurnMarks::showFaces);
+    connect(&model, &GameModel::counterChanged, this, &TurnMarks::showFaces);
+    showFaces();
+}
+
+void TurnMarks::showHolder(int slot) {
+    const int before = m_holder;
+    m_holder = slot;
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const bool holds = k == slot;
+        m_frames[static_cast<std::size_t>(k)]->setVisible(holds);
+        QLabel* name = m_window.lblPlayerName[static_cast<std::size_t>(k)];
+        QFont font = name->font();
+        font.setBold(holds);
+        name->setFont(font);
+    }
+    m_window.setWindowTitle(slot == 0 ? YourTurnCaption : Caption);
+    // A turn handed over the network may begin while the player looks at another window.
+    if (slot == 0 && before != 0 && m_window.context().NetworkRole != NetworkRole::SinglePlayer)
+        attention::TurnBegins(&m_window);
+}
+
+void TurnMarks::showFaces() {
+    const GameModel& model = m_window.model();
+    QStringList rowNames;
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const QString& name = model.row(k).name;
+        // A player who left leaves its counter with its mark.
+        if (!name.isEmpty()) m_counterNames[static_cast<std::size_t>(k)] = name;
+        rowNames << name;
+    }
+    QStringList counterNames;
+    for (const QString& name : m_counterNames) counterNames << name;
+    // Before a network game the rows show placeholders: only players on the board count.
+    QStringList inGame;
+    for (int k = 0; k < GameModel::PlayerCount; ++k)
+        inGame << (k == 0 || model.counter(k).visible ? counterNames[k] : QString());
+    const QStringList marks = colourchoice::CounterMarks(inGame);
+    const QStringList rowMarks = colourchoice::CounterMarks(rowNames);
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const PlayerRow& row = model.row(k);
+        QLabel* disc = m_window.imgPlayerCounter[i];
+        const QString& rowMark = model.counter(k).visible ? marks[k] : rowMarks[k];
+        disc->setPixmap(counterface::Picture(row.colour, row.name.isEmpty() ? QString() : rowMark));
+        const QString rowWords = counterface::Description(row.colour, row.name);
+        disc->setToolTip(rowWords);
+        disc->setAccessibleName(rowWords);
+
+        const Counter& c = model.counter(k);
+        QLabel* counter = m_window.imgCounter[i];
+        counter->setPixmap(counterface::Picture(c.colour, marks[k].isEmpty() ? rowMarks[k] : marks[k]));
+        const QString words = counterface::Description(c.colour, counterNames[k]);
+        counter->setToolTip(words);
+        counter->setAccessibleName(words);
+    }
+}

@@ -1,0 +1,142 @@
+// A game against two computer players (the built glyphbot, over loopback) played to a few
+// points: the rotation marks every row in turn, the game ends at the end of the round in which
+// a player reaches the points, and the standings show every seat.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "frmstandings.h"
+#include "gamecopy.h"
+#include "netlink.h"
+#include "turnmarks.h"
+#include "windowdriver.h"
+
+class TableComputerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aGameToAFewPointsAgainstTwoComputers() {
+        QTemporaryDir dir;
+        windowdriver::ClosedPort definitions;
+        // Every single letter is a word: the computer players score in most turns.
+        QByteArray words;
+        for (char ch = 'a'; ch <= 'z'; ++ch) words += QByteArray(1, ch) + "\r\n";
+        windowdriver::writeFile(dir.filePath("dictionary.dic"), words);
+        windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
+        GameCopy game(dir.path());
+        QStringList boxes;
+        game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
+        game.setup().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
+        game.setup().bots().setPaceMs(0);
+        game.session().net().setSettleInterval(20);
+        QVERIFY(game.Load());
+        auto find = [&](const char* name) {
+            return game.setup().findChild<QWidget*>(QString::fromLatin1(name));
+        };
+        qobject_cast<QLineEdit*>(find("txtPlayerName"))->setText(QStringLiteral("Hal"));
+        qobject_cast<QComboBox*>(find("cboOpponents"))->setCurrentIndex(1);  // two
+        // Play to 3 points, as kept in Settings.ini.
+        QVERIFY((PlayTo{PlayTo::Goal::Points, 3}).Save(game.context().settingsPath()));
+        game.setup().showPlayToChoice(PlayTo::Load(game.context().settingsPath()));
+        QCOMPARE(qobject_cast<QComboBox*>(find("cboPlayTo"))->currentText(),
+                 QStringLiteral("3 points"));
+        GameSession& s = game.session();
+        QSignalSpy over(&s, &GameSession::gameOver);
+        QList<int> holders;
+        connect(&s, &GameSession::turnHolderChanged, this, [&](int slot) {
+            if (holders.isEmpty() || holders.back() != slot) holders << slot;
+        });
+        QTest::mouseClick(find("cmdPlayComputer"), Qt::LeftButton);
+        QVERIFY2(windowdriver::waitUntil([&] { return s.hasGameStarted(); }, 15000),
+                 qPrintable(boxes.join('|')));
+
+        // The host skips its turns; the computers play theirs until the goal is reached.
+        QStringList wrongMarks;
+        const bool ended = windowdriver::waitUntil(
+            [&] {
+                if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
+                if (s.canMove()) s.moveTo(s.moveTargets().front());
+                if (s.phase() == TurnPhase::WordPhase && !s.model().flightRunning()) s.skip();
+                if (s.turns().holder() > 0) {
+                    // The computer's row is marked while it plays, the host's is not.
+                    const int k = s.turns().holder();
+                    if (!game.main().turnMarks().rowFrame(k)->isVisible() ||
+                        game.main().turnMarks().rowFrame(0)->isVisible() ||
+                        game.main().windowTitle() != QLatin1String("Glyphquest"))
+                        wrongMarks << QString::number(k);
+                } else if (s.turns().holder() == 0 &&
+                           game.main().windowTitle() != QLatin1String("Glyphquest - Your turn")) {
+                    wrongMarks << QStringLiteral("title");
+                }
+                return !over.isEmpty();
+            },
+            120000);
+        QVERIFY2(ended, qPrintable(boxes.join('|')));
+        QCOMPARE(over.size(), 1);
+        QVERIFY(boxes.isEmpty());
+        QVERIFY2(wrongMarks.isEmpty(), qPrintable(wrongMarks.join(',')));
+
+        // The rotation went host, computer 1, computer 2, host, ...; the game ended at the end
+        // of a round, when the turn came back to the host.
+        QVERIFY2(holders.size() >= 4, qPrintable(QString::number(holders.size())));
+        for (int i = 0; i + 1 < holders.size() - 1; ++i)
+            QCOMPARE(holders[i + 1], (holders[i] + 1) % 3);
+        QCOMPARE(holders.back(), int(TurnTracker::Nobody));
+        const int rounds = s.turns().roundsPlayed();
+        QVERIFY(rounds >= 1);
+
+        // The standings: three seats, best first, every one with a turn in every round.
+        frmStandings& table = game.main().standings();
+        QVERIFY(table.isVisible());
+        QVERIFY(table.newGameButton()->isVisible());
+        QCOMPARE(table.table()->rowCount(), 3);
+        const QList<StandingsRow> rows = s.turns().standings();
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[0].score.total >= 3);
+        QVERIFY(rows[0].score.name.startsWith(QLatin1String("Computer ")));
+        QVERIFY(rows[0].score.words >= 1);
+        QVERIFY(!rows[0].score.bestWord.isEmpty());
+        for (const StandingsRow& r : rows) {
+            QCOMPARE(r.score.turns, rounds);
+            QCOMPARE(r.score.total, s.model().row(r.score.seat).total);
+            if (r.score.seat == 0) QCOMPARE(r.score.words, 0);  // the host only skipped
+        }
+        for (int i = 1; i < rows.size(); ++i) QVERIFY(rows[i - 1].score.total >= rows[i].score.total);
+        QCOMPARE(table.table()->item(0, 1)->text(), rows[0].score.name);
+        QCOMPARE(table.table()->item(0, 2)->text(), QString::number(rows[0].score.total));
+
+        // New Game: the computer players of this game end, the setup dialog comes back with
+        // the roster and the choices, and a new game against the computer can begin.
+        const QList<qint64> pids = game.setup().bots().processIds();
+        QCOMPARE(pids.size(), 2);
+        QSignalSpy shown(&game, &GameCopy::newGameShown);
+        QTest::mouseClick(table.newGameButton(), Qt::LeftButton);
+        QVERIFY(shown.wait(10000));
+        for (qint64 pid : pids) QVERIFY(::kill(static_cast<pid_t>(pid), 0) == -1);
+        QVERIFY(game.setup().isVisible());
+        QCOMPARE(game.setup().playerNameText(), QStringLiteral("Hal"));
+        QCOMPARE(game.setup().computerChoices().opponents, 2);
+        QCOMPARE(game.setup().playToChoice().amount, 3);
+        QCOMPARE(game.session().context().NetworkRole, NetworkRole::SinglePlayer);
+        QVERIFY(!game.session().hasGameStarted());
+        QVERIFY(find("cmdPlayComputer")->isEnabled());
+
+        // Exit in the standings ends the program.
+        QSignalSpy programEnded(&game, &GameCopy::programEnded);
+        game.main().standings().exitButton()->click();
+        QCOMPARE(programEnded.size(), 1);
+    }
+};
+
+QTEST_MAIN(TableComputerTest)
+#include "table_computer_test.moc"

@@ -1,0 +1,187 @@
+// The rules behind the table aids: colour names, initials and the colour cycle, the standings,
+// the goal of a game, typing into the rack, which history lines are traces, the pace.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "bot/botpace.h"
+#include "game/colourchoice.h"
+#include "game/playto.h"
+#include "game/standings.h"
+#include "setup/inifile.h"
+#include "setup/traceline.h"
+#include "wire/wire.h"
+#include "words/racktyping.h"
+
+using racktyping::SlotMove;
+
+class TableRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void colourCycleOffersFreeColoursFirst_data() {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("taken");
+        QTest::addColumn<int>("next");
+        QTest::newRow("nobody else: the plain cycle") << 5 << QList<int>{} << 6;
+        QTest::newRow("six wraps to one") << 6 << QList<int>{} << 1;
+        QTest::newRow("the next one taken") << 5 << QList<int>{6} << 1;
+        QTest::newRow("several taken") << 2 << QList<int>{3, 4, 6} << 5;
+        QTest::newRow("wrapping past taken ones") << 5 << QList<int>{6, 1, 2} << 3;
+        QTest::newRow("my own colour also taken") << 5 << QList<int>{5, 6} << 1;
+        QTest::newRow("every other colour taken: the next one")
+            << 3 << QList<int>{1, 2, 4, 5, 6} << 4;
+    }
+    void colourCycleOffersFreeColoursFirst() {
+        QFETCH(int, current);
+        QFETCH(QList<int>, taken);
+        QFETCH(int, next);
+        QCOMPARE(colourchoice::NextColour(current, taken), next);
+    }
+
+    void coloursHaveNamesAndPlayersInitials() {
+        const QStringList names{"black", "blue", "olive", "green", "red", "yellow"};
+        for (int c = 1; c <= 6; ++c) QCOMPARE(colourchoice::ColourName(c), names[c - 1]);
+        QVERIFY(colourchoice::ColourName(7).isEmpty());
+        QCOMPARE(colourchoice::Initial(QStringLiteral("ann")), QChar(u'A'));
+        QCOMPARE(colourchoice::Initial(QStringLiteral("  \"zed\"")), QChar(u'Z'));
+        QCOMPARE(colourchoice::Initial(QStringLiteral("Computer 2")), QChar(u'C'));
+        QCOMPARE(colourchoice::Initial(QStringLiteral("éva")), QChar(u'É'));
+        QVERIFY(colourchoice::Initial(QStringLiteral("--")).isNull());
+        QVERIFY(colourchoice::Initial(QString()).isNull());
+        // Two players with one initial are told apart by the end of their names.
+        QCOMPARE(colourchoice::CounterMarks({"Hal", "Computer 1", "Computer 2", ""}),
+                 (QStringList{"H", "C1", "C2", ""}));
+        QCOMPARE(colourchoice::CounterMarks({"ann", "Bob", "cy"}), (QStringList{"A", "B", "C"}));
+    }
+
+    void standingsRankByTotalAndShareEqualRanks() {
+        ScoreSheet sheet;
+        sheet.noteWord(1, QStringLiteral("CAT"), 9);
+        sheet.noteWord(1, QStringLiteral("DOGS"), 16);
+        sheet.noteWord(1, QStringLiteral("EMUS"), 16);  // equal to the best: the first stays
+        sheet.noteWord(2, QStringLiteral("AT"), 4);
+        for (int s : {0, 1, 2, 0, 1, 2, 0}) sheet.noteTurn(s);
+        sheet.noteWord(5, QStringLiteral("NONE"), 16);  // not a seat: ignored
+        const QList<StandingsRow> rows = RankStandings(
+            {sheet.seat(0, QStringLiteral("Ann"), 4), sheet.seat(1, QStringLiteral("Bob"), 41),
+             sheet.seat(2, QStringLiteral("Cy"), 4), sheet.seat(3, QStringLiteral("Di"), 0)});
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0].score.name, QStringLiteral("Bob"));
+        QCOMPARE(rows[0].rank, 1);
+        QCOMPARE(rows[0].score.words, 3);
+        QCOMPARE(rows[0].score.bestWord, QStringLiteral("DOGS"));
+        QCOMPARE(rows[0].score.bestScore, 16);
+        QCOMPARE(rows[0].score.turns, 2);
+        QCOMPARE(rows[0].average, QStringLiteral("20.5"));
+        // Ann and Cy share the second place, seat order kept; Di comes fourth.
+        QCOMPARE(rows[1].score.name, QStringLiteral("Ann"));
+        QCOMPARE(rows[2].score.name, QStringLiteral("Cy"));
+        QCOMPARE(rows[1].rank, 2);
+        QCOMPARE(rows[2].rank, 2);
+        QCOMPARE(rows[3].rank, 4);
+        QCOMPARE(rows[1].average, QStringLiteral("1.33"));
+        QCOMPARE(rows[3].average, QStringLiteral("0"));  // no turn yet: no division
+        QVERIFY(rows[3].score.bestWord.isEmpty());
+        sheet.clearSeat(1);
+        QCOMPARE(sheet.seat(1, QStringLiteral("Eve"), 0).words, 0);
+        QCOMPARE(sheet.turns(1), 0);
+    }
+
+    void goalIsReachedByPointsOrRounds_data() {
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QList<int>>("totals");
+        QTest::addColumn<bool>("reached");
+        const int endless = int(PlayTo::Goal::Endless);
+        const int points = int(PlayTo::Goal::Points);
+        const int rounds = int(PlayTo::Goal::Rounds);
+        QTest::newRow("endless never ends") << endless << 1 << 999 << QList<int>{9999} << false;
+        QTest::newRow("points not yet") << points << 10 << 3 << QList<int>{9, 4} << false;
+        QTest::newRow("points reached by one") << points << 10 << 3 << QList<int>{2, 10} << true;
+        QTest::newRow("rounds not yet") << rounds << 3 << 2 << QList<int>{50} << false;
+        QTest::newRow("rounds reached") << rounds << 3 << 3 << QList<int>{0} << true;
+    }
+    void goalIsReachedByPointsOrRounds() {
+        QFETCH(int, goal);
+        QFETCH(int, amount);
+        QFETCH(int, rounds);
+        QFETCH(QList<int>, totals);
+        QFETCH(bool, reached);
+        PlayTo playTo;
+        playTo.goal = static_cast<PlayTo::Goal>(goal);
+        playTo.amount = amount;
+        QCOMPARE(playTo.reached(rounds, totals), reached);
+    }
+
+    void goalIsKeptInSettings() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
+        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Endless);  // no file: the endless game
+        PlayTo rounds;
+        rounds.goal = PlayTo::Goal::Rounds;
+        rounds.amount = 7;
+        QVERIFY(rounds.Save(ini));
+        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Rounds);
+        QCOMPARE(PlayTo::Load(ini).amount, 7);
+        QVERIFY(modINIHandling::WriteSetting(ini, "Game", "PlayTo", "Points"));
+        QVERIFY(modINIHandling::WriteSetting(ini, "Game", "PlayToAmount", "0"));
+        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Points);
+        QCOMPARE(PlayTo::Load(ini).amount, PlayTo::DefaultPoints);  // out of range
+        QVERIFY(modINIHandling::WriteSetting(ini, "Game", "PlayTo", "forever"));
+        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Endless);
+    }
+
+    void typingPutsRackItemsIntoTheWordRow() {
+        Rack rack;
+        const QStringList collected{"C", "A", "T", "A", DoubleWordToken};
+        for (int i = 0; i < collected.size(); ++i) rack.setSlot(i, collected[i]);
+        QCOMPARE(racktyping::TypeMove(rack, "A"), (SlotMove{1, 10}));
+        rack.drop(1, 10);
+        QCOMPARE(racktyping::TypeMove(rack, "A"), (SlotMove{3, 11}));  // the next "A"
+        QVERIFY(!racktyping::TypeMove(rack, "Q"));                       // none collected
+        QCOMPARE(racktyping::TypeMove(rack, DoubleWordToken), (SlotMove{4, 19}));
+        rack.drop(4, 19);
+        QCOMPARE(racktyping::TypeMove(rack, "T"), (SlotMove{2, 11}));  // after the last letter
+        rack.drop(2, 14);  // dragged further along: typing goes on after it
+        QCOMPARE(racktyping::TypeMove(rack, "C"), (SlotMove{0, 15}));
+        // Backspace: the latest typed that is still there, else the last slot in use.
+        QCOMPARE(racktyping::BackMove(rack, {10, 12}), (SlotMove{10, 1}));
+        QCOMPARE(racktyping::BackMove(rack, {}), (SlotMove{19, 1}));
+        Rack empty;
+        QVERIFY(!racktyping::BackMove(empty, {}));
+    }
+
+    void tracedMessagesAreToldFromOtherLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<bool>("trace");
+        const QString sep = wire::FieldSeparator();
+        QTest::newRow("sent move") << ("Move" + sep + "Ann" + sep + "3") << 48896u << true;
+        QTest::newRow("sent keyword alone") << QStringLiteral("YourTurn") << 48896u << true;
+        QTest::newRow("received frame") << wire::FrameText("Who?") << 0u << true;
+        QTest::newRow("green chat") << QStringLiteral("Ann: Move") << 48896u << false;
+        QTest::newRow("black chat") << QStringLiteral("Bob: hello") << 0u << false;
+        QTest::newRow("status") << QStringLiteral("The game has started!") << 16711828u
+                                << false;
+        QTest::newRow("keyword in red") << QStringLiteral("Move") << 255u << false;
+        QTest::newRow("not a keyword") << QStringLiteral("Moves") << 48896u << false;
+    }
+    void tracedMessagesAreToldFromOtherLines() {
+        QFETCH(QString, text);
+        QFETCH(uint, colour);
+        QFETCH(bool, trace);
+        QCOMPARE(IsTraceLine(text, colour), trace);
+    }
+
+    void paceNamesAndPauses() {
+        for (BotPace p : {BotPace::Slow, BotPace::Normal, BotPace::Fast})
+            QCOMPARE(BotPaceFromName(BotPaceName(p).toUpper()), std::optional<BotPace>(p));
+        QVERIFY(!BotPaceFromName(QStringLiteral("quick")));
+        QCOMPARE(BotPaceMs(BotPace::Normal), 400);  // glyphbot's own default
+        QVERIFY(BotPaceMs(BotPace::Slow) > BotPaceMs(BotPace::Normal));
+        QVERIFY(BotPaceMs(BotPace::Fast) < BotPaceMs(BotPace::Normal));
+    }
+};
+
+QTEST_GUILESS_MAIN(TableRulesTest)
+#include "table_rules_test.moc"
