@@ -77,11 +77,15 @@ void GameModel::CheckWord() {
     emit headerChanged();
 }
 
-void GameModel::finishLocalTurn() {
+void GameModel::countLocalTurn() {
     auto& row = m_rows[0];
     row.turns += 1;
     row.average = FormatAverage(row.total, row.turns);
     emit rowChanged(0);
+}
+
+void GameModel::finishLocalTurn() {
+    countLocalTurn();
     m_checkEnabled = false;
     EnableWordButtons(false);
     HighlightDice();
@@ -124,8 +128,5 @@ void GameModel::EndTurn() {
     // must stay the local player's.
     m_myTurn = false;
     emit turnPassed();
-    auto& row = m_rows[0];
-    row.turns += 1;
-    row.average = FormatAverage(row.total, row.turns);
-    emit rowChanged(0);
+    countLocalTurn();
 }
