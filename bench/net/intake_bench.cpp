@@ -3,136 +3,17 @@
 // before and after, on the host and on a joining copy; and the memory of a long game, turn by
 // turn. Each benchmark runs once (Iterations(1)); its figures are the counters.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QHostAddress>
 #include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "cp1252.h"
-#include "framereader.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "gamecopy.h"
-#include "hostsession.h"
-#include "messagewriter.h"
-#include "netlink.h"
-#include "wire/wire.h"
+#include "uicopy.h"
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "net_intake_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *instance;
-}
-
-template <class F>
-bool waitFor(F condition, int ms = 60000) {
-    QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
-
-double rssMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
-    return 0;
-}
-
-double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
-
-QString msg(const QStringList& pieces) { return wire::BuildMessage(pieces.front(), pieces.mid(1)); }
-QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
-
-// A loopback port nobody listens on: definition lookups fail at once.
-QByteArray closedPort() {
-    static const QByteArray port = [] {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return QByteArray::number(probe.serverPort());
-    }();
-    return port;
-}
-
-// One copy of the game with both its windows and its own folder; its boxes are counted.
-struct UiCopy {
-    QTemporaryDir dir;
-    std::unique_ptr<GameCopy> game;
-    int boxes = 0;
-    bool ended = false;
-
-    UiCopy(const QString& name, qint16 role, qint16 counter, int pausePasses) {
-        app();
-        QFile ini(dir.filePath(QStringLiteral("Settings.ini")));
-        if (ini.open(QIODevice::WriteOnly))
-            ini.write("[Definitions]\r\nDefinitionHost=127.0.0.1:" + closedPort() + "\r\n");
-        ini.close();
-        game = std::make_unique<GameCopy>(dir.path());
-        game->main().setMessageBoxHandler([this](const QString&) { ++boxes; });
-        QObject::connect(&game->main(), &frmGlyphquest::programEnded, [this] { ended = true; });
-        GameContext& ctx = game->context();
-        ctx.NetworkRole = static_cast<NetworkRole>(role);
-        ctx.MyPlayerName = name;
-        ctx.MyCounterColour = counter;
-        game->setup().lobby().setName(0, name);
-        game->setup().lobby().SetLobbyCounter(0, counter);
-        net().setPortOverride(0);
-        net().setPausePasses(pausePasses);
-    }
-    NetLink& net() { return game->main().net(); }
-    GameModel& model() { return game->main().model(); }
-};
-
-// A hand-driven copy at the other end of a loopback connection.
-struct RawEnd {
-    std::unique_ptr<QTcpSocket> socket;
-    FrameReader reader;
-    QStringList frames;
-    explicit RawEnd(QTcpSocket* s) : socket(s) {
-        QObject::connect(socket.get(), &QTcpSocket::readyRead, [this] {
-            for (const QByteArray& f : reader.feed(socket->readAll()))
-                frames.append(Cp1252::decode(f));
-        });
-    }
-    void write(const QByteArray& bytes) {
-        socket->write(bytes);
-        socket->flush();
-    }
-    bool got(const QString& text) {
-        return frames.contains(wire::FrameText(text)) ||
-               Cp1252::decode(reader.pending()) == wire::FrameText(text);
-    }
-};
-
-std::unique_ptr<RawEnd> joinRaw(UiCopy& host, const QString& name, const QString& colour,
-                                int socket) {
-    auto* s = new QTcpSocket;
-    s->connectToHost(QHostAddress::LocalHost, host.net().listeningPort());
-    auto end = std::make_unique<RawEnd>(s);
-    waitFor([&] { return end->got(QStringLiteral("Who?")); });
-    end->write(frameOf({"IAm", name, colour}));
-    waitFor([&] { return host.net().hostSession()->isRegistered(socket); });
-    return end;
-}
+using namespace benchcopy;
 
 QByteArray burst(const QString& sender, bool valid) {
     const QByteArray one = frameOf({"Move", sender, valid ? QStringLiteral("7") : "x"});

@@ -3,15 +3,14 @@
 #include <QHostAddress>
 #include <QString>
 
+#include "wire/shortened.h"
+
 // How the host's red lines quote what a player sent.
 namespace hostlines {
 
-// `text` in double quotes, cut after 40 characters with "...".
+// `text` in double quotes, cut after 40 characters.
 inline QString Quoted(const QString& text) {
-    constexpr int kShown = 40;
-    return QLatin1Char('"') +
-           (text.size() > kShown ? text.left(kShown) + QStringLiteral("...") : text) +
-           QLatin1Char('"');
+    return QLatin1Char('"') + wire::Shortened(text, 40) + QLatin1Char('"');
 }
 
 // `address` as a red line names it: an IPv4 address in its IPv4 form, also when it came

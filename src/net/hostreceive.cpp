@@ -28,8 +28,12 @@ void HostSession::dispatch(int index, const wire::ReceivedMessage& frame) {
     std::visit([&](const auto& message) { on(index, message, received); }, reading.message);
 }
 
-bool HostSession::isSender(int index, const QString& name) const {
-    return seat(index).registered && name == m_lobby.slot(index).name;
+bool HostSession::isSender(int index, const QString& name) {
+    if (seat(index).registered && name == m_lobby.slot(index).name) return true;
+    // Ignored, and counted as a failure: a frame in another player's name is no frame of this
+    // connection's player.
+    noteFailure();
+    return false;
 }
 
 bool HostSession::inTurn(int index, const QString& name, const QString& what) {

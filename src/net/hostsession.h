@@ -146,8 +146,9 @@ private:
     void on(int, const M&, const ReceivedFrame& r) {
         reportUnknownKeyword(r.frame().raw());
     }
-    // Sender check: whether `name` is the registered player of socket `index`.
-    bool isSender(int index, const QString& name) const;
+    // Sender check: whether `name` is the registered player of socket `index`; a frame that
+    // fails it counts against the connection.
+    bool isSender(int index, const QString& name);
     // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
     // line refusing `what` from `name` when it does not.
     bool inTurn(int index, const QString& name, const QString& what);

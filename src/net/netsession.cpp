@@ -5,6 +5,7 @@
 
 #include "netlog.h"
 #include "receivedframe.h"
+#include "wire/shortened.h"
 
 NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
     : QObject(parent), m_context(context), m_lobby(lobby), m_hooks(hooks) {}
@@ -20,7 +21,7 @@ void NetSession::addHistory(const QString& text, ColourValue colour) {
 
 bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
     if (m_sendsClosed || !peer || !peer->isConnected()) return false;
-    addHistory(text, SentTraceColour);
+    addHistory(wire::Shortened(text, wire::TracedLength), SentTraceColour);
     return peer->send(text);
 }
 
@@ -95,12 +96,25 @@ void NetSession::receive(const QString& raw, const Dispatch& dispatch) {
     if (m_leaving) return;
     const wire::ReceivedMessage message(raw);
     if (!message.hasMarker()) return;
-    addHistory(raw, ReceivedTraceColour);
+    addHistory(wire::Shortened(raw, wire::TracedLength), ReceivedTraceColour);
+    if (refuseOversized(message)) return;
     try {
         dispatch(message);
     } catch (const ReceiveFailure& failure) {
         reportReceiveError(failure.step, failure.description, raw);
     }
+}
+
+bool NetSession::refuseOversized(const wire::ReceivedMessage& message) {
+    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(message.keyword()));
+    const std::optional<qsizetype> longest = kind ? wire::LongestFrame(*kind) : std::nullopt;
+    if (!longest || message.raw().size() <= *longest) return false;
+    addHistory(QStringLiteral("Ignored a %1 of %2 bytes from %3: no %1 is longer than %4 bytes.")
+                   .arg(wire::KeywordOf(*kind), QString::number(message.raw().size()),
+                        describePeer(m_handling), QString::number(*longest)),
+               ErrorColour);
+    noteFailure();
+    return true;
 }
 
 void NetSession::noteFailure() {
@@ -116,7 +130,8 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
     noteFailure();
     qCDebug(lcNet) << "receive error" << step << description;
     if (m_leaving || m_boxes.isOpen()) {
-        addHistory(QStringLiteral("Receive error (%1): %2 Data: %3").arg(step, description, raw),
+        addHistory(QStringLiteral("Receive error (%1): %2 Data: %3")
+                       .arg(step, description, wire::Shortened(raw, wire::TracedLength)),
                    ErrorColour);
         return;
     }
@@ -129,7 +144,8 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
 void NetSession::reportUnknownKeyword(const QString& raw) {
     noteFailure();
     if (m_leaving || m_boxes.isOpen()) {
-        addHistory(QStringLiteral("Received a message that is not handled here: %1").arg(raw),
+        addHistory(QStringLiteral("Received a message that is not handled here: %1")
+                       .arg(wire::Shortened(raw, wire::TracedLength)),
                    ErrorColour);
         return;
     }

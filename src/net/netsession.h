@@ -66,8 +66,8 @@ protected:
     void closeSends() { m_sendsClosed = true; }
     // How the red lines name the other end of `peer`.
     virtual QString describePeer(PeerConnection* peer) const = 0;
-    // The receive steps: split, marker check, black trace, then `dispatch` inside the error
-    // trap.
+    // The receive steps: split, marker check, black trace (cut to its first characters), the
+    // length check, then `dispatch` inside the error trap.
     void receive(const QString& raw, const Dispatch& dispatch);
     // The receive error box, or a red line while another box is open; while the box is open
     // the frames behind this one are handled. Counts against the connection.
@@ -75,6 +75,9 @@ protected:
     // The box showing a received message with a keyword not handled here, or a red line while
     // another box of the receive handlers is open; as reportReceiveError.
     void reportUnknownKeyword(const QString& raw);
+    // The frame being handled failed, or was ignored as no player's: counts against its
+    // connection.
+    void noteFailure();
 
     // The copy's hooks, or ones that do nothing.
     NetGameHooks& hooks() const;
@@ -93,8 +96,9 @@ private:
     SendPause m_pause;
     // The red line for a connection dropped for `reason`.
     void reportDrop(PeerConnection* peer, PeerConnection::DropReason reason);
-    // The frame being handled failed: counts against its connection.
-    void noteFailure();
+    // A frame far longer than any of its kind: a red line, and it counts against its
+    // connection; returns whether it was such a frame (and is not handled).
+    bool refuseOversized(const wire::ReceivedMessage& message);
     // The box is about to open: the frames behind the one being handled go on meanwhile.
     void releaseHandledPeer();
 

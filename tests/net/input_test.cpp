@@ -13,7 +13,9 @@
 
 namespace {
 
-// Refused: one red line and nothing else changes (the host passes nothing on).
+// Refused: one red line and nothing else changes (the host passes nothing on); so it is for
+// a frame far longer than any of its kind ("huge" rows but the chat text), which also counts
+// as failing.
 enum Outcome { Applied, Ignored, Error, Box, Refused };
 
 QByteArray P(const QStringList& pieces) { return Cp1252::encode(msg(pieces)); }
@@ -146,8 +148,8 @@ void InputTest::hostInput_data() {
            Refused);
     addRow("IAm named like an empty seat", 3, P({"IAm", "Game Host", "5"}), Refused);
     addRow("IAm named like Ann in other case", 3, P({"IAm", "ann", "5"}), Applied, true);
-    addRow("IAm huge name", 3, P({"IAm", kHuge, "5"}), Applied, true);
-    addRow("IAm huge colour", 3, P({"IAm", "Cy", kHugeDigits}), Error);
+    addRow("IAm huge name", 3, P({"IAm", kHuge, "5"}), Refused);
+    addRow("IAm huge colour", 3, P({"IAm", "Cy", kHugeDigits}), Refused);
     addRow("IAm name not text", 3,
            "IAm\xA7\xFE" + kNotText +
                "\xA7\xFE"
@@ -190,7 +192,7 @@ void InputTest::hostInput_data() {
     addRow("CantMakeWord missing name", 1, P({"CantMakeWord"}), Error);
     addRow("CantMakeWord extra field", 1, P({"CantMakeWord", "Ann", "x"}), Applied, true);
     addRow("CantMakeWord empty name", 1, P({"CantMakeWord", ""}), Ignored);
-    addRow("CantMakeWord huge name", 1, P({"CantMakeWord", kHuge}), Ignored);
+    addRow("CantMakeWord huge name", 1, P({"CantMakeWord", kHuge}), Refused);
     addRow("CantMakeWord name not text", 1, "CantMakeWord\xA7\xFE" + kNotText, Ignored);
     addRow("CantMakeWord forged", 1, P({"CantMakeWord", "Bob"}), Ignored);
     addRow("CantMakeWord not his turn", 2, P({"CantMakeWord", "Bob"}), Ignored);
@@ -200,7 +202,7 @@ void InputTest::hostInput_data() {
     addRow("Leaving missing name", 1, P({"Leaving"}), Error);
     addRow("Leaving extra field", 1, P({"Leaving", "Ann", "x"}), Applied, true);
     addRow("Leaving empty name", 1, P({"Leaving", ""}), Ignored);
-    addRow("Leaving huge name", 1, P({"Leaving", kHuge}), Ignored);
+    addRow("Leaving huge name", 1, P({"Leaving", kHuge}), Refused);
     addRow("Leaving name not text", 1, "Leaving\xA7\xFE" + kNotText, Ignored);
     addRow("Leaving forged", 1, P({"Leaving", "Bob"}), Ignored);
     addRow("Leaving as SERVER", 1, P({"Leaving", "SERVER"}), Ignored);
@@ -217,7 +219,7 @@ void InputTest::hostInput_data() {
     addRow("Move square 76", 1, P({"Move", "Ann", "76"}), Error);
     addRow("Move beyond 16 bits", 1, P({"Move", "Ann", "65548"}), Error);
     addRow("Move empty square", 1, P({"Move", "Ann", ""}), Error);
-    addRow("Move huge square", 1, P({"Move", "Ann", kHugeDigits}), Error);
+    addRow("Move huge square", 1, P({"Move", "Ann", kHugeDigits}), Refused);
     addRow("Move square not text", 1,
            "Move\xA7\xFE"
            "Ann\xA7\xFE" +
@@ -236,7 +238,7 @@ void InputTest::hostInput_data() {
     addRow("CounterChange colour 7", 1, P({"CounterChange", "Ann", "7"}), Error);
     addRow("CounterChange negative", 1, P({"CounterChange", "Ann", "-3"}), Error);
     addRow("CounterChange empty colour", 1, P({"CounterChange", "Ann", ""}), Error);
-    addRow("CounterChange huge colour", 1, P({"CounterChange", "Ann", kHugeDigits}), Error);
+    addRow("CounterChange huge colour", 1, P({"CounterChange", "Ann", kHugeDigits}), Refused);
     addRow("CounterChange forged", 1, P({"CounterChange", "Bob", "6"}), Ignored);
 
     addRow("MadeWord ok", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true);
@@ -262,7 +264,7 @@ void InputTest::hostInput_data() {
     addRow("MadeWord empty word", 1, P({"MadeWord", "Ann", "", "9"}), Refused);
     addRow("MadeWord empty word no score", 1, P({"MadeWord", "Ann", "", "0"}), Refused);
     addRow("MadeWord huge word", 1, P({"MadeWord", "Ann", kHuge, "9"}), Refused);
-    addRow("MadeWord huge score", 1, P({"MadeWord", "Ann", "CAT", kHugeDigits}), Error);
+    addRow("MadeWord huge score", 1, P({"MadeWord", "Ann", "CAT", kHugeDigits}), Refused);
     addRow("MadeWord word not text", 1,
            "MadeWord\xA7\xFE"
            "Ann\xA7\xFE" +
@@ -342,8 +344,8 @@ void InputTest::clientInput_data() {
     addRow("IAm colour 7", 0, P({"IAm", "Hal", "7"}), Error);
     addRow("IAm negative", 0, P({"IAm", "Hal", "-2"}), Error);
     addRow("IAm empty colour", 0, P({"IAm", "Hal", ""}), Error);
-    addRow("IAm huge name", 0, P({"IAm", kHuge, "2"}), Applied);
-    addRow("IAm huge colour", 0, P({"IAm", "Hal", kHugeDigits}), Error);
+    addRow("IAm huge name", 0, P({"IAm", kHuge, "2"}), Refused);
+    addRow("IAm huge colour", 0, P({"IAm", "Hal", kHugeDigits}), Refused);
     addRow("IAm name not text", 0,
            "IAm\xA7\xFE" + kNotText +
                "\xA7\xFE"
@@ -387,7 +389,7 @@ void InputTest::clientInput_data() {
     addRow("Move negative", 0, P({"Move", "Hal", "-40"}), Error);
     addRow("Move square 76", 0, P({"Move", "Hal", "76"}), Error);
     addRow("Move empty square", 0, P({"Move", "Hal", ""}), Error);
-    addRow("Move huge square", 0, P({"Move", "Hal", kHugeDigits}), Error);
+    addRow("Move huge square", 0, P({"Move", "Hal", kHugeDigits}), Refused);
     addRow("Move square not text", 0,
            "Move\xA7\xFE"
            "Hal\xA7\xFE" +
@@ -416,7 +418,7 @@ void InputTest::clientInput_data() {
     addRow("NewPlayer non-number", 0, P({"NewPlayer", "Cy", "five"}), Error);
     addRow("NewPlayer colour 7", 0, P({"NewPlayer", "Cy", "7"}), Error);
     addRow("NewPlayer empty colour", 0, P({"NewPlayer", "Cy", ""}), Error);
-    addRow("NewPlayer huge name", 0, P({"NewPlayer", kHuge, "5"}), Applied);
+    addRow("NewPlayer huge name", 0, P({"NewPlayer", kHuge, "5"}), Refused);
     addRow("NewPlayer with the lobby full", 0, P({"NewPlayer", "Dee", "5"}), Ignored, false, 0,
            rawFrame(P({"NewPlayer", "Cy", "5"})));
 
@@ -428,7 +430,7 @@ void InputTest::clientInput_data() {
     addRow("MadeWord negative score", 0, P({"MadeWord", "Hal", "DOG", "-9"}), Applied);
     addRow("MadeWord score beyond 16 bits", 0, P({"MadeWord", "Hal", "DOG", "32768"}), Error);
     addRow("MadeWord empty score", 0, P({"MadeWord", "Hal", "DOG", ""}), Error);
-    addRow("MadeWord huge word", 0, P({"MadeWord", "Hal", kHuge, "9"}), Applied);
+    addRow("MadeWord huge word", 0, P({"MadeWord", "Hal", kHuge, "9"}), Refused);
     addRow("MadeWord total past 32767", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
            32760);
     addRow("MadeWord total past 32 bits", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,

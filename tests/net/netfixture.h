@@ -13,6 +13,7 @@
 #include "netlink.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
+#include "wire/shortened.h"
 
 // Makes `link` the network side of one player under test: role, name and counter in the
 // context and in lobby slot 0 (as the lobby entry shows them), the fake hooks wired, any free
@@ -166,7 +167,7 @@ struct HostTable {
 
 // Sends one frame and waits until its black trace line shows that it has been handled.
 inline bool deliver(FakeHooks& hooks, RawPeer& from, const QByteArray& frame) {
-    const QString raw = Cp1252::decode(frame);
+    const QString raw = wire::Shortened(Cp1252::decode(frame), wire::TracedLength);
     const int before = hooks.countLines(ReceivedTraceColour, raw);
     from.sendBytes(frame);
     return waitFor([&] { return hooks.countLines(ReceivedTraceColour, raw) > before; });

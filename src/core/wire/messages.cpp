@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "wire/shortened.h"
+
 namespace wire {
 
 namespace {
@@ -29,10 +31,7 @@ QString text(Kind kind, std::initializer_list<QString> fields) {
     return out;
 }
 
-QString shortened(const QString& t) {
-    constexpr int kMax = 40;
-    return t.size() <= kMax ? t : t.left(kMax) + QStringLiteral("...");
-}
+QString shortened(const QString& t) { return Shortened(t, 40); }
 
 // Reads the fields of one frame in order; the first failure is kept and later reads give
 // defaults.
