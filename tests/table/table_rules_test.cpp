@@ -209,6 +209,22 @@ private slots:
         QCOMPARE(IsTraceLine(text, colour), trace);
     }
 
+    void traceChoiceIsKeptInSettings() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
+        QVERIFY(TraceShownSetting(ini));  // no file: shown
+        QVERIFY(SaveTraceShownSetting(ini, false));
+        QVERIFY(!TraceShownSetting(ini));
+        QVERIFY(SaveTraceShownSetting(ini, true));
+        QVERIFY(TraceShownSetting(ini));
+        for (const char* hidden : {"0", "false", "FALSE"}) {
+            QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", hidden));
+            QVERIFY2(!TraceShownSetting(ini), hidden);
+        }
+        QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", "no"));
+        QVERIFY(TraceShownSetting(ini));  // anything else: shown
+    }
+
     void paceNamesAndPauses() {
         for (BotPace p : {BotPace::Slow, BotPace::Normal, BotPace::Fast})
             QCOMPARE(BotPaceFromName(BotPaceName(p).toUpper()), std::optional<BotPace>(p));
