@@ -1,10 +1,10 @@
 #include "tracetoggle.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <algorithm>
 #include <QAction>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "setup/traceline.h"
 
