@@ -108,7 +108,8 @@ void frmSingleMulti::showMyCounter() {
 void frmSingleMulti::showLobbyDisc(int slot) {
     const Lobby::Slot& s = m_lobby.slot(slot);
     ClickablePicture* disc = imgPlayerCounter[static_cast<std::size_t>(slot)];
-    const bool player = slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer : m_lobby.holdsPlayer(slot);
+    const bool player =
+        slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer : m_lobby.holdsPlayer(slot);
     disc->setPixmap(pictures::CounterPicture(s.colour));
     const QString words = counterface::Description(s.colour, player ? s.name : QString());
     disc->setToolTip(words);
