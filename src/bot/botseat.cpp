@@ -136,11 +136,11 @@ bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepte
 
 void BotSeat::historyLine(const QString& text, ColourValue colour) {
     // A received frame whose keyword the game does not know is ignored, as a joining copy
-    // ignores it; the bot says so.
+    // ignores it; the bot says so (the traced line is already cut to its first characters).
     if (colour != ReceivedTraceColour) return;
     const wire::ReceivedMessage frame(text);
     if (frame.hasMarker() && !wire::KindOf(frame.keyword()))
-        log(QStringLiteral("ignored a message with an unknown keyword: %1").arg(text.left(200)));
+        log(QStringLiteral("ignored a message with an unknown keyword: %1").arg(text));
 }
 
 void BotSeat::showMessageBox(const QString& text) { log(text); }
