@@ -57,7 +57,6 @@ void readFrame(const QByteArray& bytes) {
     const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
     if (!frame.hasMarker() || !kind) {
         check(std::holds_alternative<wire::ParseError>(parsed));
-        check(!wire::LooksComplete(raw) || (frame.hasMarker() && kind));
         return;
     }
     // A role either handles a keyword or not; the host hands every other one to its box.
@@ -68,7 +67,6 @@ void readFrame(const QByteArray& bytes) {
     const wire::Message& message = std::get<wire::Message>(parsed);
     check(wire::KindOf(message) == *kind);
     check(frame.fieldCount() >= wire::InfoOf(*kind).fields);
-    check(wire::LooksComplete(raw));
     // What a copy receives it can send again: the builder's frame reads back the same.
     const QString rebuilt = wire::FrameText(wire::Build(message));
     const wire::ReceivedMessage again(rebuilt);

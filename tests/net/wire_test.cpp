@@ -131,18 +131,6 @@ TEST(Wire, NumberFields) {
     EXPECT_EQ(wire::ParseNumber(QString::fromUtf16(u"\u0661\u0662"), 0, 75), std::nullopt);
 }
 
-TEST(Wire, LooksComplete) {
-    const QString s = wire::FieldSeparator();
-    const QString m = wire::MessageMarker();
-    EXPECT_TRUE(wire::LooksComplete(m + s + "YourTurn"));
-    EXPECT_TRUE(wire::LooksComplete(m + s + "Move" + s + "Ann" + s + "1"));
-    EXPECT_TRUE(wire::LooksComplete(m + s + "Msg" + s + "a" + s + "b" + s + "c" + s + "d"));
-    EXPECT_FALSE(wire::LooksComplete(m + s + "Move" + s + "Ann"));
-    EXPECT_FALSE(wire::LooksComplete(m + s + "Your"));
-    EXPECT_FALSE(wire::LooksComplete(m + "\u00A7"));
-    EXPECT_FALSE(wire::LooksComplete(m));
-}
-
 // A stream of frames of every kind, some with bytes that resemble the marker's start.
 QList<QByteArray> sampleFrames() {
     QList<QByteArray> frames;

@@ -79,7 +79,7 @@ private:
     // The picture of `area` of `window` once two grabs in a row show the same.
     QByteArray steadyPicture(const QString& window, QRect area) {
         QByteArray last = grab(window, area);
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const QByteArray now = grab(window, area);
                 const bool same = !now.isEmpty() && now == last;
@@ -334,7 +334,7 @@ private slots:
             } else {
                 clickAt(main, kDie0 + QPoint(0, top));
                 // The roll ends with the targets of the first die highlighted, or none.
-                QTest::qWaitFor([&] { return highlightedSquare(main) >= 0; }, 3000);
+                (void)QTest::qWaitFor([&] { return highlightedSquare(main) >= 0; }, 3000);
                 clickAt(main, kSkipButton + QPoint(0, top));
             }
         }

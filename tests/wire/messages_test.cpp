@@ -48,11 +48,10 @@ TEST(KeywordTable, HoldsEveryKindOnceInCatalogueOrder) {
         EXPECT_EQ(table[i].keyword, QLatin1String(keywords[i]));
         EXPECT_EQ(table[i].fields, fields[i]) << keywords[i];
         EXPECT_EQ(wire::KindOf(table[i].keyword), table[i].kind);
-        EXPECT_EQ(wire::FieldCountOf(table[i].keyword), fields[i]);
     }
     EXPECT_EQ(wire::KindOf(u"move"), std::nullopt);
     EXPECT_EQ(wire::KindOf(u"Who"), std::nullopt);
-    EXPECT_EQ(wire::FieldCountOf(u"Hello"), -1);
+    EXPECT_EQ(wire::KindOf(u"Hello"), std::nullopt);
     for (const wire::Message& m : oneOfEach())
         EXPECT_EQ(wire::InfoOf(wire::KindOf(m)).keyword,
                   wire::ReceivedMessage(wire::FrameText(wire::Build(m))).keyword());

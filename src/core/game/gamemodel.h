@@ -186,6 +186,8 @@ signals:
 
 private:
     void useDie();
+    // The local player's row counts one more turn and shows its new average.
+    void countLocalTurn();
     void finishLocalTurn();
 
     GameContext& m_context;

@@ -1,7 +1,5 @@
 #include "wire/wire.h"
 
-#include "wire/messages.h"
-
 namespace wire {
 
 const QString& MessageMarker() {
@@ -40,18 +38,6 @@ int ReceivedMessage::fieldCount() const {
 std::optional<QString> ReceivedMessage::field(int n) const {
     if (n < 1 || n + 1 >= m_pieces.size()) return std::nullopt;
     return m_pieces.at(n + 1);
-}
-
-int FieldCountOf(QStringView keyword) {
-    const std::optional<Kind> kind = KindOf(keyword);
-    return kind ? InfoOf(*kind).fields : -1;
-}
-
-bool LooksComplete(const QString& raw) {
-    const ReceivedMessage message(raw);
-    if (!message.hasMarker()) return false;
-    const int needed = FieldCountOf(message.keyword());
-    return needed >= 0 && message.fieldCount() >= needed;
 }
 
 std::optional<qint64> ParseNumber(QStringView text, qint64 min, qint64 max) {

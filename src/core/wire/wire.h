@@ -40,13 +40,6 @@ private:
     QStringList m_pieces;
 };
 
-// How many fields `keyword` carries, or -1 for a keyword the game never sends.
-int FieldCountOf(QStringView keyword);
-
-// Whether a received text already holds a whole message as far as its form can tell: the
-// marker, a known keyword and at least that keyword's number of fields.
-bool LooksComplete(const QString& raw);
-
 // Plain decimal reading: an optional minus sign and one or more digits 0..9, nothing else.
 // nullopt when the text is not such a number or lies outside [min, max].
 std::optional<qint64> ParseNumber(QStringView text, qint64 min, qint64 max);
