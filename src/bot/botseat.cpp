@@ -4,6 +4,7 @@
 
 #include "netlink.h"
 #include "wire/messages.h"
+#include "wire/shortened.h"
 #include "wire/wire.h"
 
 namespace {
@@ -136,18 +137,20 @@ bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepte
 
 void BotSeat::historyLine(const QString& text, ColourValue colour) {
     // A received frame whose keyword the game does not know is ignored, as a joining copy
-    // ignores it; the bot says so.
+    // ignores it; the bot says so, with the frame as the history traced it (already cut).
     if (colour != ReceivedTraceColour) return;
     const wire::ReceivedMessage frame(text);
     if (frame.hasMarker() && !wire::KindOf(frame.keyword()))
-        log(QStringLiteral("ignored a message with an unknown keyword: %1").arg(text.left(200)));
+        log(QStringLiteral("ignored a message with an unknown keyword: %1").arg(text));
 }
 
 void BotSeat::showMessageBox(const QString& text) { log(text); }
 
 void BotSeat::showReceiveError(const QString& step, const QString& description,
                                const QString& raw) {
-    log(QStringLiteral("refused a message from the host (%1: %2): %3").arg(step, description, raw));
+    // Cut as the history's error lines cut it: a hostile frame is not written out whole.
+    log(QStringLiteral("refused a message from the host (%1: %2): %3")
+            .arg(step, description, wire::Shortened(raw, wire::TracedLength)));
 }
 
 void BotSeat::setJoinEnabled(bool enabled) {

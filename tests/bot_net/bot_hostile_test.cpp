@@ -8,6 +8,7 @@
 #include "botseat.h"
 #include "loopback.h"
 #include "netlink.h"
+#include "wire/shortened.h"
 
 class BotHostileTest : public QObject {
     Q_OBJECT
@@ -57,17 +58,18 @@ private slots:
 
         // Frames a joining copy must survive: missing fields, numbers that are not numbers or
         // out of range, a colour without a picture, more players than seats, an unknown
-        // keyword, a frame without its marker, a huge frame, a stranger leaving.
+        // keyword, a frame without its marker, huge frames, a stranger leaving. The square that
+        // is not a number and the unknown keyword come with 60,000 characters more.
         const QList<QByteArray> hostile = {
             rawFrame("Move"),
-            MessageWriter::encodeFrame(msg({"Move", "Hal", "abc"})),
+            MessageWriter::encodeFrame(msg({"Move", "Hal", "abc" + QString(60000, QLatin1Char('c'))})),
             MessageWriter::encodeFrame(msg({"Move", "Hal", "999"})),
             MessageWriter::encodeFrame(msg({"CounterChange", "Hal", "9"})),
             MessageWriter::encodeFrame(msg({"NewPlayer", "Ann", "1"})),
             MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "3"})),
             MessageWriter::encodeFrame(msg({"NewPlayer", "Cy", "5"})),
             MessageWriter::encodeFrame(msg({"MadeWord", "Hal", "cat", "lots"})),
-            MessageWriter::encodeFrame(msg({"Bogus", "1", "2"})),
+            MessageWriter::encodeFrame(msg({"Bogus", "1", "2" + QString(60000, QLatin1Char('2'))})),
             QByteArray("no marker at all"),
             MessageWriter::encodeFrame(msg({"Msg", "Hal", QString(100000, QLatin1Char('z')), "255"})),
             MessageWriter::encodeFrame(msg({"Leaving", "Nobody"})),
@@ -93,6 +95,10 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("refused a message from the host")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("unknown keyword: ")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Bogus")), qPrintable(said));
+        // Long frames are cut in its lines, as in the history: the start, then what was left out.
+        QVERIFY2(said.contains(QStringLiteral("bytes left out")), qPrintable(said));
+        for (const QString& line : log)
+            QVERIFY2(line.size() <= 2 * wire::TracedLength, qPrintable(line.left(300)));
 
         // Then a real game: the bot puts its counter on a letter square, plays five dice and
         // ends its turn.

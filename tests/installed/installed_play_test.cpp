@@ -213,23 +213,37 @@ private slots:
         QVERIFY2(rollUntilOffered(kStepMs), qPrintable(boxes().join(QLatin1Char(' '))));
         QCOMPARE(bots(), 2);
         const QList<qint64> players = botIds;
-        int moves = 0;
-        for (int square = -1; moves < 40 && highlighted(&square); ++moves) {
-            const QRectF r = board.square(square).rect();
-            x.clickAt(main, QPoint(int(r.center().x() / 15), int(r.center().y() / 15) + top()));
-            QTest::qWait(600);  // the letter's flight
-        }
-        QVERIFY2(moves >= 1, "no move was taken");
-        QTest::qWait(1000);
-        x.clickAt(main, kSkipButton + QPoint(0, top()));
-        // From here on the computer players play: each writes its moves to the host.
+        // From here on only the computer players write to the host, once the turn is theirs.
         QList<qint64> before;
         for (qint64 id : players) before << writtenBy(id);
-        const auto bothPlayed = [&] {
-            for (int i = 0; i < players.size(); ++i)
-                if (writtenBy(players[i]) <= before[i]) return false;
-            return true;
-        };
+        const auto played = [&](int i) { return writtenBy(players[i]) > before[i]; };
+        const auto bothPlayed = [&] { return played(0) && played(1); };
+        const auto anyPlayed = [&] { return played(0) || played(1); };
+        // Every highlighted square in turn; Skip once none is left, until a computer player has
+        // the turn (again, should the word phase not be open yet; and a die, should a square
+        // have offered all five dice again).
+        int moves = 0;
+        QElapsedTimer clock;
+        clock.start();
+        bool passed = false;
+        while (!passed && clock.elapsed() < kRoundMs) {
+            int square = -1;
+            if (highlighted(&square)) {
+                const QRectF r = board.square(square).rect();
+                x.clickAt(main, QPoint(int(r.center().x() / 15), int(r.center().y() / 15) + top()));
+                ++moves;
+                QTest::qWait(600);  // the letter's flight
+                continue;
+            }
+            x.clickAt(main, kSkipButton + QPoint(0, top()));
+            passed = QTest::qWaitFor(anyPlayed, 3000);
+            if (!passed) {
+                x.clickAt(main, kDie0 + QPoint(0, top()));
+                QTest::qWait(900);
+            }
+        }
+        QVERIFY2(moves >= 1, "no move was taken");
+        QVERIFY2(passed, "the turn did not pass to a computer player");
 
         const bool round = QTest::qWaitFor(bothPlayed, kRoundMs) && rollUntilOffered(kRoundMs);
         if (!round && qEnvironmentVariableIsSet("GLYPHQUEST_TEST_SHOT"))
