@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <random>
 
+#include "benchmemory.h"
 #include "bot/boardrack.h"
 #include "bot/botplayer.h"
 #include "bot/plainsearch.h"
@@ -50,13 +50,7 @@ double medianOf(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double rssMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
-    return 0;
-}
+using benchmemory::rssMegabytes;
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 

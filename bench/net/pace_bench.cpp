@@ -3,7 +3,6 @@
 // is sent every word played so far) while the game goes on. Each benchmark runs once
 // (Iterations(1)); its figures are the counters.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -18,6 +17,7 @@
 #include <array>
 #include <memory>
 
+#include "benchmemory.h"
 #include "bot/botbrain.h"
 #include "bot/botplayer.h"
 #include "bot/wordindex.h"
@@ -67,15 +67,8 @@ double cpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-double rssMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
-    return 0;
-}
-
-double heapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
+using benchmemory::heapMegabytes;
+using benchmemory::rssMegabytes;
 
 QString msg(const QStringList& pieces) { return wire::BuildMessage(pieces.front(), pieces.mid(1)); }
 

@@ -2,8 +2,6 @@
 // Whole copies of the game (windows included, headless) and hand-driven peers over loopback,
 // for the benchmarks that put a copy under pressure.
 
-#include <malloc.h>
-
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "benchmemory.h"
 #include "cp1252.h"
 #include "framereader.h"
 #include "frmglyphquest.h"
@@ -46,17 +45,8 @@ inline bool waitFor(F condition, int ms = 60000) {
     return true;
 }
 
-inline double rssMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024;
-    return 0;
-}
-
-inline double heapMegabytes() {
-    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
-}
+using benchmemory::heapMegabytes;
+using benchmemory::rssMegabytes;
 
 inline QString msg(const QStringList& pieces) {
     return wire::BuildMessage(pieces.front(), pieces.mid(1));

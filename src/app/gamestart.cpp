@@ -51,7 +51,8 @@ bool GameStart::Load() {
     QObject::connect(&m_definitions, &OwnDefinitionService::failed, &m_game->main(),
                      [this](const QString& problem) {
                          m_notices << problem;
-                         if (m_loaded) m_game->main().AddHistory(problem, StatusColour, true, false);
+                         if (m_loaded)
+                             m_game->main().AddHistory(problem, StatusColour, true, false);
                      });
     if (QString problem = m_definitions.StartIfNeeded(lookup.DefinitionHost(), program);
         !problem.isEmpty()) {

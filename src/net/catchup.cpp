@@ -38,7 +38,8 @@ std::optional<QString> CatchUp::next() {
                 // Its own colour is the seat's, whatever it chose this time.
                 m_step = Step::Squares;
                 m_at = -1;
-                return wire::Build(wire::CounterChange{m_game.seatName(m_seat), m_game.colourOf(m_seat)});
+                return wire::Build(
+                    wire::CounterChange{m_game.seatName(m_seat), m_game.colourOf(m_seat)});
             case Step::Squares:
                 while (++m_at < host::Seat::Count) {
                     const QString name = m_game.seatName(m_at);

@@ -41,9 +41,9 @@ void DefinitionLookup::LookupDefinition(const QString& word) {
 
     const QDeadlineTimer deadline(m_timeoutMs);
     if (m_serviceWait) m_serviceWait(deadline);
-    const QString reply =
-        HttpGetBlocking(DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word),
-                        static_cast<int>(deadline.remainingTime()), definitionpage::MaxReplyLength);
+    const QString reply = HttpGetBlocking(
+        DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word),
+        static_cast<int>(deadline.remainingTime()), definitionpage::MaxReplyLength);
     const ReplyKind kind = definitionpage::ClassifyReply(reply);
     qCDebug(lcDefs) << "looked up" << word << "at" << DefinitionHost() << ":" << reply.size()
                     << "characters, kind" << static_cast<int>(kind);

@@ -40,8 +40,6 @@ public:
     void setPeerLimits(const PeerLimits& limits) { m_limits = limits; }
     // The keepalive timing of each connection attached from now on.
     void setKeepAlive(const KeepAliveTimes& times) { m_keepAlive = times; }
-    // Whether the leave procedure has begun: nothing more is handled or sent.
-    bool isLeaving() const { return m_leaving; }
 
 protected:
     using Dispatch = std::function<void(const wire::ReceivedMessage&)>;

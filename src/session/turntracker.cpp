@@ -58,7 +58,8 @@ void TurnTracker::refreshSoon() {
 }
 
 bool TurnTracker::gameRunning() const {
-    if (m_session.context().NetworkRole == NetworkRole::SinglePlayer) return m_session.model().counter(0).visible;
+    if (m_session.context().NetworkRole == NetworkRole::SinglePlayer)
+        return m_session.model().counter(0).visible;
     return m_session.hasGameStarted();
 }
 
@@ -78,7 +79,8 @@ int TurnTracker::currentHolder() const {
 void TurnTracker::refresh() {
     if (m_over || !gameRunning()) return;
     GameModel& model = m_session.model();
-    const bool myTurn = m_session.context().NetworkRole == NetworkRole::SinglePlayer || model.MyTurn();
+    const bool myTurn =
+        m_session.context().NetworkRole == NetworkRole::SinglePlayer || model.MyTurn();
     if (myTurn && !m_wasMyTurn && m_session.context().NetworkRole == NetworkRole::Joining) {
         // "YourTurn": whoever moved last has finished; nobody is marked once this turn ends.
         if (m_lastMover != Nobody) m_sheet.noteTurn(m_lastMover);
@@ -104,7 +106,8 @@ void TurnTracker::refresh() {
 void TurnTracker::setHolder(int slot) {
     if (slot == m_holder) return;
     // On the host every turn of a joining player ends with the rotation moving on.
-    if (m_holder > 0 && m_session.context().NetworkRole == NetworkRole::Host) m_sheet.noteTurn(m_holder);
+    if (m_holder > 0 && m_session.context().NetworkRole == NetworkRole::Host)
+        m_sheet.noteTurn(m_holder);
     m_holder = slot;
     emit holderChanged(slot);
 }

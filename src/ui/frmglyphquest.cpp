@@ -297,8 +297,8 @@ void frmGlyphquest::showFlight() {
         FlyingLetter->setTextFormat(Qt::PlainText);
         FlyingLetter->setAlignment(Qt::AlignCenter);
         FlyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
-        FlyingLetter->setStyleSheet(
-            QStringLiteral("background: %1; color: black;").arg(tilestyle::colour(NormalSquareColour)));
+        FlyingLetter->setStyleSheet(QStringLiteral("background: %1; color: black;")
+                                        .arg(tilestyle::colour(NormalSquareColour)));
         FlyingLetter->resize(layout::px(375), layout::px(375));
         FlyingLetter->show();
     }

@@ -117,7 +117,8 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
         field(nullptr, QStringLiteral("Turns:"), 9600, 615);
         lblNoOfTurns[static_cast<std::size_t>(k)] = field("lblNoOfTurns", QString(), 10320, 495);
         field(nullptr, QStringLiteral("Total score:"), 10920, 1095);
-        lblPlayerScore[static_cast<std::size_t>(k)] = field("lblPlayerScore", QString(), 12120, 495);
+        lblPlayerScore[static_cast<std::size_t>(k)] =
+            field("lblPlayerScore", QString(), 12120, 495);
         field(nullptr, QStringLiteral("Av Score/ Turn:"), 12720, 1335);
         lblAverageScore[static_cast<std::size_t>(k)] =
             field("lblAverageScore", QString(), 14160, 495);
@@ -196,10 +197,12 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     const QFont heading = fonts::font(QStringLiteral("Courier New"), 20.25, true);
     const QFont sansBold = fonts::font(QStringLiteral("MS Sans Serif"), 12, true);
 
-    lblDictionaryResult = plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
+    lblDictionaryResult =
+        plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
     layout::place(lblDictionaryResult, 7560, 5400, 7455, 375);
-    layout::place(plainLabel(client, QStringLiteral("Label1"), QStringLiteral("Dictionary"), heading),
-                  7080, 5760, 2415, 495);
+    QLabel* dictionaryHeading =
+        plainLabel(client, QStringLiteral("Label1"), QStringLiteral("Dictionary"), heading);
+    layout::place(dictionaryHeading, 7080, 5760, 2415, 495);
     imgPlayerColour = new QLabel(client);
     imgPlayerColour->setObjectName(QStringLiteral("imgPlayerColour"));
     layout::place(imgPlayerColour, 9600, 5880, 255, 255);
@@ -213,8 +216,9 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     webDictionary->setCacheFolder(m_context.cacheFolder());
     layout::place(webDictionary, 7080, 6360, 7935, 3735);
 
-    layout::place(plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading),
-                  120, 6240, 3015, 375);
+    QLabel* chatHeading =
+        plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading);
+    layout::place(chatHeading, 120, 6240, 3015, 375);
     rtbHistory = new QTextEdit(client);
     rtbHistory->setObjectName(QStringLiteral("rtbHistory"));
     rtbHistory->setReadOnly(true);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <algorithm>
 
 #include "counterface.h"
 #include "frmsinglemulti.h"
@@ -69,17 +68,6 @@ void frmSingleMulti::connectTableControls() {
 }
 
 namespace {
-// The item of `choice`: "No end", "100 points", "5 rounds".
-QString playToCaption(const PlayTo& choice) {
-    switch (choice.goal) {
-        case PlayTo::Goal::Points: return QStringLiteral("%1 points").arg(choice.amount);
-        case PlayTo::Goal::Rounds:
-            return choice.amount == 1 ? QStringLiteral("1 round")
-                                      : QStringLiteral("%1 rounds").arg(choice.amount);
-        case PlayTo::Goal::Endless: break;
-    }
-    return QStringLiteral("No end");
-}
 QVariant playToData(const PlayTo& choice) {
     return QVariantList{static_cast<int>(choice.goal), choice.amount};
 }
@@ -98,24 +86,9 @@ PlayTo frmSingleMulti::playToChoice() const {
 void frmSingleMulti::showPlayToChoice(const PlayTo& choice) {
     m_loadingChoices = true;
     cboPlayTo->clear();
-    QList<PlayTo> items{PlayTo{}};
-    for (int points : {20, 50, 100, 200}) items << PlayTo{PlayTo::Goal::Points, points};
-    for (int rounds : {3, 5, 10, 20}) items << PlayTo{PlayTo::Goal::Rounds, rounds};
-    PlayTo shown = choice;
-    if (shown.goal == PlayTo::Goal::Endless) shown.amount = PlayTo{}.amount;
-    const auto same = [&](const PlayTo& p) {
-        return p.goal == shown.goal && p.amount == shown.amount;
-    };
-    if (std::none_of(items.begin(), items.end(), same)) {
-        // An amount set in Settings.ini: offered beside the others, in its place.
-        auto at = std::find_if(items.begin(), items.end(), [&](const PlayTo& p) {
-            return p.goal == shown.goal && p.amount > shown.amount;
-        });
-        if (at == items.end() && shown.goal == PlayTo::Goal::Points) at = items.begin() + 5;
-        items.insert(at, shown);
-    }
-    for (const PlayTo& p : items) cboPlayTo->addItem(playToCaption(p), playToData(p));
-    cboPlayTo->setCurrentIndex(static_cast<int>(std::find_if(items.begin(), items.end(), same) - items.begin()));
+    const PlayTo::Offer offer = PlayTo::Offered(choice);
+    for (const PlayTo& p : offer.choices) cboPlayTo->addItem(p.Caption(), playToData(p));
+    cboPlayTo->setCurrentIndex(static_cast<int>(offer.chosen));
     m_loadingChoices = false;
 }
 
@@ -135,7 +108,8 @@ void frmSingleMulti::showMyCounter() {
 void frmSingleMulti::showLobbyDisc(int slot) {
     const Lobby::Slot& s = m_lobby.slot(slot);
     ClickablePicture* disc = imgPlayerCounter[static_cast<std::size_t>(slot)];
-    const bool player = slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer : m_lobby.holdsPlayer(slot);
+    const bool player =
+        slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer : m_lobby.holdsPlayer(slot);
     disc->setPixmap(pictures::CounterPicture(s.colour));
     const QString words = counterface::Description(s.colour, player ? s.name : QString());
     disc->setToolTip(words);

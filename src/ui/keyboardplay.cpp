@@ -48,8 +48,9 @@ KeyboardPlay::KeyboardPlay(frmGlyphquest& window)
 bool KeyboardPlay::boardHasFocus() const {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return false;
-    return focus == board() || (focus->parentWidget() == board() &&
-                                (qobject_cast<QLabel*>(focus) || qobject_cast<QPushButton*>(focus)));
+    return focus == board() ||
+           (focus->parentWidget() == board() &&
+            (qobject_cast<QLabel*>(focus) || qobject_cast<QPushButton*>(focus)));
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {

@@ -1,18 +1,14 @@
 #include "tracetoggle.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <algorithm>
 #include <QAction>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 
-#include "setup/inifile.h"
 #include "setup/traceline.h"
 
 namespace {
-const QString Section = QStringLiteral("View");
-const QString Key = QStringLiteral("ShowMessageTrace");
-
 // The colour a history line was given: the foreground of its first character.
 ColourValue lineColour(const QTextBlock& block) {
     const QTextBlock::iterator it = block.begin();
@@ -25,7 +21,7 @@ ColourValue lineColour(const QTextBlock& block) {
 TraceToggle::TraceToggle(QAction* action, QTextEdit* history, const QString& settingsPath,
                          QObject* parent)
     : QObject(parent), m_action(action), m_history(history), m_settingsPath(settingsPath) {
-    m_shown = LoadChoice(settingsPath);
+    m_shown = TraceShownSetting(settingsPath);
     m_action->setCheckable(true);
     m_action->setChecked(m_shown);
     connect(m_action, &QAction::toggled, this, &TraceToggle::setTraceShown);
@@ -39,18 +35,11 @@ TraceToggle::TraceToggle(QAction* action, QTextEdit* history, const QString& set
     if (!m_shown) applyToAll();
 }
 
-bool TraceToggle::LoadChoice(const QString& settingsPath) {
-    const QString value =
-        modINIHandling::ReadSetting(settingsPath, Section, Key, QString()).toLower();
-    return !(value == QLatin1String("0") || value == QLatin1String("false"));
-}
-
 void TraceToggle::setTraceShown(bool shown) {
     if (m_action->isChecked() != shown) m_action->setChecked(shown);  // toggled comes back
     if (shown == m_shown) return;
     m_shown = shown;
-    modINIHandling::WriteSetting(m_settingsPath, Section, Key,
-                                 shown ? QStringLiteral("1") : QStringLiteral("0"));
+    SaveTraceShownSetting(m_settingsPath, shown);
     applyToAll();
 }
 

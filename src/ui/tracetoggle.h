@@ -22,9 +22,6 @@ public:
     // Shows or hides the traced messages (and keeps the choice).
     void setTraceShown(bool shown);
 
-    // The choice kept at `settingsPath` (true when none is kept).
-    static bool LoadChoice(const QString& settingsPath);
-
 private:
     void applyToAll();
     void applyFrom(int firstBlock);

@@ -24,7 +24,8 @@ TurnMarks::TurnMarks(frmGlyphquest& window) : QObject(&window), m_window(window)
         frame->setObjectName(QStringLiteral("fraTurn_%1").arg(k));
         frame->setFrameShape(QFrame::Box);
         frame->setLineWidth(2);
-        frame->setStyleSheet(QStringLiteral("QFrame { border: 2px solid black; background: transparent; }"));
+        frame->setStyleSheet(
+            QStringLiteral("QFrame { border: 2px solid black; background: transparent; }"));
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout::place(frame, left - 60, top - 45, 7575, 345);
         frame->hide();
@@ -85,7 +86,8 @@ void TurnMarks::showFaces() {
 
         const Counter& c = model.counter(k);
         QLabel* counter = m_window.imgCounter[i];
-        counter->setPixmap(counterface::Picture(c.colour, marks[k].isEmpty() ? rowMarks[k] : marks[k]));
+        counter->setPixmap(
+            counterface::Picture(c.colour, marks[k].isEmpty() ? rowMarks[k] : marks[k]));
         const QString words = counterface::Description(c.colour, counterNames[k]);
         counter->setToolTip(words);
         counter->setAccessibleName(words);

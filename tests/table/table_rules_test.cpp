@@ -113,6 +113,42 @@ private slots:
         QCOMPARE(playTo.reached(rounds, totals), reached);
     }
 
+    void goalIsOfferedWithAnAmountFromTheSettingsInItsPlace_data() {
+        QTest::addColumn<int>("goal");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<int>("chosen");
+        const QStringList plain = {"No end",   "20 points", "50 points", "100 points", "200 points",
+                                   "3 rounds", "5 rounds",  "10 rounds", "20 rounds"};
+        const auto with = [&](qsizetype at, const char* caption) {
+            QStringList captions = plain;
+            captions.insert(at, QString::fromLatin1(caption));
+            return captions;
+        };
+        const int endless = int(PlayTo::Goal::Endless);
+        const int points = int(PlayTo::Goal::Points);
+        const int rounds = int(PlayTo::Goal::Rounds);
+        QTest::newRow("no end") << endless << 100 << plain << 0;
+        QTest::newRow("no end, any amount") << endless << 7 << plain << 0;
+        QTest::newRow("an offered amount") << rounds << 10 << plain << 7;
+        QTest::newRow("one round") << rounds << 1 << with(5, "1 round") << 5;
+        QTest::newRow("rounds between") << rounds << 7 << with(7, "7 rounds") << 7;
+        QTest::newRow("rounds past all") << rounds << 99 << with(9, "99 rounds") << 9;
+        QTest::newRow("points first") << points << 3 << with(1, "3 points") << 1;
+        QTest::newRow("points past all") << points << 500 << with(5, "500 points") << 5;
+    }
+    void goalIsOfferedWithAnAmountFromTheSettingsInItsPlace() {
+        QFETCH(int, goal);
+        QFETCH(int, amount);
+        QFETCH(QStringList, captions);
+        QFETCH(int, chosen);
+        const PlayTo::Offer offer = PlayTo::Offered({static_cast<PlayTo::Goal>(goal), amount});
+        QStringList shown;
+        for (const PlayTo& p : offer.choices) shown << p.Caption();
+        QCOMPARE(shown, captions);
+        QCOMPARE(int(offer.chosen), chosen);
+    }
+
     void goalIsKeptInSettings() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
@@ -171,6 +207,22 @@ private slots:
         QFETCH(uint, colour);
         QFETCH(bool, trace);
         QCOMPARE(IsTraceLine(text, colour), trace);
+    }
+
+    void traceChoiceIsKeptInSettings() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
+        QVERIFY(TraceShownSetting(ini));  // no file: shown
+        QVERIFY(SaveTraceShownSetting(ini, false));
+        QVERIFY(!TraceShownSetting(ini));
+        QVERIFY(SaveTraceShownSetting(ini, true));
+        QVERIFY(TraceShownSetting(ini));
+        for (const char* hidden : {"0", "false", "FALSE"}) {
+            QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", hidden));
+            QVERIFY2(!TraceShownSetting(ini), hidden);
+        }
+        QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", "no"));
+        QVERIFY(TraceShownSetting(ini));  // anything else: shown
     }
 
     void paceNamesAndPauses() {

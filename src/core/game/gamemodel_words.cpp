@@ -56,7 +56,8 @@ void GameModel::CheckWord() {
         return;
     }
     const qint16 score = WordRules::Score(static_cast<int>(word.size()), m_rack.isDoubled());
-    m_resultLine = QLatin1Char('"') + word + QStringLiteral("\" was found in spellchecker & scores ") +
+    m_resultLine = QLatin1Char('"') + word +
+                   QStringLiteral("\" was found in spellchecker & scores ") +
                    QString::number(score) + QStringLiteral(" points.");
     emit resultLineChanged();
     if (m_context.NetworkRole == NetworkRole::SinglePlayer || m_myTurn) {

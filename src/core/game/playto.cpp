@@ -29,6 +29,39 @@ bool PlayTo::reached(int roundsPlayed, const QList<int>& totals) const {
     return false;
 }
 
+QString PlayTo::Caption() const {
+    switch (goal) {
+        case Goal::Points: return QStringLiteral("%1 points").arg(amount);
+        case Goal::Rounds:
+            return amount == 1 ? QStringLiteral("1 round")
+                               : QStringLiteral("%1 rounds").arg(amount);
+        case Goal::Endless: break;
+    }
+    return QStringLiteral("No end");
+}
+
+PlayTo::Offer PlayTo::Offered(const PlayTo& chosen) {
+    Offer offer;
+    QList<PlayTo>& items = offer.choices;
+    items << PlayTo{};
+    for (int points : {20, 50, 100, 200}) items << PlayTo{Goal::Points, points};
+    for (int rounds : {3, 5, 10, 20}) items << PlayTo{Goal::Rounds, rounds};
+    PlayTo shown = chosen;
+    if (shown.goal == Goal::Endless) shown.amount = PlayTo{}.amount;
+    offer.chosen = items.indexOf(shown);
+    if (offer.chosen < 0) {
+        // Before the first of its goal with a larger amount; points larger than every offered
+        // amount go after the points.
+        auto at = std::find_if(items.begin(), items.end(), [&](const PlayTo& p) {
+            return p.goal == shown.goal && p.amount > shown.amount;
+        });
+        if (at == items.end() && shown.goal == Goal::Points) at = items.begin() + 5;
+        offer.chosen = at - items.begin();
+        items.insert(at, shown);
+    }
+    return offer;
+}
+
 PlayTo PlayTo::Load(const QString& settingsPath) {
     PlayTo choice;
     const QString goal =

@@ -16,8 +16,21 @@ struct PlayTo {
     Goal goal = Goal::Endless;
     int amount = DefaultPoints;
 
+    bool operator==(const PlayTo&) const = default;
+
     // Whether the game is over after `roundsPlayed` whole rounds with these totals.
     bool reached(int roundsPlayed, const QList<int>& totals) const;
+    // The choice as a player picks it: "No end", "100 points", "1 round", "5 rounds".
+    QString Caption() const;
+
+    // What a player picks from, and which of them is chosen.
+    struct Offer {
+        QList<PlayTo> choices;
+        qsizetype chosen = 0;  // index into choices
+    };
+    // No end, 20, 50, 100 and 200 points, 3, 5, 10 and 20 rounds, with `chosen` in its place
+    // among them when it is none of those (an amount set in Settings.ini).
+    static Offer Offered(const PlayTo& chosen);
 
     // The choice in the settings file at `settingsPath`; a missing or bad value gives the
     // default (endless; 100 points when points are chosen without an amount).

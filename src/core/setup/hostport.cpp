@@ -84,7 +84,8 @@ Parsed Parse(const QString& text) {
             if (c < u'0' || c > u'9') return Failed(Fault::PortNotNumber, address.host, portText);
             if (value <= 65535) value = value * 10 + (c.unicode() - u'0');
         }
-        if (value < 1 || value > 65535) return Failed(Fault::PortOutOfRange, address.host, portText);
+        if (value < 1 || value > 65535)
+            return Failed(Fault::PortOutOfRange, address.host, portText);
         address.port = static_cast<quint16>(value);
     }
     address.kind = KindOf(address.host);

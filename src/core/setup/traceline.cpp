@@ -1,7 +1,13 @@
 #include "setup/traceline.h"
 
+#include "setup/inifile.h"
 #include "wire/messages.h"
 #include "wire/wire.h"
+
+namespace {
+const QString Section = QStringLiteral("View");
+const QString Key = QStringLiteral("ShowMessageTrace");
+}  // namespace
 
 bool IsTraceLine(const QString& text, ColourValue colour) {
     if (colour == ReceivedTraceColour && text.startsWith(wire::MessageMarker())) return true;
@@ -11,4 +17,15 @@ bool IsTraceLine(const QString& text, ColourValue colour) {
     const qsizetype end = text.indexOf(wire::FieldSeparator());
     const QString keyword = end < 0 ? text : text.left(end);
     return wire::KindOf(keyword).has_value();
+}
+
+bool TraceShownSetting(const QString& settingsPath) {
+    const QString value =
+        modINIHandling::ReadSetting(settingsPath, Section, Key, QString()).toLower();
+    return !(value == QLatin1String("0") || value == QLatin1String("false"));
+}
+
+bool SaveTraceShownSetting(const QString& settingsPath, bool shown) {
+    return modINIHandling::WriteSetting(settingsPath, Section, Key,
+                                        shown ? QStringLiteral("1") : QStringLiteral("0"));
 }

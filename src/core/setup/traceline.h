@@ -8,3 +8,9 @@
 // keyword first) or a received frame in black (its marker first). Chat, status and error lines
 // are not, whatever their colour.
 bool IsTraceLine(const QString& text, ColourValue colour);
+
+// Whether the history shows traced messages by the choice in section [View] of the settings
+// file at `settingsPath`: shown unless it says "0" or "false".
+bool TraceShownSetting(const QString& settingsPath);
+// Keeps that choice; false when the file cannot be written.
+bool SaveTraceShownSetting(const QString& settingsPath, bool shown);

@@ -1,0 +1,191 @@
+// One copy's main window played from the keyboard, headless: a whole turn, a joining
+// player's first counter, the menus' mnemonics and shortcuts, and the focus order.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "fonts.h"
+#include "keyboardplay.h"
+#include "netlink.h"
+#include "seatdriver.h"
+#include "tablecopy.h"
+#include "turnmarks.h"
+
+namespace {
+
+using tabletest::Copy;
+using windowdriver::finishFlight;
+using windowdriver::finishRoll;
+
+QString arrangedWord(const GameModel& model) { return model.rack().GetArrangedWord(); }
+
+// Makes `w` the active window (once the windows' own activations have been handled) with the
+// focus on `widget`.
+void focusOn(QWidget& w, QWidget* widget) {
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QApplication::setActiveWindow(&w);  // not the hidden setup dialog it owns
+    widget->setFocus();
+    QCOMPARE(QApplication::focusWidget(), widget);
+}
+
+}  // namespace
+
+class TableKeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { fonts::installSubstitutes(); }
+
+    void aWholeTurnFromTheKeyboard() {
+        Copy c;
+        QVERIFY(c.loaded);
+        CHECKED(c.startAsAnn());
+        frmGlyphquest& w = c.main();
+        WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
+        QWidget* board = w.keyboard().board();
+        CHECKED(focusOn(w, board));
+        QVERIFY(w.turnMarks().rowFrame(0)->isVisible());
+        QVERIFY(w.lblPlayerName[0]->font().bold());
+        QCOMPARE(w.imgDie[0]->accessibleName(), QStringLiteral("Die 1, ready to roll"));
+
+        QTest::keyClick(board, Qt::Key_Space);  // roll
+        QVERIFY(c.model().rolling());
+        CHECKED(finishRoll(c.model()));
+        QCOMPARE(w.imgDie[4]->accessibleName(), QStringLiteral("Die 5, 1"));
+        QCOMPARE(w.lblLetter[4]->accessibleName(), QStringLiteral("Square 4, T, you may move here"));
+
+        // Left picks the last target (4), Right the first (3): 4, 3, 4, 3, 4.
+        for (int die = 0; die < 5; ++die) {
+            const int want = die % 2 == 0 ? 4 : 3;
+            QTest::keyClick(board, die % 2 == 0 ? Qt::Key_Left : Qt::Key_Right);
+            QCOMPARE(w.keyboard().cursor(), want);
+            QVERIFY(board->accessibleName().contains(QStringLiteral("Square %1").arg(want)));
+            QTest::keyClick(board, Qt::Key_Return);
+            QCOMPARE(int(c.model().counter(0).position), want);
+            CHECKED(finishFlight(c.model()));
+        }
+        QCOMPARE(c.model().dice().faces[4], DieFace::Used);
+        QCOMPARE(w.imgDie[4]->accessibleName(), QStringLiteral("Die 5, 1, used"));
+        QCOMPARE(c.game->session().phase(), TurnPhase::WordPhase);
+        QCOMPARE(c.model().rack().CountRackLetters(), 6);  // E, then T E T E T
+
+        // Typing spells into the word row; Backspace sends the last letter back.
+        for (Qt::Key k : {Qt::Key_T, Qt::Key_E, Qt::Key_T}) QTest::keyClick(board, k);
+        QCOMPARE(arrangedWord(c.model()), QStringLiteral("TET"));
+        QCOMPARE(w.lblMyLetters[12]->accessibleName(), QStringLiteral("Word slot 3, T"));
+        QTest::keyClick(board, Qt::Key_Backspace);
+        QCOMPARE(arrangedWord(c.model()), QStringLiteral("TE"));
+        QTest::keyClick(board, Qt::Key_E);
+        QCOMPARE(arrangedWord(c.model()), QStringLiteral("TEE"));
+        QTest::keyClick(board, Qt::Key_Q);  // none collected: nothing moves
+        QCOMPARE(arrangedWord(c.model()), QStringLiteral("TEE"));
+
+        // A mnemonic presses its button as a click would (after the press has shown).
+        QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);  // Check Word
+        WAIT_VERIFY(c.model().playEnabled(), 2000);
+        QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);  // Play Word
+        WAIT_COMPARE(w.lblPlayerScore[0]->text(), QStringLiteral("9"), 2000);
+        QCOMPARE(w.lblNoOfTurns[0]->text(), QStringLiteral("1"));
+        QCOMPARE(c.game->session().phase(), TurnPhase::ReadyToRoll);  // the next turn
+
+        // The next turn: R rolls too, and Skip has its mnemonic.
+        QTest::keyClick(board, Qt::Key_R);
+        CHECKED(finishRoll(c.model()));
+        for (int die = 0; die < 5; ++die) {
+            QTest::keyClick(board, Qt::Key_Left);
+            QTest::keyClick(board, Qt::Key_Return);
+            CHECKED(finishFlight(c.model()));
+        }
+        QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+        WAIT_COMPARE(w.lblNoOfTurns[0]->text(), QStringLiteral("2"), 2000);
+        QVERIFY(c.boxes.isEmpty());
+    }
+
+    void aJoiningPlayerPutsItsCounterOnTheBoardFromTheKeyboard() {
+        Seat hal(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
+        QVERIFY(hal.loaded);
+        hal->takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        hal->net().setPortOverride(0);
+        QVERIFY(hal->host());
+        Copy c;
+        QVERIFY(c.loaded);
+        GameSession& ann = c.game->session();
+        QVERIFY(ann.joinGame(QStringLiteral("127.0.0.1"), hal->net().listeningPort(),
+                             QStringLiteral("Ann"), 3));
+        QVERIFY(spinUntil([&] { return hal->lobby().slot(1).name == QLatin1String("Ann"); }));
+        QVERIFY(hal->StartGame());
+        QVERIFY(playTurn(*hal, false));
+        // Ann's first turn: her counter goes onto the board from the keyboard.
+        QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::Placing; }));
+        frmGlyphquest& w = c.main();
+        WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
+        CHECKED(focusOn(w, w.keyboard().board()));
+        QTest::keyClick(w.keyboard().board(), Qt::Key_Right);  // the first letter square
+        QCOMPARE(w.keyboard().cursor(), 1);
+        QTest::keyClick(w.keyboard().board(), Qt::Key_Left);  // back round to the last one
+        QCOMPARE(w.keyboard().cursor(), 75);
+        QTest::keyClick(w.keyboard().board(), Qt::Key_Return);
+        QCOMPARE(int(ann.model().counter(0).position), 75);
+        QVERIFY(spinUntil([&] { return hal->model().counter(1).position == 75; }));
+        QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(spinUntil([&] { return hal->turns().holder() == 1; }));
+    }
+
+    void menusHaveMnemonicsAndShortcuts() {
+        Copy c;
+        QVERIFY(c.loaded);
+        frmGlyphquest& w = c.main();
+        QStringList menus;
+        for (QAction* a : w.menuBar()->actions()) menus << a->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Game", "&View", "&Help"}));
+        QCOMPARE(w.mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(w.mnuShowTrace->text(), QStringLiteral("Show message &trace"));
+        QVERIFY(w.mnuShowTrace->isChecked());  // as designed: the trace is shown
+
+        CHECKED(focusOn(w, w.keyboard().board()));
+        QTest::keyClick(&w, Qt::Key_F1);
+        auto* contents = w.findChild<QWidget*>(QStringLiteral("frmHelpContents"));
+        QVERIFY(contents && contents->isVisible());
+        contents->close();
+
+        QSignalSpy ended(c.game.get(), &GameCopy::programEnded);
+        CHECKED(focusOn(w, w.keyboard().board()));
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(ended.size(), 1);
+    }
+
+    void focusFollowsTheWindowFromTopLeft() {
+        Copy c;
+        QVERIFY(c.loaded);
+        frmGlyphquest& w = c.main();
+        CHECKED(focusOn(w, w.keyboard().board()));
+        const QList<QWidget*> order{w.cboWord[1], w.cboWord[2], w.cboWord[3], w.cmdCheck,
+                                    w.cmdSubmitWord, w.cmdCant, w.cboWord[0],
+                                    reinterpret_cast<QWidget*>(w.webDictionary), w.rtbHistory,
+                                    w.txtMessage, w.cmdSend};
+        // Disabled buttons are passed over; enable them as during a word phase.
+        for (QPushButton* b : {w.cmdCheck, w.cmdSubmitWord, w.cmdCant}) b->setEnabled(true);
+        QStringList seen;
+        QStringList wanted;
+        for (QWidget* expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            // A composite control takes the focus in one of its own children.
+            while (f && !order.contains(f) && f != w.keyboard().board()) f = f->parentWidget();
+            seen << (f ? f->objectName() : QStringLiteral("none"));
+            wanted << expected->objectName();
+        }
+        QCOMPARE(seen, wanted);
+        // Every control of the window has a name a screen reader can say.
+        for (QWidget* control : order) QVERIFY2(!control->accessibleName().isEmpty() ||
+                                                    !control->property("text").toString().isEmpty(),
+                                                qPrintable(control->objectName()));
+    }
+};
+
+QTEST_MAIN(TableKeyboardTest)
+#include "table_keyboard_test.moc"

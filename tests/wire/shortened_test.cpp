@@ -1,0 +1,40 @@
+// How lines show long texts, and how long a frame of each kind can sensibly be.
+#include <gtest/gtest.h>
+
+#include "wire/shortened.h"
+#include "wire/wire.h"
+
+TEST(Shortened, KeepsShortTextsAndSaysHowMuchWasLeftOut) {
+    struct Case {
+        QString text;
+        qsizetype keep;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QString(), 5, QString()},
+        {QStringLiteral("abcde"), 5, QStringLiteral("abcde")},
+        {QStringLiteral("abcdef"), 5, QStringLiteral("abcde... (1 bytes left out)")},
+        {QString(60000, QLatin1Char('7')), 3, QStringLiteral("777... (59997 bytes left out)")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wire::Shortened(c.text, c.keep), c.shown) << c.keep;
+}
+
+TEST(LongestFrame, EveryKindButChatHasABoundFarAboveWhatACopySends) {
+    const QString longestName(254, QLatin1Char('n'));
+    for (const wire::KindInfo& info : wire::KeywordTable()) {
+        const std::optional<qsizetype> longest = wire::LongestFrame(info.kind);
+        if (info.kind == wire::Kind::Msg) {
+            EXPECT_FALSE(longest);
+            continue;
+        }
+        ASSERT_TRUE(longest) << info.keyword.toString().toStdString();
+        // Every field as long as the longest name is well inside; the 60,000
+        // characters are far outside.
+        QStringList fields;
+        for (int i = 0; i < info.fields; ++i) fields << longestName;
+        const QString frame =
+            wire::FrameText(wire::BuildMessage(info.keyword.toString(), fields));
+        EXPECT_LT(frame.size() * 3, *longest) << info.keyword.toString().toStdString();
+        EXPECT_LT(*longest, 60000);
+    }
+}
