@@ -11,7 +11,8 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         "A computer player for Glyphquest: joins a hosted game as a joining player does\n"
         "and plays its turns. It reads dictionary.dic beside itself in a build tree or a\n"
         "portable folder, else from PREFIX/share/glyphquest (/usr/share/glyphquest).\n"
-        "Without :PORT it joins on Port in [Network] of the game's Settings.ini, or 101."));
+        "Without :PORT it joins on Port in [Network] of the game's Settings.ini, else it\n"
+        "tries 101 and then 10101, as the game's own join does."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption host({QStringLiteral("host")},

@@ -59,8 +59,8 @@ void BotSeat::setThrowObserver(std::function<void(const Dice&)> observer) {
 bool BotSeat::start(QString* error) {
     if (!m_session->loadWordList(error)) return false;
     m_index.build(m_session->model().wordList());
-    const quint16 port = m_options.port ? *m_options.port : m_session->port();
-    if (!m_session->joinGame(m_options.address, port, m_options.name, m_options.colour)) {
+    if (!m_session->joinGame(m_options.address, m_options.port, m_options.name,
+                             m_options.colour)) {
         if (error) *error = QStringLiteral("The game could not be joined.");
         return false;
     }

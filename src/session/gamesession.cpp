@@ -117,8 +117,8 @@ bool GameSession::join(const QString& address) {
     return true;
 }
 
-bool GameSession::joinGame(const QString& address, quint16 port, const QString& name,
-                           qint16 colour) {
+bool GameSession::joinGame(const QString& address, std::optional<quint16> port,
+                           const QString& name, qint16 colour) {
     if (!isCounterColour(colour)) return false;
     m_context.MyCounterColour = colour;
     m_context.MyChatColour = CounterTextColour(colour);

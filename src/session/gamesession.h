@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "game/gamemodel.h"
 #include "netgamehooks.h"
@@ -102,8 +103,10 @@ public:
     // Click to join a hosted game: connects to `address` (name or IP) on the link's port.
     // Refused once the host has welcomed this copy.
     bool join(const QString& address);
-    // A headless join: colour, role and name, port, then join(address).
-    bool joinGame(const QString& address, quint16 port, const QString& name, qint16 colour);
+    // A headless join: colour, role and name, port, then join(address). Without a port it
+    // tries what Click to join tries: the Settings.ini port, else 101 and then 10101.
+    bool joinGame(const QString& address, std::optional<quint16> port, const QString& name,
+                  qint16 colour);
     // Joining Player chosen: stop listening.
     void stopListening();
     // What taking a role changes in the session: the role, the local name and the lobby.

@@ -37,6 +37,7 @@ TurnMarks::TurnMarks(frmGlyphquest& window) : QObject(&window), m_window(window)
     connect(&session, &GameSession::turnHolderChanged, this, &TurnMarks::showHolder);
     connect(&model, &GameModel::rowChanged, this, &TurnMarks::showFaces);
     connect(&model, &GameModel::counterChanged, this, &TurnMarks::showFaces);
+    connect(&session, &GameSession::gameStarted, this, &TurnMarks::showFaces);
     showFaces();
 }
 
@@ -68,26 +69,30 @@ void TurnMarks::showFaces() {
     }
     QStringList counterNames;
     for (const QString& name : m_counterNames) counterNames << name;
-    // Before a network game the rows show placeholders: only players on the board count.
+    // Before a network game the rows show placeholders, and an empty seat keeps "Game Host":
+    // only the local player, players on the board and, once a network game runs, the seats
+    // the game began with carry a mark, worked out over all of them from the start.
+    const bool started = m_window.context().NetworkRole != NetworkRole::SinglePlayer &&
+                         m_window.session().hasGameStarted();
     QStringList inGame;
-    for (int k = 0; k < GameModel::PlayerCount; ++k)
-        inGame << (k == 0 || model.counter(k).visible ? counterNames[k] : QString());
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const QString& row = rowNames[k];
+        const bool seated = started && !row.isEmpty() && row != QLatin1String("Game Host");
+        inGame << (k == 0 || model.counter(k).visible || seated ? counterNames[k] : QString());
+    }
     const QStringList marks = colourchoice::CounterMarks(inGame);
-    const QStringList rowMarks = colourchoice::CounterMarks(rowNames);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const PlayerRow& row = model.row(k);
         QLabel* disc = m_window.imgPlayerCounter[i];
-        const QString& rowMark = model.counter(k).visible ? marks[k] : rowMarks[k];
-        disc->setPixmap(counterface::Picture(row.colour, row.name.isEmpty() ? QString() : rowMark));
+        disc->setPixmap(counterface::Picture(row.colour, row.name.isEmpty() ? QString() : marks[k]));
         const QString rowWords = counterface::Description(row.colour, row.name);
         disc->setToolTip(rowWords);
         disc->setAccessibleName(rowWords);
 
         const Counter& c = model.counter(k);
         QLabel* counter = m_window.imgCounter[i];
-        counter->setPixmap(
-            counterface::Picture(c.colour, marks[k].isEmpty() ? rowMarks[k] : marks[k]));
+        counter->setPixmap(counterface::Picture(c.colour, marks[k]));
         const QString words = counterface::Description(c.colour, counterNames[k]);
         counter->setToolTip(words);
         counter->setAccessibleName(words);
