@@ -54,7 +54,8 @@ elseif(EXISTS /usr/share/common-licenses/${GLYPHQUEST_LICENSE})
 else()
   message(FATAL_ERROR "No licence text for GLYPHQUEST_LICENSE=${GLYPHQUEST_LICENSE}")
 endif()
-string(REGEX REPLACE "^(.*) <.*$" "\\1" gq_maintainer_name "${GLYPHQUEST_MAINTAINER}")
+# The holders of the game's own code, whoever maintains the package.
+set(GQ_COPYRIGHT_HOLDERS "The Glyphquest developers")
 set(gq_wordnet "")
 if(EXISTS /usr/share/doc/wordnet-base/copyright)
   file(READ /usr/share/doc/wordnet-base/copyright gq_text)
@@ -73,7 +74,7 @@ Upstream-Name: Glyphquest
 Upstream-Contact: ${GLYPHQUEST_MAINTAINER}
 ${gq_wordnet}
 Files: *
-Copyright: 2026 ${gq_maintainer_name}
+Copyright: 2026 ${GQ_COPYRIGHT_HOLDERS}
 License: ${GLYPHQUEST_LICENSE}
 ${gq_own_licence}
 ")
@@ -94,7 +95,7 @@ file(WRITE ${GQ_GENERATED}/copyright "${GQ_COPYRIGHT_TEXT}")
 install(FILES ${GQ_GENERATED}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/glyphquest)
 
 set(CPACK_PACKAGE_NAME glyphquest)
-set(CPACK_PACKAGE_VENDOR "The Glyphquest developers")
+set(CPACK_PACKAGE_VENDOR "${GQ_COPYRIGHT_HOLDERS}")
 set(CPACK_PACKAGE_CONTACT "${GLYPHQUEST_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLYPHQUEST_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board-and-word game for one to four players")
