@@ -46,6 +46,15 @@ void StopService(QProcess& service) {
     service.waitForFinished(5000);
 }
 
+// glyphdefs on a free loopback port for one benchmark, stopped when it goes.
+struct Service {
+    Service() : host(StartService(process)), port(host.section(':', 1).toInt()) {}
+    ~Service() { StopService(process); }
+    QProcess process;
+    QString host;  // "127.0.0.1:port"; empty when it did not start
+    int port;
+};
+
 // A loopback connection to `port`, or -1.
 int Connect(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -61,12 +70,12 @@ int Connect(int port) {
 }
 
 void BM_ServiceLookup(benchmark::State& state) {
-    QProcess service;
-    const QString host = StartService(service);
-    if (host.isEmpty()) {
+    const Service service;
+    if (service.host.isEmpty()) {
         state.SkipWithError("glyphdefs did not start");
         return;
     }
+    const QString& host = service.host;
     const QByteArray paths[] = {"/browse/CAT", "/browse/CATS", "/browse/GEESE", "/browse/QZXVBNJ"};
     const QByteArray path = paths[state.range(0)];
     for (auto _ : state) {
@@ -74,7 +83,6 @@ void BM_ServiceLookup(benchmark::State& state) {
         if (reply.isEmpty()) state.SkipWithError("empty reply");
         benchmark::DoNotOptimize(reply);
     }
-    StopService(service);
 }
 BENCHMARK(BM_ServiceLookup)
     ->Arg(0)
@@ -88,13 +96,12 @@ BENCHMARK(BM_ServiceLookup)
 // One lookup after another on one kept-alive HTTP/1.1 connection (raw requests; the answer is
 // read to the end its Content-Length gives).
 void BM_ServiceLookupKeptAlive(benchmark::State& state) {
-    QProcess service;
-    const QString host = StartService(service);
-    if (host.isEmpty()) {
+    const Service service;
+    if (service.host.isEmpty()) {
         state.SkipWithError("glyphdefs did not start");
         return;
     }
-    const int fd = Connect(host.section(':', 1).toInt());
+    const int fd = Connect(service.port);
     const std::string request = "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     std::string pending;
     for (auto _ : state) {
@@ -117,7 +124,6 @@ void BM_ServiceLookupKeptAlive(benchmark::State& state) {
         pending.erase(0, whole);
     }
     ::close(fd);
-    StopService(service);
 }
 BENCHMARK(BM_ServiceLookupKeptAlive)
     ->Unit(benchmark::kMillisecond)
@@ -223,13 +229,13 @@ private:
 // share of lookups the game (which waits 4 s) would have given up on.
 void BM_LookupUnderHostileClients(benchmark::State& state) {
     RaiseDescriptorLimit();
-    QProcess service;
-    const QString host = StartService(service);
-    if (host.isEmpty()) {
+    const Service service;
+    if (service.host.isEmpty()) {
         state.SkipWithError("glyphdefs did not start");
         return;
     }
-    const int port = host.section(':', 1).toInt();
+    const QString& host = service.host;
+    const int port = service.port;
     double slowest = 0;
     int givenUp = 0;
     int lookups = 0;
@@ -253,7 +259,6 @@ void BM_LookupUnderHostileClients(benchmark::State& state) {
     }
     state.counters["slowest_ms"] = slowest * 1000;
     state.counters["given_up"] = lookups ? static_cast<double>(givenUp) / lookups : 0;
-    StopService(service);
 }
 BENCHMARK(BM_LookupUnderHostileClients)
     ->ArgNames({"clients", "drip"})
@@ -267,13 +272,12 @@ BENCHMARK(BM_LookupUnderHostileClients)
 // How long a request that never ends may hold its connection: one byte of a head every 50 ms
 // until the service closes. Counter: the time it took.
 void BM_DrippingRequestIsCut(benchmark::State& state) {
-    QProcess service;
-    const QString host = StartService(service);
-    if (host.isEmpty()) {
+    const Service service;
+    if (service.host.isEmpty()) {
         state.SkipWithError("glyphdefs did not start");
         return;
     }
-    const int port = host.section(':', 1).toInt();
+    const int port = service.port;
     for (auto _ : state) {
         const int fd = Connect(port);
         QElapsedTimer timer;
@@ -288,19 +292,17 @@ void BM_DrippingRequestIsCut(benchmark::State& state) {
         state.counters["bytes_sent"] = static_cast<double>(at);
         ::close(fd);
     }
-    StopService(service);
 }
 BENCHMARK(BM_DrippingRequestIsCut)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The status a request head of range(0) bytes (sent at once) is answered with.
 void BM_HeadOfSize(benchmark::State& state) {
-    QProcess service;
-    const QString host = StartService(service);
-    if (host.isEmpty()) {
+    const Service service;
+    if (service.host.isEmpty()) {
         state.SkipWithError("glyphdefs did not start");
         return;
     }
-    const int port = host.section(':', 1).toInt();
+    const int port = service.port;
     const std::string start = "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Pad: ";
     const size_t size = static_cast<size_t>(state.range(0));
     const std::string head = start + std::string(size - start.size() - 4, 'a') + "\r\n\r\n";
@@ -315,7 +317,6 @@ void BM_HeadOfSize(benchmark::State& state) {
         ::close(fd);
     }
     state.counters["status"] = status;
-    StopService(service);
 }
 BENCHMARK(BM_HeadOfSize)
     ->Arg(4096)

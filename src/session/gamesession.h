@@ -115,7 +115,10 @@ public:
         QString name;
         Lobby lobby;
     };
-    RoleState roleState() const { return {m_context.NetworkRole, m_context.MyPlayerName, m_lobby}; }
+    // The role, name and lobby as they stand now.
+    RoleState roleState() const {
+        return {m_context.NetworkRole, m_context.MyPlayerName, m_lobby};
+    }
     // Hosting ends before any game has begun (a game against the computer that cannot begin):
     // listening stops, every connection closes without a word, and the role, the local name
     // and the lobby go back to `before`. Refused (false) once the game has started.

@@ -32,6 +32,7 @@ public:
     // runs every seat (a single-player game, a game against the computer); the default is the
     // endless game.
     void setPlayTo(const PlayTo& goal) { m_playTo = goal; }
+    // The goal set last (the endless game when none was).
     const PlayTo& playTo() const { return m_playTo; }
     // Whether the goal has been reached: no seat holds a turn any more.
     bool over() const { return m_over; }

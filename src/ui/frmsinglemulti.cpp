@@ -14,16 +14,10 @@
 #include "frmglyphquest.h"
 #include "frmsinglemulti_picture.h"
 #include "layout.h"
+#include "named.h"
 #include "pictures.h"
 
 namespace {
-
-
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QString indexed(const char* name, int i) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);

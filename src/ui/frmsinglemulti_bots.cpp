@@ -11,16 +11,11 @@
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
 #include "layout.h"
+#include "named.h"
 #include "netlink.h"
 #include "setup/roster.h"
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QComboBox* levelBox(QWidget* parent, const QString& name) {
     auto* box = named(new QComboBox(parent), name);

@@ -11,15 +11,8 @@
 #include "frmsinglemulti.h"
 #include "frmsinglemulti_picture.h"
 #include "layout.h"
+#include "named.h"
 #include "pictures.h"
-
-namespace {
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-}  // namespace
 
 void frmSingleMulti::buildTableControls() {
     // Beside the computer players' level.

@@ -21,6 +21,7 @@ public:
     // `rounds` whole rounds have been played.
     void showStandings(const QList<StandingsRow>& rows, int rounds, bool over);
 
+    // The window's controls, for the window that shows it and for tests.
     QTableWidget* table() const { return m_table; }
     QPushButton* newGameButton() const { return m_newGame; }
     QPushButton* exitButton() const { return m_exit; }

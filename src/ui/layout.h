@@ -35,8 +35,15 @@ inline void setFit(const Fit& f) { detail::current() = f; }
 // The one scale factor of the windows' sizes and fonts.
 inline double scale() { return fit().scale; }
 
+// Layout units to a logical pixel at the layout's own size.
+inline constexpr double UnitsPerPixel = 15.0;
+
 // Converts layout units to logical pixels at the windows' scale, rounding to the nearest pixel.
-inline int px(double units) { return static_cast<int>(std::lround(units * scale() / 15.0)); }
+inline int px(double units) {
+    return static_cast<int>(std::lround(units * scale() / UnitsPerPixel));
+}
+// The same at the layout's own size, whatever the windows' scale.
+inline int unscaledPx(double units) { return static_cast<int>(std::lround(units / UnitsPerPixel)); }
 
 // The rectangle of a control given as the layout gives it (left, top, width, height in units).
 inline QRect rect(double left, double top, double width, double height) {

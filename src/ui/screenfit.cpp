@@ -29,13 +29,13 @@ QList<Designed> DesignedWindows() {
     QMenuBar bar;
     bar.addMenu(QStringLiteral("File"));
     bar.addMenu(QStringLiteral("Help"));
-    const auto unscaled = [](double units) { return static_cast<int>(units / 15.0 + 0.5); };
     return {
-        Designed{QSize(unscaled(frmGlyphquest::ClientWidth), unscaled(frmGlyphquest::ClientHeight)),
+        Designed{QSize(layout::unscaledPx(frmGlyphquest::ClientWidth),
+                       layout::unscaledPx(frmGlyphquest::ClientHeight)),
                  bar.sizeHint().height()},
-        Designed{QSize(unscaled(frmSingleMulti::ClientWidth),
-                       unscaled(std::max(frmSingleMulti::ClientHeight,
-                                         frmSingleMulti::MultiplayerOuterHeight))),
+        Designed{QSize(layout::unscaledPx(frmSingleMulti::ClientWidth),
+                       layout::unscaledPx(std::max(frmSingleMulti::ClientHeight,
+                                                   frmSingleMulti::MultiplayerOuterHeight))),
                  0}};
 }
 

@@ -21,6 +21,7 @@ public:
     WindowSlot(const WindowSlot&) = delete;
     WindowSlot& operator=(const WindowSlot&) = delete;
 
+    // The number taken, 0..Count-1.
     int number() const { return m_number; }
 
 private:

@@ -37,6 +37,7 @@ public:
     void clearSeat(int seat);
     // The seat's score with its name and total as given (the sheet keeps neither).
     SeatScore seat(int seat, const QString& name, int total) const;
+    // The turns seat `seat` has finished (0 for a seat out of range).
     int turns(int seat) const;
 
 private:
