@@ -1,6 +1,7 @@
 #include "scaledstyle.h"
 
 #include <QApplication>
+#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
 
@@ -27,4 +28,19 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         default:
             return size;
     }
+}
+
+QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                  SubControl part, const QWidget* widget) const {
+    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control != CC_ComboBox ||
+        (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+        return rect;
+    const int arrow = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width();
+    const int freed = arrow - std::max(1, static_cast<int>(std::lround(arrow * m_scale)));
+    if (freed <= 0) return rect;
+    const bool leftToRight = option->direction != Qt::RightToLeft;
+    if (part == SC_ComboBoxArrow)
+        return leftToRight ? rect.adjusted(freed, 0, 0, 0) : rect.adjusted(0, 0, -freed, 0);
+    return leftToRight ? rect.adjusted(0, 0, freed, 0) : rect.adjusted(-freed, 0, 0, 0);
 }

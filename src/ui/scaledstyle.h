@@ -13,6 +13,9 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // A drop-down box's arrow at the windows' scale; its text takes the room that frees.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl part, const QWidget* widget = nullptr) const override;
 
 private:
     double m_scale;
