@@ -5,6 +5,8 @@
 // runs the fitting case on offscreen screens of 1366x768 and 1920x1200 at scale 1 and 2.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLockFile>
@@ -173,6 +175,19 @@ private slots:
             const int base = style->baseStyle()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
             QCOMPARE(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth),
                      std::max(1, static_cast<int>(std::lround(base * s))));
+            // A drop-down's arrow shrinks with the rest and its text gets the room.
+            auto* combo = setup.findChild<QComboBox*>(QStringLiteral("cboComputerPace"));
+            QVERIFY(combo);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const auto part = [&](const QStyle* st, QStyle::SubControl sc) {
+                return st->subControlRect(QStyle::CC_ComboBox, &option, sc, combo);
+            };
+            const QRect arrow = part(style, QStyle::SC_ComboBoxArrow);
+            const QRect field = part(style, QStyle::SC_ComboBoxEditField);
+            QVERIFY(arrow.width() < part(style->baseStyle(), QStyle::SC_ComboBoxArrow).width());
+            QVERIFY(field.width() > part(style->baseStyle(), QStyle::SC_ComboBoxEditField).width());
+            QVERIFY(!field.intersects(arrow));
         }
     }
 
