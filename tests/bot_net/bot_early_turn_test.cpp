@@ -1,13 +1,11 @@
 // A computer player handed the turn before the game has started: it plays nothing then, and
 // plays that turn once "GameStarted" arrives.
-#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "botseat.h"
+#include "botfixture.h"
 #include "loopback.h"
-#include "netlink.h"
 
 class BotEarlyTurnTest : public QObject {
     Q_OBJECT
@@ -15,22 +13,13 @@ class BotEarlyTurnTest : public QObject {
 private slots:
     void turnBeforeTheStartIsPlayedOnceTheGameStarts() {
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QStringLiteral(DICTIONARY_PATH),
-                            dir.filePath(QStringLiteral("dictionary.dic"))));
+        QVERIFY(botfixture::CopyWordList(dir));
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        BotOptions o;
-        o.address = QStringLiteral("127.0.0.1");
-        o.port = server.serverPort();
-        o.name = QStringLiteral("Robo");
-        o.colour = 4;
-        o.seed = 3;
-        o.paceMs = 0;
-        BotSeat bot(dir.path(), o);
+        BotSeat bot(dir.path(), botfixture::Robo(server.serverPort(), 3));
         QStringList log;
         bot.setLogSink([&](const QString& line) { log << line; });
-        bot.session().net().setPausePasses(20);
-        bot.session().net().setSettleInterval(5);
+        botfixture::FastNetwork(bot, 5);
         bot.session().model().tmrDiceRoll().setInterval(1);
         QString error;
         QVERIFY2(bot.start(&error), qPrintable(error));

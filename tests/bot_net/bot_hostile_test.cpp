@@ -1,13 +1,11 @@
 // A computer player against a host that sends hostile frames: it stays in the game, says on
 // its log what it refused, and still plays a legal turn afterwards.
-#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "botseat.h"
+#include "botfixture.h"
 #include "loopback.h"
-#include "netlink.h"
 #include "wire/shortened.h"
 
 class BotHostileTest : public QObject {
@@ -16,23 +14,16 @@ class BotHostileTest : public QObject {
 private slots:
     void survivesHostileFramesAndPlaysItsTurn() {
         QTemporaryDir dir;
-        QVERIFY(QFile::copy(QStringLiteral(DICTIONARY_PATH), dir.filePath(QStringLiteral("dictionary.dic"))));
+        QVERIFY(botfixture::CopyWordList(dir));
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
 
-        BotOptions o;
-        o.address = QStringLiteral("127.0.0.1");
-        o.port = server.serverPort();
-        o.name = QStringLiteral("Robo");
-        o.colour = 4;
+        BotOptions o = botfixture::Robo(server.serverPort(), 9);
         o.level = BotLevel::Hard;
-        o.seed = 9;
-        o.paceMs = 0;
         BotSeat bot(dir.path(), o);
         QStringList log;
         bot.setLogSink([&](const QString& line) { log << line; });
-        bot.session().net().setPausePasses(20);
-        bot.session().net().setSettleInterval(20);
+        botfixture::FastNetwork(bot, 20);
         bot.session().model().tmrDiceRoll().setInterval(1);
         std::array<int, Dice::Count> thrown{};
         QStringList wrong;

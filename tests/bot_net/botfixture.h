@@ -1,0 +1,38 @@
+#pragma once
+// What the tests of one computer player against a loopback host share: the word list in the
+// folder the player reads it from, its options, and the fast network timings.
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "botseat.h"
+#include "netlink.h"
+
+namespace botfixture {
+
+// Copies the game's word list into `dir`, where a BotSeat made on that folder reads it.
+inline bool CopyWordList(const QTemporaryDir& dir) {
+    return QFile::copy(QStringLiteral(DICTIONARY_PATH),
+                       dir.filePath(QStringLiteral("dictionary.dic")));
+}
+
+// "Robo" in colour 4 joining 127.0.0.1 on `port` (none: the ports a join tries), playing at
+// once with `seed`.
+inline BotOptions Robo(std::optional<quint16> port, int seed) {
+    BotOptions o;
+    o.address = QStringLiteral("127.0.0.1");
+    o.port = port;
+    o.name = QStringLiteral("Robo");
+    o.colour = 4;
+    o.seed = seed;
+    o.paceMs = 0;
+    return o;
+}
+
+// Short send pauses and quiet gaps, so a test's frames go through at once.
+inline void FastNetwork(BotSeat& bot, int settleMs) {
+    bot.session().net().setPausePasses(20);
+    bot.session().net().setSettleInterval(settleMs);
+}
+
+}  // namespace botfixture
