@@ -75,6 +75,17 @@ QString describe(const QList<const Player*>& copies, const QMap<QString, Seen>& 
     return text;
 }
 
+// Hal hosts, Ann joins on socket 1 and Bob on socket 2, and Hal starts the game on square 7.
+bool startGameOfThree(Player& hal, Player& ann, Player& bob) {
+    if (!hal.link->host()) return false;
+    const quint16 port = hal.link->listeningPort();
+    if (!joinHost(hal, ann, port, 1) || !joinHost(hal, bob, port, 2)) return false;
+    hal.hooks.StartMultiPlayerGame();
+    hal.hooks.SetCounterPos(7, 0);
+    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->SendGameStarted();
+    return true;
+}
 
 }  // namespace
 
@@ -212,14 +223,8 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
 void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
     Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(hal.link->host());
+    QVERIFY(startGameOfThree(hal, *ann, bob));
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinHost(hal, *ann, port, 1));
-    QVERIFY(joinHost(hal, bob, port, 2));
-    hal.hooks.StartMultiPlayerGame();
-    hal.hooks.SetCounterPos(7, 0);
-    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
-    hal.link->SendGameStarted();
     hal.playTurn(12, QStringLiteral("CAT"));
     QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
     ann->playTurn(20, QStringLiteral("ANTS"));
@@ -342,14 +347,8 @@ void RejoinTest::aLongGameIsTakenWholeOnComingBack() {
     unlimited.framesPerSecond = 1000000;
     bob.link->setPeerLimits(unlimited);
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(hal.link->host());
+    QVERIFY(startGameOfThree(hal, *ann, bob));
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinHost(hal, *ann, port, 1));
-    QVERIFY(joinHost(hal, bob, port, 2));
-    hal.hooks.StartMultiPlayerGame();
-    hal.hooks.SetCounterPos(7, 0);
-    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
-    hal.link->SendGameStarted();
     hal.playTurn(12, QStringLiteral("CAT"));
     QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
     ann->playTurn(20, QStringLiteral("ANTS"));
