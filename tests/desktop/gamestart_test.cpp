@@ -276,8 +276,6 @@ private slots:
         QStringList boxes;
         game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
         NetLink& net = game.main().net();
-        const quint16 fallback = freePort();
-        net.setDefaultPorts({101, fallback});
         net.setListenStep([&](quint16 port) {
             if (port == 101)
                 return NetSettings::ListenResult{NetSettings::ListenFailure::NotAllowed,
@@ -288,7 +286,16 @@ private slots:
         game.setup().findChild<QLineEdit*>("txtPlayerName")->setText("Hal");
         QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdMultiPlayer"), Qt::LeftButton);
         game.setup().findChild<QRadioButton*>("optHost")->setChecked(true);
-        QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdServer"), Qt::LeftButton);
+        // A free port can be taken by another program before the host gets to it: then the
+        // host says so, and the test tries another.
+        quint16 fallback = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            boxes.clear();
+            fallback = freePort();
+            net.setDefaultPorts({101, fallback});
+            QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdServer"), Qt::LeftButton);
+            if (!boxes.join('|').contains("already in use")) break;
+        }
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
         QCOMPARE(net.listeningPort(), fallback);
         const QString note = game.setup().localAddressText();
