@@ -14,6 +14,7 @@
 #include <QTest>
 #include <csignal>
 
+#include "counterface.h"
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
 #include "frmstandings.h"
@@ -43,7 +44,7 @@ private slots:
         auto find = [&](const char* name) {
             return game.setup().findChild<QWidget*>(QString::fromLatin1(name));
         };
-        qobject_cast<QLineEdit*>(find("txtPlayerName"))->setText(QStringLiteral("Hal"));
+        qobject_cast<QLineEdit*>(find("txtPlayerName"))->setText(QStringLiteral("Carol"));
         qobject_cast<QComboBox*>(find("cboOpponents"))->setCurrentIndex(1);  // two
         // Play to 3 points, as kept in Settings.ini.
         QVERIFY((PlayTo{PlayTo::Goal::Points, 3}).Save(game.context().settingsPath()));
@@ -59,6 +60,15 @@ private slots:
         QTest::mouseClick(find("cmdPlayComputer"), Qt::LeftButton);
         QVERIFY2(windowdriver::waitUntil([&] { return s.hasGameStarted(); }, 15000),
                  qPrintable(boxes.join('|')));
+
+        // Every seat's mark is worked out from the start: the host's "CL" beside "C1" and "C2"
+        // before the computers have moved, and the empty fourth seat carries none.
+        const auto discShows = [&](int k, const QString& mark) {
+            return game.main().imgPlayerCounter[static_cast<std::size_t>(k)]->pixmap().toImage() ==
+                   counterface::Picture(s.model().row(k).colour, mark).toImage();
+        };
+        QVERIFY(discShows(0, QStringLiteral("CL")));
+        QVERIFY(discShows(3, QString()));
 
         // The host skips its turns; the computers play theirs until the goal is reached.
         QStringList wrongMarks;
@@ -85,6 +95,7 @@ private slots:
         QCOMPARE(over.size(), 1);
         QVERIFY(boxes.isEmpty());
         QVERIFY2(wrongMarks.isEmpty(), qPrintable(wrongMarks.join(',')));
+        QVERIFY(discShows(0, QStringLiteral("CL")));
 
         // The rotation went host, computer 1, computer 2, host, ...; the game ended at the end
         // of a round, when the turn came back to the host.
@@ -124,7 +135,7 @@ private slots:
         QVERIFY(shown.wait(10000));
         for (qint64 pid : pids) QVERIFY(::kill(static_cast<pid_t>(pid), 0) == -1);
         QVERIFY(game.setup().isVisible());
-        QCOMPARE(game.setup().playerNameText(), QStringLiteral("Hal"));
+        QCOMPARE(game.setup().playerNameText(), QStringLiteral("Carol"));
         QCOMPARE(game.setup().computerChoices().opponents, 2);
         QCOMPARE(game.setup().playToChoice().amount, 3);
         QCOMPARE(game.session().context().NetworkRole, NetworkRole::SinglePlayer);
