@@ -13,8 +13,23 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QThread>
 
 namespace xdisplay {
+
+// Starts `process` on `program` and waits up to `ms` for it; tries twice more, a moment
+// apart, when the system refuses at first (a program file copied a moment ago can still be
+// busy while another process forks). Whether it started.
+inline bool StartProgram(QProcess& process, const QString& program, const QStringList& arguments,
+                         int ms) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        process.start(program, arguments);
+        if (process.waitForStarted(ms)) return true;
+        qWarning().noquote() << "could not start" << program << ":" << process.errorString();
+        QThread::msleep(200);
+    }
+    return false;
+}
 
 // The point (in pixels inside a window) at the centre of a control placed at `left`, `top`
 // with size `width` x `height`, all in layout units (15 a pixel).

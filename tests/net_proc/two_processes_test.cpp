@@ -171,8 +171,7 @@ private slots:
             game.setProcessEnvironment(displayEnvironment());
             game.setWorkingDirectory(QFileInfo(program).path());
             game.setProcessChannelMode(QProcess::ForwardedChannels);
-            game.start(program, {});
-            QVERIFY(game.waitForStarted(kToolMs));
+            QVERIFY(xdisplay::StartProgram(game, program, {}, kToolMs));
         }
         for (std::size_t i = 0; i < 2; ++i) {
             dialogs[i] = setupDialogOf(m_games[i]->processId());
@@ -250,8 +249,7 @@ private slots:
         game.setProcessEnvironment(displayEnvironment());
         game.setWorkingDirectory(QFileInfo(program).path());
         game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(program, {});
-        QVERIFY(game.waitForStarted(kToolMs));
+        QVERIFY(xdisplay::StartProgram(game, program, {}, kToolMs));
         const QString dialog = setupDialogOf(game.processId());
         QVERIFY(!dialog.isEmpty());
         QVERIFY(moveWindow(dialog, 1100));
@@ -261,13 +259,14 @@ private slots:
         // The bot joins first (socket 1), the test second (socket 2).
         QProcess bot;
         bot.setProcessChannelMode(QProcess::SeparateChannels);
-        bot.start(botDir + QStringLiteral("/glyphbot"),
-                  {QStringLiteral("--host"), QStringLiteral("127.0.0.1:%1").arg(port),
-                   QStringLiteral("--name"), QStringLiteral("Robo"), QStringLiteral("--colour"),
-                   QStringLiteral("2"), QStringLiteral("--level"), QStringLiteral("hard"),
-                   QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pace"),
-                   QStringLiteral("0")});
-        QVERIFY(bot.waitForStarted(kToolMs));
+        QVERIFY(xdisplay::StartProgram(
+            bot, botDir + QStringLiteral("/glyphbot"),
+            {QStringLiteral("--host"), QStringLiteral("127.0.0.1:%1").arg(port),
+             QStringLiteral("--name"), QStringLiteral("Robo"), QStringLiteral("--colour"),
+             QStringLiteral("2"), QStringLiteral("--level"), QStringLiteral("hard"),
+             QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pace"),
+             QStringLiteral("0")},
+            kToolMs));
         QByteArray botSaid;
         QVERIFY(QTest::qWaitFor(
             [&] {
