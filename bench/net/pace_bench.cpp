@@ -30,20 +30,12 @@
 #include "hostsession.h"
 #include "messagewriter.h"
 #include "netlink.h"
+#include "uicopy.h"
 #include "wire/wire.h"
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "net_pace_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *instance;
-}
+using benchcopy::app;
 
 // Handles events as they come, sleeping while there are none, until `condition` holds; false
 // after `ms` milliseconds. (The benchmark's own wait must not spin: its CPU is counted.)
