@@ -31,6 +31,8 @@ struct GamePaths {
 
     QString settingsFile() const { return configFolder + QStringLiteral("/Settings.ini"); }
     QString dictionaryFile() const { return dataFolder + QStringLiteral("/dictionary.dic"); }
+    // The folder of the game's translations (glyphquest_de.qm, ...).
+    QString translationsFolder() const { return dataFolder + QStringLiteral("/translations"); }
 
     // Everything in `programDir`, as in a build tree.
     static GamePaths Beside(const QString& programDir);
