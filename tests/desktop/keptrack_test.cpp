@@ -44,9 +44,9 @@ TEST(KeptRack, ADamagedFileIsNoRack) {
     QTemporaryDir dir;
     const QString slots20 = QStringLiteral("\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                                            "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",");
-    const auto kept = [&](const QString& slots) {
+    const auto kept = [&](const QString& cells) {
         return (QStringLiteral("{\"host\":\"%1\",\"name\":\"%2\",\"slots\":[%3]}")
-                    .arg(kHost, kName, slots))
+                    .arg(kHost, kName, cells))
             .toUtf8();
     };
     const struct {

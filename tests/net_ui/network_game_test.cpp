@@ -231,7 +231,10 @@ private:
                         listed = true;
                         QCOMPARE(s.turns, m_turns[p]);
                     }
-                    QVERIFY2(listed, qPrintable(kNames[v] + QStringLiteral(" lists no ") + kNames[p]));
+                    // A seat is in the standings once it has played.
+                    if (m_turns[p] > 0)
+                        QVERIFY2(listed,
+                                 qPrintable(kNames[v] + QStringLiteral(" lists no ") + kNames[p]));
                 }
                 if (slot == 0) {
                     words.removeDuplicates();
@@ -432,8 +435,8 @@ private:
         QVERIFY(c.dir.isValid());
         const QString dir = c.dir.path();
         CHECKED(writeFile(dir + QStringLiteral("/dictionary.dic"),
-                          "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\nstep\r\n"
-                          "wanes\r\n"));
+                          "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\npegs\r\n"
+                          "step\r\nwanes\r\n"));
         CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"), m_definitions.settings()));
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
@@ -678,7 +681,7 @@ private:
                          {-1,
                           {7, 6, 5, 4, 3},
                           {},
-                          QStringLiteral("GETS"),
+                          QStringLiteral("PEGS"),  // from the letters he had kept
                           16,
                           QStringLiteral("Bob is back")},
                          Cy));

@@ -190,7 +190,7 @@ private slots:
             waitForFlight();
         }
         QCOMPARE(m_win->lblMyLetters[5]->text(), QStringLiteral("F"));
-        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(!m_win->cmdCheck->isEnabled());  // nothing in the arranging row yet
         QVERIFY(m_win->cmdCant->isEnabled());
         QVERIFY(!m_win->cmdSubmitWord->isEnabled());
         QVERIFY(highlighted().isEmpty());
