@@ -93,12 +93,15 @@ int main(int argc, char** argv) {
     }
 
     wordnet::Database db;
+    // A malformed line is told when a lookup first meets it.
+    db.setWarningSink([](const std::string& warning) {
+        std::cerr << "glyphdefs: " << warning << '\n';
+    });
     std::string error;
     if (!db.load(options.wordnetDir, error)) {
         std::cerr << "glyphdefs: " << error << '\n';
         return 1;
     }
-    for (const std::string& warning : db.warnings()) std::cerr << "glyphdefs: " << warning << '\n';
 
     // Room for many connections at once: idle ones cost a descriptor each.
     rlimit files{};
