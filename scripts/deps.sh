@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libcurl4-openssl-dev
+  qt6-base-dev
   libmicrohttpd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican-huge wbritish-huge wcanadian-huge
