@@ -27,7 +27,10 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_settle.setInterval(DefaultSettleMs);
     m_grace.setSingleShot(true);
     m_clock.start();
-    connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
+    // Unlike readyRead, which the socket does not raise again while a handler of its own is
+    // still running (one inside the host's send pause), this comes for every arrival: the
+    // connection is read on whatever is on the stack.
+    connect(m_socket, &QTcpSocket::channelReadyRead, this, &PeerConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
         if (m_socket->bytesToWrite() == 0) tellWritten();
     });
