@@ -94,7 +94,7 @@ void TurnTracker::refresh() {
     if (!(myTurn && m_holder == 0 && localTurns > m_rounds)) return;
     m_rounds = localTurns;
     emit roundEnded(m_rounds);
-    QList<int> totals;
+    QList<ScoreTotal> totals;
     for (const SeatScore& s : scores()) totals << s.total;
     if (!m_playTo.reached(m_rounds, totals)) return;
     m_over = true;

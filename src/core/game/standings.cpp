@@ -39,7 +39,7 @@ void ScoreSheet::clearSeat(int seat) {
     if (valid(seat)) m_seats[seat] = Seat{};
 }
 
-SeatScore ScoreSheet::seat(int seat, const QString& name, int total) const {
+SeatScore ScoreSheet::seat(int seat, const QString& name, ScoreTotal total) const {
     SeatScore score;
     score.seat = seat;
     score.name = name;

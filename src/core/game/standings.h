@@ -3,11 +3,13 @@
 #include <QList>
 #include <QString>
 
+#include "words/scoring.h"
+
 // What one seat has done in a game, as this copy knows it.
 struct SeatScore {
     int seat = 0;  // player slot 0..3
     QString name;
-    int total = 0;
+    ScoreTotal total = 0;
     int turns = 0;
     int words = 0;      // words played
     QString bestWord;   // the highest-scoring word played (the first of equals); empty: none
@@ -36,7 +38,7 @@ public:
     // Seat `seat` changes hands: its words and turns start again from nothing.
     void clearSeat(int seat);
     // The seat's score with its name and total as given (the sheet keeps neither).
-    SeatScore seat(int seat, const QString& name, int total) const;
+    SeatScore seat(int seat, const QString& name, ScoreTotal total) const;
     // The turns seat `seat` has finished (0 for a seat out of range).
     int turns(int seat) const;
 
