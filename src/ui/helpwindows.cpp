@@ -125,7 +125,8 @@ QString RulesHtml() {
         "<p>The box under <b>Network Chat</b> holds the chat and what happens in the game. "
         "<b>View &gt; Show message trace</b> also shows every network message as it is sent "
         "(green) and received (black); unchecked, only the chat, status and error lines stay. "
-        "The choice applies to the lines already shown and is kept as "
+        "It is off until you choose it; the choice applies to the lines already shown and is "
+        "kept as "
         "<tt>ShowMessageTrace</tt> in section [View] of Settings.ini.</p>"
 
         "<h3>Meanings</h3>"
