@@ -19,6 +19,7 @@
 #include "layout.h"
 #include "pictures.h"
 #include "tilestyle.h"
+#include "windowgone.h"
 
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
@@ -91,6 +92,9 @@ void frmGlyphquest::connectSession() {
             Qt::DirectConnection);
     connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
             Qt::DirectConnection);
+    // A window destroyed from outside (no window manager to ask it to close) closes the game
+    // as its close box does: the program and its computer players end.
+    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &frmGlyphquest::closeGame);
 }
 
 void frmGlyphquest::connectModel() {
