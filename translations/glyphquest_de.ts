@@ -28,7 +28,7 @@
         <name>DefinitionLookup</name>
         <message>
             <source>Meanings are shown but not kept: there is no cache folder.</source>
-            <translation>Bedeutungen werden angezeigt, aber nicht gespeichert: Es gibt keinen Cache-Ordner.</translation>
+            <translation>Bedeutungen werden angezeigt, aber nicht gespeichert: Es gibt keinen Zwischenspeicher-Ordner.</translation>
         </message>
         <message>
             <source>Meanings are shown but not kept: the folder %1 cannot be written.</source>
@@ -37,6 +37,22 @@
     </context>
     <context>
         <name>DefinitionPage</name>
+        <message>
+            <source>The definitions service on this computer (%1) does not answer.</source>
+            <translation>Der Bedeutungsdienst auf diesem Computer (%1) antwortet nicht.</translation>
+        </message>
+        <message>
+            <source>The definitions service at %1 does not answer.</source>
+            <translation>Der Bedeutungsdienst unter %1 antwortet nicht.</translation>
+        </message>
+        <message>
+            <source>Words are checked as usual. To see this meaning, choose the word again in its box.</source>
+            <translation>Wörter werden wie gewohnt geprüft. Um diese Bedeutung zu sehen, wählen Sie das Wort erneut in seinem Feld.</translation>
+        </message>
+        <message>
+            <source>Please ensure that your internet is connected, then choose the word again in its box.</source>
+            <translation>Bitte stellen Sie sicher, dass Ihre Internetverbindung besteht, und wählen Sie dann das Wort erneut in seinem Feld.</translation>
+        </message>
         <message>
             <source>Checking meaning of "%1" on %2</source>
             <extracomment>Shown in the Dictionary panel while the meaning is looked up; %1 is the word, %2 the definitions service's name.</extracomment>
@@ -50,22 +66,6 @@
             <source>Please ensure that your internet is connected and try again by clicking on the 'Check Word' button.</source>
             <extracomment>'Check Word' is the button of that name beside the rack.</extracomment>
             <translation>Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut mit einem Klick auf die Schaltfläche „Wort prüfen“.</translation>
-        </message>
-        <message>
-            <source>The definitions service on this computer (%1) does not answer.</source>
-            <translation>Der Definitionsdienst auf diesem Computer (%1) antwortet nicht.</translation>
-        </message>
-        <message>
-            <source>The definitions service at %1 does not answer.</source>
-            <translation>Der Definitionsdienst unter %1 antwortet nicht.</translation>
-        </message>
-        <message>
-            <source>Words are checked as usual. To see this meaning, choose the word again in its box.</source>
-            <translation>Wörter werden wie gewohnt geprüft. Um diese Bedeutung zu sehen, wählen Sie das Wort erneut in seiner Auswahlliste.</translation>
-        </message>
-        <message>
-            <source>Please ensure that your internet is connected, then choose the word again in its box.</source>
-            <translation>Bitte prüfen Sie Ihre Internetverbindung und wählen Sie das Wort dann erneut in seiner Auswahlliste.</translation>
         </message>
         <message>
             <source>There is no entry for %1</source>
@@ -144,6 +144,48 @@
         </message>
     </context>
     <context>
+        <name>HistoryNotes</name>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 hat das Spiel verlassen!</translation>
+        </message>
+        <message>
+            <source>%1 has come back to the game.</source>
+            <translation>%1 ist ins Spiel zurückgekehrt.</translation>
+        </message>
+        <message>
+            <source>%1 is hosting the game.</source>
+            <translation>%1 ist Gastgeber des Spiels.</translation>
+        </message>
+        <message>
+            <source>%1 has joined the game.</source>
+            <translation>%1 ist dem Spiel beigetreten.</translation>
+        </message>
+        <message>
+            <source>%1 skipped playing a word.</source>
+            <translation>%1 hat ausgesetzt und kein Wort gespielt.</translation>
+        </message>
+        <message>
+            <source>It is %1's turn.</source>
+            <translation>%1 ist am Zug.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for 1 point.</source>
+            <translation>%1 hat %2 für 1 Punkt gespielt.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for %3 points.</source>
+            <translation>%1 hat %2 für %3 Punkte gespielt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryView</name>
+        <message>
+            <source> … (%1 more characters)</source>
+            <translation> … (%1 weitere Zeichen)</translation>
+        </message>
+    </context>
+    <context>
         <name>OwnDefinitionService</name>
         <message>
             <source>it did not answer in time</source>
@@ -153,7 +195,7 @@
         <message>
             <source>Nothing answers at %1 and the definitions service %2 was not found. Words are checked as usual, but the Dictionary panel cannot show their meanings.</source>
             <extracomment>A history line; %1 is the address (host:port), %2 the program glyphdefs.</extracomment>
-            <translation>Unter %1 antwortet nichts, und der Definitionsdienst %2 wurde nicht gefunden. Wörter werden wie gewohnt geprüft, aber der Bereich „Wörterbuch“ kann ihre Bedeutungen nicht zeigen.</translation>
+            <translation>Unter %1 antwortet nichts, und der Bedeutungsdienst %2 wurde nicht gefunden. Wörter werden wie gewohnt geprüft, aber der Bereich „Wörterbuch“ kann ihre Bedeutungen nicht zeigen.</translation>
         </message>
         <message>
             <source>it ended at once (%1)</source>
@@ -163,7 +205,7 @@
         <message>
             <source>The definitions service %1 could not be started at %2: %3. Words are checked as usual, but the Dictionary panel cannot show their meanings.</source>
             <extracomment>A history line; %1 is the program glyphdefs, %2 the address (host:port), %3 why.</extracomment>
-            <translation>Der Definitionsdienst %1 konnte unter %2 nicht gestartet werden: %3. Wörter werden wie gewohnt geprüft, aber der Bereich „Wörterbuch“ kann ihre Bedeutungen nicht zeigen.</translation>
+            <translation>Der Bedeutungsdienst %1 konnte unter %2 nicht gestartet werden: %3. Wörter werden wie gewohnt geprüft, aber der Bereich „Wörterbuch“ kann ihre Bedeutungen nicht zeigen.</translation>
         </message>
     </context>
     <context>
@@ -295,7 +337,7 @@ user's own, 127.B.C.D:8466 from the user id), or the service in use stops
 answering, the game starts its own glyphdefs from its folder and stops it when
 it ends.</source>
             <extracomment>A paragraph of glyphquest --help: keep its lines under 80 characters.</extracomment>
-            <translation>Wenn unter der Adresse des Definitionsdienstes nichts antwortet (standardmäßig
+            <translation>Wenn unter der Adresse des Bedeutungsdienstes nichts antwortet (standardmäßig
 eine eigene Adresse dieses Benutzers, 127.B.C.D:8466 aus der Benutzerkennung)
 oder der verwendete Dienst nicht mehr antwortet, startet das Spiel sein
 eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</translation>

@@ -28,29 +28,15 @@
         <name>DefinitionLookup</name>
         <message>
             <source>Meanings are shown but not kept: there is no cache folder.</source>
-            <translation>Les définitions sont affichées mais pas conservées : il n'y a pas de dossier de cache.</translation>
+            <translation>Les définitions sont affichées mais pas conservées : il n'y a pas de dossier de cache.</translation>
         </message>
         <message>
             <source>Meanings are shown but not kept: the folder %1 cannot be written.</source>
-            <translation>Les définitions sont affichées mais pas conservées : impossible d'écrire dans le dossier %1.</translation>
+            <translation>Les définitions sont affichées mais pas conservées : le dossier %1 n'est pas accessible en écriture.</translation>
         </message>
     </context>
     <context>
         <name>DefinitionPage</name>
-        <message>
-            <source>Checking meaning of "%1" on %2</source>
-            <extracomment>Shown in the Dictionary panel while the meaning is looked up; %1 is the word, %2 the definitions service's name.</extracomment>
-            <translation>Recherche de la définition de « %1 » sur %2</translation>
-        </message>
-        <message>
-            <source>The server returned a null reply.</source>
-            <translation>Le serveur a renvoyé une réponse vide.</translation>
-        </message>
-        <message>
-            <source>Please ensure that your internet is connected and try again by clicking on the 'Check Word' button.</source>
-            <extracomment>'Check Word' is the button of that name beside the rack.</extracomment>
-            <translation>Veuillez vérifier votre connexion à Internet et réessayer en cliquant sur le bouton « Vérifier le mot ».</translation>
-        </message>
         <message>
             <source>The definitions service on this computer (%1) does not answer.</source>
             <translation>Le service de définitions de cet ordinateur (%1) ne répond pas.</translation>
@@ -65,7 +51,21 @@
         </message>
         <message>
             <source>Please ensure that your internet is connected, then choose the word again in its box.</source>
-            <translation>Veuillez vérifier votre connexion à Internet, puis choisissez à nouveau le mot dans sa liste.</translation>
+            <translation>Vérifiez que votre connexion à Internet fonctionne, puis choisissez à nouveau le mot dans sa liste.</translation>
+        </message>
+        <message>
+            <source>Checking meaning of "%1" on %2</source>
+            <extracomment>Shown in the Dictionary panel while the meaning is looked up; %1 is the word, %2 the definitions service's name.</extracomment>
+            <translation>Recherche de la définition de « %1 » sur %2</translation>
+        </message>
+        <message>
+            <source>The server returned a null reply.</source>
+            <translation>Le serveur a renvoyé une réponse vide.</translation>
+        </message>
+        <message>
+            <source>Please ensure that your internet is connected and try again by clicking on the 'Check Word' button.</source>
+            <extracomment>'Check Word' is the button of that name beside the rack.</extracomment>
+            <translation>Veuillez vérifier votre connexion à Internet et réessayer en cliquant sur le bouton « Vérifier le mot ».</translation>
         </message>
         <message>
             <source>There is no entry for %1</source>
@@ -141,6 +141,48 @@
         <message>
             <source>Glyphquest cannot write in the folder %1. The names you add to the list will not be remembered.</source>
             <translation>Glyphquest ne peut pas écrire dans le dossier %1. Les noms que vous ajoutez à la liste ne seront pas retenus.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryNotes</name>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 a quitté la partie !</translation>
+        </message>
+        <message>
+            <source>%1 has come back to the game.</source>
+            <translation>%1 est de retour dans la partie.</translation>
+        </message>
+        <message>
+            <source>%1 is hosting the game.</source>
+            <translation>%1 est l'hôte de la partie.</translation>
+        </message>
+        <message>
+            <source>%1 has joined the game.</source>
+            <translation>%1 a rejoint la partie.</translation>
+        </message>
+        <message>
+            <source>%1 skipped playing a word.</source>
+            <translation>%1 a passé sans jouer de mot.</translation>
+        </message>
+        <message>
+            <source>It is %1's turn.</source>
+            <translation>C'est au tour de %1.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for 1 point.</source>
+            <translation>%1 a joué %2 pour 1 point.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for %3 points.</source>
+            <translation>%1 a joué %2 pour %3 points.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryView</name>
+        <message>
+            <source> … (%1 more characters)</source>
+            <translation> … (%1 caractères de plus)</translation>
         </message>
     </context>
     <context>

@@ -135,7 +135,7 @@ void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    hooks().AddChatLine(m.name, m.text, m.colour);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
