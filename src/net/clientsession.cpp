@@ -45,13 +45,13 @@ void ClientSession::adoptConnection(QTcpSocket* socket) {
 bool ClientSession::isConnected() const { return m_client && m_client->isConnected(); }
 
 void ClientSession::SendToServer(const QString& text) {
-    if (!sendTraced(m_client, text)) return;
-    processEventsOnce();
+    sendTraced(m_client, text, ClientSendPause);
 }
 
 void ClientSession::leave() {
     beginLeaving({m_client});
     SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
+    if (m_client) m_client->flushSends();
     closeSends();
 }
 

@@ -32,8 +32,8 @@ public:
     // Whether "GameStarted" has arrived.
     bool gameStarted() const { return m_gameStarted; }
 
-    // Sends `text` to the host with its green trace and one pass of event processing;
-    // nothing when not connected.
+    // Sends `text` to the host with its green trace and returns at once (the next message
+    // follows on the next pass of the event loop); nothing when not connected.
     void SendToServer(const QString& text);
     // The local player is leaving: "Leaving" (MyPlayerName) to the host.
     void leave();

@@ -249,14 +249,10 @@ void GameSession::EndTurn() { m_model.EndTurn(); }
 
 // ---------------------------------------------------------------- talking and leaving
 
-bool GameSession::chat(const QString& text) {
-    if (m_chatSending) return false;
-    m_chatSending = true;
+void GameSession::chat(const QString& text) {
     m_link->SendChat(text);
-    m_chatSending = false;
     AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
                false);
-    return true;
 }
 
 void GameSession::leave() {

@@ -157,10 +157,8 @@ public:
     void EndTurn();
 
     // --- talking and leaving
-    // A chat line: "Msg" in a network game and the local history line. Refused (false) while
-    // an earlier chat line is still being sent.
-    bool chat(const QString& text);
-    bool chatSending() const { return m_chatSending; }
+    // A chat line: "Msg" in a network game and the local history line.
+    void chat(const QString& text);
     // The leave procedure: "Leaving" in a network game, one pass of events, programEnded().
     // Runs once.
     void leave();
@@ -241,6 +239,5 @@ private:
     TurnPhase m_reportedPhase = TurnPhase::Waiting;
     bool m_phasePending = false;
     bool m_gameStarted = false;
-    bool m_chatSending = false;
     bool m_leaving = false;
 };

@@ -14,7 +14,8 @@ class GameSession;
 // - single player: the local player always holds the turn; every turn is a round;
 // - host: the rotation it runs; a round ends when the turn comes back to the host;
 // - joining player: its own turn from "YourTurn"; another player from the moment its move
-//   arrives until somebody else moves (none in between).
+//   arrives until somebody else moves (none in between); the counters placed for a player
+//   coming back (before its game starts again) mark nobody.
 // Owned by the game session, which passes its signals on as its own.
 class TurnTracker : public QObject {
     Q_OBJECT
@@ -65,6 +66,7 @@ private:
     std::array<QString, ScoreSheet::SeatCount> m_names;
     int m_holder = Nobody;
     int m_lastMover = Nobody;  // a joining copy: the other player who moved last
+    bool m_returning = false;  // a joining copy coming back: the host placed its counter
     bool m_wasMyTurn = false;
     int m_rounds = 0;
     bool m_over = false;

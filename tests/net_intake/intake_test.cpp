@@ -4,6 +4,7 @@
 // at once, and once the leave procedure has begun nothing more is handled or sent.
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #if defined(Q_OS_LINUX)
@@ -201,9 +202,9 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
     t.ann->sendBytes(repeated(bad, 20));
     QVERIFY(waitFor([&] { return t.annGone(); }));
     QVERIFY(goneWhileOpen);
-    // Ann had the turn: her departure hands it to Bob with the turn-number box.
-    QCOMPARE(t.hooks.boxes.count(QStringLiteral("2")), 1);
-    QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size() - 1, 1);
+    // Ann had the turn: her departure hands it to Bob at once, without a box.
+    QVERIFY(waitFor([&] { return t.bob->received(QStringLiteral("YourTurn")); }));
+    QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size(), 1);
     QCOMPARE(t.hooks.mostOpenBoxes, 1);
     // One box, then red lines, until one more than the limit have failed.
     QCOMPARE(countRed(t.hooks, redLineHolds), limit);
@@ -242,7 +243,8 @@ void IntakeTest::floodOfValidMovesIsDropped() {
     QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "Ann"})); }));
     QVERIFY(t.bob->countReceived(msg({"Move", "Ann", "7"})) <= PeerLimits{}.framesPerSecond);
     QVERIFY(t.hooks.errors.isEmpty());
-    QCOMPARE(t.hooks.boxes, QStringList{QStringLiteral("2")});  // the turn passes to Bob
+    QVERIFY(t.hooks.boxes.isEmpty());
+    QVERIFY(waitFor([&] { return t.bob->received(QStringLiteral("YourTurn")); }));  // Bob's turn
 }
 
 void IntakeTest::joiningCopyDropsAFloodingHost() {
@@ -257,18 +259,23 @@ void IntakeTest::joiningCopyDropsAFloodingHost() {
 void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
     PeerLimits limits;
     limits.unhandledBytes = 150 * 1024;
-    HostTable t(5, limits);
+    HostTable t(std::chrono::microseconds{8}, limits);
     QVERIFY(t.setUp());
-    // Ann's turn ends; the turn-number box holds her delivery while she keeps chatting.
+    // Ann's turn ends; the handler of her end of turn holds her delivery while she keeps
+    // chatting.
     const QByteArray chat = frameOf({"Msg", "Ann", QString(60 * 1024, QLatin1Char('c')), "255"});
-    bool goneWhileOpen = false;
-    t.hooks.duringBox = [&] {
+    bool held = false;
+    bool goneWhileHeld = false;
+    t.hooks.onHistory = [&](const FakeHooks::Line& line) {
+        if (held || line.colour != ReceivedTraceColour || !line.text.contains("CantMakeWord"))
+            return;
+        held = true;
         t.ann->sendBytes(repeated(chat, 4));
-        goneWhileOpen = waitFor([&] { return t.annGone(); }, 3000);
+        goneWhileHeld = waitFor([&] { return t.annGone(); }, 3000);
     };
     t.ann->send(msg({"CantMakeWord", "Ann"}));
-    QVERIFY(waitFor([&] { return !t.hooks.boxes.isEmpty(); }));
-    QVERIFY(goneWhileOpen);
+    QVERIFY(waitFor([&] { return held; }));
+    QVERIFY(goneWhileHeld);
     QCOMPARE(countRed(t.hooks, QStringLiteral("bytes from Ann on socket 1 were waiting to be "
                                               "handled. The connection is closed.")),
              1);
@@ -278,7 +285,7 @@ void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
 void IntakeTest::peerThatNeverReadsIsDropped() {
     PeerLimits limits;
     limits.unsentBytes = 256 * 1024;
-    HostTable t(5, limits);
+    HostTable t(std::chrono::microseconds{8}, limits);
     QVERIFY(t.setUp());
     // Bob stops reading: what the host writes for him piles up.
     t.bob->socket().setReadBufferSize(1);
@@ -295,9 +302,12 @@ void IntakeTest::peerThatNeverReadsIsDropped() {
 }
 
 void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
-    // Every move Ann sends is passed on to Bob with the host's full pause.
-    HostTable t(NetSession::DefaultPausePasses);
+    // Every move Ann sends takes the host a while to show.
+    HostTable t(NetSession::DefaultSendPause);
     QVERIFY(t.setUp());
+    t.hooks.onHistory = [](const FakeHooks::Line& line) {
+        if (line.colour == ReceivedTraceColour && line.text.contains("Move")) QThread::msleep(20);
+    };
     constexpr int kMoves = 60;
     QByteArray moves;
     for (int i = 0; i < kMoves; ++i) moves += frameOf({"Move", "Ann", QString::number(i)});
@@ -334,7 +344,7 @@ void IntakeTest::closedConnectionIsHandledWhileABoxIsOpen() {
 }
 
 void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
-    HostTable t(200);
+    HostTable t(std::chrono::microseconds{305});
     QVERIFY(t.setUp());
     // Ann sends a long run of moves; while the host passes them on to Bob, Hal exits.
     QByteArray moves;
