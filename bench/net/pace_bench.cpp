@@ -263,6 +263,9 @@ struct Reader {
                 wordsBefore += keyword == QLatin1String("MadeWord") ? 1 : 0;
                 welcomedBefore = welcomedBefore || keyword == QLatin1String("Who?");
             }
+            // The last frame of a run is pending until the quiet gap: its arrival counts.
+            if (onFrame && !frames.pending().isEmpty())
+                onFrame(wire::ReceivedMessage(Cp1252::decode(frames.pending())));
         });
         socket->connectToHost(QHostAddress::LocalHost, port);
     }
@@ -310,10 +313,12 @@ void BM_ReturnAfterWords(benchmark::State& state) {
         std::vector<qint64> chatWritten, chatArrived;  // ns on chatClock, by line number
         cy.onFrame = [&](const wire::ReceivedMessage& m) {
             const QString text = m.field(2).value_or(QString());
-            if (m.keyword() != QLatin1String("Msg") || !text.startsWith(QLatin1String("line "))) return;
+            if (m.keyword() != QLatin1String("Msg") || !text.startsWith(QLatin1String("line ")) ||
+                !m.field(3))
+                return;
             const auto n = static_cast<std::size_t>(text.mid(5).toInt());
             if (chatArrived.size() <= n) chatArrived.resize(n + 1, -1);
-            chatArrived[n] = chatClock.nsecsElapsed();
+            if (chatArrived[n] < 0) chatArrived[n] = chatClock.nsecsElapsed();
         };
         hal.link.SendStartSquare(QStringLiteral("Hal"), 7);
         hal.link.SendGameStarted();

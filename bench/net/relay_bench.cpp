@@ -4,6 +4,7 @@
 // after. Each benchmark runs once (Iterations(1)); its figures are the counters.
 #include <benchmark/benchmark.h>
 
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <mutex>
@@ -18,6 +19,20 @@ namespace {
 using benchcopy::Clock;
 using benchcopy::ThreadPeer;
 using benchcopy::threadCpuSeconds;
+
+// Handles events as they come, sleeping while there are none, until `condition` holds; false
+// after `ms` milliseconds (the host's CPU is counted: the wait itself must not spin).
+template <class F>
+bool waitFor(F condition, int ms) {
+    QDeadlineTimer deadline(ms);
+    QTimer wake;  // looks at the condition again at least this often
+    wake.start(20);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 // Arguments: what Ann sends (0 "Move" in her turn, 1 "Msg"), how many a second (0: nothing,
 // the host idle), for how many seconds.
@@ -42,6 +57,7 @@ void BM_HostRelay(benchmark::State& state) {
             if (m.keyword() != keyword || m.field(1) != QStringLiteral("Ann")) return -1;
             const QString text = m.field(2).value_or(QString());
             if (moves) return text.toInt();
+            if (!m.field(3)) return -1;  // the colour has not come yet
             return text.startsWith(QStringLiteral("line ")) ? text.mid(5).toInt() : -1;
         };
         ThreadPeer ann(port, QStringLiteral("Ann"), QStringLiteral("3"), [&](ThreadPeer& p) {
@@ -57,12 +73,12 @@ void BM_HostRelay(benchmark::State& state) {
             }
             while (Clock::now() < start + span && !p.stopping()) p.readFor(20);
         });
-        if (!benchcopy::waitFor([&] { return host.isRegistered(1); }, 10000))
+        if (!waitFor([&] { return host.isRegistered(1); }, 10000))
             state.SkipWithError("Ann did not join");
         ThreadPeer bob(port, QStringLiteral("Bob"), QStringLiteral("4"), [&](ThreadPeer& p) {
             while (!p.stopping()) p.readFor(20);
         });
-        if (!benchcopy::waitFor([&] { return host.isRegistered(2); }, 10000))
+        if (!waitFor([&] { return host.isRegistered(2); }, 10000))
             state.SkipWithError("Bob did not join");
         ThreadPeer cy(port, QStringLiteral("Cy"), QStringLiteral("6"), [&](ThreadPeer& p) {
             while (!p.stopping())
@@ -75,14 +91,15 @@ void BM_HostRelay(benchmark::State& state) {
                     if (arrived[i] == Clock::time_point{}) arrived[i] = Clock::now();
                 });
         });
-        if (!benchcopy::waitFor([&] { return host.isRegistered(3); }, 10000))
+        cy.seesPending = true;
+        if (!waitFor([&] { return host.isRegistered(3); }, 10000))
             state.SkipWithError("Cy did not join");
         hal.net().SendStartSquare(QStringLiteral("Hal"), 7);
         hal.net().SendGameStarted();
         hal.net().SendTurnOver();  // Ann's turn: the host takes her moves
         QElapsedTimer settle;
         settle.start();
-        benchcopy::waitFor([&] { return settle.elapsed() > 1000; }, 2000);
+        waitFor([&] { return settle.elapsed() > 1000; }, 2000);
 
         const double rss0 = benchcopy::rssMegabytes(), heap0 = benchcopy::heapMegabytes();
         const double cpu0 = threadCpuSeconds();
@@ -90,7 +107,7 @@ void BM_HostRelay(benchmark::State& state) {
         ann.go();
         bob.go();
         cy.go();
-        benchcopy::waitFor([&] { return ann.done(); }, 600000);
+        waitFor([&] { return ann.done(); }, 600000);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const double cpu = (threadCpuSeconds() - cpu0) / seconds;
         const auto countArrived = [&] {
@@ -103,7 +120,7 @@ void BM_HostRelay(benchmark::State& state) {
             std::lock_guard<std::mutex> g(lock);
             return static_cast<int>(written.size());
         }();
-        benchcopy::waitFor([&] { return countArrived() == sent; }, 30000);
+        waitFor([&] { return countArrived() == sent; }, 30000);
         std::vector<double> latencies;
         {
             std::lock_guard<std::mutex> g(lock);

@@ -47,6 +47,9 @@ public:
         m_thread.join();
     }
     void go() { m_go = true; }
+    // readFor() also shows the frame still pending (the last one of a run, which nothing but
+    // the quiet gap ends): its arrival counts, not the next frame's.
+    std::atomic<bool> seesPending{false};
     // Whether its play has run to its end.
     bool done() const { return m_done; }
     bool stopping() const { return m_stop; }
@@ -69,6 +72,8 @@ private:
             std::lock_guard<std::mutex> lock(m_lock);
             m_frames.append(text);
         }
+        if (seesPending && onFrame && !m_reader.pending().isEmpty())
+            onFrame(Cp1252::decode(m_reader.pending()));
     }
     bool has(const QString& text) {
         std::lock_guard<std::mutex> lock(m_lock);

@@ -14,8 +14,9 @@
 #include "wire/wire.h"
 
 // What the host's and the joining player's sessions share: the history lines, the sends
-// (queued on their connection, with the pause after each on the wire), the receive steps, the receive error trap with its one box at a time, the
-// limits of every connection and the start of the leave procedure.
+// (queued on their connection, with the pause after each on the wire), the receive steps, the
+// receive error trap with its one box at a time, the limits of every connection and the start
+// of the leave procedure.
 class NetSession : public QObject {
     Q_OBJECT
 public:
