@@ -123,6 +123,10 @@ private:
     void caughtUp(int seat, const QPointer<PeerConnection>& peer);
     // The turn moves on to the next seated player, or back to the host.
     void advanceTurn();
+    // The player on `seat` (0: the host, whose own row counts its turns) has finished a turn:
+    // its row counts it, the game record keeps it, and every other player hears it as
+    // "CantMakeWord" with that player's name.
+    void turnOver(int seat);
     // "YourTurn" to `slot`, unless it is still being brought up to date.
     void handTurnTo(qint16 slot);
     // The host's own turn begins.

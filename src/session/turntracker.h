@@ -9,13 +9,14 @@
 
 class GameSession;
 
-// Whose turn it is, the rounds played, every seat's words and turns, and the end of a game
-// played to a goal, as this copy can know them:
+// Whose turn it is, the rounds played, every seat's words, and the end of a game played to a
+// goal, as this copy can know them (the turns are the rows' own count):
 // - single player: the local player always holds the turn; every turn is a round;
 // - host: the rotation it runs; a round ends when the turn comes back to the host;
 // - joining player: its own turn from "YourTurn"; another player from the moment its move
 //   arrives until somebody else moves (none in between); the counters placed for a player
-//   coming back (before its game starts again) mark nobody.
+//   coming back (before its game starts again) mark nobody. A round ends when the host (row 1)
+//   begins its next turn.
 // Owned by the game session, which passes its signals on as its own.
 class TurnTracker : public QObject {
     Q_OBJECT
@@ -56,6 +57,9 @@ private:
     void refreshSoon();
     void refresh();
     int currentHolder() const;
+    // Whole rounds played as the host's row tells them: its finished turns, less the one under
+    // way in the round that is not over yet.
+    int roundsNow() const;
     bool gameRunning() const;
     void setHolder(int slot);
 
@@ -66,6 +70,8 @@ private:
     std::array<QString, ScoreSheet::SeatCount> m_names;
     int m_holder = Nobody;
     int m_lastMover = Nobody;  // a joining copy: the other player who moved last
+    bool m_lastMoverDone = false;  // ... and has finished that turn since
+    std::array<int, ScoreSheet::SeatCount> m_turnsSeen{};
     bool m_returning = false;  // a joining copy coming back: the host placed its counter
     bool m_wasMyTurn = false;
     int m_rounds = 0;
