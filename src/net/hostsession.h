@@ -80,8 +80,9 @@ public:
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
     void EndOwnTurn();
-    // The host is leaving: "Leaving" ("SERVER") to every player.
-    void leave();
+    // The host is leaving: "Leaving" ("SERVER") to every player; `written` runs once the
+    // system has taken it for every connection (or they have closed).
+    void leave(std::function<void()> written = {});
     // Handles `raw` as if it had arrived on socket `socketIndex` (1..3), whether or not a
     // connection is open there: the receive handlers driven without sockets.
     void handleFrame(int socketIndex, const QString& raw);

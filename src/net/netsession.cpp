@@ -1,5 +1,8 @@
 #include "netsession.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "netlog.h"
 #include "receivedframe.h"
@@ -114,8 +117,21 @@ void NetSession::noteFailure() {
     if (m_handling) m_handling->noteFailure();
 }
 
-void NetSession::releaseHandledPeer() {
-    if (m_handling) m_handling->releaseDelivery();
+void NetSession::closeSends(std::initializer_list<PeerConnection*> peers,
+                            std::function<void()> written) {
+    m_sendsClosed = true;
+    // `written` runs once, after the last of the connections has been written out.
+    auto waiting = std::make_shared<int>(1);
+    auto done = std::make_shared<std::function<void()>>(std::move(written));
+    const auto oneWritten = [waiting, done] {
+        if (--*waiting == 0 && *done) std::exchange(*done, nullptr)();
+    };
+    for (PeerConnection* peer : peers) {
+        if (!peer) continue;
+        ++*waiting;
+        peer->whenWritten(oneWritten);
+    }
+    oneWritten();
 }
 
 void NetSession::reportReceiveError(const QString& step, const QString& description,
@@ -128,9 +144,8 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
                    ErrorColour);
         return;
     }
-    m_boxes.open([&] {
-        releaseHandledPeer();
-        hooks().ShowReceiveError(step, description, raw);
+    m_boxes.open([&](BoxClosed closed) {
+        hooks().ShowReceiveError(step, description, raw, std::move(closed));
     });
 }
 
@@ -142,8 +157,5 @@ void NetSession::reportUnknownKeyword(const QString& raw) {
                    ErrorColour);
         return;
     }
-    m_boxes.open([&] {
-        releaseHandledPeer();
-        hooks().ShowMessageBox(raw);
-    });
+    m_boxes.open([&](BoxClosed closed) { hooks().ShowMessageBox(raw, std::move(closed)); });
 }

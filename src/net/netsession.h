@@ -15,8 +15,8 @@
 
 // What the host's and the joining player's sessions share: the history lines, the sends
 // (queued on their connection, with the pause after each on the wire), the receive steps, the
-// receive error trap with its one box at a time, the limits of every connection and the start
-// of the leave procedure.
+// receive error trap with its one box at a time, the limits of every connection and the leave
+// procedure.
 class NetSession : public QObject {
     Q_OBJECT
 public:
@@ -62,15 +62,16 @@ protected:
     void attach(PeerConnection* peer, std::function<void(const QString&)> onFrame);
     // The leave procedure begins: nothing more from `peers` is handled.
     void beginLeaving(std::initializer_list<PeerConnection*> peers);
-    // The leaving notice has been written: nothing more is sent.
-    void closeSends() { m_sendsClosed = true; }
+    // The leaving notice has been handed to `peers`: nothing more is sent, and `written` runs
+    // once the system has taken everything written for them (or they have closed).
+    void closeSends(std::initializer_list<PeerConnection*> peers, std::function<void()> written);
     // How the red lines name the other end of `peer`.
     virtual QString describePeer(PeerConnection* peer) const = 0;
     // The receive steps: split, marker check, black trace (cut to its first characters), the
     // length check, then `dispatch` inside the error trap.
     void receive(const QString& raw, const Dispatch& dispatch);
-    // The receive error box, or a red line while another box is open; while the box is open
-    // the frames behind this one are handled. Counts against the connection.
+    // The receive error box, or a red line while another box is open; the frames behind this
+    // one are handled while the box is open. Counts against the connection.
     void reportReceiveError(const QString& step, const QString& description, const QString& raw);
     // The box showing a received message with a keyword not handled here, or a red line while
     // another box of the receive handlers is open; as reportReceiveError.
@@ -99,8 +100,6 @@ private:
     // A frame far longer than any of its kind: a red line, and it counts against its
     // connection; returns whether it was such a frame (and is not handled).
     bool refuseOversized(const wire::ReceivedMessage& message);
-    // The box is about to open: the frames behind the one being handled go on meanwhile.
-    void releaseHandledPeer();
 
     NetGameHooks* m_hooks = nullptr;
     // The connection whose frame is being handled, if any.

@@ -23,22 +23,6 @@ constexpr qint64 kFrameWindowMs = 1000;
 constexpr qint64 kDeliverySliceMs = 20;
 }  // namespace
 
-// Marks a stretch in which this connection's code, or the socket notification that called it,
-// is on the stack; a disposal asked for meanwhile waits until the outermost stretch ends.
-class PeerBusy {
-public:
-    explicit PeerBusy(PeerConnection* peer) : m_peer(peer) { ++peer->m_busy; }
-    ~PeerBusy() {
-        if (!m_peer) return;
-        if (--m_peer->m_busy == 0 && m_peer->m_disposeWhenIdle) m_peer->deleteLater();
-    }
-    PeerBusy(const PeerBusy&) = delete;
-    PeerBusy& operator=(const PeerBusy&) = delete;
-
-private:
-    QPointer<PeerConnection> m_peer;
-};
-
 PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     : QObject(parent),
       m_socket(socket),
@@ -49,9 +33,12 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_grace.setSingleShot(true);
     m_clock.start();
     // Unlike readyRead, which the socket does not raise again while a handler of its own is
-    // still running (a message box held open from inside it), this comes for every arrival:
-    // the connection is read on whatever is on the stack.
+    // still running (one inside the host's send pause), this comes for every arrival: the
+    // connection is read on whatever is on the stack.
     connect(m_socket, &QTcpSocket::channelReadyRead, this, &PeerConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_socket->bytesToWrite() == 0) tellWritten();
+    });
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::onDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (m_socket->state() != QAbstractSocket::ConnectedState) onDisconnected();
@@ -151,14 +138,12 @@ void PeerConnection::shut() {
     m_out.clear();
     m_socket->disconnect(this);
     m_socket->abort();
+    tellWritten();  // nothing more leaves
 }
 
 void PeerConnection::dispose() {
     close();
-    if (m_busy > 0)
-        m_disposeWhenIdle = true;
-    else
-        deleteLater();
+    deleteLater();
 }
 
 void PeerConnection::stopReceiving() {
@@ -166,11 +151,16 @@ void PeerConnection::stopReceiving() {
     forgetIntake();
 }
 
-void PeerConnection::releaseDelivery() {
-    if (!m_delivering) return;
-    m_delivering = false;
-    ++m_deliveryRound;  // the loop that called the handler stops when it returns
-    QTimer::singleShot(0, this, &PeerConnection::deliver);
+void PeerConnection::whenWritten(Notice written) {
+    if (!written) return;
+    m_onWritten.push_back(std::move(written));
+    if (m_closed || m_socket->state() != QAbstractSocket::ConnectedState ||
+        m_socket->bytesToWrite() == 0)
+        tellWritten();
+}
+
+void PeerConnection::tellWritten() {
+    for (const Notice& written : std::exchange(m_onWritten, {})) written();
 }
 
 void PeerConnection::noteFailure() {
@@ -189,7 +179,6 @@ void PeerConnection::drop(DropReason reason) {
     QTimer::singleShot(0, this, [this, reason] {
         if (m_muted) return;
         m_muted = true;
-        const PeerBusy busy(this);
         const DropHandler onDrop = m_onDrop;
         const Notice onClosed = m_onClosed;
         QPointer<PeerConnection> self(this);
@@ -255,7 +244,6 @@ bool PeerConnection::moreToRead() const {
 
 void PeerConnection::onReadyRead() {
     if (m_closed || m_peerGone) return;
-    const PeerBusy busy(this);
     takeBytes();
     deliver();
 }
@@ -265,7 +253,6 @@ void PeerConnection::onSettled() {
     // A handler that ran long may have kept the rest of the frame unread: the stream is quiet
     // only once nothing is left to read and the last byte read is the settle interval old.
     if (!m_peerGone && m_socket->bytesAvailable() > 0) {
-        const PeerBusy busy(this);
         takeBytes();
         deliver();
         return;
@@ -278,7 +265,6 @@ void PeerConnection::onSettled() {
         m_settle.start(static_cast<int>(m_settleMs - m_lastRead.elapsed()));
         return;
     }
-    const PeerBusy busy(this);
     QByteArray tail = m_reader.takePending();
     countOverflows();
     if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
@@ -287,8 +273,8 @@ void PeerConnection::onSettled() {
 
 void PeerConnection::onDisconnected() {
     if (m_closed || m_peerGone) return;
-    const PeerBusy busy(this);
     m_peerGone = true;
+    tellWritten();  // nothing more leaves
     if (m_muted) return;
     if (m_socket->bytesAvailable() > 0) takeBytes();
     m_settle.stop();
@@ -296,14 +282,13 @@ void PeerConnection::onDisconnected() {
     countOverflows();
     if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
     if (m_closed) return;
-    // Frames already read are handed on for a short while; a handler holding the delivery
-    // (a message box) or a long queue does not keep the connection open beyond it.
+    // Frames already read are handed on for a short while; a long queue does not keep the
+    // connection open beyond it.
     if (m_delivering || !m_queue.isEmpty()) m_grace.start(m_limits.closeGraceMs);
     deliver();
 }
 
 void PeerConnection::onGraceOver() {
-    const PeerBusy busy(this);
     if (!m_closed && !m_muted) finishClose();
 }
 
@@ -316,10 +301,8 @@ void PeerConnection::finishClose() {
 }
 
 void PeerConnection::deliver() {
-    if (m_delivering) return;  // the outer call hands on what arrives meanwhile, in order
-    const PeerBusy busy(this);
+    if (m_delivering) return;  // the call that runs the handler hands on the rest, in order
     m_delivering = true;
-    const quint64 round = ++m_deliveryRound;
     QPointer<PeerConnection> self(this);
     QElapsedTimer slice;
     slice.start();
@@ -333,7 +316,6 @@ void PeerConnection::deliver() {
         const FrameHandler handler = m_onFrame;  // outlives this object if a handler closes it
         if (handler) handler(raw);
         if (!self) return;
-        if (m_deliveryRound != round) return;  // released: a later round hands on the rest
         if (!m_queue.isEmpty() && slice.elapsed() >= kDeliverySliceMs) {
             m_delivering = false;
             QTimer::singleShot(0, this, &PeerConnection::deliver);
