@@ -5,6 +5,7 @@
 #include "netlog.h"
 #include "peerconnection.h"
 #include "receivedframe.h"
+#include "setup/chatline.h"
 #include "wire/messages.h"
 
 namespace {
@@ -135,7 +136,7 @@ void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    hooks().AddHistory(ChatLine::HistoryLine(m.name, m.text), m.colour, true, false);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {

@@ -3,6 +3,7 @@
 
 #include "hostlines.h"
 #include "netlog.h"
+#include "setup/chatline.h"
 #include "words/wordrules.h"
 
 namespace {
@@ -52,7 +53,8 @@ void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
     r.need(1);
     if (!isSender(index, m.name)) return;
     r.needAll();
-    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    // The history shows a long line cut; the others get it as it came.
+    hooks().AddHistory(ChatLine::HistoryLine(m.name, m.text), m.colour, true, false);
     Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
 }
 

@@ -105,6 +105,10 @@ public:
     bool send(const QString& text);
     // Closes the connection at once; no further frames or notices come from it.
     void close();
+    // Nothing more is received; what has been sent still goes out, then the connection closes
+    // and this object is deleted (at the latest after the close grace, the socket aborted).
+    // The peer reads every frame sent before this.
+    void closeWhenSent();
     // Closes the connection and deletes this object once none of its own handlers is running
     // (a handler may hold a message box whose event loop would otherwise delete it under the
     // socket's own notification).

@@ -6,6 +6,7 @@
 #include "clientsession.h"
 #include "game/colourchoice.h"
 #include "netlink.h"
+#include "setup/chatline.h"
 
 GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
                          std::optional<GamePaths> paths, QObject* parent)
@@ -254,7 +255,7 @@ bool GameSession::chat(const QString& text) {
     m_chatSending = true;
     m_link->SendChat(text);
     m_chatSending = false;
-    AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
+    AddHistory(ChatLine::HistoryLine(m_context.MyPlayerName, text), m_context.MyChatColour, true,
                false);
     return true;
 }
