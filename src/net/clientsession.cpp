@@ -195,6 +195,14 @@ void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
     hooks().LobbyChanged();
 }
 
+void ClientSession::on(const wire::CantMakeWord& m, const ReceivedFrame& r) {
+    r.need(1);
+    // The host tells of every other player's finished turns, and of this player's own ones
+    // when it comes back to the game.
+    const int slot = knownSlot(m.name);
+    if (slot >= 0 && m_gameStarted) hooks().CountPlayerTurn(slot);
+}
+
 void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
     r.need(1);
     const int slot = knownSlot(m.name);

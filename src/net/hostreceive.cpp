@@ -62,6 +62,7 @@ void HostSession::on(int index, const wire::CantMakeWord& m, const ReceivedFrame
     r.need(1);
     if (!isSender(index, m.name)) return;
     if (!m_gameRunning || !m_turn.holds(index)) return;
+    turnOver(index);
     advanceTurn();
 }
 

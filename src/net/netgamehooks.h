@@ -35,6 +35,8 @@ public:
     virtual ScoreTotal PlayerScore(int /*slot*/) { return 0; }
     // Shows `total` as the total score of row `slot`.
     virtual void SetPlayerScore(int /*slot*/, ScoreTotal /*total*/) {}
+    // Row `slot`'s player has finished a turn: its turns and average count it.
+    virtual void CountPlayerTurn(int /*slot*/) {}
 
     // Offers the five dice: a local turn begins.
     virtual void HighlightDice() {}

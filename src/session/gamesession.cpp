@@ -114,6 +114,7 @@ quint16 GameSession::port() const { return m_link->port(); }
 bool GameSession::join(const QString& address) {
     // Once the host has said "Who?", a second press would drop the registered connection.
     if (const ClientSession* c = m_link->clientSession(); c && c->isWelcomed()) return false;
+    m_joinedHost = address.trimmed();
     m_link->join(address);
     return true;
 }
@@ -146,6 +147,7 @@ void GameSession::StartMultiPlayerGame() {
         m_model.setRow(i, slot.name, slot.colour);
         m_model.setCounterColour(i, slot.colour);
     }
+    if (m_context.NetworkRole == NetworkRole::Joining) takeRackBack();
     if (m_context.NetworkRole != NetworkRole::Host) return;
     emit hostStartingGame();
     // The host keeps listening after the start: a player whose connection closed may come
@@ -229,7 +231,7 @@ bool GameSession::arrange(int from, int to) {
 }
 
 bool GameSession::checkWord() {
-    if (!m_model.checkEnabled()) return false;
+    if (!m_model.canCheckWord()) return false;
     m_model.CheckWord();
     return m_model.playEnabled();
 }
@@ -263,6 +265,7 @@ bool GameSession::chat(const QString& text) {
 void GameSession::leave() {
     if (m_leaving) return;
     m_leaving = true;
+    keepRackOnLeaving();
     m_link->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
     emit programEnded();
 }
@@ -283,7 +286,10 @@ void GameSession::ShowPlayerName(int slot, const QString& name) {
 
 void GameSession::RequestLookup(const QString& word) { emit lookupRequested(word); }
 
-void GameSession::AddPlayerWord(int slot, const QString& word) { m_model.addRowWord(slot, word); }
+void GameSession::AddPlayerWord(int slot, const QString& word) {
+    m_model.addRowWord(slot, word);
+    m_model.showHeaderFor(slot);  // its definition is the one the panel shows next
+}
 
 void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
     m_model.setRowLastWordScore(slot, score);
@@ -292,6 +298,8 @@ void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
 ScoreTotal GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
 
 void GameSession::SetPlayerScore(int slot, ScoreTotal total) { m_model.setRowTotal(slot, total); }
+
+void GameSession::CountPlayerTurn(int slot) { m_model.countRowTurn(slot); }
 
 void GameSession::HighlightDice() {
     m_model.HighlightDice();

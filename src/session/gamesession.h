@@ -208,6 +208,13 @@ signals:
 private:
     void wireModel();
     void notePhase();
+    // --- the rack of a joining player (gamesession_rack.cpp)
+    // Leaving a running game: the rack is kept for coming back; once the host has gone the
+    // game is over and nothing is kept.
+    void keepRackOnLeaving();
+    // The game starts on a joining copy: a player coming back (the host has placed its
+    // counter) takes back the rack it kept; a new game forgets any rack kept for that host.
+    void takeRackBack();
 
     // NetGameHooks: the network reaching this seat.
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
@@ -219,6 +226,7 @@ private:
     void ShowPlayerWordScore(int slot, qint16 score) override;
     ScoreTotal PlayerScore(int slot) override;
     void SetPlayerScore(int slot, ScoreTotal total) override;
+    void CountPlayerTurn(int slot) override;
     void HighlightDice() override;
     void SetMyTurn(bool myTurn) override;
     int LocalTurns() override;
@@ -243,4 +251,5 @@ private:
     bool m_gameStarted = false;
     bool m_chatSending = false;
     bool m_leaving = false;
+    QString m_joinedHost;  // the host as the player typed it
 };

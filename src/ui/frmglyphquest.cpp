@@ -116,10 +116,15 @@ void frmGlyphquest::connectModel() {
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
         box->setCompleter(nullptr);
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
-        connect(box, &QComboBox::activated, this,
-                [this, box](int) { requestLookup(box->currentText()); });
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this,
-                [this, box] { requestLookup(box->currentText()); });
+        // The panel shows a word of this row's player: the header names that player.
+        connect(box, &QComboBox::activated, this, [this, box, k](int) {
+            m_model.showHeaderFor(k);
+            requestLookup(box->currentText());
+        });
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, box, k] {
+            m_model.showHeaderFor(k);
+            requestLookup(box->currentText());
+        });
     }
 }
 
@@ -308,12 +313,16 @@ void frmGlyphquest::showFlight() {
 }
 
 void frmGlyphquest::showWordButtons() {
-    cmdCheck->setEnabled(m_model.checkEnabled());
+    cmdCheck->setEnabled(m_model.canCheckWord());
     cmdCant->setEnabled(m_model.skipEnabled());
     cmdSubmitWord->setEnabled(m_model.playEnabled());
 }
 
 void frmGlyphquest::showHeader() {
-    imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+    // No disc before the panel has shown anybody's word.
+    if (m_model.headerShown())
+        imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+    else
+        imgPlayerColour->clear();
     lblPlayer->setText(m_model.headerName());
 }

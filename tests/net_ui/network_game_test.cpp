@@ -31,6 +31,7 @@
 #include "pictures.h"
 #include "windowdriver.h"
 #include "wire/wire.h"
+#include "words/scoring.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ private:
     std::array<QString, kPlayers> m_lastScore;
     std::array<bool, kPlayers> m_inGame{true, true, true, true};
     QStringList m_hostBoxes;  // the host's turn-number boxes so far
+    QStringList m_bobRack;    // Bob's rack as he left the game
     QList<std::pair<int, QString>> m_chats;
     // For each copy, the first chat line it was there for (a copy that came back later has
     // only the lines sent since).
@@ -153,6 +155,7 @@ private:
         m_lastScore = {};
         m_inGame = {true, true, true, true};
         m_hostBoxes.clear();
+        m_bobRack.clear();
         m_chats.clear();
         m_chatFrom = {};
         for (auto& c : m_copies) {
@@ -197,7 +200,14 @@ private:
         }
     }
 
-    // Every copy still playing shows every player's name, total, last word score and words.
+    // The average a row shows for `p`.
+    QString averageOf(int p) const {
+        const int turns = m_turns[std::size_t(p)];
+        return turns > 0 ? FormatAverage(m_total[std::size_t(p)], turns) : QStringLiteral("0");
+    }
+
+    // Every copy still playing shows every player's name, total, turns, average, last word
+    // score and words, and its standings count the same turns.
     void checkRows() {
         for (int v = 0; v < kPlayers; ++v) {
             if (!m_inGame[v]) continue;
@@ -211,16 +221,46 @@ private:
                 // Word boxes keep their words in alphabetical order.
                 QStringList words = m_words[p];
                 words.sort(Qt::CaseInsensitive);
+                WAIT_COMPARE(c.main().lblNoOfTurns[slot]->text(), QString::number(m_turns[p]),
+                             kWait);
+                QCOMPARE(c.main().lblAverageScore[slot]->text(), averageOf(p));
+                if (m_inGame[p]) {
+                    bool listed = false;
+                    for (const SeatScore& s : c.game->session().turns().scores()) {
+                        if (s.seat != int(slot)) continue;
+                        listed = true;
+                        QCOMPARE(s.turns, m_turns[p]);
+                    }
+                    // A seat is in the standings once it has played.
+                    if (m_turns[p] > 0)
+                        QVERIFY2(listed,
+                                 qPrintable(kNames[v] + QStringLiteral(" lists no ") + kNames[p]));
+                }
                 if (slot == 0) {
-                    QCOMPARE(c.main().lblNoOfTurns[0]->text(), QString::number(m_turns[p]));
                     words.removeDuplicates();
                     QCOMPARE(c.wordBox(0), words);
                     continue;
                 }
                 QCOMPARE(c.wordBox(int(slot)), words);
                 QCOMPARE(c.main().lblWordScore[slot]->text(), m_lastScore[p]);
-                QCOMPARE(c.main().lblNoOfTurns[slot]->text(), QStringLiteral("0"));
             }
+        }
+    }
+
+    // While a joining player has the turn, every copy still playing counts the rounds before
+    // this one: the host plays first in each.
+    void checkRounds() {
+        for (int v = 0; v < kPlayers; ++v)
+            if (m_inGame[v])
+                QCOMPARE(copy(v).game->session().turns().roundsPlayed(), m_turns[Hal] - 1);
+    }
+
+    // Every copy still playing shows `p` as the player of the word in its dictionary panel.
+    void checkPanelHeaders(int p) {
+        for (int v = 0; v < kPlayers; ++v) {
+            if (!m_inGame[v]) continue;
+            WAIT_COMPARE(copy(v).main().lblPlayer->text(), kNames[p], kWait);
+            QCOMPARE(copy(v).main().imgPlayerColour->pixmap().toImage(), counterImage(m_colour[p]));
         }
     }
 
@@ -294,8 +334,10 @@ private:
             CHECKED(waitForFlight(c));
         }
         m_square[p] = t.squares[4];
-        QVERIFY(w.cmdCheck->isEnabled());
         QVERIFY(w.cmdCant->isEnabled());
+        QVERIFY(w.lblDictionaryResult->text().isEmpty());  // nothing said of this turn yet
+        // Check Word waits for a letter in the arranging row.
+        QCOMPARE(w.cmdCheck->isEnabled(), !m.rack().GetArrangedWord().isEmpty());
         CHECKED(checkBoards());
 
         if (!t.chat.isEmpty()) {
@@ -308,11 +350,25 @@ private:
             m_chats.append({p, t.chat});
         }
 
-        if (t.spell.empty()) {
+        std::vector<int> spell = t.spell;
+        if (spell.empty() && !t.word.isEmpty()) {
+            // Spelled from wherever the word's letters lie in the collected row.
+            std::array<bool, 10> used{};
+            for (QChar letter : t.word) {
+                for (int s = 0; s < 10; ++s) {
+                    if (used[std::size_t(s)] || m.rack().slot(s) != QString(letter)) continue;
+                    used[std::size_t(s)] = true;
+                    spell.push_back(s);
+                    break;
+                }
+            }
+            QCOMPARE(int(spell.size()), int(t.word.size()));
+        }
+        if (spell.empty()) {
             QTest::mouseClick(w.cmdCant, Qt::LeftButton);
         } else {
-            for (std::size_t j = 0; j < t.spell.size(); ++j)
-                dropOn(w.lblMyLetters[10 + j], DragTag{QStringLiteral("lblMyLetters"), t.spell[j]});
+            for (std::size_t j = 0; j < spell.size(); ++j)
+                dropOn(w.lblMyLetters[10 + j], DragTag{QStringLiteral("lblMyLetters"), spell[j]});
             QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
             QCOMPARE(w.lblDictionaryResult->text(),
                      QStringLiteral("\"%1\" was found in spellchecker & scores %2 points.")
@@ -342,7 +398,9 @@ private:
                                  before[std::size_t(v)],
                              1, kWait);
             }
+            CHECKED(checkPanelHeaders(p));
         }
+        QVERIFY(w.lblDictionaryResult->text().isEmpty());  // the turn is over
         ++m_turns[p];
         QVERIFY(!m.MyTurn());
         QVERIFY(!w.cmdCheck->isEnabled());
@@ -353,6 +411,7 @@ private:
         if (p != Hal && next != Hal) m_hostBoxes << QString::number(next);
         CHECKED(expectTurnOf(next));
         CHECKED(checkRows());
+        if (next != Hal) CHECKED(checkRounds());
         CHECKED(checkChats());
     }
 
@@ -376,8 +435,8 @@ private:
         QVERIFY(c.dir.isValid());
         const QString dir = c.dir.path();
         CHECKED(writeFile(dir + QStringLiteral("/dictionary.dic"),
-                          "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\nstep\r\n"
-                          "wanes\r\n"));
+                          "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\npegs\r\n"
+                          "step\r\nwanes\r\n"));
         CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"), m_definitions.settings()));
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
@@ -474,6 +533,11 @@ private:
         CHECKED(checkBoards());
         CHECKED(expectTurnOf(Hal));
         QVERIFY(!hal.main().imgPlayerCounter[0]->onPress());  // the host starts on the board
+        // No word yet: the dictionary panel names nobody and shows no disc.
+        for (int p = 0; p < kPlayers; ++p) {
+            QVERIFY(copy(p).main().lblPlayer->text().isEmpty());
+            QVERIFY(copy(p).main().imgPlayerColour->pixmap().isNull());
+        }
         CHECKED(checkRows());
         m_stage = Stage::Started;
     }
@@ -539,6 +603,9 @@ private:
 
         // Bob closes his window during his turn.
         Copy& bob = copy(Bob);
+        m_bobRack.clear();
+        for (int s = 0; s < Rack::SlotCount; ++s) m_bobRack << bob.model().rack().slot(s);
+        QVERIFY(!m_bobRack.join(QString()).isEmpty());
         bob.main().close();
         QCOMPARE(bob.ended->count(), 1);
         QVERIFY(bob.hasLine(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}),
@@ -593,11 +660,15 @@ private:
         QCOMPARE(hal.setup().lobby().slot(2).name, kNames[Bob]);
         QCOMPARE(int(hal.setup().lobby().slot(2).colour), m_colour[Bob]);
 
-        // His copy shows the game as everyone else does; the others show his name again. The
-        // turn count of a copy is its own and starts again.
+        // His copy shows the game as everyone else does, his own turns counted on from where
+        // they were (the one he left in is no finished turn), and his letters as he left
+        // them; the others show his name again.
         m_inGame[Bob] = true;
-        m_turns[Bob] = 0;
         m_goes[Bob] = 0;
+        for (int s = 0; s < Rack::SlotCount; ++s) {
+            QCOMPARE(bob.model().rack().slot(s), m_bobRack[s]);
+            QCOMPARE(bob.main().lblMyLetters[std::size_t(s)]->text(), m_bobRack[s]);
+        }
         m_chatFrom[Bob] = m_chats.size();
         CHECKED(checkBoards());
         CHECKED(checkRows());
@@ -609,8 +680,8 @@ private:
         CHECKED(playTurn(Bob,
                          {-1,
                           {7, 6, 5, 4, 3},
-                          {2, 4, 3, 0},
-                          QStringLiteral("GETS"),
+                          {},
+                          QStringLiteral("PEGS"),  // from the letters he had kept
                           16,
                           QStringLiteral("Bob is back")},
                          Cy));

@@ -92,7 +92,10 @@ private:
             QTest::mouseClick(m_win->lblLetter[pick], Qt::LeftButton);
             windowdriver::finishFlight(m_win->model());
         }
-        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(m_win->cmdCant->isEnabled());
+        // Check Word waits for a letter in the arranging row.
+        QCOMPARE(m_win->cmdCheck->isEnabled(),
+                 !m_win->model().rack().GetArrangedWord().isEmpty());
     }
     // Lays out the rack: `collected` from slot 0, then drags each into the arranging row.
     void spell(const QStringList& letters, bool doubled) {
@@ -187,7 +190,7 @@ private slots:
             waitForFlight();
         }
         QCOMPARE(m_win->lblMyLetters[5]->text(), QStringLiteral("F"));
-        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(!m_win->cmdCheck->isEnabled());  // nothing in the arranging row yet
         QVERIFY(m_win->cmdCant->isEnabled());
         QVERIFY(!m_win->cmdSubmitWord->isEnabled());
         QVERIFY(highlighted().isEmpty());
@@ -236,6 +239,49 @@ private slots:
         first.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(first.charFormat().foreground().color(), QColor(255, 0, 0));
         QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
+    }
+
+    // The dictionary panel names nobody before a word is shown; Check Word waits for a letter
+    // in the arranging row; the result line of a turn's checks goes when the turn ends.
+    void panelTextsBelongToTheirTurnAndWord() {
+        makeWindow("cat\r\n");
+        QVERIFY(m_win->imgPlayerColour->pixmap().isNull());
+        QVERIFY(m_win->lblPlayer->text().isEmpty());
+        startOnSquare3();
+        playMovementPhase();
+        for (int s = 10; s < 20; ++s) m_win->model().setRackSlot(s, QString());
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        QVERIFY(m_win->cmdCant->isEnabled());
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
+        m_win->model().setRackSlot(19, QStringLiteral("x2"));  // a token alone is no word
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        m_win->model().setRackSlot(19, QString());
+
+        spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
+        QVERIFY(m_win->cmdCheck->isEnabled());
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("\"CAT\" was found in spellchecker & scores 9 points."));
+        QCOMPARE(m_win->lblPlayer->text(), QStringLiteral("Ann"));
+        QVERIFY(!m_win->imgPlayerColour->pixmap().isNull());
+        for (int s = 10; s < 13; ++s)  // every letter back: nothing left to check
+            dropOn(m_win->lblMyLetters[s - 10 + 3], DragTag{QStringLiteral("lblMyLetters"), s});
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        dropOn(m_win->lblMyLetters[10], DragTag{QStringLiteral("lblMyLetters"), 3});
+        QVERIFY(m_win->cmdCheck->isEnabled());
+        QTest::mouseClick(m_win->cmdCant, Qt::LeftButton);
+        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+
+        // The next turn keeps the letter left in the row: Check Word opens with the word phase.
+        playMovementPhase();
+        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("\"C\" was not found in spellchecker."));
+        QVERIFY(m_boxes.isEmpty());
     }
 
     void singlePlayerChatAddsTheLineOnly() {
