@@ -122,6 +122,9 @@ void BM_HostUnderLongChat(benchmark::State& state) {
                         std::chrono::duration<double, std::milli>(arrived[i] - written[i]).count());
         }
         if (qEnvironmentVariableIsSet("GQ_BENCH_TRACE"))
+            for (const HistoryLine& l : hal.game->main().history().lines())
+                if (l.colour == ErrorColour) qInfo("red: %s", qPrintable(l.text.left(200)));
+        if (qEnvironmentVariableIsSet("GQ_BENCH_TRACE"))
             for (std::size_t i = 0; i < latencies.size(); ++i)
                 qInfo("chat %zu: %.1f ms", i, latencies[i]);
         std::sort(latencies.begin(), latencies.end());
@@ -153,5 +156,29 @@ BENCHMARK(BM_HostUnderLongChat)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// One chat line of `length` characters handled by the host (window shown, no send pause):
+// the frame read as a message, its history line, its trace and the relay to the two others.
+// The time of one line, as the host's thread spends it.
+void BM_HostRelaysOneChatLine(benchmark::State& state) {
+    const int length = static_cast<int>(state.range(0));
+    benchcopy::UiCopy hal(QStringLiteral("Hal"), 1, 2, 0);
+    hal.game->main().show();
+    hal.net().host();
+    auto ann = benchcopy::joinRaw(hal, QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    auto bob = benchcopy::joinRaw(hal, QStringLiteral("Bob"), QStringLiteral("4"), 2);
+    const QString raw = wire::FrameText(
+        benchcopy::msg({"Msg", "Ann", QString(length, QLatin1Char('w')), "255"}));
+    HostSession& host = *hal.net().hostSession();
+    for (auto _ : state) {
+        host.handleFrame(1, raw);
+        state.PauseTiming();
+        QCoreApplication::processEvents();  // Bob reads what was passed on
+        state.ResumeTiming();
+    }
+    if (!host.isRegistered(1) || !host.isRegistered(2)) state.SkipWithError("a player was dropped");
+    state.counters["line_chars"] = length;
+}
+BENCHMARK(BM_HostRelaysOneChatLine)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "namebox.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -11,15 +10,13 @@ namespace namebox {
 QString Reason(const QString& refused, bool cut) {
     QStringList lines;
     if (!refused.isEmpty()) {
-        lines << QCoreApplication::translate(
-                     "NameBox",
+        lines << QStringLiteral(
                      "%1 cannot be sent to the other players' copies, so it was left out of "
                      "your name.")
                      .arg(refused);
     }
     if (cut) {
-        lines << QCoreApplication::translate("NameBox", "A name has at most %1 characters.")
-                     .arg(PlayerName::MaxLength);
+        lines << QStringLiteral("A name has at most %1 characters.").arg(PlayerName::MaxLength);
     }
     return lines.join(QLatin1Char('\n'));
 }
