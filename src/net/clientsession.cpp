@@ -136,7 +136,7 @@ void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    hooks().AddHistory(ChatLine::HistoryLine(m.name, m.text), m.colour, true, false);
+    hooks().AddChatLine(m.name, ChatLine::ShownText(m.text), m.colour);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {

@@ -54,7 +54,7 @@ void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
     if (!isSender(index, m.name)) return;
     r.needAll();
     // The history shows a long line cut; the others get it as it came.
-    hooks().AddHistory(ChatLine::HistoryLine(m.name, m.text), m.colour, true, false);
+    hooks().AddChatLine(m.name, ChatLine::ShownText(m.text), m.colour);
     Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
 }
 

@@ -5,6 +5,7 @@
 
 #include "clientsession.h"
 #include "game/colourchoice.h"
+#include "historynotes.h"
 #include "netlink.h"
 #include "setup/chatline.h"
 
@@ -31,6 +32,7 @@ GameSession::GameSession(GameContext& context, QObject* parent)
 
 GameSession::~GameSession() {
     m_link->setHooks(nullptr);
+    m_notes.reset();
     m_turns.reset();  // it reads the link
     m_link.reset();  // its sessions refer to the lobby and the context
 }
@@ -63,6 +65,7 @@ void GameSession::wireModel() {
     connect(m_turns.get(), &TurnTracker::holderChanged, this, &GameSession::turnHolderChanged);
     connect(m_turns.get(), &TurnTracker::roundEnded, this, &GameSession::roundEnded);
     connect(m_turns.get(), &TurnTracker::gameOver, this, &GameSession::gameOver);
+    m_notes = std::make_unique<HistoryNotes>(*this);
 }
 
 bool GameSession::loadWordList(QString* error) {
@@ -257,8 +260,7 @@ bool GameSession::chat(const QString& text) {
     m_chatSending = true;
     m_link->SendChat(text);
     m_chatSending = false;
-    AddHistory(ChatLine::HistoryLine(m_context.MyPlayerName, text), m_context.MyChatColour, true,
-               false);
+    AddChatLine(m_context.MyPlayerName, ChatLine::ShownText(text), m_context.MyChatColour);
     return true;
 }
 
@@ -274,6 +276,10 @@ void GameSession::leave() {
 
 void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     emit historyLine(text, colour, bold, italic);
+}
+
+void GameSession::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+    emit historyLine(name + QStringLiteral(": ") + text, colour, true, false, name.size());
 }
 
 void GameSession::SetCounterPos(qint16 square, qint16 slot) { m_model.SetCounterPos(square, slot); }

@@ -36,6 +36,7 @@
 #include "setup/lobby.h"
 #include "turntracker.h"
 
+class HistoryNotes;
 class NetLink;
 
 // Where the local player stands in the turn cycle.
@@ -167,8 +168,11 @@ public:
     bool leaving() const { return m_leaving; }
 
 signals:
-    // One line for the message history (sent and received traces, status and chat lines).
-    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic);
+    // One line for the message history (sent and received traces, status and chat lines). A
+    // chat line reads the speaker's name, ": " and the chat text; `nameLength` is the name's
+    // length there, -1 on every other line.
+    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic,
+                     qsizetype nameLength = -1);
     // A box with one OK button and `text`; closed when the emit returns.
     void messageBox(const QString& text);
     // The receive error box: the failing step, the error and the received data; closed when
@@ -218,6 +222,7 @@ private:
 
     // NetGameHooks: the network reaching this seat.
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
+    void AddChatLine(const QString& name, const QString& text, ColourValue colour) override;
     void SetCounterPos(qint16 square, qint16 slot) override;
     void ClearPlayerName(int slot) override;
     void ShowPlayerName(int slot, const QString& name) override;
@@ -246,6 +251,7 @@ private:
     GameModel m_model;
     std::unique_ptr<NetLink> m_link;
     std::unique_ptr<TurnTracker> m_turns;
+    std::unique_ptr<HistoryNotes> m_notes;
     TurnPhase m_reportedPhase = TurnPhase::Waiting;
     bool m_phasePending = false;
     bool m_gameStarted = false;

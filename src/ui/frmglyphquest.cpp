@@ -9,13 +9,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "attention.h"
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
 #include "fonts.h"
+#include "historyview.h"
 #include "layout.h"
 #include "pictures.h"
 #include "tilestyle.h"
@@ -77,8 +77,11 @@ frmGlyphquest::~frmGlyphquest() {
 
 void frmGlyphquest::connectSession() {
     // Direct: a box is closed before the session goes on.
-    connect(&m_session, &GameSession::historyLine, this, &frmGlyphquest::AddHistory,
-            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::historyLine, this,
+        [this](const QString& text, ColourValue colour, bool bold, bool italic,
+               qsizetype nameLength) { addLine({text, colour, bold, italic, nameLength}); },
+        Qt::DirectConnection);
     connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
             Qt::DirectConnection);
     connect(
@@ -163,18 +166,16 @@ void frmGlyphquest::HighlightDice() {
 void frmGlyphquest::EndTurn() { m_session.EndTurn(); }
 
 void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
-    m_history.add(text, colour, bold, italic);
-    QTextCursor cursor(rtbHistory->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setForeground(QColor(colourRed(colour), colourGreen(colour), colourBlue(colour)));
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    if (m_history.lines().size() > 1) cursor.insertBlock();
-    cursor.insertText(text, format);
-    cursor.movePosition(QTextCursor::End);
-    rtbHistory->setTextCursor(cursor);
-    rtbHistory->ensureCursorVisible();
+    addLine({text, colour, bold, italic});
+}
+
+void frmGlyphquest::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+    addLine({name + QStringLiteral(": ") + text, colour, true, false, name.size()});
+}
+
+void frmGlyphquest::addLine(const HistoryLine& line) {
+    m_history.add(line);
+    rtbHistory->addLine(line);
 }
 
 void frmGlyphquest::setPlayerRow(int slot, const QString& name, qint16 colour) {

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "aboutinfo.h"
 #include "attention.h"
@@ -48,7 +48,7 @@ quint16 freePort() {
 }
 
 QString historyText(GameCopy& game) {
-    return game.main().findChild<QTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
+    return game.main().findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
 }
 
 const QByteArray kWords = "cats\r\ndog\r\n";

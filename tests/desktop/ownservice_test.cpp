@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "definitionlookup.h"
 #include "frmglyphquest.h"
@@ -36,7 +36,7 @@ quint16 freePort(const QHostAddress& on = QHostAddress::LocalHost) {
 }
 
 QString historyText(GameCopy& game) {
-    return game.main().findChild<QTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
+    return game.main().findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
 }
 
 QString viewText(GameCopy& game) {

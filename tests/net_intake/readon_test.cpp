@@ -19,7 +19,7 @@ QByteArray chatLines(const QString& name, qsizetype bytes, QStringList& lines) {
     QByteArray all;
     for (int i = 0; all.size() < bytes; ++i) {
         const QString text = QStringLiteral("line %1 ").arg(i) + QString(1000, QLatin1Char('c'));
-        lines.append(ChatLine::HistoryLine(name, text));  // as the history shows it
+        lines.append(name + QStringLiteral(": ") + ChatLine::ShownText(text));  // as shown
         all += frameOf({"Msg", name, text, "255"});
     }
     return all;

@@ -212,7 +212,7 @@ private slots:
     void traceChoiceIsKeptInSettings() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
-        QVERIFY(TraceShownSetting(ini));  // no file: shown
+        QVERIFY(!TraceShownSetting(ini));  // no file (a new player): hidden
         QVERIFY(SaveTraceShownSetting(ini, false));
         QVERIFY(!TraceShownSetting(ini));
         QVERIFY(SaveTraceShownSetting(ini, true));
@@ -221,8 +221,12 @@ private slots:
             QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", hidden));
             QVERIFY2(!TraceShownSetting(ini), hidden);
         }
+        for (const char* shown : {"1", "true", "TRUE"}) {
+            QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", shown));
+            QVERIFY2(TraceShownSetting(ini), shown);
+        }
         QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", "no"));
-        QVERIFY(TraceShownSetting(ini));  // anything else: shown
+        QVERIFY(!TraceShownSetting(ini));  // anything else: hidden
     }
 
     void paceNamesAndPauses() {

@@ -2,10 +2,9 @@
 
 namespace ChatLine {
 
-QString HistoryLine(const QString& name, const QString& text) {
-    const QString head = name + QStringLiteral(": ");
-    if (text.size() <= MaxLength) return head + text;
-    return head + text.left(MaxLength) +
+QString ShownText(const QString& text) {
+    if (text.size() <= MaxLength) return text;
+    return text.left(MaxLength) +
            QStringLiteral("... (%1 more characters not shown)").arg(text.size() - MaxLength);
 }
 

@@ -8,9 +8,9 @@ namespace ChatLine {
 // The most characters the chat entry takes.
 inline constexpr int MaxLength = 1000;
 
-// The history line of a chat line from `name`: "name: text", the text cut after MaxLength
-// characters with how many were left out. The line that travels on is not changed.
-QString HistoryLine(const QString& name, const QString& text);
+// A chat line's text as the history shows it: whole up to MaxLength characters, else its
+// first MaxLength and how many more there were. The line that travels on is not changed.
+QString ShownText(const QString& text);
 
 // The history's note that a line put into the chat entry was cut to MaxLength characters.
 QString CutNote();
