@@ -321,6 +321,7 @@ private slots:
         QSignalSpy join(&d, &frmSingleMulti::joinRequested);
         QTest::mouseClick(g.find("imgMyCounter"), Qt::LeftButton);  // colour 6
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
+        g.find<QLineEdit>("txtServer")->setText(QStringLiteral("127.0.0.1"));  // not the hint
 
         QTest::mouseClick(g.find("cmdClient"), Qt::LeftButton);
         QCOMPARE(g.context.NetworkRole, NetworkRole::Joining);
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(d.lobby().slot(0).name, QStringLiteral("Hal"));
         QCOMPARE(d.lobby().slot(0).colour, qint16(6));
         QCOMPARE(g.find<QLabel>("lblPlayerName_0")->text(), QStringLiteral("Hal"));
-        QCOMPARE(d.serverText(), QString());
+        QCOMPARE(d.serverText(), QStringLiteral("127.0.0.1"));
         d.setClientButtonEnabled(false);
         QVERIFY(!d.clientButtonEnabled());
 
