@@ -19,6 +19,7 @@
 #include "layout.h"
 #include "pictures.h"
 #include "tilestyle.h"
+#include "windowgone.h"
 
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
@@ -45,13 +46,6 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     client->setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
     setCentralWidget(client);
 
-    m_messageBox = [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text, QMessageBox::Ok,
-                        this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    };
-
     buildBoard(client);
     buildPlayers(client);
     buildDiceAndRack(client);
@@ -76,24 +70,31 @@ frmGlyphquest::~frmGlyphquest() {
 }
 
 void frmGlyphquest::connectSession() {
-    // Direct: a box is closed before the session goes on.
+    // Direct: a box is held before the emit returns.
     connect(
         &m_session, &GameSession::historyLine, this,
         [this](const QString& text, ColourValue colour, bool bold, bool italic,
                qsizetype nameLength) { addLine({text, colour, bold, italic, nameLength}); },
         Qt::DirectConnection);
-    connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
-            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::messageBox, this,
+        [this](const QString& text, const BoxClosed& closed) { showMessageBox(text, closed); },
+        Qt::DirectConnection);
     connect(
         &m_session, &GameSession::receiveError, this,
-        [this](const QString& step, const QString& description, const QString& raw) {
-            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+        [this](const QString& step, const QString& description, const QString& raw,
+               const BoxClosed& closed) {
+            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw,
+                           closed);
         },
         Qt::DirectConnection);
     connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
             Qt::DirectConnection);
     connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
             Qt::DirectConnection);
+    // A window destroyed from outside (no window manager to ask it to close) closes the game
+    // as its close box does: the program and its computer players end.
+    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &frmGlyphquest::closeGame);
 }
 
 void frmGlyphquest::connectModel() {
@@ -136,10 +137,9 @@ void frmGlyphquest::connectModel() {
 bool frmGlyphquest::Load() {
     show();
     webDictionary->navigate(QStringLiteral("about:blank"));
-    QCoreApplication::processEvents();
     QString error;
     if (!m_session.loadWordList(&error)) {
-        showMessageBox(error);
+        showMessageBox(error, BoxClosed([this] { emit loadFailureClosed(); }));
         return false;
     }
     // To the top of the screen, this copy's windows a step off another copy's.
@@ -187,8 +187,22 @@ void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 
 void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 
-void frmGlyphquest::showMessageBox(const QString& text) {
-    if (m_messageBox) m_messageBox(text);
+void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
+    if (m_messageBox) {
+        m_messageBox(text);
+        closed();
+        return;
+    }
+    closed.hold();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text,
+                                QMessageBox::Ok, over ? over : this);
+    box->setObjectName(QStringLiteral("messageBox"));
+    box->setTextFormat(Qt::PlainText);
+    connect(box, &QMessageBox::finished, this, [box, closed] {
+        box->deleteLater();
+        closed();
+    });
+    box->open();
 }
 
 NetLink& frmGlyphquest::net() { return m_session.net(); }
