@@ -1,6 +1,7 @@
 #include "defservice.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,8 +146,12 @@ void OwnDefinitionService::launch(const QString& listen, quint16 port, int waitM
     m_listening = false;
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The service ends with the game even when the game itself is killed.
-    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // The service ends with the game even when the game itself is killed, also when that
+    // happens before the service could ask for it.
+    m_process->setChildProcessModifier([game = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != game) ::_exit(1);
+    });
     connect(m_process.get(), &QProcess::readyReadStandardOutput, this,
             &OwnDefinitionService::readOutput);
     // Reported from the event loop, never from inside the process's own signal.

@@ -24,12 +24,6 @@ public:
     // Stops the service this object started.
     ~OwnDefinitionService() override;
 
-    // Tries a TCP connection to `host`:`port` and calls `then(true)` once it succeeds, or
-    // `then(false)` when it fails or `ms` milliseconds pass, from the event loop (never from
-    // inside this call); nothing is called once `context` is gone.
-    static void Probe(const QString& host, quint16 port, int ms, QObject* context,
-                      std::function<void(bool answered)> then);
-
     // When `definitionHost` ("host:port") is a 127.x.x.x address, localhost or [::1] with a
     // port, asks whether something answers there (within 500 ms) and returns at once; when
     // nothing does, starts `program` --listen ADDRESS --port PORT (ADDRESS the 127.x.x.x
@@ -59,6 +53,12 @@ signals:
     void failed(const QString& message);
 
 private:
+    // Tries a TCP connection to `host`:`port` and calls `then(true)` once it succeeds, or
+    // `then(false)` when it fails or `ms` milliseconds pass, from the event loop (never from
+    // inside this call); nothing is called once `context` is gone.
+    static void Probe(const QString& host, quint16 port, int ms, QObject* context,
+                      std::function<void(bool answered)> then);
+
     struct Waiter {
         QDeadlineTimer deadline;
         std::function<void()> then;
