@@ -30,7 +30,7 @@ int answerEarly(int argc, char* argv[]) {
     QString wrong;
     const commandline::Request request = commandline::Read(early, &wrong);
     if (request == commandline::Request::Wrong) {
-        std::fprintf(stderr, "glyphquest: unknown option '%s'\n\n%s", qPrintable(wrong),
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(commandline::WrongOptionText(wrong)),
                      qPrintable(commandline::HelpText()));
         return 2;
     }
@@ -73,6 +73,10 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&start.game(), &GameCopy::programEnded, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!start.Load()) return 1;
+    if (!start.Load()) {
+        // The box that says why is open: the program ends with 1 once it is closed.
+        QObject::connect(&start.game().main(), &frmGlyphquest::loadFailureClosed, &app,
+                         [&app] { app.exit(1); }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

@@ -1,10 +1,11 @@
 #include "gamesession.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include "clientsession.h"
 #include "game/colourchoice.h"
+#include "historynotes.h"
+#include "hostleft.h"
 #include "netlink.h"
 
 GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
@@ -30,6 +31,7 @@ GameSession::GameSession(GameContext& context, QObject* parent)
 
 GameSession::~GameSession() {
     m_link->setHooks(nullptr);
+    m_notes.reset();
     m_turns.reset();  // it reads the link
     m_link.reset();  // its sessions refer to the lobby and the context
 }
@@ -40,7 +42,8 @@ void GameSession::wireModel() {
     connect(&m_model, &GameModel::wordPlayed, this,
             [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
     connect(&m_model, &GameModel::turnPassed, this, [this] { m_link->SendTurnOver(); });
-    connect(&m_model, &GameModel::messageBox, this, &GameSession::ShowMessageBox);
+    connect(&m_model, &GameModel::messageBox, this,
+            [this](const QString& text) { ShowMessageBox(text); });
     connect(&m_model, &GameModel::lookupRequested, this, &GameSession::RequestLookup);
     for (auto changed : {&GameModel::diceChanged, &GameModel::wordButtonsChanged,
                          &GameModel::rowCounterDragChanged})
@@ -62,6 +65,7 @@ void GameSession::wireModel() {
     connect(m_turns.get(), &TurnTracker::holderChanged, this, &GameSession::turnHolderChanged);
     connect(m_turns.get(), &TurnTracker::roundEnded, this, &GameSession::roundEnded);
     connect(m_turns.get(), &TurnTracker::gameOver, this, &GameSession::gameOver);
+    m_notes = std::make_unique<HistoryNotes>(*this);
 }
 
 bool GameSession::loadWordList(QString* error) {
@@ -165,7 +169,6 @@ bool GameSession::StartGame() {
     m_model.HighlightDice();
     m_model.setMyTurn(true);
     notePhase();
-    QCoreApplication::processEvents();
     m_link->SendGameStarted();
     emit gameStarted();
     return true;
@@ -256,8 +259,7 @@ bool GameSession::chat(const QString& text) {
     m_chatSending = true;
     m_link->SendChat(text);
     m_chatSending = false;
-    AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
-               false);
+    AddChatLine(m_context.MyPlayerName, text, m_context.MyChatColour);
     return true;
 }
 
@@ -265,14 +267,18 @@ void GameSession::leave() {
     if (m_leaving) return;
     m_leaving = true;
     keepRackOnLeaving();
-    m_link->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
-    emit programEnded();
+    // In a network game once "Leaving" has been taken by the system.
+    m_link->SendLeaving([this] { emit programEnded(); });
 }
 
 // ---------------------------------------------------------------- NetGameHooks
 
 void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     emit historyLine(text, colour, bold, italic);
+}
+
+void GameSession::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+    emit historyLine(name + QStringLiteral(": ") + text, colour, true, false, name.size());
 }
 
 void GameSession::SetCounterPos(qint16 square, qint16 slot) { m_model.SetCounterPos(square, slot); }
@@ -326,11 +332,20 @@ void GameSession::SetJoinEnabled(bool enabled) { emit joinEnabled(enabled); }
 
 void GameSession::SetStartEnabled(bool enabled) { emit startEnabled(enabled); }
 
-void GameSession::ShowMessageBox(const QString& text) { emit messageBox(text); }
+void GameSession::ShowMessageBox(const QString& text, BoxClosed closed) {
+    emit messageBox(text, closed);
+    if (!closed.held()) closed();
+}
 
 void GameSession::ShowReceiveError(const QString& step, const QString& description,
-                                   const QString& raw) {
-    emit receiveError(step, description, raw);
+                                   const QString& raw, BoxClosed closed) {
+    emit receiveError(step, description, raw, closed);
+    if (!closed.held()) closed();
+}
+
+void GameSession::ShowHostLeft(const QString& hostName, BoxClosed closed) {
+    const QList<StandingsRow> rows = m_gameStarted ? m_turns->standings() : QList<StandingsRow>{};
+    ShowMessageBox(HostLeftText(hostName, rows, m_turns->roundsPlayed()), std::move(closed));
 }
 
 void GameSession::EndProgram() { leave(); }

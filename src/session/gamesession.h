@@ -6,7 +6,8 @@
 //   1. Make a session (its own program folder and random source, or a context you own), load
 //      the word list with loadWordList(), and subscribe: connect to the signals below. They are
 //      the session's one way of telling its seats anything; connect directly (the default
-//      within one thread), so that a message box is closed when the emit returns.
+//      within one thread). A seat that shows a message box holds its BoxClosed and calls it
+//      when the player closes the box; a box no seat holds is closed when the emit returns.
 //   2. Single player: StartSinglePlayerGame(colour, name). Host: takeRole(NetworkRole::Host,
 //      name), host(), later StartGame(). Join: joinGame(address, port, name, colour) (or
 //      takeRole(NetworkRole::Joining, name) then join(address)); lobbyChanged() follows the
@@ -36,6 +37,7 @@
 #include "setup/lobby.h"
 #include "turntracker.h"
 
+class HistoryNotes;
 class NetLink;
 
 // Where the local player stands in the turn cycle.
@@ -161,19 +163,24 @@ public:
     // an earlier chat line is still being sent.
     bool chat(const QString& text);
     bool chatSending() const { return m_chatSending; }
-    // The leave procedure: "Leaving" in a network game, one pass of events, programEnded().
-    // Runs once.
+    // The leave procedure: "Leaving" in a network game, then programEnded() once the system
+    // has taken it (at once when it has, or without a network game). Runs once.
     void leave();
     bool leaving() const { return m_leaving; }
 
 signals:
-    // One line for the message history (sent and received traces, status and chat lines).
-    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic);
-    // A box with one OK button and `text`; closed when the emit returns.
-    void messageBox(const QString& text);
-    // The receive error box: the failing step, the error and the received data; closed when
-    // the emit returns.
-    void receiveError(const QString& step, const QString& description, const QString& raw);
+    // One line for the message history (sent and received traces, status and chat lines). A
+    // chat line reads the speaker's name, ": " and the chat text; `nameLength` is the name's
+    // length there, -1 on every other line.
+    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic,
+                     qsizetype nameLength = -1);
+    // A box with one OK button and `text`; what follows it runs when `closed` is called (at
+    // once after the emit unless a receiver holds it).
+    void messageBox(const QString& text, const BoxClosed& closed);
+    // The receive error box: the failing step, the error and the received data; as
+    // messageBox.
+    void receiveError(const QString& step, const QString& description, const QString& raw,
+                      const BoxClosed& closed);
     // The lobby's names or colours changed.
     void lobbyChanged();
     // The join button may (not) be pressed again.
@@ -218,6 +225,7 @@ private:
 
     // NetGameHooks: the network reaching this seat.
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
+    void AddChatLine(const QString& name, const QString& text, ColourValue colour) override;
     void SetCounterPos(qint16 square, qint16 slot) override;
     void ClearPlayerName(int slot) override;
     void ShowPlayerName(int slot, const QString& name) override;
@@ -235,9 +243,11 @@ private:
     void LobbyChanged() override;
     void SetJoinEnabled(bool enabled) override;
     void SetStartEnabled(bool enabled) override;
-    void ShowMessageBox(const QString& text) override;
-    void ShowReceiveError(const QString& step, const QString& description,
-                          const QString& raw) override;
+    void ShowMessageBox(const QString& text, BoxClosed closed = {}) override;
+    void ShowReceiveError(const QString& step, const QString& description, const QString& raw,
+                          BoxClosed closed) override;
+    // The host-left box with the standings so far once the game has begun.
+    void ShowHostLeft(const QString& hostName, BoxClosed closed) override;
     void EndProgram() override;
 
     std::unique_ptr<GameContext> m_ownContext;
@@ -246,6 +256,7 @@ private:
     GameModel m_model;
     std::unique_ptr<NetLink> m_link;
     std::unique_ptr<TurnTracker> m_turns;
+    std::unique_ptr<HistoryNotes> m_notes;
     TurnPhase m_reportedPhase = TurnPhase::Waiting;
     bool m_phasePending = false;
     bool m_gameStarted = false;

@@ -9,16 +9,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "attention.h"
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
 #include "fonts.h"
+#include "historyview.h"
 #include "layout.h"
 #include "pictures.h"
 #include "tilestyle.h"
+#include "windowgone.h"
 
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
@@ -45,13 +46,6 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     client->setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
     setCentralWidget(client);
 
-    m_messageBox = [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text, QMessageBox::Ok,
-                        this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    };
-
     buildBoard(client);
     buildPlayers(client);
     buildDiceAndRack(client);
@@ -76,21 +70,31 @@ frmGlyphquest::~frmGlyphquest() {
 }
 
 void frmGlyphquest::connectSession() {
-    // Direct: a box is closed before the session goes on.
-    connect(&m_session, &GameSession::historyLine, this, &frmGlyphquest::AddHistory,
-            Qt::DirectConnection);
-    connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
-            Qt::DirectConnection);
+    // Direct: a box is held before the emit returns.
+    connect(
+        &m_session, &GameSession::historyLine, this,
+        [this](const QString& text, ColourValue colour, bool bold, bool italic,
+               qsizetype nameLength) { addLine({text, colour, bold, italic, nameLength}); },
+        Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::messageBox, this,
+        [this](const QString& text, const BoxClosed& closed) { showMessageBox(text, closed); },
+        Qt::DirectConnection);
     connect(
         &m_session, &GameSession::receiveError, this,
-        [this](const QString& step, const QString& description, const QString& raw) {
-            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+        [this](const QString& step, const QString& description, const QString& raw,
+               const BoxClosed& closed) {
+            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw,
+                           closed);
         },
         Qt::DirectConnection);
     connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
             Qt::DirectConnection);
     connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
             Qt::DirectConnection);
+    // A window destroyed from outside (no window manager to ask it to close) closes the game
+    // as its close box does: the program and its computer players end.
+    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &frmGlyphquest::closeGame);
 }
 
 void frmGlyphquest::connectModel() {
@@ -133,10 +137,9 @@ void frmGlyphquest::connectModel() {
 bool frmGlyphquest::Load() {
     show();
     webDictionary->navigate(QStringLiteral("about:blank"));
-    QCoreApplication::processEvents();
     QString error;
     if (!m_session.loadWordList(&error)) {
-        showMessageBox(error);
+        showMessageBox(error, BoxClosed([this] { emit loadFailureClosed(); }));
         return false;
     }
     // To the top of the screen, this copy's windows a step off another copy's.
@@ -163,18 +166,16 @@ void frmGlyphquest::HighlightDice() {
 void frmGlyphquest::EndTurn() { m_session.EndTurn(); }
 
 void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
-    m_history.add(text, colour, bold, italic);
-    QTextCursor cursor(rtbHistory->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setForeground(QColor(colourRed(colour), colourGreen(colour), colourBlue(colour)));
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    if (m_history.lines().size() > 1) cursor.insertBlock();
-    cursor.insertText(text, format);
-    cursor.movePosition(QTextCursor::End);
-    rtbHistory->setTextCursor(cursor);
-    rtbHistory->ensureCursorVisible();
+    addLine({text, colour, bold, italic});
+}
+
+void frmGlyphquest::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+    addLine({name + QStringLiteral(": ") + text, colour, true, false, name.size()});
+}
+
+void frmGlyphquest::addLine(const HistoryLine& line) {
+    m_history.add(line);
+    rtbHistory->addLine(line);
 }
 
 void frmGlyphquest::setPlayerRow(int slot, const QString& name, qint16 colour) {
@@ -186,8 +187,22 @@ void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 
 void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 
-void frmGlyphquest::showMessageBox(const QString& text) {
-    if (m_messageBox) m_messageBox(text);
+void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
+    if (m_messageBox) {
+        m_messageBox(text);
+        closed();
+        return;
+    }
+    closed.hold();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text,
+                                QMessageBox::Ok, over ? over : this);
+    box->setObjectName(QStringLiteral("messageBox"));
+    box->setTextFormat(Qt::PlainText);
+    connect(box, &QMessageBox::finished, this, [box, closed] {
+        box->deleteLater();
+        closed();
+    });
+    box->open();
 }
 
 NetLink& frmGlyphquest::net() { return m_session.net(); }

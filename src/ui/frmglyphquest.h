@@ -17,7 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
+class HistoryView;
 class QAction;
 struct DragTag;
 class DictionaryView;
@@ -38,7 +38,7 @@ public:
     static constexpr double ClientWidth = 15270;
     static constexpr double ClientHeight = 10410;
 
-    // Shows a message box with one OK button; tests replace it.
+    // Shows a message box with one OK button, closed when it returns; tests replace it.
     using MessageBoxHandler = std::function<void(const QString& text)>;
 
     // A window with a session of its own over `context` (which must outlive the window).
@@ -47,9 +47,9 @@ public:
     explicit frmGlyphquest(GameSession& session, QWidget* parent = nullptr);
     ~frmGlyphquest() override;
 
-    // The window's load: shows it, blanks the dictionary view, lets it paint, reads the word
-    // list and moves it to the top of the screen. Returns false (after an error box naming
-    // the file and the reason) when the word list cannot be read.
+    // The window's load: shows it, blanks the dictionary view, reads the word list and moves
+    // it to the top of the screen. Returns false when the word list cannot be read, with a box
+    // open that names the file and the reason (loadFailureClosed() once it is closed).
     bool Load();
 
     // Starts a single-player game for a counter of colour intCounter (1..6) named strName.
@@ -64,6 +64,8 @@ public:
     void EndTurn();
     // Appends one line to the history in the given colour and weight (as plain text).
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic);
+    // Appends the chat line `name` + ": " + `text`: the name in `colour`, bold.
+    void AddChatLine(const QString& name, const QString& text, ColourValue colour);
 
     // Row `slot` (0..3) takes a name and a counter colour; the board counter of the slot
     // takes the same picture.
@@ -72,8 +74,10 @@ public:
     void clearPlayerName(int slot);
     // Asks for the definition of `word` once the current event has finished.
     void requestLookup(const QString& word);
-    // Shows a message box with one OK button (plain text).
-    void showMessageBox(const QString& text);
+    // Opens a message box with one OK button (plain text), modal to the window of `over` (the
+    // main window when null), and returns at once; `closed` is called when the player has
+    // closed it.
+    void showMessageBox(const QString& text, BoxClosed closed = {}, QWidget* over = nullptr);
     // Replaces how message boxes are shown (tests record them instead).
     void setMessageBoxHandler(MessageBoxHandler handler) { m_messageBox = std::move(handler); }
 
@@ -111,6 +115,8 @@ signals:
     void programEnded();
     // "New Game" in the final standings: back to the setup dialog for another game.
     void newGameRequested();
+    // The box saying why the window could not load has been closed.
+    void loadFailureClosed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -120,6 +126,7 @@ private:
 
     // What the session tells its seats: history lines, boxes, lookups and the end.
     void connectSession();
+    void addLine(const HistoryLine& line);
 
     void buildBoard(QWidget* client);
     void buildPlayers(QWidget* client);
@@ -177,7 +184,7 @@ public:
     QLabel* imgPlayerColour = nullptr;
     QLabel* lblPlayer = nullptr;
     DictionaryView* webDictionary = nullptr;
-    QTextEdit* rtbHistory = nullptr;
+    HistoryView* rtbHistory = nullptr;
     QLineEdit* txtMessage = nullptr;
     QPushButton* cmdSend = nullptr;
     QLabel* lblInstructions = nullptr;

@@ -209,7 +209,8 @@ bool frmSingleMulti::nameBoxHoldsAName() {
     if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
     // Every copy left at the default would play under the same name.
     m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
-                              .arg(Roster::DefaultLastPlayer));
+                              .arg(Roster::DefaultLastPlayer),
+                          {}, this);
     return false;
 }
 

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "aboutinfo.h"
 #include "attention.h"
@@ -56,7 +56,7 @@ bool answers(const QString& host, quint16 port) {
 }
 
 QString historyText(GameCopy& game) {
-    return game.main().findChild<QTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
+    return game.main().findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
 }
 
 const QByteArray kWords = "cats\r\ndog\r\n";

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "boardwidgets.h"
@@ -138,6 +140,12 @@ private:
     // For each copy, the first chat line it was there for (a copy that came back later has
     // only the lines sent since).
     std::array<qsizetype, kPlayers> m_chatFrom{};
+    // The plain lines (status lines) each copy has shown so far, by text; a copy that came
+    // back has had the game told again and is not counted.
+    std::array<QMap<QString, int>, kPlayers> m_said;
+    std::array<bool, kPlayers> m_countSaid{true, true, true, true};
+    // Lines a copy can only show once the next player has moved: copy and text.
+    QList<std::pair<int, QString>> m_saidLater;
 
     Copy& copy(int p) { return *m_copies[static_cast<std::size_t>(p)]; }
 
@@ -158,6 +166,9 @@ private:
         m_bobRack.clear();
         m_chats.clear();
         m_chatFrom = {};
+        m_said = {};
+        m_countSaid = {true, true, true, true};
+        m_saidLater.clear();
         for (auto& c : m_copies) {
             c = std::make_unique<Copy>();
             CHECKED(load(*c));
@@ -275,6 +286,35 @@ private:
                 QCOMPARE(copy(v).countLines(line, CounterTextColour(m_colour[sender])), 1);
             }
         }
+    }
+
+    // Copy `v` shows the plain line `text` once more than before.
+    void expectSaid(int v, const QString& text) {
+        if (!m_inGame[v] || !m_countSaid[v]) return;
+        const int n = ++m_said[v][text];
+        WAIT_COMPARE(copy(v).countLines(text, StatusColour), n, kWait);
+    }
+
+    // Every copy's history says in words how the turn of `p` went and whose turn it was.
+    void checkSaid(int p, const Turn& t, int next) {
+        for (const auto& [v, text] : std::exchange(m_saidLater, {})) CHECKED(expectSaid(v, text));
+        for (int v = 0; v < kPlayers; ++v)
+            if (v != p) CHECKED(expectSaid(v, QStringLiteral("It is %1's turn.").arg(kNames[p])));
+        if (!t.word.isEmpty()) {
+            const QString played =
+                QStringLiteral("%1 played %2 for %3 points.").arg(kNames[p], t.word).arg(t.score);
+            for (int v = 0; v < kPlayers; ++v) CHECKED(expectSaid(v, played));
+        } else {
+            // The host and the next player know at once; the others when the next one moves.
+            const QString skipped = kNames[p] + QStringLiteral(" skipped playing a word.");
+            for (int v = 0; v < kPlayers; ++v) {
+                if (v == p || v == Hal || v == next)
+                    CHECKED(expectSaid(v, skipped));
+                else
+                    m_saidLater.append({v, skipped});
+            }
+        }
+        if (next == Hal) CHECKED(expectSaid(Hal, QStringLiteral("It's your go!")));
     }
 
     // Waits until the turn has come to `p` and nobody else holds it.
@@ -413,6 +453,7 @@ private:
         CHECKED(checkRows());
         if (next != Hal) CHECKED(checkRounds());
         CHECKED(checkChats());
+        CHECKED(checkSaid(p, t, next));
     }
 
     void checkLobbies() {
@@ -504,6 +545,12 @@ private:
         m_colour[Hal] = 4;
         CHECKED(checkLobbies());
         for (int p = 0; p < kPlayers; ++p) QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(kNames[p]));
+        // Every joining copy says who hosts and who else has joined.
+        for (int v = Ann; v <= Cy; ++v) {
+            CHECKED(expectSaid(v, QStringLiteral("Hal is hosting the game.")));
+            for (int p = Ann; p <= Cy; ++p)
+                if (p != v) CHECKED(expectSaid(v, kNames[p] + QStringLiteral(" has joined the game.")));
+        }
         m_stage = Stage::LobbyFull;
     }
 
@@ -532,6 +579,7 @@ private:
         }
         CHECKED(checkBoards());
         CHECKED(expectTurnOf(Hal));
+        CHECKED(expectSaid(Hal, QStringLiteral("It's your go!")));
         QVERIFY(!hal.main().imgPlayerCounter[0]->onPress());  // the host starts on the board
         // No word yet: the dictionary panel names nobody and shows no disc.
         for (int p = 0; p < kPlayers; ++p) {
@@ -601,7 +649,8 @@ private:
         CHECKED(playTurn(Hal, {-1, {40, 39, 38, 37, 36}, {}, {}, 0, {}}, Ann));
         CHECKED(playTurn(Ann, {-1, {70, 69, 68, 67, 66}, {}, {}, 0, {}}, Bob));
 
-        // Bob closes his window during his turn.
+        // Bob closes his window during his turn (the host has said it is his).
+        ++m_said[Hal][QStringLiteral("It is Bob's turn.")];
         Copy& bob = copy(Bob);
         m_bobRack.clear();
         for (int s = 0; s < Rack::SlotCount; ++s) m_bobRack << bob.model().rack().slot(s);
@@ -619,6 +668,7 @@ private:
             wire::FrameText(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}));
         for (int p : {Hal, Ann, Cy})
             WAIT_COMPARE(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
+        for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
         m_hostBoxes << QStringLiteral("3");  // the turn moves on to socket 3
         CHECKED(expectTurnOf(Cy));
         CHECKED(checkRows());
@@ -670,6 +720,10 @@ private:
             QCOMPARE(bob.main().lblMyLetters[std::size_t(s)]->text(), m_bobRack[s]);
         }
         m_chatFrom[Bob] = m_chats.size();
+        m_countSaid[Bob] = false;
+        QVERIFY(bob.hasLine(QStringLiteral("Hal is hosting the game."), StatusColour));
+        for (int p : {Ann, Cy})
+            CHECKED(expectSaid(p, QStringLiteral("Bob has come back to the game.")));
         CHECKED(checkBoards());
         CHECKED(checkRows());
         QVERIFY(!bob.model().MyTurn());
@@ -696,6 +750,7 @@ private:
         m_inGame[Bob] = false;
         WAIT_COMPARE(hal.countLines(QStringLiteral("Bob has left the game!"), StatusColour), 2,
                      kWait);
+        for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
         CHECKED(checkRows());
         QVERIFY(copy(Ann).model().MyTurn());  // his leaving hands no turn on
         QCOMPARE(hal.boxes, m_hostBoxes);
@@ -716,7 +771,10 @@ private:
         for (int p : {Ann, Cy}) {
             Copy& c = copy(p);
             WAIT_COMPARE(c.ended->count(), 1, kWait);
-            QCOMPARE(c.boxes, QStringList{kServerLeft});
+            // The host-left box: who left, the sentence, then the standings so far.
+            QCOMPARE(c.boxes.size(), 1);
+            QVERIFY(c.boxes.front().startsWith(QStringLiteral("The host, Hal, has left the game.\n") +
+                                               kServerLeft + QStringLiteral("\n\nThe standings so far")));
         }
         // Whatever arrives at the leaving host meanwhile hands no turn on.
         QTest::qWait(300);

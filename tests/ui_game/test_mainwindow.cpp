@@ -10,11 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "frmglyphquest.h"
+#include "historyview.h"
+#include "setup/historyshade.h"
 #include "windowdriver.h"
 
 namespace {
@@ -23,6 +24,8 @@ using windowdriver::dropOn;
 using windowdriver::writeFile;
 
 double drawFor(int v) { return v == 6 ? 0.99 : (v - 1) / 5.0; }
+
+QColor shown(ColourValue v) { return QColor(colourRed(v), colourGreen(v), colourBlue(v)); }
 
 }  // namespace
 
@@ -208,12 +211,16 @@ private slots:
         QCOMPARE(doc->findBlockByNumber(1).text(), QStringLiteral("<b>x</b>"));
         QTextCursor first(doc->findBlockByNumber(0));
         first.movePosition(QTextCursor::NextCharacter);
-        QCOMPARE(first.charFormat().foreground().color(), QColor(0, 191, 0));
+        // Shown in a shade that stands out from the box's white ground.
+        const ColourValue white = colourValue(255, 255, 255);
+        QCOMPARE(first.charFormat().foreground().color(),
+                 shown(historyshade::Readable(SentTraceColour, white)));
         QVERIFY(first.charFormat().fontWeight() == QFont::Bold);
         QVERIFY(!first.charFormat().fontItalic());
         QTextCursor second(doc->findBlockByNumber(1));
         second.movePosition(QTextCursor::NextCharacter);
-        QCOMPARE(second.charFormat().foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(second.charFormat().foreground().color(),
+                 shown(historyshade::Readable(ErrorColour, white)));
         QVERIFY(second.charFormat().fontItalic());
         QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
     }
@@ -237,8 +244,19 @@ private slots:
         QCOMPARE(last.charFormat().foreground().color(), QColor(0, 0, 0));
         QTextCursor first(doc->firstBlock());
         first.movePosition(QTextCursor::NextCharacter);
-        QCOMPARE(first.charFormat().foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(first.charFormat().foreground().color(),
+                 shown(historyshade::Readable(ErrorColour, colourValue(255, 255, 255))));
         QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
+    }
+
+    void aLongLineIsShownCutWithWhatWasLeftOut() {
+        makeWindow("cat\r\n");
+        const QString text(60000, QLatin1Char('w'));
+        m_win->AddChatLine(QStringLiteral("Ann"), text, 255);
+        QCOMPARE(m_win->history().lines().back().text, QStringLiteral("Ann: ") + text);
+        const QString shown = m_win->rtbHistory->document()->lastBlock().text();
+        QCOMPARE(shown, QStringLiteral("Ann: ") + text.left(HistoryView::ShownLength - 5) +
+                            QStringLiteral(" \u2026 (58005 more characters)"));
     }
 
     // The dictionary panel names nobody before a word is shown; Check Word waits for a letter

@@ -1,17 +1,31 @@
 #include "game/colourchoice.h"
 
+#include <QCoreApplication>
+
 #include "game/colours.h"
 
 namespace colourchoice {
 
 QString ColourName(int c) {
     switch (c) {
-        case 1: return QStringLiteral("black");
-        case 2: return QStringLiteral("blue");
-        case 3: return QStringLiteral("olive");
-        case 4: return QStringLiteral("green");
-        case 5: return QStringLiteral("red");
-        case 6: return QStringLiteral("yellow");
+        //: A counter's colour, used inside a sentence.
+        case 1:
+            return QCoreApplication::translate("colourchoice", "black");
+        //: A counter's colour, used inside a sentence.
+        case 2:
+            return QCoreApplication::translate("colourchoice", "blue");
+        //: A counter's colour (a dark yellowish green), used inside a sentence.
+        case 3:
+            return QCoreApplication::translate("colourchoice", "olive");
+        //: A counter's colour, used inside a sentence.
+        case 4:
+            return QCoreApplication::translate("colourchoice", "green");
+        //: A counter's colour, used inside a sentence.
+        case 5:
+            return QCoreApplication::translate("colourchoice", "red");
+        //: A counter's colour, used inside a sentence.
+        case 6:
+            return QCoreApplication::translate("colourchoice", "yellow");
         default: return {};
     }
 }
@@ -46,9 +60,12 @@ QStringList CounterMarks(const QStringList& names) {
 
 int NextColour(int current, const QList<int>& taken) {
     const auto next = [](int c) { return c % 6 + 1; };
-    for (int c = next(current); c != current; c = next(c))
-        if (!taken.contains(c)) return c;
-    return next(current);
+    // A colour outside the cycle counts as standing just before colour 1.
+    const int from = current >= 1 && current <= 6 ? current : 6;
+    int c = next(from);
+    for (int tried = 0; tried < 6; ++tried, c = next(c))
+        if (c != current && !taken.contains(c)) return c;
+    return next(from);
 }
 
 }  // namespace colourchoice

@@ -8,7 +8,8 @@
 // Telling counters apart without their colour, and choosing a colour nobody else has.
 namespace colourchoice {
 
-// The name of counter colour c (1 "black" .. 6 "yellow"); empty outside 1..6.
+// The name of counter colour c (1 "black" .. 6 "yellow") in the player's language, as a word
+// inside a sentence; empty outside 1..6.
 QString ColourName(int c);
 
 // The letter a counter of a player called `name` carries: the first letter or digit of the
@@ -22,7 +23,8 @@ QStringList CounterMarks(const QStringList& names);
 
 // The colour a click on the counter gives after `current`: the first colour of the cycle
 // 1, 2, .. 6, 1 after `current` that no colour in `taken` is; when every other colour is taken,
-// simply the next one of the cycle.
+// simply the next one of the cycle. A `current` outside 1..6 stands before colour 1: the answer
+// is always a colour 1..6.
 int NextColour(int current, const QList<int>& taken);
 
 }  // namespace colourchoice

@@ -1,5 +1,6 @@
 #include "game/playto.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "setup/inifile.h"
@@ -19,25 +20,34 @@ QString goalName(PlayTo::Goal goal) {
 }
 }  // namespace
 
-bool PlayTo::reached(int roundsPlayed, const QList<int>& totals) const {
+bool PlayTo::reached(int roundsPlayed, const QList<ScoreTotal>& totals) const {
     switch (goal) {
         case Goal::Endless: return false;
         case Goal::Rounds: return roundsPlayed >= amount;
         case Goal::Points:
-            return std::any_of(totals.begin(), totals.end(), [&](int t) { return t >= amount; });
+            return std::any_of(totals.begin(), totals.end(), [&](ScoreTotal t) { return t >= amount; });
     }
     return false;
 }
 
 QString PlayTo::Caption() const {
     switch (goal) {
-        case Goal::Points: return QStringLiteral("%1 points").arg(amount);
+        case Goal::Points:
+            //: A "Play to" choice of the setup dialog: the game ends in the round in which a
+            //: player reaches this many points.
+            return QCoreApplication::translate("PlayTo", "%n points", nullptr, amount);
         case Goal::Rounds:
-            return amount == 1 ? QStringLiteral("1 round")
-                               : QStringLiteral("%1 rounds").arg(amount);
+            if (amount == 1) {
+                //: A "Play to" choice of the setup dialog: the game ends after one round.
+                return QCoreApplication::translate("PlayTo", "1 round");
+            }
+            //: A "Play to" choice of the setup dialog: the game ends after this many rounds
+            //: (never fewer than two).
+            return QCoreApplication::translate("PlayTo", "%n rounds", nullptr, amount);
         case Goal::Endless: break;
     }
-    return QStringLiteral("No end");
+    //: A "Play to" choice of the setup dialog: the game has no set end.
+    return QCoreApplication::translate("PlayTo", "No end");
 }
 
 PlayTo::Offer PlayTo::Offered(const PlayTo& chosen) {

@@ -3,11 +3,13 @@
 #include <QList>
 #include <QString>
 
+#include "words/scoring.h"
+
 // What one seat has done in a game, as this copy knows it.
 struct SeatScore {
     int seat = 0;  // player slot 0..3
     QString name;
-    int total = 0;
+    ScoreTotal total = 0;
     int turns = 0;
     int words = 0;      // words played
     QString bestWord;   // the highest-scoring word played (the first of equals); empty: none
@@ -18,7 +20,7 @@ struct SeatScore {
 struct StandingsRow {
     int rank = 1;  // 1 for the highest total; equal totals share a rank (1, 1, 3)
     SeatScore score;
-    QString average;  // total / turns as the rows show it ("0" before any turn)
+    QString average;  // total / turns as the rows show it, the language's decimal point ("0": none)
 };
 
 // The seats ordered by total, highest first (equal totals keep their seat order), ranked.
@@ -34,7 +36,7 @@ public:
     // Seat `seat` changes hands: its words start again from nothing.
     void clearSeat(int seat);
     // The seat's score with its name, total and turns as given (the sheet keeps none of them).
-    SeatScore seat(int seat, const QString& name, int total, int turns) const;
+    SeatScore seat(int seat, const QString& name, ScoreTotal total, int turns) const;
 
 private:
     struct Seat {
