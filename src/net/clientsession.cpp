@@ -54,7 +54,10 @@ void ClientSession::leave(std::function<void()> written) {
     closeSends({m_client}, std::move(written));
 }
 
-QString ClientSession::describePeer(PeerConnection*) const { return QStringLiteral("the host"); }
+QString ClientSession::describePeer(PeerConnection*) const {
+    //: Who sent or gets the messages, in a red line about a connection.
+    return tr("the host");
+}
 
 void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
     if (m_client != peer) return;
@@ -110,7 +113,7 @@ void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
     m_gameStarted = true;
     hooks().StartMultiPlayerGame();
     hooks().HideSetupDialog();
-    status(QStringLiteral("The game has started!"));
+    status(tr("The game has started!"));
 }
 
 void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
@@ -125,12 +128,12 @@ void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
 void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
     m_welcomed = true;
     SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
-    status(QStringLiteral("Successfully connected to server"));
+    status(tr("Successfully connected to server"));
     hooks().SetJoinEnabled(false);
 }
 
 void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
-    status(QStringLiteral("It's your go!"));
+    status(tr("It's your go!"));
     hooks().HighlightDice();
     hooks().SetMyTurn(true);
     // A player who came back has had its counter placed by the host.

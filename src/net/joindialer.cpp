@@ -1,5 +1,6 @@
 #include "joindialer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTcpSocket>
 
@@ -8,10 +9,13 @@ namespace {
 QString portList(const QList<quint16>& ports) {
     QStringList parts;
     for (quint16 p : ports) parts << QString::number(p);
-    if (parts.size() <= 1) return QStringLiteral("port ") + parts.join(QString());
+    //: Completes "refused the connection on %2".
+    if (parts.size() <= 1)
+        return QCoreApplication::translate("JoinDialer", "port %1").arg(parts.join(QString()));
     const QString last = parts.takeLast();
-    return QStringLiteral("ports ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           last;
+    //: Completes "refused the connection on %2"; %1 is a list of ports, %2 the last one.
+    return QCoreApplication::translate("JoinDialer", "ports %1 and %2")
+        .arg(parts.join(QStringLiteral(", ")), last);
 }
 
 }  // namespace
@@ -20,8 +24,8 @@ JoinDialer::JoinDialer(QObject* parent) : QObject(parent) {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(10000);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
-        onFailed(QStringLiteral("it did not answer within %1 seconds")
-                     .arg(m_timeout.interval() / 1000.0),
+        //: Completes "could not be joined: %3".
+        onFailed(tr("it did not answer within %1 seconds").arg(m_timeout.interval() / 1000.0),
                  false, false);
     });
 }
@@ -86,18 +90,16 @@ void JoinDialer::onFailed(const QString& why, bool refused, bool notFound) {
     }
     QString message;
     if (notFound) {
-        message = QStringLiteral(
-                      "The host computer \"%1\" was not found (port %2). Check the "
-                      "name or IP address the host gave you.")
+        message = tr("The host computer \"%1\" was not found (port %2). Check the "
+                     "name or IP address the host gave you.")
                       .arg(m_host, QString::number(port));
     } else if (refused) {
-        message = QStringLiteral(
-                      "The computer \"%1\" refused the connection on %2: no game is "
-                      "hosted there. Check that the host has clicked \"Click to host "
-                      "a game\", and the port the host's dialog shows.")
+        message = tr("The computer \"%1\" refused the connection on %2: no game is "
+                     "hosted there. Check that the host has clicked \"Click to host "
+                     "a game\", and the port the host's dialog shows.")
                       .arg(m_host, portList(m_refused));
     } else {
-        message = QStringLiteral("The game at \"%1\" on port %2 could not be joined: %3.")
+        message = tr("The game at \"%1\" on port %2 could not be joined: %3.")
                       .arg(m_host, QString::number(port), why);
     }
     if (m_onFailed) m_onFailed(message);
