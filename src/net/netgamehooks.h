@@ -55,6 +55,9 @@ public:
     virtual void SetJoinEnabled(bool /*enabled*/) {}
     // Enables or disables the Start Game button.
     virtual void SetStartEnabled(bool /*enabled*/) {}
+    // Joining failed or was given up before the host took this player in: `text` says why.
+    // Nothing of the attempt is left open. By default a message box.
+    virtual void JoinFailed(const QString& text) { ShowMessageBox(text); }
 
     // A modal box with `text` and an OK button.
     virtual void ShowMessageBox(const QString& /*text*/) {}

@@ -89,7 +89,8 @@ public:
     // Adds a status line (violet, bold) to the history.
     void addStatusLine(const QString& text);
     // Hosting or joining as `name`: sets the role and the name and shows the local player in
-    // lobby slot 0 with the local counter colour.
+    // lobby slot 0 with the local counter colour. A join that fails puts back the role, the
+    // name and the lobby as they were before it (joinFailed()).
     void takeRole(NetworkRole role, const QString& name);
     // Click to host a game: starts listening (see NetLink::host).
     bool host(QString* error = nullptr);
@@ -178,6 +179,9 @@ signals:
     void lobbyChanged();
     // The join button may (not) be pressed again.
     void joinEnabled(bool enabled);
+    // Joining failed or was given up: the role, the local name and the lobby are back as they
+    // were before it; `text` tells the player why.
+    void joinFailed(const QString& text);
     // Start Game may (not) be pressed.
     void startEnabled(bool enabled);
     // A network game has started on this copy: the setup dialog hides for good.
@@ -227,6 +231,7 @@ private:
     void LobbyChanged() override;
     void SetJoinEnabled(bool enabled) override;
     void SetStartEnabled(bool enabled) override;
+    void JoinFailed(const QString& text) override;
     void ShowMessageBox(const QString& text) override;
     void ShowReceiveError(const QString& step, const QString& description,
                           const QString& raw) override;
@@ -243,4 +248,6 @@ private:
     bool m_gameStarted = false;
     bool m_chatSending = false;
     bool m_leaving = false;
+    // The role, name and lobby before the join under way.
+    std::optional<RoleState> m_beforeJoin;
 };

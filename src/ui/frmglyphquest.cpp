@@ -15,6 +15,7 @@
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
+#include "elided.h"
 #include "fonts.h"
 #include "layout.h"
 #include "pictures.h"
@@ -44,13 +45,6 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     tilestyle::paintGround(client);
     client->setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
     setCentralWidget(client);
-
-    m_messageBox = [this](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text, QMessageBox::Ok,
-                        this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    };
 
     buildBoard(client);
     buildPlayers(client);
@@ -182,7 +176,27 @@ void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 
 void frmGlyphquest::showMessageBox(const QString& text) {
-    if (m_messageBox) m_messageBox(text);
+    if (m_messageBox) {
+        m_messageBox(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text, QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void frmGlyphquest::openMessageBox(const QString& text, QWidget* over) {
+    if (m_messageBox) {
+        m_messageBox(text);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text,
+                                QMessageBox::Ok, over ? over : this);
+    box->setObjectName(QStringLiteral("openMessageBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 NetLink& frmGlyphquest::net() { return m_session.net(); }
@@ -244,7 +258,7 @@ void frmGlyphquest::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
     imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
-    lblPlayerName[i]->setText(row.name);
+    showElided(lblPlayerName[i], row.name, true);  // bold while the player has the turn
     showNumber(lblNoOfTurns[i], QString::number(row.turns));
     showNumber(lblPlayerScore[i], QString::number(row.total));
     showNumber(lblAverageScore[i], row.average);

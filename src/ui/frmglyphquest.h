@@ -74,7 +74,10 @@ public:
     void requestLookup(const QString& word);
     // Shows a message box with one OK button (plain text).
     void showMessageBox(const QString& text);
-    // Replaces how message boxes are shown (tests record them instead).
+    // Opens a message box with one OK button (plain text) over `over` (this window when
+    // null) and returns at once; the box closes itself. A test's handler takes it instead.
+    void openMessageBox(const QString& text, QWidget* over = nullptr);
+    // Replaces how message boxes are shown and opened (tests record them instead).
     void setMessageBoxHandler(MessageBoxHandler handler) { m_messageBox = std::move(handler); }
 
     // The session this window shows.
@@ -182,6 +185,7 @@ public:
     QPushButton* cmdSend = nullptr;
     QLabel* lblInstructions = nullptr;
     QAction* mnuExit = nullptr;
+    QAction* mnuNewGame = nullptr;
     QAction* mnuStandings = nullptr;
     QAction* mnuShowTrace = nullptr;
 };

@@ -161,7 +161,9 @@ void GameModel::clickDie() {
         m_rollTimer.start();
         EnableDice(false);
     } else {
-        emit messageBox(QStringLiteral("Put your counter on the board!"));
+        emit messageBox(QStringLiteral(
+            "Put your counter on the board! Drag the disc in your row onto a letter square, or "
+            "choose a square with the arrow keys and press Enter."));
     }
 }
 
