@@ -166,7 +166,8 @@ void frmSingleMulti::buildModeFrames() {
     layout::place(cmdServer, 120, 360, 3180, 375);
     lblLocalIP = plainLabel(fraHostPlayer, QStringLiteral("lblLocalIP"), QString());
     lblLocalIP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    layout::place(lblLocalIP, 120, 840, 4815, 375);
+    // Two lines, with room for them at any scale.
+    layout::place(lblLocalIP, 120, 840, 4815, 465);
 }
 
 void frmSingleMulti::buildLobbyFrame() {

@@ -255,6 +255,7 @@ private:
     QComboBox* cboOpponents = nullptr;
     QComboBox* cboComputerLevel = nullptr;
     QPushButton* cmdPlayComputer = nullptr;
+    QLabel* lblSeatLevel = nullptr;
     QComboBox* cboSeatLevel = nullptr;
     QPushButton* cmdAddComputer = nullptr;
     QComboBox* cboComputerPace = nullptr;

@@ -206,6 +206,7 @@ void frmSingleMulti::onMultiPlayer() {
 
 void frmSingleMulti::onJoinMode() {
     fraHostPlayer->hide();
+    lblSeatLevel->hide();
     cboSeatLevel->hide();
     cmdAddComputer->hide();
     fraJoiningPlayer->show();
@@ -216,6 +217,7 @@ void frmSingleMulti::onJoinMode() {
 
 void frmSingleMulti::onHostMode() {
     fraHostPlayer->show();
+    lblSeatLevel->show();
     cboSeatLevel->show();
     cmdAddComputer->show();
     fraJoiningPlayer->hide();

@@ -58,10 +58,15 @@ void frmSingleMulti::buildComputerControls() {
 
     // Between the host frame and the lobby, shown with the host frame.
     cboSeatLevel = levelBox(this, QStringLiteral("cboSeatLevel"));
-    layout::place(cboSeatLevel, 120, 6930, 1440, 345);
+    lblSeatLevel = named(new QLabel(QStringLiteral("Le&vel:"), this), QStringLiteral("cboSeatLevelCaption"));
+    lblSeatLevel->setTextFormat(Qt::PlainText);
+    lblSeatLevel->setBuddy(cboSeatLevel);
+    layout::place(lblSeatLevel, 120, 6975, 720, 255);
+    layout::place(cboSeatLevel, 840, 6930, 1440, 345);
     cmdAddComputer = named(new QPushButton(QStringLiteral("Add computer player"), this),
                            QStringLiteral("cmdAddComputer"));
-    layout::place(cmdAddComputer, 1665, 6930, 3510, 345);
+    layout::place(cmdAddComputer, 2385, 6930, 2790, 345);
+    lblSeatLevel->hide();
     cboSeatLevel->hide();
     cmdAddComputer->hide();
     updateComputerControls();

@@ -110,7 +110,7 @@ private slots:
         row("cmdClient", 120, 1200, 4815, 375, "Click to join a hosted game");
         row("fraHostPlayer", 120, 5520, 5055, 1335, "Game Host Setup");
         row("cmdServer", 120, 360, 3180, 375, "Click to host a game");  // the Port box beside it
-        row("lblLocalIP", 120, 840, 4815, 375, "");
+        row("lblLocalIP", 120, 840, 4815, 465, "");  // two lines at any scale
         row("Frame4", 120, 7320, 5055, 2295, "Step 3 - Host starts game when all players ready");
         for (int i = 0; i < 4; ++i) {
             const int top = 240 + 360 * i;

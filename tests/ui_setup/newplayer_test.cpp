@@ -162,12 +162,13 @@ private slots:
         QVERIFY(c.loaded);
         frmSingleMulti& d = c.game->setup();
         for (const char* name :
-             {"cboOpponents", "cboComputerLevel", "cboComputerPace", "cboPlayTo"}) {
+             {"cboOpponents", "cboComputerLevel", "cboComputerPace", "cboPlayTo", "cboSeatLevel"}) {
             auto* box = c.setupControl<QComboBox>(name);
             QLabel* caption = nullptr;
             for (QLabel* l : d.findChildren<QLabel*>())
                 if (l->buddy() == box) caption = l;
-            QVERIFY2(caption && caption->isVisibleTo(&d) && !caption->text().isEmpty(), name);
+            QVERIFY2(caption && !caption->text().isEmpty(), name);
+            QCOMPARE(caption->isVisibleTo(&d), box->isVisibleTo(&d));  // shown with its box
             QVERIFY2(caption->geometry().right() < box->geometry().left() &&
                          caption->geometry().intersects(QRect(0, box->y(), d.width(), box->height())),
                      name);

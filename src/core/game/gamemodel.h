@@ -29,7 +29,7 @@ constexpr qint16 NoCounter = 0;
 // One player's row: name, colour, score, turns, average, last word and word box.
 struct PlayerRow {
     QString name;
-    qint16 colour = NoCounter;  // counter picture number 1..6, or NoCounter for an empty seat
+    qint16 colour = 6;  // counter picture number 1..6, or NoCounter for an empty seat
     ScoreTotal total = 0;
     qint32 turns = 0;
     QString average = QStringLiteral("0");
