@@ -23,6 +23,7 @@ for p in "${programs[@]}"; do
   [ -x "${games}/${p}" ] || { echo "not executable: ${PROGRAM_DIR}/${p}"; fail=1; }
 done
 expect "${root}/share/glyphquest/dictionary.dic"
+for l in de fr; do expect "${root}/share/glyphquest/translations/glyphquest_${l}.qm"; done
 expect "${root}/share/applications/${APP_ID}.desktop"
 expect "${root}/share/metainfo/${APP_ID}.metainfo.xml"
 for s in "${icon_sizes[@]}"; do expect "${root}/share/icons/hicolor/${s}x${s}/apps/${APP_ID}.png"; done

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libcurl4-openssl-dev
+  qt6-base-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libmicrohttpd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   wamerican-huge wbritish-huge wcanadian-huge

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "definitionclient.h"
+#include "fetchnow.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void BM_ServiceLookup(benchmark::State& state) {
     const QByteArray paths[] = {"/browse/CAT", "/browse/CATS", "/browse/GEESE", "/browse/QZXVBNJ"};
     const QByteArray path = paths[state.range(0)];
     for (auto _ : state) {
-        const QString reply = HttpGetBlocking(host, path, 4000, 32767);
+        const QString reply = FetchNow(host, path, 4000, 32767);
         if (reply.isEmpty()) state.SkipWithError("empty reply");
         benchmark::DoNotOptimize(reply);
     }
@@ -138,7 +138,7 @@ void BM_ServiceStartToFirstAnswer(benchmark::State& state) {
         timer.start();
         const QString host = StartService(service);
         const QString reply =
-            host.isEmpty() ? QString() : HttpGetBlocking(host, "/browse/CAT", 4000, 32767);
+            host.isEmpty() ? QString() : FetchNow(host, "/browse/CAT", 4000, 32767);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         if (reply.isEmpty()) state.SkipWithError("no answer");
         state.PauseTiming();
@@ -245,7 +245,7 @@ void BM_LookupUnderHostileClients(benchmark::State& state) {
         for (auto _ : state) {
             QElapsedTimer timer;
             timer.start();
-            const QString reply = HttpGetBlocking(host, "/browse/CAT", 10000, 32767);
+            const QString reply = FetchNow(host, "/browse/CAT", 10000, 32767);
             const double seconds = reply.isEmpty() ? 10.0 : timer.nsecsElapsed() / 1e9;
             state.SetIterationTime(seconds);
             slowest = std::max(slowest, seconds);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time from launching glyphquest until its "Game Setup" window is on an X screen (Xvfb, no
 # window manager), with a definitions service already answering and with the game starting
-# its own. Prints the median of RUNS launches (default 5) for each.
+# its own, and the same for the minimal Qt dialog program (minimal_dialog) side by side.
+# Prints the median of RUNS launches (default 5) for each.
 # Usage: bench/start/launch_to_dialog.sh [BIN_DIR]   (default build/bin)
 set -euo pipefail
 
@@ -11,6 +12,7 @@ work="$(mktemp -d)"
 game="${work}/game folder"
 mkdir -p "${game}" "${work}/home"
 cp "${bin}/glyphquest" "${bin}/glyphdefs" "${bin}/dictionary.dic" "${game}/"
+minimal="${MINIMAL_DIALOG:-${bin}/minimal_dialog}"
 port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
 printf '[Definitions]\r\nDefinitionHost=127.0.0.1:%s\r\n' "${port}" > "${game}/Settings.ini"
 
@@ -26,11 +28,11 @@ cleanup() {
 trap cleanup EXIT
 for _ in $(seq 100); do DISPLAY="${display}" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
-# Milliseconds from the launch until the setup dialog is mapped.
+# Milliseconds from the launch until the setup dialog is mapped (of PROGRAM, default the game).
 one_launch() {
   local start end pid
   start="$(date +%s%N)"
-  HOME="${work}/home" DISPLAY="${display}" "${game}/glyphquest" >/dev/null 2>&1 &
+  HOME="${work}/home" DISPLAY="${display}" "${PROGRAM:-${game}/glyphquest}" >/dev/null 2>&1 &
   pid=$!
   until DISPLAY="${display}" xdotool search --onlyvisible --name '^Game Setup$' >/dev/null 2>&1; do
     kill -0 "${pid}" 2>/dev/null || { echo "glyphquest ended" >&2; return 1; }
@@ -57,5 +59,8 @@ wait "${service}" 2>/dev/null || true
 service=""
 
 own="$(for _ in $(seq "${runs}"); do one_launch; done | median)"
+service="none"  # nothing to wait for after the minimal program
+minimal_ms="$(for _ in $(seq "${runs}"); do PROGRAM="${minimal}" one_launch; done | median)"
 echo "launch to setup dialog, a service already answering: ${answering} ms (median of ${runs})"
 echo "launch to setup dialog, the game starting its own:   ${own} ms (median of ${runs})"
+echo "launch to dialog, minimal Qt dialog program:          ${minimal_ms} ms (median of ${runs})"

@@ -66,8 +66,10 @@ QString HelpText() {
         "$XDG_CACHE_HOME/glyphquest/Cache (~/.cache/glyphquest/Cache) and reads\n"
         "dictionary.dic from PREFIX/share/glyphquest.\n"
         "\n"
-        "When nothing answers at the definitions host 127.0.0.1:8466, the game starts its\n"
-        "own glyphdefs from its folder and stops it when it ends.\n");
+        "When nothing answers at the definitions host (by default an address of this\n"
+        "user's own, 127.B.C.D:8466 from the user id), or the service in use stops\n"
+        "answering, the game starts its own glyphdefs from its folder and stops it when\n"
+        "it ends.\n");
 }
 
 QString VersionText() {

@@ -16,7 +16,7 @@ struct LoopbackHost {
     quint16 port = 0;
 };
 
-// "127.0.0.1:8466", "localhost:8466" or "[::1]:8466"; nullopt for any other host.
+// "127.x.x.x:8466", "localhost:8466" or "[::1]:8466"; nullopt for any other host.
 std::optional<LoopbackHost> loopbackHost(const QString& text) {
     const hostport::Parsed parsed = hostport::Parse(text);
     if (!parsed.address || !parsed.address->port || !parsed.address->isLoopback()) {
@@ -37,9 +37,14 @@ OwnDefinitionService::OwnDefinitionService(QObject* parent) : QObject(parent) {
     m_startLimit.setSingleShot(true);
     connect(&m_startLimit, &QTimer::timeout, this,
             [this] { giveUp(QStringLiteral("it did not answer in time")); });
+    m_waiterLimit.setSingleShot(true);
+    connect(&m_waiterLimit, &QTimer::timeout, this, [this] { releaseWaiters(false); });
 }
 
-OwnDefinitionService::~OwnDefinitionService() { Stop(); }
+OwnDefinitionService::~OwnDefinitionService() {
+    m_waiters.clear();
+    Stop();
+}
 
 bool OwnDefinitionService::Answers(const QString& host, quint16 port, int ms) {
     QTcpSocket probe;
@@ -53,7 +58,28 @@ QString OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const
                                             int waitMs) {
     const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
     if (!target || Answers(target->host, target->port, 500)) return {};
-    const QString where = target->host + QLatin1Char(':') + QString::number(target->port);
+    return start(target->host, target->port, program, waitMs);
+}
+
+bool OwnDefinitionService::Restart(const QString& definitionHost, const QString& program,
+                                   int waitMs) {
+    const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
+    if (!target) return false;
+    // A service that stopped answering may be stopped itself: it is ended without a wait.
+    stopProcess(false);
+    const QString problem = start(target->host, target->port, program, waitMs);
+    if (!problem.isEmpty()) {
+        emit failed(problem);
+        return false;
+    }
+    return true;
+}
+
+QString OwnDefinitionService::start(const QString& host, quint16 port, const QString& program,
+                                    int waitMs) {
+    const QString where = (host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']')
+                                                           : host) +
+                          QLatin1Char(':') + QString::number(port);
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) {
         return QStringLiteral(
@@ -85,23 +111,50 @@ QString OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const
                 if (error == QProcess::FailedToStart) ended();
             },
             Qt::QueuedConnection);
-    // The service listens where the game will ask: on IPv6 loopback for ::1, else on IPv4.
-    const QString listen =
-        target->host == QLatin1String("::1") ? QStringLiteral("::1") : QStringLiteral("127.0.0.1");
+    // The service listens where the game will ask: the 127.x.x.x address itself, IPv6
+    // loopback for ::1, 127.0.0.1 for a name.
+    const QString listen = host == QLatin1String("::1") || host.startsWith(QLatin1String("127."))
+                               ? host
+                               : QStringLiteral("127.0.0.1");
     m_process->start(program, {QStringLiteral("--listen"), listen, QStringLiteral("--port"),
-                               QString::number(target->port)});
+                               QString::number(port)});
     m_startLimit.start(waitMs);
     return {};
 }
 
-bool OwnDefinitionService::WaitUntilListening(QDeadlineTimer deadline) {
-    while (m_process && !m_listening && m_process->state() != QProcess::NotRunning &&
-           !deadline.hasExpired()) {
-        const qint64 left = deadline.isForever() ? 50 : qMin<qint64>(deadline.remainingTime(), 50);
-        m_process->waitForReadyRead(static_cast<int>(left));
-        readOutput();
+bool OwnDefinitionService::starting() const {
+    return m_process && !m_listening && m_process->state() != QProcess::NotRunning;
+}
+
+void OwnDefinitionService::WhenListening(QDeadlineTimer deadline, std::function<void()> then) {
+    m_waiters.push_back(Waiter{deadline, std::move(then)});
+    if (!starting()) {
+        QTimer::singleShot(0, this, [this] { releaseWaiters(true); });
+        return;
     }
-    return !m_process || m_listening;
+    releaseWaiters(false);
+}
+
+void OwnDefinitionService::releaseWaiters(bool all) {
+    std::vector<Waiter> due;
+    for (auto it = m_waiters.begin(); it != m_waiters.end();) {
+        if (all || !starting() || it->deadline.hasExpired()) {
+            due.push_back(std::move(*it));
+            it = m_waiters.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_waiterLimit.stop();
+    qint64 next = -1;
+    for (const Waiter& w : m_waiters) {
+        const qint64 left = w.deadline.remainingTime();
+        if (left >= 0 && (next < 0 || left < next)) next = left;
+    }
+    if (next >= 0) m_waiterLimit.start(static_cast<int>(next));
+    for (Waiter& w : due) {
+        if (w.then) w.then();
+    }
 }
 
 void OwnDefinitionService::readOutput() {
@@ -113,6 +166,7 @@ void OwnDefinitionService::readOutput() {
         m_listening = true;
         m_said.clear();
         m_startLimit.stop();
+        QTimer::singleShot(0, this, [this] { releaseWaiters(true); });
     }
 }
 
@@ -124,19 +178,22 @@ void OwnDefinitionService::giveUp(const QString& detail) {
         NoMeanings();
     Stop();
     emit failed(message);
+    QTimer::singleShot(0, this, [this] { releaseWaiters(true); });
 }
 
 bool OwnDefinitionService::running() const {
     return m_process && m_process->state() != QProcess::NotRunning;
 }
 
-void OwnDefinitionService::Stop() {
+void OwnDefinitionService::Stop() { stopProcess(true); }
+
+void OwnDefinitionService::stopProcess(bool gently) {
     m_startLimit.stop();
     if (!m_process) return;
     m_process->disconnect(this);
     if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        if (!m_process->waitForFinished(3000)) {
+        if (gently) m_process->terminate();
+        if (!gently || !m_process->waitForFinished(3000)) {
             m_process->kill();
             m_process->waitForFinished(3000);
         }

@@ -44,10 +44,15 @@ bool GameStart::Load() {
         m_options.definitionsProgram.isEmpty()
             ? QDir::cleanPath(m_options.programDir) + QStringLiteral("/glyphdefs")
             : m_options.definitionsProgram;
-    // The service starts while the game loads; a lookup made before it listens waits for it.
+    // The service starts while the game loads; a lookup made before it listens waits for it,
+    // and one that finds the service in use silent starts the game's own and asks again.
     DefinitionLookup& lookup = m_game->main().lookup();
-    lookup.setServiceWait(
-        [this](QDeadlineTimer deadline) { m_definitions.WaitUntilListening(deadline); });
+    lookup.setServiceWait([this](QDeadlineTimer deadline, std::function<void()> then) {
+        m_definitions.WhenListening(deadline, std::move(then));
+    });
+    lookup.setServiceRestart([this, &lookup, program] {
+        return m_definitions.Restart(lookup.DefinitionHost(), program);
+    });
     QObject::connect(&m_definitions, &OwnDefinitionService::failed, &m_game->main(),
                      [this](const QString& problem) {
                          m_notices << problem;

@@ -7,11 +7,24 @@
 #include "frmglyphquest.h"
 #include "gamecopy.h"
 #include "gamestart.h"
+#include "setup/language.h"
+#include "setup/paths.h"
 #include "screenfit.h"
 #include "windowslot.h"
 
-int main(int argc, char* argv[]) {
-    // --help and --version work without a display.
+namespace {
+
+// The game's texts in the desktop's language, from where this copy finds its files.
+void installLanguage(QCoreApplication& app) {
+    const GamePaths paths = GamePaths::Resolve(QCoreApplication::applicationDirPath(),
+                                               PathEnvironment::System());
+    InstallTranslations(app, paths.translationsFolder(), DesktopLanguages(SystemEnvironment()));
+}
+
+// Answers --help, --version and a wrong option without a display; -1 when the game is to run.
+int answerEarly(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    installLanguage(app);
     QStringList early;
     for (int i = 1; i < argc; ++i) early << QString::fromLocal8Bit(argv[i]);
     QString wrong;
@@ -29,8 +42,21 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(commandline::VersionText()), stdout);
         return 0;
     }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            if (const int answered = answerEarly(argc, argv); answered >= 0) return answered;
+            break;
+        }
+    }
 
     QApplication app(argc, argv);
+    installLanguage(app);
     app.setApplicationName(QStringLiteral("Glyphquest"));
     app.setDesktopFileName(QStringLiteral("org.glyphquest.Glyphquest"));
     app.setQuitOnLastWindowClosed(false);

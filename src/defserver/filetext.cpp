@@ -31,16 +31,17 @@ void FileText::release() {
     m_owned.clear();
 }
 
-bool FileText::map(const std::string& path) {
+bool FileText::map(const std::string& path, Read read) {
     release();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (ok && st.st_size > 0) {
-        // The pages are there before the text is read (the files are read whole at start).
+        // A text read whole has its pages there before it is read.
+        const int populate = read == Read::Whole ? MAP_POPULATE : 0;
         void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ,
-                          MAP_PRIVATE | MAP_POPULATE, fd, 0);
+                          MAP_PRIVATE | populate, fd, 0);
         ok = at != MAP_FAILED;
         if (ok) {
             m_mapped = static_cast<const char*>(at);

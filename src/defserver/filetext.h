@@ -15,8 +15,10 @@ public:
     FileText(const FileText&) = delete;
     FileText& operator=(const FileText&) = delete;
 
+    // How a mapped file is read: all of it at once, or each page when first touched.
+    enum class Read { Whole, AsNeeded };
     // Maps the file at `path`; false (and empty) when it cannot be read.
-    bool map(const std::string& path);
+    bool map(const std::string& path, Read read = Read::Whole);
 
     // The text; it moves only when this object is given a new text.
     std::string_view view() const {

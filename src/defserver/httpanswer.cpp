@@ -1,5 +1,7 @@
 #include "httpanswer.h"
 
+#include <strings.h>
+
 #include "defpages.h"
 
 namespace defhttp {
@@ -44,6 +46,16 @@ Answer AnswerRequest(const wordnet::Database& db, std::string_view method,
                      std::string_view target) {
     if (method != "GET" && method != "HEAD") {
         return {405, SimplePage(405, "Only GET and HEAD are answered."), true};
+    }
+    // An absolute-form target ("http://host:port/browse/cats") is served like its path.
+    constexpr std::string_view kScheme = "http://";
+    if (target.size() >= kScheme.size() &&
+        strncasecmp(target.data(), kScheme.data(), kScheme.size()) == 0) {
+        const size_t path = target.find('/', kScheme.size());
+        if (path == std::string_view::npos || target.find('@') < path) {
+            return {400, SimplePage(400, "The target names no path."), false};
+        }
+        target.remove_prefix(path);
     }
     defpages::Reply reply = defpages::HandleTarget(db, target);
     return {reply.status, std::move(reply.body), false};

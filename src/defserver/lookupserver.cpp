@@ -36,10 +36,12 @@ MHD_Result Queue(MHD_Connection* connection, const defhttp::Answer& answer) {
 }
 
 // The status a request's head is refused with before its body is read, or 0.
-int HeadRefusal(MHD_Connection* connection, size_t maxHeadBytes, size_t maxBodyBytes) {
+int HeadRefusal(MHD_Connection* connection, const char* version, size_t maxHeadBytes,
+                size_t maxBodyBytes) {
     const MHD_ConnectionInfo* head =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
     if (head != nullptr && head->header_size > maxHeadBytes) return 431;
+
     struct Seen {
         bool chunked = false;
         int lengths = 0;
@@ -75,6 +77,10 @@ int HeadRefusal(MHD_Connection* connection, size_t maxHeadBytes, size_t maxBodyB
         if (ec != std::errc() || ptr != seen.length.data() + seen.length.size()) return 400;
         if (length > maxBodyBytes) return 413;
     }
+    // HTTP/1.1 asks every request to name its host.
+    if (std::strcmp(version, MHD_HTTP_VERSION_1_1) == 0 &&
+        MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_HOST) == nullptr)
+        return 400;
     return 0;
 }
 
@@ -82,12 +88,13 @@ int HeadRefusal(MHD_Connection* connection, size_t maxHeadBytes, size_t maxBodyB
 
 struct LookupServer::Callbacks {
     static MHD_Result request(void* cls, MHD_Connection* connection, const char* url,
-                              const char* method, const char*, const char*, size_t* uploadSize,
+                              const char* method, const char* version, const char*,
+                              size_t* uploadSize,
                               void** requestContext) {
         auto& server = *static_cast<LookupServer*>(cls);
         if (*requestContext == nullptr) {
             *requestContext = &g_headSeen;
-            if (const int status = HeadRefusal(connection, server.m_limits.maxHeadBytes,
+            if (const int status = HeadRefusal(connection, version, server.m_limits.maxHeadBytes,
                                                server.m_limits.maxBodyBytes)) {
                 return answer(server, connection, defhttp::Refusal(status));
             }

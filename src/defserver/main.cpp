@@ -32,7 +32,8 @@ void PrintUsage() {
                  "                 [--version]\n"
                  "Glyphquest's offline definitions service: answers GET /browse/WORD on a\n"
                  "loopback address with the word's WordNet 3.0 definition page.\n\n"
-                 "  --listen ADDRESS  loopback address to listen on: 127.0.0.1 (default) or ::1\n"
+                 "  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address\n"
+                 "                    (default 127.0.0.1) or ::1\n"
                  "  --port N          port to listen on (0: any free port; default "
               << kDefaultPort
               << ")\n"
@@ -88,17 +89,20 @@ int main(int argc, char** argv) {
     std::string why;
     if (!loopback::IsLoopbackAddress(options.listen, why)) {
         std::cerr << "glyphdefs: --listen " << options.listen << ": " << why
-                  << "; the service listens on loopback only (127.0.0.1 or ::1)\n";
+                  << "; the service listens on loopback only (any 127.x.x.x address or ::1)\n";
         return 2;
     }
 
     wordnet::Database db;
+    // A malformed line is told when a lookup first meets it.
+    db.setWarningSink([](const std::string& warning) {
+        std::cerr << "glyphdefs: " << warning << '\n';
+    });
     std::string error;
     if (!db.load(options.wordnetDir, error)) {
         std::cerr << "glyphdefs: " << error << '\n';
         return 1;
     }
-    for (const std::string& warning : db.warnings()) std::cerr << "glyphdefs: " << warning << '\n';
 
     // Room for many connections at once: idle ones cost a descriptor each.
     rlimit files{};

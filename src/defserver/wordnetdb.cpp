@@ -72,6 +72,9 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// How many bad lines of one file are told in full.
+constexpr size_t kShown = 10;
+
 void AddOnce(std::vector<std::string>& list, const std::string& item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
@@ -89,15 +92,72 @@ std::string NormaliseWord(std::string_view word) {
     return out;
 }
 
-const Database::IndexEntry* Database::PosData::find(std::string_view lemma) const {
-    const auto it = std::lower_bound(
+bool Database::readIndexLine(Pos pos, const IndexEntry& entry,
+                             std::vector<std::uint32_t>& offsets) const {
+    const std::string_view text = m_pos[static_cast<size_t>(pos)].indexText.view();
+    std::string_view lemma;
+    offsets.clear();
+    if (lines::ParseIndexLine(text.substr(entry.lineStart, entry.lineLength), lemma, offsets))
+        return true;
+    recordBadLine(2 * static_cast<size_t>(pos), text, entry.lineStart);
+    return false;
+}
+
+bool Database::findOffsets(Pos pos, std::string_view lemma,
+                           std::vector<std::uint32_t>& offsets) const {
+    const std::vector<IndexEntry>& index = m_pos[static_cast<size_t>(pos)].index;
+    auto it = std::lower_bound(
         index.begin(), index.end(), lemma,
         [](const IndexEntry& entry, std::string_view wanted) { return entry.lemma < wanted; });
-    return it != index.end() && it->lemma == lemma ? &*it : nullptr;
+    for (; it != index.end() && it->lemma == lemma; ++it) {
+        if (readIndexLine(pos, *it, offsets)) return true;
+    }
+    return false;
 }
 
 bool Database::hasLemma(const std::string& lemma, Pos pos) const {
-    return m_pos[static_cast<size_t>(pos)].find(lemma) != nullptr;
+    std::vector<std::uint32_t> offsets;
+    return findOffsets(pos, lemma, offsets);
+}
+
+void Database::recordBadLine(size_t file, std::string_view text, size_t at) const {
+    const std::lock_guard<std::mutex> lock(m_badMutex);
+    BadLines& bad = m_bad[file];
+    if (!bad.at.insert(at).second || bad.at.size() > kShown || !m_warningSink) return;
+    const size_t line = static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n')) + 1;
+    m_warningSink(bad.file + " line " + std::to_string(line) + " is malformed and skipped");
+}
+
+std::vector<std::string> Database::warnings() const {
+    std::vector<std::string> out;
+    const std::lock_guard<std::mutex> lock(m_badMutex);
+    for (size_t file = 0; file < m_bad.size(); ++file) {
+        const BadLines& bad = m_bad[file];
+        const Pos pos = AllPos[file / 2];
+        const std::string_view text = file % 2 == 0 ? m_pos[static_cast<size_t>(pos)].indexText.view()
+                                                    : m_pos[static_cast<size_t>(pos)].data.view();
+        size_t shown = 0;
+        size_t line = 1;
+        size_t counted = 0;  // the text's line ends before `counted` are in `line`
+        for (const size_t at : bad.at) {
+            if (shown == kShown) break;
+            line += static_cast<size_t>(std::count(text.begin() + counted, text.begin() + at, '\n'));
+            counted = at;
+            out.push_back(bad.file + " line " + std::to_string(line) +
+                          " is malformed and skipped");
+            ++shown;
+        }
+        if (bad.at.size() > kShown) {
+            out.push_back(bad.file + ": " + std::to_string(bad.at.size() - kShown) +
+                          " more malformed lines skipped");
+        }
+    }
+    return out;
+}
+
+void Database::setWarningSink(std::function<void(const std::string&)> sink) {
+    const std::lock_guard<std::mutex> lock(m_badMutex);
+    m_warningSink = std::move(sink);
 }
 
 std::vector<std::string> Database::ruleBases(const std::string& word, Pos pos) const {
@@ -137,17 +197,20 @@ std::vector<std::string> Database::baseForms(const std::string& word, Pos pos) c
     return bases;
 }
 
-bool Database::readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const {
-    const std::string_view data = pd.data.view();
+bool Database::readSense(Pos pos, std::uint32_t offset, Sense& sense) const {
+    const std::string_view data = m_pos[static_cast<size_t>(pos)].data.view();
     if (offset >= data.size() || (offset > 0 && data[offset - 1] != '\n')) return false;
     size_t end = data.find('\n', offset);
     if (end == std::string_view::npos) end = data.size();
     const std::string_view line = data.substr(offset, end - offset);
+    if (line.empty() || line[0] == ' ') return false;  // the licence at the top
     std::uint32_t lineOffset = 0;
     std::vector<std::string_view> words;
     std::string_view gloss;
-    if (!lines::ParseDataLine(line, lineOffset, &words, &gloss) || lineOffset != offset)
+    if (!lines::ParseDataLine(line, lineOffset, &words, &gloss) || lineOffset != offset) {
+        recordBadLine(2 * static_cast<size_t>(pos) + 1, data, offset);
         return false;
+    }
     sense.words.clear();
     for (const std::string_view word : words) sense.words.push_back(Displayed(word));
     sense.gloss.assign(gloss);
@@ -162,14 +225,13 @@ std::vector<Entry> Database::lookup(std::string_view word) const {
         std::vector<std::string> lemmas;
         if (hasLemma(key, pos)) lemmas.push_back(key);
         for (const std::string& base : baseForms(key, pos)) AddOnce(lemmas, base);
-        const PosData& pd = m_pos[static_cast<size_t>(pos)];
+        std::vector<std::uint32_t> offsets;
         for (const std::string& lemma : lemmas) {
             Entry entry{pos, lemma, {}};
-            const IndexEntry& found = *pd.find(lemma);
-            for (std::uint32_t i = 0; i < found.count; ++i) {
+            findOffsets(pos, lemma, offsets);
+            for (const std::uint32_t offset : offsets) {
                 Sense sense;
-                if (readSense(pd, pd.offsets[found.first + i], sense))
-                    entry.senses.push_back(std::move(sense));
+                if (readSense(pos, offset, sense)) entry.senses.push_back(std::move(sense));
             }
             if (!entry.senses.empty()) entries.push_back(std::move(entry));
         }

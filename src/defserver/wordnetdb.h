@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,8 +33,9 @@ struct Entry {
     std::vector<Sense> senses;
 };
 
-// The WordNet database files (index.*, data.*, *.exc) held in memory, read-only after load,
-// so lookups may run on several threads at once.
+// The WordNet database files (index.*, data.*, *.exc) held in memory, read-only after load
+// but for the record of bad lines, so lookups may run on several threads at once. A line is
+// checked when a lookup first reads it, not at load.
 class Database {
 public:
     Database() = default;
@@ -49,12 +53,16 @@ public:
         std::string exceptions;
     };
     // Takes the files' contents (noun, verb, adjective, adverb); false when the noun index
-    // holds no usable line. Malformed lines are skipped and reported in warnings().
+    // holds no usable line. Malformed lines are skipped when a lookup meets them and reported
+    // in warnings().
     bool loadTexts(std::array<Texts, 4> texts);
 
-    // One message for each malformed line the last load skipped (the first few per file in
-    // full, then a count).
-    const std::vector<std::string>& warnings() const { return m_warnings; }
+    // One message for each malformed line lookups have met and skipped since the load, file
+    // by file and in line order (the first few per file in full, then a count).
+    std::vector<std::string> warnings() const;
+    // Called with each message about a malformed line (the first few per file) as a lookup
+    // first meets the line; it may run on any lookup's thread.
+    void setWarningSink(std::function<void(const std::string&)> sink);
 
     // The entries for `word` (any case; blanks count as underscores): the word itself and its
     // base forms (exception lists first, then WordNet's detachment rules), each part of speech
@@ -68,11 +76,11 @@ public:
     bool hasLemma(const std::string& lemma, Pos pos) const;
 
 private:
-    // One lemma of an index and where its synset offsets stand in `PosData::offsets`.
+    // One line of an index: its lemma and where the line stands in the file.
     struct IndexEntry {
         std::string_view lemma;  // points into `PosData::indexText`
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
+        std::uint32_t lineStart = 0;
+        std::uint32_t lineLength = 0;
     };
     // One part of speech's files as they are read.
     struct Files {
@@ -83,23 +91,33 @@ private:
     struct PosData {
         FileText indexText;  // the index file
         FileText data;
-        std::vector<IndexEntry> index;  // by lemma, each lemma once (its first good line)
-        std::vector<std::uint32_t> offsets;
+        std::vector<IndexEntry> index;  // by lemma; a lemma's lines in file order
         std::unordered_map<std::string, std::vector<std::string>> exceptions;
-
-        // The entry of `lemma`, or null.
-        const IndexEntry* find(std::string_view lemma) const;
+    };
+    // The malformed lines of one file that lookups met, by their place in the file.
+    struct BadLines {
+        std::string file;
+        std::set<size_t> at;
     };
 
-    struct Loader;  // reads the files into the tables, on several threads
+    struct Loader;  // reads the files into the tables
     friend struct Loader;
     bool build(std::array<Files, 4> files);
 
-    bool readSense(const PosData& pd, std::uint32_t offset, Sense& sense) const;
+    // The synset offsets of `lemma` from its first index line that holds; false when none.
+    bool findOffsets(Pos pos, std::string_view lemma, std::vector<std::uint32_t>& offsets) const;
+    // The synset offsets of one index line; false (and the line recorded) when it is bad.
+    bool readIndexLine(Pos pos, const IndexEntry& entry,
+                       std::vector<std::uint32_t>& offsets) const;
+    bool readSense(Pos pos, std::uint32_t offset, Sense& sense) const;
     std::vector<std::string> ruleBases(const std::string& word, Pos pos) const;
+    // Records the malformed line at `at` of the file `file` (0..7: index, data of each pos).
+    void recordBadLine(size_t file, std::string_view text, size_t at) const;
 
     std::array<PosData, 4> m_pos;
-    std::vector<std::string> m_warnings;
+    mutable std::mutex m_badMutex;
+    mutable std::array<BadLines, 8> m_bad;
+    std::function<void(const std::string&)> m_warningSink;
 };
 
 // `word` as WordNet keys it: ASCII lower case, blanks as underscores.

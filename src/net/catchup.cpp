@@ -11,6 +11,12 @@ std::optional<QString> CatchUp::news() {
         if (!name.isEmpty()) return wire::Build(wire::MadeWord{name, w.word, w.score});
     }
     for (int s = 0; s < host::Seat::Count; ++s) {
+        const QString name = m_game.seatName(s);
+        if (m_turns[s] >= record.turns(s) || name.isEmpty()) continue;
+        ++m_turns[s];
+        return wire::Build(wire::CantMakeWord{name});
+    }
+    for (int s = 0; s < host::Seat::Count; ++s) {
         const qint16 square = record.square(s);
         const QString name = m_game.seatName(s);
         if (square < 0 || square == m_shown[s] || name.isEmpty()) continue;

@@ -12,7 +12,8 @@ class PlayerReturn;
 
 // The catch-up of a player who is back on its seat of the running game, one message at a
 // time: the players still away, its colour, where the counters stand, the start, every word in
-// order, then the departures of those still away. The game may go on between two messages:
+// order and every seat's finished turns (its own among them, as "CantMakeWord"), then the
+// departures of those still away. The game may go on between two messages:
 // moves and words played meanwhile (which the game does not send to a seat being brought up
 // to date) follow in order, so the copy ends up knowing the whole game.
 class CatchUp {
@@ -41,4 +42,5 @@ private:
     QStringList m_away;
     std::array<qint16, host::Seat::Count> m_shown{-1, -1, -1, -1};
     std::size_t m_words = 0;
+    std::array<int, host::Seat::Count> m_turns{};  // the turns of each seat sent so far
 };

@@ -148,7 +148,7 @@ void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    hooks().AddChatLine(m.name, m.text, m.colour);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
@@ -205,6 +205,14 @@ void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
     r.need(2);
     m_lobby.SetLobbyCounter(m_lobby.FindPlayerIndex(m.name), m.colour);
     hooks().LobbyChanged();
+}
+
+void ClientSession::on(const wire::CantMakeWord& m, const ReceivedFrame& r) {
+    r.need(1);
+    // The host tells of every other player's finished turns, and of this player's own ones
+    // when it comes back to the game.
+    const int slot = knownSlot(m.name);
+    if (slot >= 0 && m_gameStarted) hooks().CountPlayerTurn(slot);
 }
 
 void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {

@@ -31,6 +31,8 @@ public:
     bool isWelcomed() const { return m_welcomed; }
     // Whether "GameStarted" has arrived.
     bool gameStarted() const { return m_gameStarted; }
+    // Whether the host has left (or its connection ended): the game is over.
+    bool hostGone() const { return m_hostGone; }
 
     // Sends `text` to the host with its green trace and one pass of event processing;
     // nothing when not connected.
@@ -66,6 +68,7 @@ private:
     void on(const wire::CounterChange& m, const ReceivedFrame& r);
     void on(const wire::NewPlayer& m, const ReceivedFrame& r);
     void on(const wire::MadeWord& m, const ReceivedFrame& r);
+    void on(const wire::CantMakeWord& m, const ReceivedFrame& r);
     // The default, for a message a joining player does not handle: only its trace line.
     template <class M>
     void on(const M&, const ReceivedFrame&) {}

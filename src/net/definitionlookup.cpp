@@ -1,9 +1,15 @@
 #include "definitionlookup.h"
 
-#include <QSaveFile>
+#include <unistd.h>
 
-#include "definitionclient.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFutureWatcher>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "netlog.h"
+#include "setup/hostport.h"
 #include "setup/inifile.h"
 #include "words/cachename.h"
 #include "words/definitionpage.h"
@@ -18,6 +24,21 @@ DefinitionLookup::DefinitionLookup(GameContext& context, QObject* parent)
         m_tmrComboLookup.stop();
         LookupDefinition(m_pendingLookupWord);
     });
+    connect(&m_fetch, &DefinitionFetch::finished, this, &DefinitionLookup::answered);
+}
+
+QString DefinitionLookup::DefaultDefinitionHost() {
+    return DefaultDefinitionHostFor(static_cast<quint32>(::getuid()));
+}
+
+QString DefinitionLookup::DefaultDefinitionHostFor(quint32 uid) {
+    // B runs 1..254: never 127.0.x.x (other programs' loopback) nor the net's broadcast.
+    const quint32 b = 1 + (uid >> 16) % 254;
+    return QStringLiteral("127.%1.%2.%3:%4")
+        .arg(b)
+        .arg((uid >> 8) & 0xFF)
+        .arg(uid & 0xFF)
+        .arg(DefaultDefinitionPort);
 }
 
 void DefinitionLookup::RequestLookup(const QString& word) {
@@ -26,52 +47,137 @@ void DefinitionLookup::RequestLookup(const QString& word) {
 }
 
 void DefinitionLookup::LookupDefinition(const QString& word) {
-    const QString serviceName = DefinitionServiceName();
-    navigate(QStringLiteral("about:") + definitionpage::WaitingPage(word, serviceName));
+    ++m_generation;
+    m_fetch.cancel();
+    m_busy = false;
+    navigate(QStringLiteral("about:") +
+             definitionpage::WaitingPage(word, DefinitionServiceName()));
 
     const QString cache = m_context.cacheFolder();
-    const QString path = cache + QLatin1Char('/') + CacheFileName(word);
     // Without a program folder there is no cache: never write next to the file-system root.
-    const bool hasCache = !cache.isEmpty();
-    if (hasCache && modINIHandling::FileExists(path)) {
+    const QString path =
+        cache.isEmpty() ? QString() : cache + QLatin1Char('/') + CacheFileName(word);
+    m_pending = Pending{word, path, false};
+    if (!path.isEmpty() && modINIHandling::FileExists(path)) {
         qCDebug(lcDefs) << "cached:" << word << path;
         navigate(path);
+        finish();
         return;
     }
+    m_busy = true;
+    ask();
+}
 
+void DefinitionLookup::ask() {
     const QDeadlineTimer deadline(m_timeoutMs);
-    if (m_serviceWait) m_serviceWait(deadline);
-    const QString reply = HttpGetBlocking(
-        DefinitionHost(), QByteArrayLiteral("/browse/") + EncodeWordForAddress(word),
-        static_cast<int>(deadline.remainingTime()), definitionpage::MaxReplyLength);
-    const ReplyKind kind = definitionpage::ClassifyReply(reply);
-    qCDebug(lcDefs) << "looked up" << word << "at" << DefinitionHost() << ":" << reply.size()
-                    << "characters, kind" << static_cast<int>(kind);
-    switch (kind) {
+    const quint64 generation = m_generation;
+    const auto request = [this, generation, deadline] {
+        if (generation != m_generation) return;
+        if (deadline.hasExpired()) {
+            answered(DefinitionFetch::Result{QString(), DefinitionFetch::Failure::NoAnswer});
+            return;
+        }
+        m_fetch.start(DefinitionHost(),
+                      QByteArrayLiteral("/browse/") + EncodeWordForAddress(m_pending.word),
+                      deadline, definitionpage::MaxReplyLength);
+    };
+    if (m_serviceWait) {
+        m_serviceWait(deadline, request);
+    } else {
+        request();
+    }
+}
+
+void DefinitionLookup::answered(const DefinitionFetch::Result& result) {
+    if (!m_busy) return;
+    const QString word = m_pending.word;
+    qCDebug(lcDefs) << "looked up" << word << "at" << DefinitionHost() << ":"
+                    << result.body.size() << "characters, failure"
+                    << static_cast<int>(result.failure);
+    if (result.failure == DefinitionFetch::Failure::NoAnswer) {
+        // The service in use stopped answering: the game's own is started, and asked once.
+        if (!m_pending.retried && m_serviceRestart && m_serviceRestart()) {
+            m_pending.retried = true;
+            ask();
+            return;
+        }
+        const hostport::Parsed parsed = hostport::Parse(DefinitionHost());
+        const bool local = parsed.address && parsed.address->isLoopback();
+        navigate(QStringLiteral("about:") +
+                 definitionpage::NoAnswerPage(DefinitionHost(), local));
+        finish();
+        return;
+    }
+    const QString& reply = result.body;
+    switch (definitionpage::ClassifyReply(reply)) {
         case ReplyKind::Null:
             navigate(QStringLiteral("about:") + definitionpage::NullReplyPage());
+            finish();
             return;
         case ReplyKind::NoEntry:
-            if (hasCache) SaveCacheFile(definitionpage::NoEntryPage(word, serviceName), path);
-            navigate(path);
+            showPage(definitionpage::NoEntryPage(word, DefinitionServiceName()));
             return;
         case ReplyKind::Definition:
-            if (hasCache) SaveCacheFile(definitionpage::CutDefinition(reply), path);
-            navigate(path);
+            showPage(definitionpage::CutDefinition(reply));
             return;
         case ReplyKind::Invalid:
             if (m_history) m_history(reply, ErrorColour, true, false);
             navigate(QStringLiteral("about:") + definitionpage::InvalidReplyPage());
+            finish();
             return;
     }
 }
 
+void DefinitionLookup::showPage(const QString& page) {
+    const QString path = m_pending.path;
+    const quint64 generation = m_generation;
+    const auto shownHere = [this, page](bool kept) {
+        if (kept) {
+            navigate(m_pending.path);
+        } else {
+            // The meaning is shown all the same; the history says once that it is not kept.
+            navigate(QStringLiteral("about:") + page);
+            if (!m_toldUnkept && m_history) {
+                m_toldUnkept = true;
+                const QString folder = m_context.cacheFolder();
+                m_history(folder.isEmpty()
+                              ? QCoreApplication::translate(
+                                    "DefinitionLookup",
+                                    "Meanings are shown but not kept: there is no cache folder.")
+                              : QCoreApplication::translate(
+                                    "DefinitionLookup",
+                                    "Meanings are shown but not kept: the folder %1 cannot be "
+                                    "written.")
+                                    .arg(QDir::toNativeSeparators(folder)),
+                          StatusColour, true, false);
+            }
+        }
+        finish();
+    };
+    if (path.isEmpty()) {
+        shownHere(false);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this,
+            [this, watcher, generation, shownHere] {
+                watcher->deleteLater();
+                if (generation == m_generation) shownHere(watcher->result());
+            });
+    watcher->setFuture(QtConcurrent::run([page, path] { return SaveCacheFile(page, path); }));
+}
+
+void DefinitionLookup::finish() {
+    m_busy = false;
+    emit shown(m_pending.word);
+}
+
 QString DefinitionLookup::DefinitionHost() const {
-    return setting("DefinitionHost", DefaultDefinitionHost);
+    return setting("DefinitionHost", DefaultDefinitionHost());
 }
 
 QString DefinitionLookup::DefinitionServiceName() const {
-    return setting("DefinitionServiceName", DefaultDefinitionServiceName);
+    return setting("DefinitionServiceName", QLatin1String(DefaultDefinitionServiceName));
 }
 
 bool DefinitionLookup::SaveCacheFile(const QString& text, const QString& path) {
@@ -87,10 +193,10 @@ void DefinitionLookup::navigate(const QString& target) const {
     if (m_navigator) m_navigator(target);
 }
 
-QString DefinitionLookup::setting(const char* key, const char* fallback) const {
+QString DefinitionLookup::setting(const char* key, const QString& fallback) const {
     const QString value =
         modINIHandling::ReadSetting(m_context.settingsPath(), QLatin1String(SettingsSection),
-                                    QLatin1String(key), QLatin1String(fallback))
+                                    QLatin1String(key), fallback)
             .trimmed();
-    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+    return value.isEmpty() ? fallback : value;
 }

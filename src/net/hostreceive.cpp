@@ -52,7 +52,7 @@ void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
     r.need(1);
     if (!isSender(index, m.name)) return;
     r.needAll();
-    hooks().AddHistory(m.name + QStringLiteral(": ") + m.text, m.colour, true, false);
+    hooks().AddChatLine(m.name, m.text, m.colour);
     Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
 }
 
@@ -60,6 +60,7 @@ void HostSession::on(int index, const wire::CantMakeWord& m, const ReceivedFrame
     r.need(1);
     if (!isSender(index, m.name)) return;
     if (!m_gameRunning || !m_turn.holds(index)) return;
+    turnOver(index);
     advanceTurn();
 }
 

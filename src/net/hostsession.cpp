@@ -233,7 +233,15 @@ void HostSession::handTurnTo(qint16 slot) {
         SendToSocket(wire::Build(wire::YourTurn{}), slot);
 }
 
+void HostSession::turnOver(int from) {
+    if (from > 0) hooks().CountPlayerTurn(from);
+    if (!m_gameRunning) return;
+    m_return.record().noteTurn(from);
+    broadcastPlay(wire::Build(wire::CantMakeWord{m_lobby.slot(from).name}), from);
+}
+
 void HostSession::EndOwnTurn() {
+    turnOver(0);
     const qint16 slot = m_turn.passFromHost(m_seats);
     qCDebug(lcNet) << "host: its turn is over; socket" << slot << "has the turn";
     if (slot != 0) {

@@ -124,6 +124,10 @@ private:
     bool sendCatchUp(int seat, const QPointer<PeerConnection>& peer, const QString& text);
     // The turn moves on to the next seated player, or back to the host.
     void advanceTurn();
+    // The player on `seat` (0: the host, whose own row counts its turns) has finished a turn:
+    // its row counts it, the game record keeps it, and every other player hears it as
+    // "CantMakeWord" with that player's name.
+    void turnOver(int seat);
     // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
     // wait for it to close, and nothing happens if the turn has moved on by then.
     void handTurnTo(qint16 slot);

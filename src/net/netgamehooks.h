@@ -17,6 +17,11 @@ public:
     // Appends one line to the message history.
     virtual void AddHistory(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/,
                             bool /*italic*/) {}
+    // Appends the chat line `name` + ": " + `text` in `colour`, bold (by default as a plain
+    // history line).
+    virtual void AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+        AddHistory(name + QStringLiteral(": ") + text, colour, true, false);
+    }
 
     // Draws counter `slot` (0..3) on square `square` (0..75).
     virtual void SetCounterPos(qint16 /*square*/, qint16 /*slot*/) {}
@@ -35,6 +40,8 @@ public:
     virtual ScoreTotal PlayerScore(int /*slot*/) { return 0; }
     // Shows `total` as the total score of row `slot`.
     virtual void SetPlayerScore(int /*slot*/, ScoreTotal /*total*/) {}
+    // Row `slot`'s player has finished a turn: its turns and average count it.
+    virtual void CountPlayerTurn(int /*slot*/) {}
 
     // Offers the five dice: a local turn begins.
     virtual void HighlightDice() {}

@@ -6,6 +6,7 @@
 
 #include "clientsession.h"
 #include "game/colourchoice.h"
+#include "historynotes.h"
 #include "netlink.h"
 
 GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
@@ -31,6 +32,7 @@ GameSession::GameSession(GameContext& context, QObject* parent)
 
 GameSession::~GameSession() {
     m_link->setHooks(nullptr);
+    m_notes.reset();
     m_turns.reset();  // it reads the link
     m_link.reset();  // its sessions refer to the lobby and the context
 }
@@ -63,6 +65,7 @@ void GameSession::wireModel() {
     connect(m_turns.get(), &TurnTracker::holderChanged, this, &GameSession::turnHolderChanged);
     connect(m_turns.get(), &TurnTracker::roundEnded, this, &GameSession::roundEnded);
     connect(m_turns.get(), &TurnTracker::gameOver, this, &GameSession::gameOver);
+    m_notes = std::make_unique<HistoryNotes>(*this);
 }
 
 bool GameSession::loadWordList(QString* error) {
@@ -115,6 +118,7 @@ quint16 GameSession::port() const { return m_link->port(); }
 bool GameSession::join(const QString& address) {
     // Once the host has said "Who?", a second press would drop the registered connection.
     if (const ClientSession* c = m_link->clientSession(); c && c->isWelcomed()) return false;
+    m_joinedHost = address.trimmed();
     m_link->join(address);
     return true;
 }
@@ -150,6 +154,7 @@ void GameSession::StartMultiPlayerGame() {
         m_model.setRow(i, held ? slot.name : QString(), colour);
         m_model.setCounterColour(i, colour);
     }
+    if (m_context.NetworkRole == NetworkRole::Joining) takeRackBack();
     if (m_context.NetworkRole != NetworkRole::Host) return;
     emit hostStartingGame();
     // The host keeps listening after the start: a player whose connection closed may come
@@ -233,7 +238,7 @@ bool GameSession::arrange(int from, int to) {
 }
 
 bool GameSession::checkWord() {
-    if (!m_model.checkEnabled()) return false;
+    if (!m_model.canCheckWord()) return false;
     m_model.CheckWord();
     return m_model.playEnabled();
 }
@@ -259,14 +264,14 @@ bool GameSession::chat(const QString& text) {
     m_chatSending = true;
     m_link->SendChat(text);
     m_chatSending = false;
-    AddHistory(m_context.MyPlayerName + QStringLiteral(": ") + text, m_context.MyChatColour, true,
-               false);
+    AddChatLine(m_context.MyPlayerName, text, m_context.MyChatColour);
     return true;
 }
 
 void GameSession::leave() {
     if (m_leaving) return;
     m_leaving = true;
+    keepRackOnLeaving();
     m_link->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
     emit programEnded();
 }
@@ -275,6 +280,10 @@ void GameSession::leave() {
 
 void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     emit historyLine(text, colour, bold, italic);
+}
+
+void GameSession::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+    emit historyLine(name + QStringLiteral(": ") + text, colour, true, false, name.size());
 }
 
 void GameSession::SetCounterPos(qint16 square, qint16 slot) { m_model.SetCounterPos(square, slot); }
@@ -287,7 +296,10 @@ void GameSession::ShowPlayerName(int slot, const QString& name) {
 
 void GameSession::RequestLookup(const QString& word) { emit lookupRequested(word); }
 
-void GameSession::AddPlayerWord(int slot, const QString& word) { m_model.addRowWord(slot, word); }
+void GameSession::AddPlayerWord(int slot, const QString& word) {
+    m_model.addRowWord(slot, word);
+    m_model.showHeaderFor(slot);  // its definition is the one the panel shows next
+}
 
 void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
     m_model.setRowLastWordScore(slot, score);
@@ -296,6 +308,8 @@ void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
 ScoreTotal GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
 
 void GameSession::SetPlayerScore(int slot, ScoreTotal total) { m_model.setRowTotal(slot, total); }
+
+void GameSession::CountPlayerTurn(int slot) { m_model.countRowTurn(slot); }
 
 void GameSession::HighlightDice() {
     m_model.HighlightDice();

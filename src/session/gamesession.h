@@ -36,6 +36,7 @@
 #include "setup/lobby.h"
 #include "turntracker.h"
 
+class HistoryNotes;
 class NetLink;
 
 // Where the local player stands in the turn cycle.
@@ -168,8 +169,11 @@ public:
     bool leaving() const { return m_leaving; }
 
 signals:
-    // One line for the message history (sent and received traces, status and chat lines).
-    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic);
+    // One line for the message history (sent and received traces, status and chat lines). A
+    // chat line reads the speaker's name, ": " and the chat text; `nameLength` is the name's
+    // length there, -1 on every other line.
+    void historyLine(const QString& text, ColourValue colour, bool bold, bool italic,
+                     qsizetype nameLength = -1);
     // A box with one OK button and `text`; closed when the emit returns.
     void messageBox(const QString& text);
     // The receive error box: the failing step, the error and the received data; closed when
@@ -212,9 +216,17 @@ signals:
 private:
     void wireModel();
     void notePhase();
+    // --- the rack of a joining player (gamesession_rack.cpp)
+    // Leaving a running game: the rack is kept for coming back; once the host has gone the
+    // game is over and nothing is kept.
+    void keepRackOnLeaving();
+    // The game starts on a joining copy: a player coming back (the host has placed its
+    // counter) takes back the rack it kept; a new game forgets any rack kept for that host.
+    void takeRackBack();
 
     // NetGameHooks: the network reaching this seat.
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
+    void AddChatLine(const QString& name, const QString& text, ColourValue colour) override;
     void SetCounterPos(qint16 square, qint16 slot) override;
     void ClearPlayerName(int slot) override;
     void ShowPlayerName(int slot, const QString& name) override;
@@ -223,6 +235,7 @@ private:
     void ShowPlayerWordScore(int slot, qint16 score) override;
     ScoreTotal PlayerScore(int slot) override;
     void SetPlayerScore(int slot, ScoreTotal total) override;
+    void CountPlayerTurn(int slot) override;
     void HighlightDice() override;
     void SetMyTurn(bool myTurn) override;
     int LocalTurns() override;
@@ -243,6 +256,7 @@ private:
     GameModel m_model;
     std::unique_ptr<NetLink> m_link;
     std::unique_ptr<TurnTracker> m_turns;
+    std::unique_ptr<HistoryNotes> m_notes;
     TurnPhase m_reportedPhase = TurnPhase::Waiting;
     bool m_phasePending = false;
     bool m_gameStarted = false;
@@ -250,4 +264,5 @@ private:
     bool m_leaving = false;
     // The role, name and lobby before the join under way.
     std::optional<RoleState> m_beforeJoin;
+    QString m_joinedHost;  // the host as the player typed it
 };

@@ -1,6 +1,7 @@
 #include "turntracker.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "gamesession.h"
 #include "hostsession.h"
@@ -31,20 +32,28 @@ void TurnTracker::onCounter(int k) {
     if (c.position == m_positions[i]) return;  // only the picture changed
     m_positions[i] = c.position;
     if (k != 0 && m_session.context().NetworkRole == NetworkRole::Joining) {
-        if (m_lastMover != k && m_lastMover != Nobody) m_sheet.noteTurn(m_lastMover);
         m_lastMover = k;
+        m_lastMoverDone = false;
     }
     refreshSoon();
 }
 
 void TurnTracker::onRow(int k) {
-    const QString& name = m_session.model().row(k).name;
+    GameModel& model = m_session.model();
+    const QString& name = model.row(k).name;
     auto& known = m_names[static_cast<std::size_t>(k)];
     if (!name.isEmpty() && name != known) {
         // A seat that changes hands starts from nothing (the first name comes with the start).
-        if (!known.isEmpty() && m_session.hasGameStarted()) m_sheet.clearSeat(k);
+        const bool changesHands = !known.isEmpty() && m_session.hasGameStarted();
         known = name;
+        if (changesHands) {
+            m_sheet.clearSeat(k);
+            model.clearRowTurns(k);
+        }
     }
+    auto& seen = m_turnsSeen[static_cast<std::size_t>(k)];
+    if (model.row(k).turns > seen && k == m_lastMover) m_lastMoverDone = true;
+    seen = model.row(k).turns;
     refreshSoon();
 }
 
@@ -83,16 +92,14 @@ void TurnTracker::refresh() {
         m_session.context().NetworkRole == NetworkRole::SinglePlayer || model.MyTurn();
     if (myTurn && !m_wasMyTurn && m_session.context().NetworkRole == NetworkRole::Joining) {
         // "YourTurn": whoever moved last has finished; nobody is marked once this turn ends.
-        if (m_lastMover != Nobody) m_sheet.noteTurn(m_lastMover);
         m_lastMover = Nobody;
     }
     m_wasMyTurn = myTurn;
     setHolder(currentHolder());
 
-    // The local player begins a turn after every whole round (it plays first in each).
-    const int localTurns = model.row(0).turns;
-    if (!(myTurn && m_holder == 0 && localTurns > m_rounds)) return;
-    m_rounds = localTurns;
+    const int rounds = roundsNow();
+    if (rounds <= m_rounds) return;
+    m_rounds = rounds;
     emit roundEnded(m_rounds);
     QList<int> totals;
     for (const SeatScore& s : scores()) totals << s.total;
@@ -103,11 +110,20 @@ void TurnTracker::refresh() {
     emit gameOver();
 }
 
+int TurnTracker::roundsNow() const {
+    // The host plays first in every round: a round is over once its next turn has begun.
+    const bool joining = m_session.context().NetworkRole == NetworkRole::Joining;
+    const int hostRow = joining ? 1 : 0;
+    const int hostTurns = m_session.model().row(hostRow).turns;
+    const bool hostInTurn =
+        joining ? m_lastMover == hostRow && !m_lastMoverDone
+                : m_holder == 0 && (m_session.context().NetworkRole == NetworkRole::SinglePlayer ||
+                                    m_session.model().MyTurn());
+    return hostInTurn ? hostTurns : std::max(0, hostTurns - 1);
+}
+
 void TurnTracker::setHolder(int slot) {
     if (slot == m_holder) return;
-    // On the host every turn of a joining player ends with the rotation moving on.
-    if (m_holder > 0 && m_session.context().NetworkRole == NetworkRole::Host)
-        m_sheet.noteTurn(m_holder);
     m_holder = slot;
     emit holderChanged(slot);
 }
@@ -119,13 +135,11 @@ QList<SeatScore> TurnTracker::scores() const {
         const PlayerRow& row = model.row(k);
         if (k > 0) {
             if (m_session.context().NetworkRole == NetworkRole::SinglePlayer) break;
-            const bool played = model.counter(k).visible || m_sheet.turns(k) > 0 || row.total;
+            const bool played = model.counter(k).visible || row.turns > 0 || row.total;
             if (!played || m_names[static_cast<std::size_t>(k)].isEmpty()) continue;
         }
         const QString name = row.name.isEmpty() ? m_names[static_cast<std::size_t>(k)] : row.name;
-        SeatScore s = m_sheet.seat(k, name, row.total);
-        if (k == 0) s.turns = row.turns;
-        seats.append(s);
+        seats.append(m_sheet.seat(k, name, row.total, row.turns));
     }
     return seats;
 }

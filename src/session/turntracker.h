@@ -9,12 +9,13 @@
 
 class GameSession;
 
-// Whose turn it is, the rounds played, every seat's words and turns, and the end of a game
-// played to a goal, as this copy can know them:
+// Whose turn it is, the rounds played, every seat's words, and the end of a game played to a
+// goal, as this copy can know them (the turns are the rows' own count):
 // - single player: the local player always holds the turn; every turn is a round;
 // - host: the rotation it runs; a round ends when the turn comes back to the host;
 // - joining player: its own turn from "YourTurn"; another player from the moment its move
-//   arrives until somebody else moves (none in between).
+//   arrives until somebody else moves (none in between). A round ends when the host (row 1)
+//   begins its next turn.
 // Owned by the game session, which passes its signals on as its own.
 class TurnTracker : public QObject {
     Q_OBJECT
@@ -55,6 +56,9 @@ private:
     void refreshSoon();
     void refresh();
     int currentHolder() const;
+    // Whole rounds played as the host's row tells them: its finished turns, less the one under
+    // way in the round that is not over yet.
+    int roundsNow() const;
     bool gameRunning() const;
     void setHolder(int slot);
 
@@ -65,6 +69,8 @@ private:
     std::array<QString, ScoreSheet::SeatCount> m_names;
     int m_holder = Nobody;
     int m_lastMover = Nobody;  // a joining copy: the other player who moved last
+    bool m_lastMoverDone = false;  // ... and has finished that turn since
+    std::array<int, ScoreSheet::SeatCount> m_turnsSeen{};
     bool m_wasMyTurn = false;
     int m_rounds = 0;
     bool m_over = false;

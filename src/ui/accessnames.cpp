@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "boardwidgets.h"
 #include "dictionaryview.h"
 #include "frmglyphquest.h"
+#include "historyview.h"
 
 AccessNames::AccessNames(frmGlyphquest& window) : QObject(&window), m_window(window) {
     GameModel& model = window.model();

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "attention.h"
 #include "boardwidgets.h"
@@ -17,6 +16,7 @@
 #include "dictionaryview.h"
 #include "elided.h"
 #include "fonts.h"
+#include "historyview.h"
 #include "layout.h"
 #include "pictures.h"
 #include "tilestyle.h"
@@ -71,8 +71,11 @@ frmGlyphquest::~frmGlyphquest() {
 
 void frmGlyphquest::connectSession() {
     // Direct: a box is closed before the session goes on.
-    connect(&m_session, &GameSession::historyLine, this, &frmGlyphquest::AddHistory,
-            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::historyLine, this,
+        [this](const QString& text, ColourValue colour, bool bold, bool italic,
+               qsizetype nameLength) { addLine({text, colour, bold, italic, nameLength}); },
+        Qt::DirectConnection);
     connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
             Qt::DirectConnection);
     connect(
@@ -110,10 +113,15 @@ void frmGlyphquest::connectModel() {
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
         box->setCompleter(nullptr);
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
-        connect(box, &QComboBox::activated, this,
-                [this, box](int) { requestLookup(box->currentText()); });
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this,
-                [this, box] { requestLookup(box->currentText()); });
+        // The panel shows a word of this row's player: the header names that player.
+        connect(box, &QComboBox::activated, this, [this, box, k](int) {
+            m_model.showHeaderFor(k);
+            requestLookup(box->currentText());
+        });
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, box, k] {
+            m_model.showHeaderFor(k);
+            requestLookup(box->currentText());
+        });
     }
 }
 
@@ -152,18 +160,16 @@ void frmGlyphquest::HighlightDice() {
 void frmGlyphquest::EndTurn() { m_session.EndTurn(); }
 
 void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
-    m_history.add(text, colour, bold, italic);
-    QTextCursor cursor(rtbHistory->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format;
-    format.setForeground(QColor(colourRed(colour), colourGreen(colour), colourBlue(colour)));
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    if (m_history.lines().size() > 1) cursor.insertBlock();
-    cursor.insertText(text, format);
-    cursor.movePosition(QTextCursor::End);
-    rtbHistory->setTextCursor(cursor);
-    rtbHistory->ensureCursorVisible();
+    addLine({text, colour, bold, italic});
+}
+
+void frmGlyphquest::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+    addLine({name + QStringLiteral(": ") + text, colour, true, false, name.size()});
+}
+
+void frmGlyphquest::addLine(const HistoryLine& line) {
+    m_history.add(line);
+    rtbHistory->addLine(line);
 }
 
 void frmGlyphquest::setPlayerRow(int slot, const QString& name, qint16 colour) {
@@ -322,12 +328,16 @@ void frmGlyphquest::showFlight() {
 }
 
 void frmGlyphquest::showWordButtons() {
-    cmdCheck->setEnabled(m_model.checkEnabled());
+    cmdCheck->setEnabled(m_model.canCheckWord());
     cmdCant->setEnabled(m_model.skipEnabled());
     cmdSubmitWord->setEnabled(m_model.playEnabled());
 }
 
 void frmGlyphquest::showHeader() {
-    imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+    // No disc before the panel has shown anybody's word.
+    if (m_model.headerShown())
+        imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+    else
+        imgPlayerColour->clear();
     lblPlayer->setText(m_model.headerName());
 }

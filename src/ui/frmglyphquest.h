@@ -17,7 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
+class HistoryView;
 class QAction;
 struct DragTag;
 class DictionaryView;
@@ -64,6 +64,8 @@ public:
     void EndTurn();
     // Appends one line to the history in the given colour and weight (as plain text).
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic);
+    // Appends the chat line `name` + ": " + `text`: the name in `colour`, bold.
+    void AddChatLine(const QString& name, const QString& text, ColourValue colour);
 
     // Row `slot` (0..3) takes a name and a counter colour; the board counter of the slot
     // takes the same picture.
@@ -123,6 +125,7 @@ private:
 
     // What the session tells its seats: history lines, boxes, lookups and the end.
     void connectSession();
+    void addLine(const HistoryLine& line);
 
     void buildBoard(QWidget* client);
     void buildPlayers(QWidget* client);
@@ -180,7 +183,7 @@ public:
     QLabel* imgPlayerColour = nullptr;
     QLabel* lblPlayer = nullptr;
     DictionaryView* webDictionary = nullptr;
-    QTextEdit* rtbHistory = nullptr;
+    HistoryView* rtbHistory = nullptr;
     QLineEdit* txtMessage = nullptr;
     QPushButton* cmdSend = nullptr;
     QLabel* lblInstructions = nullptr;

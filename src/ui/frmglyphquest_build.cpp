@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "boardwidgets.h"
 #include "dictionaryview.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
 #include "helpwindows.h"
+#include "historyview.h"
 #include "layout.h"
 #include "tilestyle.h"
 #include "pictures.h"
@@ -219,11 +219,8 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     QLabel* chatHeading =
         plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading);
     layout::place(chatHeading, 120, 6240, 3015, 375);
-    rtbHistory = new QTextEdit(client);
+    rtbHistory = new HistoryView(client);
     rtbHistory->setObjectName(QStringLiteral("rtbHistory"));
-    rtbHistory->setReadOnly(true);
-    rtbHistory->setAcceptRichText(false);
-    rtbHistory->document()->setMaximumBlockCount(HistoryLog::MaxLines);  // one block a line
     rtbHistory->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
     layout::place(rtbHistory, 120, 6720, 6735, 1935);
 

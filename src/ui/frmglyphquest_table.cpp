@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include "accessnames.h"
 #include "dictionaryview.h"
 #include "frmglyphquest.h"
 #include "frmstandings.h"
+#include "historyview.h"
 #include "keyboardplay.h"
 #include "tracetoggle.h"
 #include "turnmarks.h"

@@ -86,7 +86,8 @@ QString RulesHtml() {
 
         "<h3>Meanings</h3>"
         "<p>Meanings come from WordNet through the game's own service glyphdefs, which the game "
-        "starts by itself when nothing answers at 127.0.0.1:8466. Every meaning shown is kept "
+        "starts by itself when nothing answers at your own address for it (127.B.C.D:8466, from "
+        "your user id), or when the service in use stops answering. Every meaning shown is kept "
         "in the definition cache and shown from there next time.</p>");
 }
 

@@ -3,18 +3,18 @@
 #include <QObject>
 
 class QAction;
-class QTextEdit;
+class HistoryView;
 
 // View > "Show message trace": while unchecked the history box hides the traced messages
-// (sent in green, received in black) and keeps the chat, status and error lines. The choice
-// applies at once, to the lines already shown too, and is kept in section [View] of
-// Settings.ini (shown unless it says otherwise).
+// (sent and received frames) and keeps the chat, status and error lines. The choice applies
+// at once, to the lines already shown too, and is kept in section [View] of Settings.ini
+// (hidden for a player who has made no choice yet).
 class TraceToggle : public QObject {
     Q_OBJECT
 public:
     // Binds `action` (checkable) to the history box `history`; the choice is read from and
     // written to `settingsPath`.
-    TraceToggle(QAction* action, QTextEdit* history, const QString& settingsPath,
+    TraceToggle(QAction* action, HistoryView* history, const QString& settingsPath,
                 QObject* parent = nullptr);
 
     // Whether traced messages are shown.
@@ -23,12 +23,8 @@ public:
     void setTraceShown(bool shown);
 
 private:
-    void applyToAll();
-    void applyFrom(int firstBlock);
-
     QAction* m_action;
-    QTextEdit* m_history;
+    HistoryView* m_history;
     QString m_settingsPath;
-    bool m_shown = true;
-    int m_blocks = 0;
+    bool m_shown = false;
 };

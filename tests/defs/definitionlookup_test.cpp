@@ -1,10 +1,13 @@
 #include "definitionlookup.h"
 
 #include <poll.h>
+#include <unistd.h>
 #include <sys/socket.h>
 
 #include <QDirIterator>
+#include <QSignalSpy>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -61,12 +64,29 @@ private slots:
     void aCachedWordIsShownWithoutARequest();
     void oddWordsNeverLeaveTheCacheFolder();
     void wordsFromOutsideAreEscapedInPages();
-    void theRequestDispatchesNoOtherHandler();
+    void theWindowRunsWhileTheRequestWaits();
+    void aLaterLookupDropsTheEarlierOne();
+    void silenceNamesTheServiceNotTheInternet_data();
+    void silenceNamesTheServiceNotTheInternet();
+    void aSilentServiceIsStartedAgainAndAskedOnce();
+    void aCacheThatCannotBeWrittenStillShowsTheMeaning();
     void requestsInOneEventGiveOneLookupOfTheLast();
     void settingsComeFromSettingsIni();
+    void eachUserHasAnAddressOfTheirOwn();
     void aStartingServiceIsWaitedForWithinTheLimit();
 
 private:
+    // Looks `word` up and waits until its last page is shown.
+    void lookup(const QString& word) {
+        QSignalSpy shown(m_lookup.get(), &DefinitionLookup::shown);
+        m_lookup->LookupDefinition(word);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+    }
+    void pointAt(const std::string& hostAndPort) {
+        WriteFile(m_dir->filePath("Settings.ini"),
+                  "[Definitions]\r\nDefinitionHost=" + QByteArray::fromStdString(hostAndPort) +
+                      "\r\nDefinitionServiceName=Test Words\r\n");
+    }
     QString path(const QString& word) const { return CacheFilePath(m_dir->path(), word); }
     QString about(const QString& html) const { return QStringLiteral("about:") + html; }
 
@@ -82,10 +102,7 @@ void DefinitionLookupTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_server = std::make_unique<FakeHttpServer>();
-    WriteFile(
-        m_dir->filePath("Settings.ini"),
-        "[Definitions]\r\nDefinitionHost=" + QByteArray::fromStdString(m_server->hostAndPort()) +
-            "\r\nDefinitionServiceName=Test Words\r\n");
+    pointAt(m_server->hostAndPort());
     m_context = std::make_unique<GameContext>();
     m_context->programDir = m_dir->path();
     m_lookup = std::make_unique<DefinitionLookup>(*m_context);
@@ -108,9 +125,9 @@ void DefinitionLookupTest::cleanup() {
 void DefinitionLookupTest::definitionIsCutCachedAndShown() {
     m_server->setBody(
         "<HTML><HEAD></HEAD><TABLE>ab<a href=\"/x\">CAT</a><BR>cde</TABLE>tail</HTML>");
-    m_lookup->LookupDefinition("CAT");
+    lookup("CAT");
 
-    QCOMPARE(m_server->requests(), std::vector<std::string>{"GET /browse/CAT HTTP/1.0"});
+    QCOMPARE(m_server->requests(), std::vector<std::string>{"GET /browse/CAT HTTP/1.1"});
     QCOMPARE(m_targets,
              QStringList({about(R"(<HTML><b>Checking meaning of "CAT" on Test Words</b></HTML>)"),
                           path("CAT")}));
@@ -121,7 +138,7 @@ void DefinitionLookupTest::definitionIsCutCachedAndShown() {
 
 void DefinitionLookupTest::noEntryIsCachedEvenBesideATable() {
     m_server->setBody("<TABLE>x</TABLE><p>No entry found for QZX</p>");
-    m_lookup->LookupDefinition("QZX");
+    lookup("QZX");
 
     QCOMPARE(m_targets.size(), 2);
     QCOMPARE(m_targets.last(), path("QZX"));
@@ -135,25 +152,14 @@ void DefinitionLookupTest::nullRepliesShowTheNullPageAndCacheNothing_data() {
     QTest::newRow("not found") << QByteArray("HTTP/1.1 404 Not Found\r\n\r\n<TABLE></TABLE>");
     QTest::newRow("redirect") << QByteArray(
         "HTTP/1.1 302 Found\r\nLocation: /browse/DOG\r\n\r\n<TABLE></TABLE>");
-    QTest::newRow("no answer") << QByteArray();
     QTest::newRow("too long") << "HTTP/1.0 200 OK\r\n\r\n<TABLE>" + QByteArray(40000, 'x') +
                                      "</TABLE>";
 }
 
 void DefinitionLookupTest::nullRepliesShowTheNullPageAndCacheNothing() {
     QFETCH(QByteArray, raw);
-    if (raw.isEmpty()) {
-        m_server->setBehaviour([](int fd, const std::atomic<bool>& stopping) {
-            while (!stopping) {
-                pollfd p{fd, POLLIN, 0};
-                char c;
-                if (::poll(&p, 1, 50) > 0 && ::recv(fd, &c, 1, 0) <= 0) return;
-            }
-        });
-    } else {
-        m_server->setRawReply(raw.toStdString());
-    }
-    m_lookup->LookupDefinition("CAT");
+    m_server->setRawReply(raw.toStdString());
+    lookup("CAT");
 
     QCOMPARE(m_targets.size(), 2);
     QCOMPARE(m_targets.last(), about(definitionpage::NullReplyPage()));
@@ -172,7 +178,7 @@ void DefinitionLookupTest::unusableRepliesGoToTheHistoryInRed_data() {
 void DefinitionLookupTest::unusableRepliesGoToTheHistoryInRed() {
     QFETCH(QString, body);
     m_server->setBody(body.toStdString());
-    m_lookup->LookupDefinition("CAT");
+    lookup("CAT");
 
     QCOMPARE(m_targets.last(), about(definitionpage::InvalidReplyPage()));
     QCOMPARE(m_history.size(), 1);
@@ -185,13 +191,13 @@ void DefinitionLookupTest::unusableRepliesGoToTheHistoryInRed() {
 
 void DefinitionLookupTest::aCachedWordIsShownWithoutARequest() {
     m_server->setBody("<p>No entry found for DOG</p>");
-    m_lookup->LookupDefinition("DOG");
+    lookup("DOG");
     QCOMPARE(m_server->requests().size(), size_t{1});
     const QString cached = ReadFile(path("DOG"));
 
     m_targets.clear();
     m_server->setBody("<TABLE>changed<BR></TABLE>");
-    m_lookup->LookupDefinition("DOG");
+    lookup("DOG");
     QCOMPARE(m_server->requests().size(), size_t{1});
     QCOMPARE(m_targets.size(), 2);
     QCOMPARE(m_targets.last(), path("DOG"));
@@ -199,8 +205,8 @@ void DefinitionLookupTest::aCachedWordIsShownWithoutARequest() {
 
     // A word whose reply was unusable is fetched again next time.
     m_server->setBody("");
-    m_lookup->LookupDefinition("EMU");
-    m_lookup->LookupDefinition("EMU");
+    lookup("EMU");
+    lookup("EMU");
     QCOMPARE(m_server->requests().size(), size_t{3});
 }
 
@@ -220,7 +226,12 @@ void DefinitionLookupTest::oddWordsNeverLeaveTheCacheFolder() {
     m_server->setBody("<p>No entry found for it</p>");
     QStringList expected = {"Settings.ini"};
     for (const QString& word : words) {
-        m_lookup->LookupDefinition(word);
+        lookup(word);
+        // A word of dots alone cannot be asked for: an address drops such a segment.
+        if (word == "." || word == "..") {
+            QCOMPARE(m_targets.last(), about(definitionpage::NullReplyPage()));
+            continue;
+        }
         QCOMPARE(m_targets.last(), path(word));
         QVERIFY2(QFileInfo(path(word)).isFile(), qPrintable(word.left(20)));
         QCOMPARE(QFileInfo(path(word)).absolutePath(), m_dir->path() + "/Cache");
@@ -231,24 +242,23 @@ void DefinitionLookupTest::oddWordsNeverLeaveTheCacheFolder() {
     QCOMPARE(ReadFile(m_dir->filePath("Settings.ini")).left(12), QStringLiteral("[Definitions"));
 
     const std::vector<std::string> requests = m_server->requests();
-    QCOMPARE(requests.size(), size_t(words.size()));
-    QCOMPARE(requests[0], std::string("GET /browse/%2E%2E HTTP/1.0"));
-    QCOMPARE(requests[2], std::string("GET /browse/a%2Fb HTTP/1.0"));
-    QCOMPARE(requests[5], std::string("GET /browse/x%252F HTTP/1.0"));
-    QCOMPARE(requests[6], std::string("GET /browse/ HTTP/1.0"));
+    QCOMPARE(requests.size(), size_t(words.size() - 2));
+    QCOMPARE(requests[0], std::string("GET /browse/..%2Fx HTTP/1.1"));
+    QCOMPARE(requests[1], std::string("GET /browse/a%2Fb HTTP/1.1"));
+    QCOMPARE(requests[4], std::string("GET /browse/x%252F HTTP/1.1"));
+    QCOMPARE(requests[5], std::string("GET /browse/ HTTP/1.1"));
     QCOMPARE(path(""), m_dir->path() + "/Cache/.htm");
     for (const std::string& line : requests) {
         const std::string target = line.substr(4, line.rfind(' ') - 4);
         QVERIFY(target.rfind("/browse/", 0) == 0);
         QVERIFY(target.find('/', 8) == std::string::npos);
-        QVERIFY(target.find('.') == std::string::npos);
     }
 }
 
 void DefinitionLookupTest::wordsFromOutsideAreEscapedInPages() {
     const QString word = QStringLiteral("<img src=\"http://127.0.0.1:1/x\">&");
     m_server->setBody("<p>No entry found for that</p>");
-    m_lookup->LookupDefinition(word);
+    lookup(word);
 
     const QString escaped = QStringLiteral("&lt;img src=&quot;http://127.0.0.1:1/x&quot;&gt;&amp;");
     QVERIFY(m_targets.first().contains("Checking meaning of \"" + escaped + "\""));
@@ -258,7 +268,7 @@ void DefinitionLookupTest::wordsFromOutsideAreEscapedInPages() {
     QVERIFY(!page.contains("<img"));
 }
 
-void DefinitionLookupTest::theRequestDispatchesNoOtherHandler() {
+void DefinitionLookupTest::theWindowRunsWhileTheRequestWaits() {
     m_server->setBehaviour([this](int fd, const std::atomic<bool>& stopping) {
         for (int i = 0; i < 6 && !stopping; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -269,17 +279,125 @@ void DefinitionLookupTest::theRequestDispatchesNoOtherHandler() {
             "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
             stopping);
     });
-    m_lookup->setTimeoutMs(3000);
+    m_lookup->setTimeoutMs(30000);
     int ticks = 0;
     QTimer other;
     other.setInterval(0);
     connect(&other, &QTimer::timeout, this, [&] { ++ticks; });
     other.start();
 
+    QSignalSpy shown(m_lookup.get(), &DefinitionLookup::shown);
     m_lookup->LookupDefinition("LATE");
-    QCOMPARE(ticks, 0);
+    // The lookup returns at once, showing that it is checking; other handlers run meanwhile.
+    QCOMPARE(m_targets.size(), 1);
+    QVERIFY(m_targets.first().contains("Checking meaning of"));
+    QVERIFY(m_lookup->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 3, 30000);
+    QCOMPARE(shown.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+    QCOMPARE(m_targets.last(), path("LATE"));
     QCOMPARE(ReadFile(path("LATE")), QStringLiteral("BR>reply\n"));
-    QTRY_VERIFY(ticks > 0);
+    QVERIFY(!m_lookup->busy());
+}
+
+void DefinitionLookupTest::aLaterLookupDropsTheEarlierOne() {
+    m_server->setBody("<TABLE>x<BR>fish</TABLE>");
+    QSignalSpy shown(m_lookup.get(), &DefinitionLookup::shown);
+    m_lookup->LookupDefinition("COD");
+    m_lookup->LookupDefinition("EEL");
+    QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+    QCOMPARE(shown.first().first().toString(), QStringLiteral("EEL"));
+    QCOMPARE(m_targets.last(), path("EEL"));
+    // A sentinel lookup after it: COD's page never came in between.
+    lookup("EEL");
+    QVERIFY(!m_targets.contains(path("COD")));
+}
+
+void DefinitionLookupTest::silenceNamesTheServiceNotTheInternet_data() {
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing listens") << true;
+    QTest::newRow("it listens but never answers") << false;
+}
+
+void DefinitionLookupTest::silenceNamesTheServiceNotTheInternet() {
+    QFETCH(bool, closed);
+    std::string where = m_server->hostAndPort();
+    if (closed) {
+        m_server.reset();
+    } else {
+        m_server->setBehaviour([](int fd, const std::atomic<bool>& stopping) {
+            while (!stopping) {
+                pollfd p{fd, POLLIN, 0};
+                char c;
+                if (::poll(&p, 1, 50) > 0 && ::recv(fd, &c, 1, 0) <= 0) return;
+            }
+        });
+    }
+    lookup("CAT");
+    const QString page = m_targets.last();
+    QCOMPARE(page, about(definitionpage::NoAnswerPage(QString::fromStdString(where), true)));
+    QVERIFY(page.contains(QString::fromStdString(where)));
+    QVERIFY(!page.contains("internet"));
+    QVERIFY(!page.contains("Check Word"));
+    QVERIFY(!QFile::exists(path("CAT")));
+}
+
+void DefinitionLookupTest::aSilentServiceIsStartedAgainAndAskedOnce() {
+    // The service in use has gone; the game's own starts where a new server listens.
+    const std::string gone = m_server->hostAndPort();
+    m_server.reset();
+    FakeHttpServer own;
+    own.setBody("<TABLE>x<BR>again</TABLE>");
+    pointAt(gone);
+    int restarts = 0;
+    m_lookup->setServiceRestart([&] {
+        ++restarts;
+        pointAt(own.hostAndPort());
+        return true;
+    });
+    lookup("CAT");
+    QCOMPARE(restarts, 1);
+    QCOMPARE(m_targets.last(), path("CAT"));
+    QCOMPARE(own.requests().size(), size_t{1});
+
+    // A start that brings nothing: asked once more, then the page that names the service.
+    restarts = 0;
+    pointAt(gone);
+    m_lookup->setServiceRestart([&] {
+        ++restarts;
+        return true;
+    });
+    lookup("DOG");
+    QCOMPARE(restarts, 1);
+    QCOMPARE(m_targets.last(), about(definitionpage::NoAnswerPage(QString::fromStdString(gone), true)));
+
+    // A service that cannot be started: told at once.
+    restarts = 0;
+    m_lookup->setServiceRestart([&] {
+        ++restarts;
+        return false;
+    });
+    lookup("EMU");
+    QCOMPARE(restarts, 1);
+    QCOMPARE(m_targets.last(), about(definitionpage::NoAnswerPage(QString::fromStdString(gone), true)));
+}
+
+void DefinitionLookupTest::aCacheThatCannotBeWrittenStillShowsTheMeaning() {
+    // A file where the cache folder should be: nothing can be written below it.
+    WriteFile(m_dir->filePath("Cache"), "not a folder");
+    m_server->setBody("<TABLE>ab<BR>cde</TABLE>");
+    lookup("CAT");
+    QCOMPARE(m_targets.last(), about(definitionpage::CutDefinition("<TABLE>ab<BR>cde</TABLE>")));
+    QCOMPARE(m_history.size(), 1);
+    QVERIFY2(m_history[0].text.contains("not kept"), qPrintable(m_history[0].text));
+    QVERIFY(m_history[0].text.contains(QDir::toNativeSeparators(m_dir->filePath("Cache"))));
+    QCOMPARE(m_history[0].colour, StatusColour);
+
+    // Said once only; every meaning is still shown.
+    m_server->setBody("<p>No entry found for QZX</p>");
+    lookup("QZX");
+    QCOMPARE(m_targets.last(), about(definitionpage::NoEntryPage("QZX", "Test Words")));
+    QCOMPARE(m_history.size(), 1);
 }
 
 void DefinitionLookupTest::requestsInOneEventGiveOneLookupOfTheLast() {
@@ -297,7 +415,7 @@ void DefinitionLookupTest::requestsInOneEventGiveOneLookupOfTheLast() {
     QTest::qWait(20);
     QCOMPARE(m_targets.size(), 2);
     QCOMPARE(m_targets.last(), path("COD"));
-    QCOMPARE(m_server->requests(), std::vector<std::string>{"GET /browse/COD HTTP/1.0"});
+    QCOMPARE(m_server->requests(), std::vector<std::string>{"GET /browse/COD HTTP/1.1"});
     QVERIFY(!m_lookup->tmrComboLookup().isActive());
 }
 
@@ -306,9 +424,24 @@ void DefinitionLookupTest::settingsComeFromSettingsIni() {
     QCOMPARE(m_lookup->DefinitionServiceName(), QStringLiteral("Test Words"));
 
     QFile::remove(m_dir->filePath("Settings.ini"));
-    QCOMPARE(m_lookup->DefinitionHost(), QStringLiteral("127.0.0.1:8466"));
+    QCOMPARE(m_lookup->DefinitionHost(), DefinitionLookup::DefaultDefinitionHost());
+    QCOMPARE(DefinitionLookup::DefaultDefinitionHost(),
+             DefinitionLookup::DefaultDefinitionHostFor(static_cast<quint32>(::getuid())));
     QCOMPARE(m_lookup->DefinitionServiceName(), QStringLiteral("WordNet"));
     QVERIFY(!QFile::exists(m_dir->filePath("Settings.ini")));  // never written
+}
+
+void DefinitionLookupTest::eachUserHasAnAddressOfTheirOwn() {
+    QCOMPARE(DefinitionLookup::DefaultDefinitionHostFor(1000), QStringLiteral("127.1.3.232:8466"));
+    QCOMPARE(DefinitionLookup::DefaultDefinitionHostFor(0), QStringLiteral("127.1.0.0:8466"));
+    QCOMPARE(DefinitionLookup::DefaultDefinitionHostFor(65536), QStringLiteral("127.2.0.0:8466"));
+    QSet<QString> seen;
+    for (quint32 uid = 0; uid < 300000; uid += 7) {
+        const QString host = DefinitionLookup::DefaultDefinitionHostFor(uid);
+        QVERIFY(!host.startsWith("127.0.") && !host.startsWith("127.255."));
+        seen.insert(host);
+    }
+    QCOMPARE(seen.size(), (300000 + 6) / 7);
 }
 
 void DefinitionLookupTest::aStartingServiceIsWaitedForWithinTheLimit() {
@@ -317,27 +450,29 @@ void DefinitionLookupTest::aStartingServiceIsWaitedForWithinTheLimit() {
     m_server->setBody("<TABLE>cat</TABLE>");
     qint64 offered = -1;
     qsizetype pagesBeforeWait = -1;
-    m_lookup->setServiceWait([&](QDeadlineTimer deadline) {
+    m_lookup->setServiceWait([&](QDeadlineTimer deadline, std::function<void()> then) {
         offered = deadline.remainingTime();
         pagesBeforeWait = m_targets.size();
         QVERIFY(m_server->requests().empty());
+        QTimer::singleShot(50, this, then);
     });
-    m_lookup->LookupDefinition("CAT");
+    lookup("CAT");
     QVERIFY2(offered > 300 && offered <= 400, qPrintable(QString::number(offered)));
     QCOMPARE(pagesBeforeWait, qsizetype{1});
     QCOMPARE(m_targets.last(), path("CAT"));
 
     // A cached word waits for nothing.
     offered = -1;
-    m_lookup->LookupDefinition("CAT");
+    lookup("CAT");
     QCOMPARE(offered, qint64{-1});
 
-    // A service that does not come within the limit: the null-reply page, nothing asked.
-    m_lookup->setServiceWait([](QDeadlineTimer deadline) {
-        while (!deadline.hasExpired()) QTest::qSleep(10);
+    // A service that does not come within the limit: nothing asked, and the page names it.
+    m_lookup->setServiceWait([this](QDeadlineTimer deadline, std::function<void()> then) {
+        QTimer::singleShot(deadline.remainingTime() + 20, this, then);
     });
-    m_lookup->LookupDefinition("DOG");
-    QCOMPARE(m_targets.last(), about(definitionpage::NullReplyPage()));
+    lookup("DOG");
+    QCOMPARE(m_targets.last(),
+             about(definitionpage::NoAnswerPage(QString::fromStdString(m_server->hostAndPort()), true)));
     QCOMPARE(m_server->requests().size(), size_t{1});
     QVERIFY(!QFile::exists(path("DOG")));
 }

@@ -6,11 +6,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 #include <vector>
 
-#include "definitionclient.h"
+#include "fetchnow.h"
 #include "definitionlookup.h"
 #include "words/cachename.h"
 
@@ -65,7 +66,7 @@ void DefinitionsEndToEndTest::answersWhileIdleClientsHangOn() {
         QVERIFY(idle.back()->waitForConnected(2000));
     }
     for (const char* word : {"/browse/CAT", "/browse/DOG", "/browse/GEESE"}) {
-        QVERIFY2(HttpGetBlocking(host, word, 4000, 32767).contains("<TABLE>"), word);
+        QVERIFY2(FetchNow(host, word, 4000, 32767).contains("<TABLE>"), word);
     }
     service.terminate();
     QVERIFY(service.waitForFinished(5000));
@@ -156,7 +157,7 @@ void DefinitionsEndToEndTest::refusesAnAddressThatIsNotLoopback() {
     QCOMPARE(service.exitCode(), 2);
     const QString said = QString::fromUtf8(service.readAllStandardError());
     QCOMPARE(said, "glyphdefs: --listen " + address + ": " + why +
-                       "; the service listens on loopback only (127.0.0.1 or ::1)\n");
+                       "; the service listens on loopback only (any 127.x.x.x address or ::1)\n");
     QVERIFY(service.readAllStandardOutput().isEmpty());
 }
 
@@ -190,21 +191,41 @@ void DefinitionsEndToEndTest::looksWordsUpThroughTheRealService() {
     lookup.setNavigator([&](const QString& target) { targets << target; });
     lookup.setHistorySink([&](const QString&, ColourValue, bool, bool) { ++historyLines; });
 
-    lookup.LookupDefinition("CAT");
+    {
+
+        QSignalSpy shown(&lookup, &DefinitionLookup::shown);
+
+        lookup.LookupDefinition("CAT");
+
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+
+    }
     const QString cat = ReadFile(CacheFilePath(dir.path(), "CAT"));
     QCOMPARE(targets.last(), CacheFilePath(dir.path(), "CAT"));
     QVERIFY2(cat.contains("feline mammal usually having thick soft fur"), qPrintable(cat));
     QVERIFY(cat.startsWith("<TABLE>"));
     QVERIFY(!cat.contains("<a") && !cat.contains("</TABLE>"));
 
-    lookup.LookupDefinition("CATS");
+    {
+
+        QSignalSpy shown(&lookup, &DefinitionLookup::shown);
+
+        lookup.LookupDefinition("CATS");
+
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+
+    }
     const QString cats = ReadFile(CacheFilePath(dir.path(), "CATS"));
     QVERIFY2(cats.contains("feline mammal"), qPrintable(cats));
     QVERIFY(cats.contains("base form of cats"));
 
     const QString nonsense = QStringLiteral("QZXVBNJ");
     const QString noEntryPath = CacheFilePath(dir.path(), nonsense);
-    lookup.LookupDefinition(nonsense);
+    {
+        QSignalSpy shown(&lookup, &DefinitionLookup::shown);
+        lookup.LookupDefinition(nonsense);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+    }
     QCOMPARE(targets.last(), noEntryPath);
     const QString noEntry = ReadFile(noEntryPath);
     QVERIFY(noEntry.startsWith("<HTML><I><b>There is no entry for QZXVBNJ</b><BR>"));
@@ -214,14 +235,22 @@ void DefinitionsEndToEndTest::looksWordsUpThroughTheRealService() {
     QVERIFY(service.waitForFinished(5000));
 
     targets.clear();
-    lookup.LookupDefinition(nonsense);
+    {
+        QSignalSpy shown(&lookup, &DefinitionLookup::shown);
+        lookup.LookupDefinition(nonsense);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+    }
     QCOMPARE(targets.size(), 2);
     QCOMPARE(targets.last(), noEntryPath);
     QCOMPARE(ReadFile(noEntryPath), noEntry);
 
-    // With the service gone, a new word ends in the null-reply page.
-    lookup.LookupDefinition("DOG");
-    QVERIFY(targets.last().startsWith("about:<HTML><I><b>The server returned a null reply."));
+    // With the service gone, a new word ends in the page that says it does not answer.
+    {
+        QSignalSpy shown(&lookup, &DefinitionLookup::shown);
+        lookup.LookupDefinition("DOG");
+        QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
+    }
+    QVERIFY2(targets.last().contains("does not answer"), qPrintable(targets.last()));
     QCOMPARE(historyLines, 0);
 }
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "definitionclient.h"
+#include "fetchnow.h"
 #include "wordnetfiles.h"
 
 namespace {
@@ -129,7 +129,7 @@ protected:
     }
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
     bool looksUpDog(int timeoutMs = 2000) const {
-        return HttpGetBlocking(host(), "/browse/dog", timeoutMs, 32767).contains("a loyal animal");
+        return FetchNow(host(), "/browse/dog", timeoutMs, 32767).contains("a loyal animal");
     }
 
     TinyWordNet m_files;
@@ -230,7 +230,7 @@ TEST_F(LookupServerTest, KeepsAnHttp11ConnectionForTheNextRequest) {
         EXPECT_NE(answer.find("a loyal animal"), std::string::npos) << answer;
     }
     // A client that asks for the close gets it after its answer.
-    ASSERT_TRUE(client.send("GET /browse/cat HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(client.send("GET /browse/cat HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
     bool closed = false;
     const std::string last = client.readToClose(2000ms, &closed);
     EXPECT_TRUE(closed);
@@ -258,7 +258,7 @@ TEST_F(LookupServerTest, ClosesAnHttp10ConnectionAfterItsAnswer) {
 
 // A GET of dog whose head (request line, headers and the empty line) is `size` bytes.
 std::string HeadOfSize(size_t size) {
-    const std::string start = "GET /browse/dog HTTP/1.1\r\nX: ";
+    const std::string start = "GET /browse/dog HTTP/1.1\r\nHost: x\r\nX: ";
     return start + std::string(size - start.size() - 4, 'a') + "\r\n\r\n";
 }
 
@@ -297,10 +297,17 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"a plain lookup", "GET /browse/dog HTTP/1.0\r\n\r\n", "HTTP/1.1 200 OK"},
         HostileCase{"bare LF line ends", "GET /browse/dog HTTP/1.1\nHost: x\n\n",
                     "HTTP/1.1 200 OK"},
-        HostileCase{"HEAD", "HEAD /browse/dog HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK"},
+        HostileCase{"HEAD", "HEAD /browse/dog HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 200 OK"},
         HostileCase{"a small body is read past",
-                    "GET /browse/dog HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.1 200 OK"},
-        HostileCase{"POST", "POST /browse/dog HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+                    "GET /browse/dog HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc",
+                    "HTTP/1.1 200 OK"},
+        HostileCase{"HTTP/1.1 without Host", "GET /browse/dog HTTP/1.1\r\n\r\n", "HTTP/1.1 400 "},
+        HostileCase{"an absolute-form target",
+                    "GET http://127.0.0.1:8466/browse/dog HTTP/1.1\r\nHost: x\r\n\r\n",
+                    "HTTP/1.1 200 OK"},
+        HostileCase{"an absolute-form target without a path",
+                    "GET http://127.0.0.1:8466 HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400 "},
+        HostileCase{"POST", "POST /browse/dog HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n",
                     "HTTP/1.1 405 "},
         HostileCase{"a head of 8 KiB", HeadOfSize(8192), "HTTP/1.1 200 OK"},
         HostileCase{"a head past 8 KiB", HeadOfSize(8193), "HTTP/1.1 431 "},
@@ -325,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"a control byte in the target", "GET /browse/d\x01g HTTP/1.1\r\n\r\n",
                     "HTTP/1.1 400 "},
         HostileCase{"a NUL byte ends the target",
-                    std::string("GET /browse/d\0g HTTP/1.1\r\n\r\n", 29), "HTTP/1.1 200 OK"},
+                    std::string("GET /browse/d\0g HTTP/1.1\r\nHost: x\r\n\r\n", 38), "HTTP/1.1 200 OK"},
         HostileCase{"a header without a colon", "GET / HTTP/1.1\r\nnonsense\r\n\r\n",
                     "HTTP/1.1 400 "},
         HostileCase{"noise",  // a request line without a blank is closed at once

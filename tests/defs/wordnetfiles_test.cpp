@@ -40,8 +40,8 @@ TEST_P(CraftedWordNet, SkipsTheBadLineWithOneMessageAndServesTheRest) {
     wordnet::Database db;
     std::string error;
     ASSERT_TRUE(db.load(files.write(), error)) << error;
-    ASSERT_EQ(db.warnings().size(), 1u) << c.name;
-    EXPECT_EQ(db.warnings().front(), c.message) << db.warnings().front();
+    // Lines are checked when a lookup reads them, not at load.
+    EXPECT_TRUE(db.warnings().empty()) << c.name;
 
     const std::vector<wordnet::Entry> dogs = db.lookup("dog");
     ASSERT_EQ(dogs.size(), 1u);
@@ -51,6 +51,9 @@ TEST_P(CraftedWordNet, SkipsTheBadLineWithOneMessageAndServesTheRest) {
     EXPECT_TRUE(db.lookup("cat").empty()) << c.name;
     EXPECT_NE(defpages::HandleTarget(db, "/browse/cat").body.find("No entry found for cat"),
               std::string::npos);
+    // The bad line is told once, however often it is met.
+    ASSERT_EQ(db.warnings().size(), 1u) << c.name;
+    EXPECT_EQ(db.warnings().front(), c.message) << db.warnings().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,10 +83,11 @@ TEST(CraftedWordNet, ADataLineThatLiesAboutItsOffsetIsNeverShown) {
     wordnet::Database db;
     std::string error;
     ASSERT_TRUE(db.load(files.write(), error)) << error;
-    EXPECT_EQ(db.warnings().size(), 1u);
     const std::vector<wordnet::Entry> dogs = db.lookup("dog");
     ASSERT_EQ(dogs.size(), 1u);
     EXPECT_EQ(dogs.front().senses.front().gloss, "a loyal animal");
+    // No lookup reads the impostor's line, so nothing is told of it.
+    EXPECT_TRUE(db.warnings().empty());
 }
 
 TEST(CraftedWordNet, ManyBadLinesGiveAFewMessagesAndACount) {
@@ -94,6 +98,10 @@ TEST(CraftedWordNet, ManyBadLinesGiveAFewMessagesAndACount) {
     wordnet::Database db;
     std::string error;
     ASSERT_TRUE(db.load(files.write(), error)) << error;
+    std::vector<std::string> told;
+    db.setWarningSink([&](const std::string& message) { told.push_back(message); });
+    EXPECT_TRUE(db.lookup("bad").empty());
+    EXPECT_EQ(told.size(), 10u);
     ASSERT_EQ(db.warnings().size(), 11u);
     EXPECT_EQ(db.warnings().back(), "index.noun: 15 more malformed lines skipped");
 }
@@ -109,8 +117,12 @@ TEST(CraftedWordNet, ALargeDatabaseReadsAsFromTheTopInOneGo) {
         std::snprintf(text, sizeof text, "w%05d", i);
         return std::string(text);
     };
+    std::string broken;
     for (int i = 0; i < kWords; ++i) {
-        if (i == 30000) files.addRawNounData("00000001 05 n 09 broken 0 | x");
+        if (i == 30000) {
+            broken = files.nextNounOffset();
+            files.addRawNounData("00000001 05 n 09 broken 0 | x");
+        }
         offsets.push_back(files.addNounData("05 n 01 " + word(i) + " 0 000 | gloss of " + word(i)));
     }
     files.addNounIndex(word(20000) + " n 1 0 1 0 " + offsets[1]);
@@ -118,10 +130,16 @@ TEST(CraftedWordNet, ALargeDatabaseReadsAsFromTheTopInOneGo) {
         if (i == 5000) files.addNounIndex("bad n 3 0 3 0 " + offsets[0]);
         files.addNounIndex(word(i) + " n 1 0 1 0 " + offsets[i]);
     }
+    files.addNounIndex("broken n 1 0 1 0 " + broken);
     wordnet::Database db;
     std::string error;
     ASSERT_TRUE(db.load(files.write(), error)) << error;
-    // Line 1 is the licence, line 2 the early w20000; w05000 stands on line 35002.
+    // The bad lines are met by lookups of the lemma "bad" and of a word whose index line
+    // points at the broken data line.
+    EXPECT_TRUE(db.lookup("broken").empty());
+    EXPECT_TRUE(db.lookup("bad").empty());
+    // Line 1 is the licence, line 2 the early w20000; w05000 stands on line 35002. The index
+    // comes before the data, whatever order the lookups met them in.
     const std::vector<std::string> expected = {"index.noun line 35002 is malformed and skipped",
                                                "data.noun line 30002 is malformed and skipped"};
     EXPECT_EQ(db.warnings(), expected);

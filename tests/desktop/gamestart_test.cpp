@@ -11,13 +11,14 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "aboutinfo.h"
 #include "attention.h"
@@ -47,7 +48,7 @@ quint16 freePort() {
 }
 
 QString historyText(GameCopy& game) {
-    return game.main().findChild<QTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
+    return game.main().findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
 }
 
 const QByteArray kWords = "cats\r\ndog\r\n";
@@ -97,6 +98,33 @@ private slots:
             closeSetupDialog(start.game());
         }
         QVERIFY(!OwnDefinitionService::Answers("127.0.0.1", port, 500));  // stopped with the game
+    }
+
+    void aServiceThatStopsAnsweringIsReplacedByTheGamesOwn() {
+        // Another user's (or program's) service answers first; when it ends, the next lookup
+        // starts the game's own service there and shows the meaning.
+        const QString dir = m_root.filePath("replaced");
+        const quint16 port = freePort();
+        writeFile(dir + "/dictionary.dic", kWords);
+        writeFile(dir + "/Settings.ini",
+                  "[Definitions]\r\nDefinitionHost=127.0.0.1:" + QByteArray::number(port) + "\r\n");
+        QProcess theirs;
+        theirs.start(QStringLiteral(GLYPHDEFS_PATH), {"--port", QString::number(port)});
+        QVERIFY(theirs.waitForReadyRead(20000));
+        GameStart start(options(dir));
+        QVERIFY(start.Load());
+        QVERIFY(!start.definitions().running());
+        auto* view = start.game().main().findChild<QTextBrowser*>("webDictionary");
+        start.game().main().requestLookup(QStringLiteral("cats"));
+        QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains("feline"), 30000);
+
+        theirs.kill();
+        QVERIFY(theirs.waitForFinished(20000));
+        start.game().main().requestLookup(QStringLiteral("dog"));
+        QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains("canis", Qt::CaseInsensitive), 30000);
+        QVERIFY(start.definitions().running());
+        QVERIFY(!view->toPlainText().contains("internet"));
+        closeSetupDialog(start.game());
     }
 
     void aServiceSomeoneElseStartedIsLeftAlone() {

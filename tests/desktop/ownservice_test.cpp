@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "definitionlookup.h"
 #include "frmglyphquest.h"
@@ -36,7 +36,7 @@ quint16 freePort(const QHostAddress& on = QHostAddress::LocalHost) {
 }
 
 QString historyText(GameCopy& game) {
-    return game.main().findChild<QTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
+    return game.main().findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
 }
 
 QString viewText(GameCopy& game) {
@@ -143,14 +143,14 @@ private slots:
         start.game().setup().close();
     }
 
-    void aServiceThatNeverListensEndsInTheNullPage() {
+    void aServiceThatNeverListensEndsInThePageThatNamesIt() {
         const QString mute = script("mute glyphdefs", "exec sleep 60");
         GameStart start(game("mute", "127.0.0.1:" + QByteArray::number(freePort()), mute));
         QVERIFY(start.Load());
         start.game().main().lookup().setTimeoutMs(300);
         start.game().main().requestLookup(QStringLiteral("cats"));
-        QTRY_VERIFY_WITH_TIMEOUT(viewText(start.game()).contains("The server returned a null reply."),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(viewText(start.game()).contains("does not answer"), 30000);
+        QVERIFY(!viewText(start.game()).contains("internet"));
         QVERIFY(!QFileInfo::exists(start.paths().cacheFolder + "/cats.htm"));
         start.game().setup().close();
     }

@@ -51,12 +51,14 @@ TEST_F(PathsTest, WritablePortableFolderKeepsEverythingBesideTheProgram) {
     EXPECT_TRUE(p.besideProgram);
     EXPECT_EQ(p.settingsFile(), portable + "/Settings.ini");
     EXPECT_EQ(p.cacheFolder, portable + "/Cache");
+    EXPECT_EQ(p.racksFolder, portable + "/Racks");
     EXPECT_EQ(p.dictionaryFile(), portable + "/dictionary.dic");
 }
 
 TEST_F(PathsTest, InstalledProgramUsesTheXdgFoldersAndTheDataFolder) {
     env.xdgConfigHome = m_root.filePath("cfg");
     env.xdgCacheHome = m_root.filePath("cache");
+    env.xdgDataHome = m_root.filePath("data");
     const struct {
         const char* what;
         bool readOnlyBin;
@@ -67,6 +69,7 @@ TEST_F(PathsTest, InstalledProgramUsesTheXdgFoldersAndTheDataFolder) {
         EXPECT_FALSE(p.besideProgram) << c.what;
         EXPECT_EQ(p.settingsFile(), m_root.filePath("cfg/glyphquest/Settings.ini")) << c.what;
         EXPECT_EQ(p.cacheFolder, m_root.filePath("cache/glyphquest/Cache")) << c.what;
+        EXPECT_EQ(p.racksFolder, m_root.filePath("data/glyphquest/Racks")) << c.what;
         EXPECT_EQ(p.dictionaryFile(), share + "/dictionary.dic") << c.what;
         EXPECT_TRUE(QFileInfo(p.dictionaryFile()).isFile()) << c.what;
     }
@@ -85,9 +88,11 @@ TEST_F(PathsTest, MissingOrRelativeXdgVariablesFallBackToHome) {
     for (const QString& value : {QString(), QStringLiteral("relative/cfg")}) {
         env.xdgConfigHome = value;
         env.xdgCacheHome = value;
+        env.xdgDataHome = value;
         const GamePaths p = GamePaths::Resolve(bin, env);
         EXPECT_EQ(p.configFolder, home + "/.config/glyphquest") << value.toStdString();
         EXPECT_EQ(p.cacheFolder, home + "/.cache/glyphquest/Cache") << value.toStdString();
+        EXPECT_EQ(p.racksFolder, home + "/.local/share/glyphquest/Racks") << value.toStdString();
     }
 }
 

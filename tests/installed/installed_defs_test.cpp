@@ -10,7 +10,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
-#include "definitionclient.h"
+#include "fetchnow.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ private slots:
         QString reply;
         const bool served = QTest::qWaitFor(
             [&] {
-                reply = HttpGetBlocking(host, "/browse/CATS", 2000, 32767);
+                reply = FetchNow(host, "/browse/CATS", 2000, 32767);
                 return reply.contains(QStringLiteral("feline"));
             },
             kStepMs);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "boardwidgets.h"
@@ -31,6 +33,7 @@
 #include "pictures.h"
 #include "windowdriver.h"
 #include "wire/wire.h"
+#include "words/scoring.h"
 
 namespace {
 
@@ -132,10 +135,17 @@ private:
     std::array<QString, kPlayers> m_lastScore;
     std::array<bool, kPlayers> m_inGame{true, true, true, true};
     QStringList m_hostBoxes;  // the host's turn-number boxes so far
+    QStringList m_bobRack;    // Bob's rack as he left the game
     QList<std::pair<int, QString>> m_chats;
     // For each copy, the first chat line it was there for (a copy that came back later has
     // only the lines sent since).
     std::array<qsizetype, kPlayers> m_chatFrom{};
+    // The plain lines (status lines) each copy has shown so far, by text; a copy that came
+    // back has had the game told again and is not counted.
+    std::array<QMap<QString, int>, kPlayers> m_said;
+    std::array<bool, kPlayers> m_countSaid{true, true, true, true};
+    // Lines a copy can only show once the next player has moved: copy and text.
+    QList<std::pair<int, QString>> m_saidLater;
 
     Copy& copy(int p) { return *m_copies[static_cast<std::size_t>(p)]; }
 
@@ -153,8 +163,12 @@ private:
         m_lastScore = {};
         m_inGame = {true, true, true, true};
         m_hostBoxes.clear();
+        m_bobRack.clear();
         m_chats.clear();
         m_chatFrom = {};
+        m_said = {};
+        m_countSaid = {true, true, true, true};
+        m_saidLater.clear();
         for (auto& c : m_copies) {
             c = std::make_unique<Copy>();
             CHECKED(load(*c));
@@ -197,7 +211,14 @@ private:
         }
     }
 
-    // Every copy still playing shows every player's name, total, last word score and words.
+    // The average a row shows for `p`.
+    QString averageOf(int p) const {
+        const int turns = m_turns[std::size_t(p)];
+        return turns > 0 ? FormatAverage(m_total[std::size_t(p)], turns) : QStringLiteral("0");
+    }
+
+    // Every copy still playing shows every player's name, total, turns, average, last word
+    // score and words, and its standings count the same turns.
     void checkRows() {
         for (int v = 0; v < kPlayers; ++v) {
             if (!m_inGame[v]) continue;
@@ -211,16 +232,46 @@ private:
                 // Word boxes keep their words in alphabetical order.
                 QStringList words = m_words[p];
                 words.sort(Qt::CaseInsensitive);
+                WAIT_COMPARE(c.main().lblNoOfTurns[slot]->text(), QString::number(m_turns[p]),
+                             kWait);
+                QCOMPARE(c.main().lblAverageScore[slot]->text(), averageOf(p));
+                if (m_inGame[p]) {
+                    bool listed = false;
+                    for (const SeatScore& s : c.game->session().turns().scores()) {
+                        if (s.seat != int(slot)) continue;
+                        listed = true;
+                        QCOMPARE(s.turns, m_turns[p]);
+                    }
+                    // A seat is in the standings once it has played.
+                    if (m_turns[p] > 0)
+                        QVERIFY2(listed,
+                                 qPrintable(kNames[v] + QStringLiteral(" lists no ") + kNames[p]));
+                }
                 if (slot == 0) {
-                    QCOMPARE(c.main().lblNoOfTurns[0]->text(), QString::number(m_turns[p]));
                     words.removeDuplicates();
                     QCOMPARE(c.wordBox(0), words);
                     continue;
                 }
                 QCOMPARE(c.wordBox(int(slot)), words);
                 QCOMPARE(c.main().lblWordScore[slot]->text(), m_lastScore[p]);
-                QCOMPARE(c.main().lblNoOfTurns[slot]->text(), QStringLiteral("0"));
             }
+        }
+    }
+
+    // While a joining player has the turn, every copy still playing counts the rounds before
+    // this one: the host plays first in each.
+    void checkRounds() {
+        for (int v = 0; v < kPlayers; ++v)
+            if (m_inGame[v])
+                QCOMPARE(copy(v).game->session().turns().roundsPlayed(), m_turns[Hal] - 1);
+    }
+
+    // Every copy still playing shows `p` as the player of the word in its dictionary panel.
+    void checkPanelHeaders(int p) {
+        for (int v = 0; v < kPlayers; ++v) {
+            if (!m_inGame[v]) continue;
+            WAIT_COMPARE(copy(v).main().lblPlayer->text(), kNames[p], kWait);
+            QCOMPARE(copy(v).main().imgPlayerColour->pixmap().toImage(), counterImage(m_colour[p]));
         }
     }
 
@@ -235,6 +286,35 @@ private:
                 QCOMPARE(copy(v).countLines(line, CounterTextColour(m_colour[sender])), 1);
             }
         }
+    }
+
+    // Copy `v` shows the plain line `text` once more than before.
+    void expectSaid(int v, const QString& text) {
+        if (!m_inGame[v] || !m_countSaid[v]) return;
+        const int n = ++m_said[v][text];
+        WAIT_COMPARE(copy(v).countLines(text, StatusColour), n, kWait);
+    }
+
+    // Every copy's history says in words how the turn of `p` went and whose turn it was.
+    void checkSaid(int p, const Turn& t, int next) {
+        for (const auto& [v, text] : std::exchange(m_saidLater, {})) CHECKED(expectSaid(v, text));
+        for (int v = 0; v < kPlayers; ++v)
+            if (v != p) CHECKED(expectSaid(v, QStringLiteral("It is %1's turn.").arg(kNames[p])));
+        if (!t.word.isEmpty()) {
+            const QString played =
+                QStringLiteral("%1 played %2 for %3 points.").arg(kNames[p], t.word).arg(t.score);
+            for (int v = 0; v < kPlayers; ++v) CHECKED(expectSaid(v, played));
+        } else {
+            // The host and the next player know at once; the others when the next one moves.
+            const QString skipped = kNames[p] + QStringLiteral(" skipped playing a word.");
+            for (int v = 0; v < kPlayers; ++v) {
+                if (v == p || v == Hal || v == next)
+                    CHECKED(expectSaid(v, skipped));
+                else
+                    m_saidLater.append({v, skipped});
+            }
+        }
+        if (next == Hal) CHECKED(expectSaid(Hal, QStringLiteral("It's your go!")));
     }
 
     // Waits until the turn has come to `p` and nobody else holds it.
@@ -295,8 +375,10 @@ private:
             CHECKED(waitForFlight(c));
         }
         m_square[p] = t.squares[4];
-        QVERIFY(w.cmdCheck->isEnabled());
         QVERIFY(w.cmdCant->isEnabled());
+        QVERIFY(w.lblDictionaryResult->text().isEmpty());  // nothing said of this turn yet
+        // Check Word waits for a letter in the arranging row.
+        QCOMPARE(w.cmdCheck->isEnabled(), !m.rack().GetArrangedWord().isEmpty());
         CHECKED(checkBoards());
 
         if (!t.chat.isEmpty()) {
@@ -309,11 +391,25 @@ private:
             m_chats.append({p, t.chat});
         }
 
-        if (t.spell.empty()) {
+        std::vector<int> spell = t.spell;
+        if (spell.empty() && !t.word.isEmpty()) {
+            // Spelled from wherever the word's letters lie in the collected row.
+            std::array<bool, 10> used{};
+            for (QChar letter : t.word) {
+                for (int s = 0; s < 10; ++s) {
+                    if (used[std::size_t(s)] || m.rack().slot(s) != QString(letter)) continue;
+                    used[std::size_t(s)] = true;
+                    spell.push_back(s);
+                    break;
+                }
+            }
+            QCOMPARE(int(spell.size()), int(t.word.size()));
+        }
+        if (spell.empty()) {
             QTest::mouseClick(w.cmdCant, Qt::LeftButton);
         } else {
-            for (std::size_t j = 0; j < t.spell.size(); ++j)
-                dropOn(w.lblMyLetters[10 + j], DragTag{QStringLiteral("lblMyLetters"), t.spell[j]});
+            for (std::size_t j = 0; j < spell.size(); ++j)
+                dropOn(w.lblMyLetters[10 + j], DragTag{QStringLiteral("lblMyLetters"), spell[j]});
             QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
             QCOMPARE(w.lblDictionaryResult->text(),
                      QStringLiteral("\"%1\" was found in spellchecker & scores %2 points.")
@@ -343,7 +439,9 @@ private:
                                  before[std::size_t(v)],
                              1, kWait);
             }
+            CHECKED(checkPanelHeaders(p));
         }
+        QVERIFY(w.lblDictionaryResult->text().isEmpty());  // the turn is over
         ++m_turns[p];
         QVERIFY(!m.MyTurn());
         QVERIFY(!w.cmdCheck->isEnabled());
@@ -354,7 +452,9 @@ private:
         if (p != Hal && next != Hal) m_hostBoxes << QString::number(next);
         CHECKED(expectTurnOf(next));
         CHECKED(checkRows());
+        if (next != Hal) CHECKED(checkRounds());
         CHECKED(checkChats());
+        CHECKED(checkSaid(p, t, next));
     }
 
     void checkLobbies() {
@@ -377,8 +477,8 @@ private:
         QVERIFY(c.dir.isValid());
         const QString dir = c.dir.path();
         CHECKED(writeFile(dir + QStringLiteral("/dictionary.dic"),
-                          "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\nstep\r\n"
-                          "wanes\r\n"));
+                          "answer\r\nbolt\r\ndomes\r\ngets\r\nlimit\r\nmost\r\npegs\r\n"
+                          "step\r\nwanes\r\n"));
         CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"), m_definitions.settings()));
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
@@ -446,6 +546,12 @@ private:
         m_colour[Hal] = 4;
         CHECKED(checkLobbies());
         for (int p = 0; p < kPlayers; ++p) QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(kNames[p]));
+        // Every joining copy says who hosts and who else has joined.
+        for (int v = Ann; v <= Cy; ++v) {
+            CHECKED(expectSaid(v, QStringLiteral("Hal is hosting the game.")));
+            for (int p = Ann; p <= Cy; ++p)
+                if (p != v) CHECKED(expectSaid(v, kNames[p] + QStringLiteral(" has joined the game.")));
+        }
         m_stage = Stage::LobbyFull;
     }
 
@@ -474,7 +580,13 @@ private:
         }
         CHECKED(checkBoards());
         CHECKED(expectTurnOf(Hal));
+        CHECKED(expectSaid(Hal, QStringLiteral("It's your go!")));
         QVERIFY(!hal.main().imgPlayerCounter[0]->onPress());  // the host starts on the board
+        // No word yet: the dictionary panel names nobody and shows no disc.
+        for (int p = 0; p < kPlayers; ++p) {
+            QVERIFY(copy(p).main().lblPlayer->text().isEmpty());
+            QVERIFY(copy(p).main().imgPlayerColour->pixmap().isNull());
+        }
         CHECKED(checkRows());
         m_stage = Stage::Started;
     }
@@ -538,8 +650,12 @@ private:
         CHECKED(playTurn(Hal, {-1, {40, 39, 38, 37, 36}, {}, {}, 0, {}}, Ann));
         CHECKED(playTurn(Ann, {-1, {70, 69, 68, 67, 66}, {}, {}, 0, {}}, Bob));
 
-        // Bob closes his window during his turn.
+        // Bob closes his window during his turn (the host has said it is his).
+        ++m_said[Hal][QStringLiteral("It is Bob's turn.")];
         Copy& bob = copy(Bob);
+        m_bobRack.clear();
+        for (int s = 0; s < Rack::SlotCount; ++s) m_bobRack << bob.model().rack().slot(s);
+        QVERIFY(!m_bobRack.join(QString()).isEmpty());
         bob.main().close();
         QCOMPARE(bob.ended->count(), 1);
         QVERIFY(bob.hasLine(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}),
@@ -553,6 +669,7 @@ private:
             wire::FrameText(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}));
         for (int p : {Hal, Ann, Cy})
             WAIT_COMPARE(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
+        for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
         m_hostBoxes << QStringLiteral("3");  // the turn moves on to socket 3
         CHECKED(expectTurnOf(Cy));
         CHECKED(checkRows());
@@ -594,12 +711,20 @@ private:
         QCOMPARE(hal.setup().lobby().slot(2).name, kNames[Bob]);
         QCOMPARE(int(hal.setup().lobby().slot(2).colour), m_colour[Bob]);
 
-        // His copy shows the game as everyone else does; the others show his name again. The
-        // turn count of a copy is its own and starts again.
+        // His copy shows the game as everyone else does, his own turns counted on from where
+        // they were (the one he left in is no finished turn), and his letters as he left
+        // them; the others show his name again.
         m_inGame[Bob] = true;
-        m_turns[Bob] = 0;
         m_goes[Bob] = 0;
+        for (int s = 0; s < Rack::SlotCount; ++s) {
+            QCOMPARE(bob.model().rack().slot(s), m_bobRack[s]);
+            QCOMPARE(bob.main().lblMyLetters[std::size_t(s)]->text(), m_bobRack[s]);
+        }
         m_chatFrom[Bob] = m_chats.size();
+        m_countSaid[Bob] = false;
+        QVERIFY(bob.hasLine(QStringLiteral("Hal is hosting the game."), StatusColour));
+        for (int p : {Ann, Cy})
+            CHECKED(expectSaid(p, QStringLiteral("Bob has come back to the game.")));
         CHECKED(checkBoards());
         CHECKED(checkRows());
         QVERIFY(!bob.model().MyTurn());
@@ -610,8 +735,8 @@ private:
         CHECKED(playTurn(Bob,
                          {-1,
                           {7, 6, 5, 4, 3},
-                          {2, 4, 3, 0},
-                          QStringLiteral("GETS"),
+                          {},
+                          QStringLiteral("PEGS"),  // from the letters he had kept
                           16,
                           QStringLiteral("Bob is back")},
                          Cy));
@@ -626,6 +751,7 @@ private:
         m_inGame[Bob] = false;
         WAIT_COMPARE(hal.countLines(QStringLiteral("Bob has left the game!"), StatusColour), 2,
                      kWait);
+        for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
         CHECKED(checkRows());
         QVERIFY(copy(Ann).model().MyTurn());  // his leaving hands no turn on
         QCOMPARE(hal.boxes, m_hostBoxes);

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"hal-pc", Fault::None, "hal-pc", -1, N, "hal-pc:80", false},
         FormCase{"hal-pc:101", Fault::None, "hal-pc", 101, N, "hal-pc:101", false},
         FormCase{"localhost:8466", Fault::None, "localhost", 8466, N, "localhost:8466", true},
+        FormCase{"127.1.3.232:8466", Fault::None, "127.1.3.232", 8466, V4, "127.1.3.232:8466",
+                 true},
         FormCase{"192.168.1.5", Fault::None, "192.168.1.5", -1, V4, "192.168.1.5:80", false},
         FormCase{"127.0.0.1:8466", Fault::None, "127.0.0.1", 8466, V4, "127.0.0.1:8466", true},
         FormCase{"[::1]", Fault::None, "::1", -1, V6, "[::1]:80", true},

@@ -103,6 +103,12 @@ private slots:
         QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
         WAIT_COMPARE(w.lblNoOfTurns[0]->text(), QStringLiteral("2"), 2000);
         QVERIFY(c.boxes.isEmpty());
+
+        // The history says in words what happened.
+        const QStringList shown = c.historyShown();
+        QVERIFY2(shown.contains(QStringLiteral("Ann played TEE for 9 points.")),
+                 qPrintable(shown.join('|')));
+        QCOMPARE(shown.back(), QStringLiteral("Ann skipped playing a word."));
     }
 
     void aJoiningPlayerPutsItsCounterOnTheBoardFromTheKeyboard() {
@@ -144,7 +150,7 @@ private slots:
         QCOMPARE(menus, (QStringList{"&File", "&Game", "&View", "&Help"}));
         QCOMPARE(w.mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(w.mnuShowTrace->text(), QStringLiteral("Show message &trace"));
-        QVERIFY(w.mnuShowTrace->isChecked());  // as designed: the trace is shown
+        QVERIFY(!w.mnuShowTrace->isChecked());  // a new player: the trace is hidden
 
         CHECKED(focusOn(w, w.keyboard().board()));
         QTest::keyClick(&w, Qt::Key_F1);

@@ -59,11 +59,12 @@ private slots:
         sheet.noteWord(1, QStringLiteral("DOGS"), 16);
         sheet.noteWord(1, QStringLiteral("EMUS"), 16);  // equal to the best: the first stays
         sheet.noteWord(2, QStringLiteral("AT"), 4);
-        for (int s : {0, 1, 2, 0, 1, 2, 0}) sheet.noteTurn(s);
         sheet.noteWord(5, QStringLiteral("NONE"), 16);  // not a seat: ignored
-        const QList<StandingsRow> rows = RankStandings(
-            {sheet.seat(0, QStringLiteral("Ann"), 4), sheet.seat(1, QStringLiteral("Bob"), 41),
-             sheet.seat(2, QStringLiteral("Cy"), 4), sheet.seat(3, QStringLiteral("Di"), 0)});
+        // The turns are the rows': host, Bob, Cy, host, Bob, Cy, host.
+        const QList<StandingsRow> rows = RankStandings({sheet.seat(0, QStringLiteral("Ann"), 4, 3),
+                                                        sheet.seat(1, QStringLiteral("Bob"), 41, 2),
+                                                        sheet.seat(2, QStringLiteral("Cy"), 4, 2),
+                                                        sheet.seat(3, QStringLiteral("Di"), 0, 0)});
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[0].score.name, QStringLiteral("Bob"));
         QCOMPARE(rows[0].rank, 1);
@@ -82,8 +83,7 @@ private slots:
         QCOMPARE(rows[3].average, QStringLiteral("0"));  // no turn yet: no division
         QVERIFY(rows[3].score.bestWord.isEmpty());
         sheet.clearSeat(1);
-        QCOMPARE(sheet.seat(1, QStringLiteral("Eve"), 0).words, 0);
-        QCOMPARE(sheet.turns(1), 0);
+        QCOMPARE(sheet.seat(1, QStringLiteral("Eve"), 0, 0).words, 0);
     }
 
     void goalIsReachedByPointsOrRounds_data() {
@@ -212,7 +212,7 @@ private slots:
     void traceChoiceIsKeptInSettings() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
-        QVERIFY(TraceShownSetting(ini));  // no file: shown
+        QVERIFY(!TraceShownSetting(ini));  // no file (a new player): hidden
         QVERIFY(SaveTraceShownSetting(ini, false));
         QVERIFY(!TraceShownSetting(ini));
         QVERIFY(SaveTraceShownSetting(ini, true));
@@ -221,8 +221,12 @@ private slots:
             QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", hidden));
             QVERIFY2(!TraceShownSetting(ini), hidden);
         }
+        for (const char* shown : {"1", "true", "TRUE"}) {
+            QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", shown));
+            QVERIFY2(TraceShownSetting(ini), shown);
+        }
         QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", "no"));
-        QVERIFY(TraceShownSetting(ini));  // anything else: shown
+        QVERIFY(!TraceShownSetting(ini));  // anything else: hidden
     }
 
     void paceNamesAndPauses() {

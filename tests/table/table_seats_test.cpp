@@ -1,7 +1,7 @@
 // Whose turn it is on every copy of a network game of three headless seats: the host follows
 // its rotation, a joining copy marks its own turn from "YourTurn" and another player from its
 // first move until somebody else moves; the standings of a joining copy come from the words it
-// has seen.
+// has seen and the turns the host has told it of.
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,15 +63,19 @@ private slots:
         // Bob (slot 1 the host, 2 Ann).
         QCOMPARE(onBob.seen.mid(0, 7), (QList<int>{1, 2, 0, nobody, 1, 2, 0}));
 
-        // Standings as each copy knows them: the words it saw, the turns it counted (a joining
-        // copy counts another player's turn once somebody else has moved: Bob's last one is
-        // not over yet for Ann).
+        // Standings as each copy knows them: the words it saw, and every seat's finished turns,
+        // which the host tells every copy of as the turns end (its rows show the same count).
         for (GameSession* s : {hal.session.get(), ann.session.get(), bob.session.get()}) {
+            QVERIFY(spinUntil([&] {
+                for (int k = 0; k < 3; ++k)
+                    if (s->model().row(k).turns != 2) return false;
+                return true;
+            }));
             const QList<SeatScore> scores = s->turns().scores();
             QCOMPARE(scores.size(), 3);
             for (const SeatScore& seat : scores) {
-                const bool unconfirmed = s == ann.session.get() && seat.name == QLatin1String("Bob");
-                QCOMPARE(seat.turns, unconfirmed ? 1 : 2);
+                QCOMPARE(seat.turns, 2);
+                QCOMPARE(seat.turns, s->model().row(seat.seat).turns);
                 QCOMPARE(seat.total, s->model().row(seat.seat).total);
                 const bool skipper = seat.name == QLatin1String("Bob");
                 QCOMPARE(seat.words, skipper ? 0 : 2);

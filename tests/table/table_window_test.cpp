@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 #include "netlink.h"
 #include "seatdriver.h"
 #include "setup/inifile.h"
+#include "historyview.h"
 #include "tablecopy.h"
 #include "tracetoggle.h"
 #include "windowdriver.h"
@@ -36,6 +38,7 @@ private slots:
         Copy c;
         QVERIFY(c.loaded);
         frmGlyphquest& w = c.main();
+        w.trace().setTraceShown(true);  // as a player who chose to see it
         w.AddHistory(sent, SentTraceColour, true, false);
         w.AddHistory(QStringLiteral("Ann: hi"), SentTraceColour, true, false);  // green chat
         w.AddHistory(received, ReceivedTraceColour, true, false);
@@ -66,6 +69,24 @@ private slots:
         QVERIFY(again.main().rtbHistory->document()->firstBlock().isVisible());
         w.mnuShowTrace->trigger();
         QCOMPARE(c.historyShown().size(), 7);
+    }
+
+    void aNewPlayerSeesTheHistoryWithoutTheTrace() {
+        Copy c;  // no choice in Settings.ini yet
+        QVERIFY(c.loaded);
+        frmGlyphquest& w = c.main();
+        QVERIFY(!w.mnuShowTrace->isChecked());
+        QVERIFY(!w.trace().traceShown());
+        const QString sep = wire::FieldSeparator();
+        w.AddHistory(wire::FrameText("Move" + sep + "Bob" + sep + "7"), ReceivedTraceColour,
+                     true, false);
+        w.AddHistory("Move" + sep + "Ann" + sep + "3", SentTraceColour, true, false);
+        w.AddChatLine(QStringLiteral("Ann"), QStringLiteral("hi"), SentTraceColour);
+        w.AddHistory(QStringLiteral("It is Bob's turn."), StatusColour, true, false);
+        QCOMPARE(c.historyShown(), (QStringList{"Ann: hi", "It is Bob's turn."}));
+        // The newest line is in sight.
+        QScrollBar* bar = w.rtbHistory->verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
     }
 
     void colourCycleOffersColoursNobodyHasFirst() {

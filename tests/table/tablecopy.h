@@ -5,10 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <memory>
 
 #include "frmglyphquest.h"
+#include "historyview.h"
 #include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "windowdriver.h"

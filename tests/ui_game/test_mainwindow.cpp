@@ -10,11 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
 
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "frmglyphquest.h"
+#include "historyview.h"
+#include "setup/historyshade.h"
 #include "windowdriver.h"
 
 namespace {
@@ -23,6 +24,8 @@ using windowdriver::dropOn;
 using windowdriver::writeFile;
 
 double drawFor(int v) { return v == 6 ? 0.99 : (v - 1) / 5.0; }
+
+QColor shown(ColourValue v) { return QColor(colourRed(v), colourGreen(v), colourBlue(v)); }
 
 }  // namespace
 
@@ -92,7 +95,10 @@ private:
             QTest::mouseClick(m_win->lblLetter[pick], Qt::LeftButton);
             windowdriver::finishFlight(m_win->model());
         }
-        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(m_win->cmdCant->isEnabled());
+        // Check Word waits for a letter in the arranging row.
+        QCOMPARE(m_win->cmdCheck->isEnabled(),
+                 !m_win->model().rack().GetArrangedWord().isEmpty());
     }
     // Lays out the rack: `collected` from slot 0, then drags each into the arranging row.
     void spell(const QStringList& letters, bool doubled) {
@@ -187,7 +193,7 @@ private slots:
             waitForFlight();
         }
         QCOMPARE(m_win->lblMyLetters[5]->text(), QStringLiteral("F"));
-        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(!m_win->cmdCheck->isEnabled());  // nothing in the arranging row yet
         QVERIFY(m_win->cmdCant->isEnabled());
         QVERIFY(!m_win->cmdSubmitWord->isEnabled());
         QVERIFY(highlighted().isEmpty());
@@ -205,12 +211,16 @@ private slots:
         QCOMPARE(doc->findBlockByNumber(1).text(), QStringLiteral("<b>x</b>"));
         QTextCursor first(doc->findBlockByNumber(0));
         first.movePosition(QTextCursor::NextCharacter);
-        QCOMPARE(first.charFormat().foreground().color(), QColor(0, 191, 0));
+        // Shown in a shade that stands out from the box's white ground.
+        const ColourValue white = colourValue(255, 255, 255);
+        QCOMPARE(first.charFormat().foreground().color(),
+                 shown(historyshade::Readable(SentTraceColour, white)));
         QVERIFY(first.charFormat().fontWeight() == QFont::Bold);
         QVERIFY(!first.charFormat().fontItalic());
         QTextCursor second(doc->findBlockByNumber(1));
         second.movePosition(QTextCursor::NextCharacter);
-        QCOMPARE(second.charFormat().foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(second.charFormat().foreground().color(),
+                 shown(historyshade::Readable(ErrorColour, white)));
         QVERIFY(second.charFormat().fontItalic());
         QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
     }
@@ -234,8 +244,62 @@ private slots:
         QCOMPARE(last.charFormat().foreground().color(), QColor(0, 0, 0));
         QTextCursor first(doc->firstBlock());
         first.movePosition(QTextCursor::NextCharacter);
-        QCOMPARE(first.charFormat().foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(first.charFormat().foreground().color(),
+                 shown(historyshade::Readable(ErrorColour, colourValue(255, 255, 255))));
         QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
+    }
+
+    void aLongLineIsShownCutWithWhatWasLeftOut() {
+        makeWindow("cat\r\n");
+        const QString text(60000, QLatin1Char('w'));
+        m_win->AddChatLine(QStringLiteral("Ann"), text, 255);
+        QCOMPARE(m_win->history().lines().back().text, QStringLiteral("Ann: ") + text);
+        const QString shown = m_win->rtbHistory->document()->lastBlock().text();
+        QCOMPARE(shown, QStringLiteral("Ann: ") + text.left(HistoryView::ShownLength - 5) +
+                            QStringLiteral(" \u2026 (58005 more characters)"));
+    }
+
+    // The dictionary panel names nobody before a word is shown; Check Word waits for a letter
+    // in the arranging row; the result line of a turn's checks goes when the turn ends.
+    void panelTextsBelongToTheirTurnAndWord() {
+        makeWindow("cat\r\n");
+        QVERIFY(m_win->imgPlayerColour->pixmap().isNull());
+        QVERIFY(m_win->lblPlayer->text().isEmpty());
+        startOnSquare3();
+        playMovementPhase();
+        for (int s = 10; s < 20; ++s) m_win->model().setRackSlot(s, QString());
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        QVERIFY(m_win->cmdCant->isEnabled());
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
+        m_win->model().setRackSlot(19, QStringLiteral("x2"));  // a token alone is no word
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        m_win->model().setRackSlot(19, QString());
+
+        spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
+        QVERIFY(m_win->cmdCheck->isEnabled());
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("\"CAT\" was found in spellchecker & scores 9 points."));
+        QCOMPARE(m_win->lblPlayer->text(), QStringLiteral("Ann"));
+        QVERIFY(!m_win->imgPlayerColour->pixmap().isNull());
+        for (int s = 10; s < 13; ++s)  // every letter back: nothing left to check
+            dropOn(m_win->lblMyLetters[s - 10 + 3], DragTag{QStringLiteral("lblMyLetters"), s});
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+        dropOn(m_win->lblMyLetters[10], DragTag{QStringLiteral("lblMyLetters"), 3});
+        QVERIFY(m_win->cmdCheck->isEnabled());
+        QTest::mouseClick(m_win->cmdCant, Qt::LeftButton);
+        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
+        QVERIFY(!m_win->cmdCheck->isEnabled());
+
+        // The next turn keeps the letter left in the row: Check Word opens with the word phase.
+        playMovementPhase();
+        QVERIFY(m_win->cmdCheck->isEnabled());
+        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
+        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+        QCOMPARE(m_win->lblDictionaryResult->text(),
+                 QStringLiteral("\"C\" was not found in spellchecker."));
+        QVERIFY(m_boxes.isEmpty());
     }
 
     void singlePlayerChatAddsTheLineOnly() {

@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,8 @@
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
 #include "gamecopy.h"
+#include "tracetoggle.h"
+#include "wire/wire.h"
 #include "windowdriver.h"
 
 namespace {
@@ -105,6 +108,9 @@ std::optional<TextSwap> swapFor(QWidget* w) {
     if (auto* t = qobject_cast<QTextEdit*>(w)) {
         return TextSwap{[t] { t->setPlainText(Sample); }, [t] { t->clear(); }};
     }
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        return TextSwap{[t] { t->setPlainText(Sample); }, [t] { t->clear(); }};
+    }
     if (auto* list = qobject_cast<QListWidget*>(w)) {
         return TextSwap{[list] {
                             list->clear();
@@ -131,24 +137,48 @@ QImage drawn(QWidget* w) {
     return window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The contrast of the text drawn by `swap` with what lies behind it: the highest contrast
-// over the pixels that the text changes (the cores of its strokes); 1 when nothing changes.
-double textContrast(QWidget* w, const TextSwap& swap) {
+struct TextLook {
+    double ratio = 1.0;  // its contrast with what lies behind it
+    QRgb core = 0;       // the colour of its strokes' cores
+};
+
+// The text drawn by `swap`: the highest contrast over the pixels that the text changes (the
+// cores of its strokes), 1 when nothing changes; only over the left `share` of the columns
+// the text takes (the first part of a line of two colours).
+TextLook textLook(QWidget* w, const TextSwap& swap, double share = 1.0) {
     swap.withText();
     const QImage with = drawn(w);
     swap.withoutText();
     const QImage without = drawn(w);
     swap.withText();
-    double best = 1.0;
-    for (int y = 0; y < with.height() && y < without.height(); ++y) {
+    const int height = std::min(with.height(), without.height());
+    const int width = std::min(with.width(), without.width());
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
-        for (int x = 0; x < with.width() && x < without.width(); ++x) {
-            if (a[x] != b[x]) best = std::max(best, contrast(a[x], b[x]));
+        for (int x = 0; x < width; ++x) {
+            if (a[x] == b[x]) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
         }
     }
-    return best;
+    const int last = left + static_cast<int>((right - left) * share);
+    TextLook look;
+    for (int y = 0; y < height; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(with.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(without.constScanLine(y));
+        for (int x = left; x <= last && x < width; ++x) {
+            if (a[x] == b[x]) continue;
+            const double c = contrast(a[x], b[x]);
+            if (c > look.ratio) look = {c, a[x]};
+        }
+    }
+    return look;
 }
+
+double textContrast(QWidget* w, const TextSwap& swap) { return textLook(w, swap).ratio; }
 
 struct Measured {
     QString name;
@@ -206,17 +236,6 @@ private slots:
                           Qt::LeftButton);
 
         QList<Measured> all = measure(&main);
-        // The received line in the history, black as laid down, on the box's ground.
-        auto* history = main.findChild<QTextEdit*>(QStringLiteral("rtbHistory"));
-        QVERIFY(history);
-        const TextSwap line{[&] {
-                                history->clear();
-                                main.AddHistory(QStringLiteral("Who? 42"), ReceivedTraceColour,
-                                                true, false);
-                            },
-                            [&] { history->clear(); }};
-        all << Measured{QStringLiteral("rtbHistory received line"), textContrast(history, line),
-                        true};
         all << measure(&setup);
         windowdriver::clickOption(setup.findChild<QRadioButton*>(QStringLiteral("optHost")));
         for (const Measured& m : measure(&setup)) {
@@ -249,6 +268,95 @@ private slots:
         if (qEnvironmentVariableIsSet("GLYPHQUEST_CONTRAST_REPORT"))
             qInfo().noquote() << report.join(QLatin1Char('\n'));
         QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QLatin1Char('\n'))));
+    }
+
+    void everyHistoryLineIsReadable_data() { everyTextIsReadable_data(); }
+
+    // Every kind of line the history shows, on the history box's ground: a chat line's name
+    // in each counter's colour and its text, a chat line received in any colour, the traced
+    // messages, status and error lines. No chat line looks like a traced message.
+    void everyHistoryLineIsReadable() {
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        QTemporaryDir dir;
+        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
+        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
+                                "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
+        GameCopy game(dir.path());
+        QVERIFY(game.Load());
+        frmGlyphquest& main = game.main();
+        main.trace().setTraceShown(true);
+        main.show();
+        auto* history = main.findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"));
+        QVERIFY(history);
+        GameContext& context = game.context();
+        auto line = [&](std::function<void()> add) {
+            return TextSwap{[history, add] {
+                                history->clear();
+                                add();
+                            },
+                            [history] { history->clear(); }};
+        };
+        // A chat line of the local player, as Send adds it.
+        auto chat = [&](const QString& name, const QString& text, ColourValue colour) {
+            return line([&game, &context, name, text, colour] {
+                context.MyPlayerName = name;
+                context.MyChatColour = colour;
+                game.session().chat(text);
+            });
+        };
+        auto plain = [&](const QString& text, ColourValue colour) {
+            return line([&main, text, colour] { main.AddHistory(text, colour, true, false); });
+        };
+        const QString name = QStringLiteral("WWWWWWWW");  // the colon after it is at the right
+        const QString sep = wire::FieldSeparator();
+        struct Kind {
+            QString what;
+            TextSwap swap;
+            double share;
+            bool chat;
+        };
+        QList<Kind> kinds;
+        const QStringList colourNames{"black", "blue", "olive", "green", "red", "yellow"};
+        for (int c = 1; c <= 6; ++c) {
+            const ColourValue colour = CounterTextColour(c);
+            kinds << Kind{QStringLiteral("chat name in ") + colourNames[c - 1],
+                          chat(name, QString(), colour), 0.75, true};
+            kinds << Kind{QStringLiteral("chat text of ") + colourNames[c - 1],
+                          chat(QString(), QStringLiteral("Wq 42 Wq"), colour), 1.0, true};
+        }
+        kinds << Kind{QStringLiteral("chat name received in white"),
+                      line([&main, name] {
+                          main.AddChatLine(name, QString(), colourValue(255, 255, 255));
+                      }),
+                      0.75, true};
+        kinds << Kind{QStringLiteral("sent trace"),
+                      plain("IAm" + sep + "Ann" + sep + "5", SentTraceColour), 1.0, false};
+        kinds << Kind{QStringLiteral("received trace"),
+                      plain(wire::FrameText("Who?"), ReceivedTraceColour), 1.0, false};
+        kinds << Kind{QStringLiteral("status"), plain("It is Bob's turn.", StatusColour), 1.0,
+                      false};
+        kinds << Kind{QStringLiteral("error"), plain("Refused a move from Bob.", ErrorColour),
+                      1.0, false};
+
+        QStringList report;
+        QStringList failing;
+        QList<QRgb> traceColours;
+        QList<std::pair<QString, QRgb>> chatColours;
+        for (const Kind& k : kinds) {
+            const TextLook look = textLook(history->viewport(), k.swap, k.share);
+            report << QStringLiteral("%1 %2").arg(k.what).arg(look.ratio, 0, 'f', 2);
+            if (look.ratio < 4.5) failing << report.back();
+            if (k.chat)
+                chatColours.append({k.what, look.core});
+            else if (k.what.endsWith(QLatin1String("trace")))
+                traceColours << look.core;
+        }
+        qInfo().noquote() << (dark ? "dark" : "light") << "palette, history lines:\n"
+                          << report.join(QLatin1Char('\n'));
+        QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QLatin1Char('\n'))));
+        for (const auto& [what, core] : chatColours)
+            QVERIFY2(!traceColours.contains(core), qPrintable(what + " looks like a trace"));
     }
 };
 

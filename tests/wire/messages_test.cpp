@@ -142,13 +142,13 @@ TEST(Parsers, NameTheFieldThatFails) {
 TEST(Roles, HandleTheirOwnKeywords) {
     using wire::Kind;
     using wire::Role;
-    for (Kind k :
-         {Kind::IAm, Kind::Msg, Kind::Leaving, Kind::Move, Kind::CounterChange, Kind::MadeWord}) {
+    // "CantMakeWord" reaches a joining copy too: the host tells it of another player's
+    // finished turn.
+    for (Kind k : {Kind::IAm, Kind::Msg, Kind::Leaving, Kind::Move, Kind::CounterChange,
+                   Kind::MadeWord, Kind::CantMakeWord}) {
         EXPECT_TRUE(wire::HandledBy(Role::Host, k));
         EXPECT_TRUE(wire::HandledBy(Role::Joining, k));
     }
-    EXPECT_TRUE(wire::HandledBy(Role::Host, Kind::CantMakeWord));
-    EXPECT_FALSE(wire::HandledBy(Role::Joining, Kind::CantMakeWord));
     for (Kind k : {Kind::Who, Kind::NewPlayer, Kind::GameStarted, Kind::YourTurn}) {
         EXPECT_FALSE(wire::HandledBy(Role::Host, k));
         EXPECT_TRUE(wire::HandledBy(Role::Joining, k));

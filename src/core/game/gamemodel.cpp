@@ -106,7 +106,28 @@ void GameModel::setRowLastWordScore(int k, qint16 score) {
 }
 
 void GameModel::setRowTotal(int k, ScoreTotal total) {
-    m_rows[static_cast<std::size_t>(k)].total = total;
+    auto& row = m_rows[static_cast<std::size_t>(k)];
+    row.total = total;
+    row.average = averageOf(row);
+    emit rowChanged(k);
+}
+
+QString GameModel::averageOf(const PlayerRow& row) {
+    return row.turns > 0 ? FormatAverage(row.total, row.turns) : QStringLiteral("0");
+}
+
+void GameModel::countRowTurn(int k) {
+    auto& row = m_rows[static_cast<std::size_t>(k)];
+    row.turns += 1;
+    row.average = averageOf(row);
+    emit rowChanged(k);
+}
+
+void GameModel::clearRowTurns(int k) {
+    auto& row = m_rows[static_cast<std::size_t>(k)];
+    if (row.turns == 0) return;
+    row.turns = 0;
+    row.average = averageOf(row);
     emit rowChanged(k);
 }
 
@@ -272,8 +293,9 @@ void GameModel::flightTick() {
         m_flight.reset();
         m_flightTimer.stop();
         emit rackChanged(slot);
-        // A checked word that the arrival overwrote must be checked again before it is played.
-        if (slot >= Rack::FirstArrangingSlot && m_playEnabled) {
+        // A checked word that the arrival overwrote must be checked again before it is played;
+        // a letter landing in an empty arranging row gives Check Word something to check.
+        if (slot >= Rack::FirstArrangingSlot) {
             m_playEnabled = false;
             emit wordButtonsChanged();
         }

@@ -80,8 +80,13 @@ public:
     void addRowWord(int k, const QString& word);
     // Shows `score` as the last word score of row k.
     void setRowLastWordScore(int k, qint16 score);
-    // Sets the total score of row k.
+    // Sets the total score of row k; a row that has had turns shows its new average.
     void setRowTotal(int k, ScoreTotal total);
+    // Row k's player has finished a turn: one more turn and the average of its total over
+    // them. The one turn count of every seat, which the standings read too.
+    void countRowTurn(int k);
+    // Row k changes hands: no turns and an average of 0.
+    void clearRowTurns(int k);
     // The row counter of slot 0 can be dragged (a joining player's first turn).
     bool rowCounterDraggable() const { return m_rowCounterDraggable; }
     void setRowCounterDraggable(bool on);
@@ -135,18 +140,24 @@ public:
 
     // --- words
     WordList& wordList() { return m_wordList; }
+    // Whether the word phase has Check Word open (whatever the arranging row holds).
     bool checkEnabled() const { return m_checkEnabled; }
+    // Whether Check Word may be pressed now: open, and the arranging row holds a letter.
+    bool canCheckWord() const;
     bool skipEnabled() const { return m_skipEnabled; }
     bool playEnabled() const { return m_playEnabled; }
     const QString& resultLine() const { return m_resultLine; }
     bool MyTurn() const { return m_myTurn; }
     void setMyTurn(bool on) { m_myTurn = on; }
-    // The dictionary panel header: whose word is shown.
+    // The dictionary panel header: whose word is shown (none before the first word).
+    bool headerShown() const { return m_headerShown; }
     qint16 headerColour() const { return m_headerColour; }
     const QString& headerName() const { return m_headerName; }
+    // The panel shows a word of row k's player: the header names that player.
+    void showHeaderFor(int k);
     // Sets Skip and Play Word enabled or disabled together.
     void EnableWordButtons(bool enabled);
-    // Check Word.
+    // Check Word; nothing while the arranging row is empty.
     void CheckWord();
     // Play Word.
     void PlayWord();
@@ -192,6 +203,9 @@ private:
     // The local player's row counts one more turn and shows its new average.
     void countLocalTurn();
     void finishLocalTurn();
+    // The turn is over: the result line of its checks goes.
+    void clearResultLine();
+    static QString averageOf(const PlayerRow& row);
 
     GameContext& m_context;
     std::array<bool, Board::SquareCount> m_highlighted{};
@@ -219,6 +233,7 @@ private:
     bool m_playEnabled = false;
     QString m_resultLine;
     bool m_myTurn = false;
+    bool m_headerShown = false;
     qint16 m_headerColour = 6;
     QString m_headerName;
     std::array<QString, PlayerCount> m_lastRowWord;

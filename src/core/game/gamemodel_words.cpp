@@ -9,6 +9,7 @@
 void GameModel::setRackSlot(int slot, const QString& text) {
     m_rack.setSlot(slot, text);
     emit rackChanged(slot);
+    if (slot >= Rack::FirstArrangingSlot) emit wordButtonsChanged();  // Check Word may change
 }
 
 bool GameModel::beginRackDrag(int slot) {
@@ -42,8 +43,26 @@ void GameModel::EnableWordButtons(bool enabled) {
     emit wordButtonsChanged();
 }
 
+bool GameModel::canCheckWord() const {
+    return m_checkEnabled && !m_rack.GetArrangedWord().isEmpty();
+}
+
+void GameModel::showHeaderFor(int k) {
+    m_headerShown = true;
+    m_headerColour = m_counters[static_cast<std::size_t>(k)].colour;
+    m_headerName = m_rows[static_cast<std::size_t>(k)].name;
+    emit headerChanged();
+}
+
+void GameModel::clearResultLine() {
+    if (m_resultLine.isEmpty()) return;
+    m_resultLine.clear();
+    emit resultLineChanged();
+}
+
 void GameModel::CheckWord() {
     const QString word = m_rack.GetArrangedWord();
+    if (word.isEmpty()) return;  // nothing to check (a token alone is no word)
     if (word.contains(QLatin1Char(' '))) {
         m_resultLine = QStringLiteral("Please arrange the letters to make a proper word.");
         emit resultLineChanged();
@@ -71,21 +90,16 @@ void GameModel::CheckWord() {
         emit wordBoxChanged(0);
         i = box.FindComboItem(word);
     }
+    // The header first: the panel's word and its player change together.
+    showHeaderFor(0);
     emit wordBoxSelected(0, i);
     emit lookupRequested(word);
-    m_headerColour = m_counters[0].colour;
-    m_headerName = m_rows[0].name;
-    emit headerChanged();
 }
 
-void GameModel::countLocalTurn() {
-    auto& row = m_rows[0];
-    row.turns += 1;
-    row.average = FormatAverage(row.total, row.turns);
-    emit rowChanged(0);
-}
+void GameModel::countLocalTurn() { countRowTurn(0); }
 
 void GameModel::finishLocalTurn() {
+    clearResultLine();
     countLocalTurn();
     m_checkEnabled = false;
     EnableWordButtons(false);
@@ -128,6 +142,7 @@ void GameModel::EndTurn() {
     // Cleared before the send: a turn that comes straight back during the host's send pause
     // must stay the local player's.
     m_myTurn = false;
+    clearResultLine();
     emit turnPassed();
     countLocalTurn();
 }

@@ -31,26 +31,21 @@ void ScoreSheet::noteWord(int seat, const QString& word, int score) {
     }
 }
 
-void ScoreSheet::noteTurn(int seat) {
-    if (valid(seat)) ++m_seats[seat].turns;
-}
-
 void ScoreSheet::clearSeat(int seat) {
     if (valid(seat)) m_seats[seat] = Seat{};
 }
 
-SeatScore ScoreSheet::seat(int seat, const QString& name, int total) const {
+SeatScore ScoreSheet::seat(int seat, const QString& name, int total, int turns) const {
     SeatScore score;
     score.seat = seat;
     score.name = name;
     score.total = total;
+    score.turns = turns;
     if (!valid(seat)) return score;
     const Seat& s = m_seats[seat];
-    score.turns = s.turns;
     score.words = s.words;
     score.bestWord = s.bestWord;
     score.bestScore = s.bestScore;
     return score;
 }
 
-int ScoreSheet::turns(int seat) const { return valid(seat) ? m_seats[seat].turns : 0; }

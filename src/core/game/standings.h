@@ -24,25 +24,20 @@ struct StandingsRow {
 // The seats ordered by total, highest first (equal totals keep their seat order), ranked.
 QList<StandingsRow> RankStandings(const QList<SeatScore>& seats);
 
-// The words and turns of the seats of one game, kept as they are played.
+// The words of the seats of one game, kept as they are played (the turns are the rows').
 class ScoreSheet {
 public:
     static constexpr int SeatCount = 4;
 
     // Seat `seat` played `word` for `score` points.
     void noteWord(int seat, const QString& word, int score);
-    // Seat `seat` has finished a turn.
-    void noteTurn(int seat);
-    // Seat `seat` changes hands: its words and turns start again from nothing.
+    // Seat `seat` changes hands: its words start again from nothing.
     void clearSeat(int seat);
-    // The seat's score with its name and total as given (the sheet keeps neither).
-    SeatScore seat(int seat, const QString& name, int total) const;
-    // The turns seat `seat` has finished (0 for a seat out of range).
-    int turns(int seat) const;
+    // The seat's score with its name, total and turns as given (the sheet keeps none of them).
+    SeatScore seat(int seat, const QString& name, int total, int turns) const;
 
 private:
     struct Seat {
-        int turns = 0;
         int words = 0;
         QString bestWord;
         int bestScore = 0;

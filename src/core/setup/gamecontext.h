@@ -40,6 +40,11 @@ struct GameContext {
     GamePaths files() const { return paths ? *paths : GamePaths::Beside(programDir); }
     QString settingsPath() const { return files().settingsFile(); }
     QString dictionaryPath() const { return files().dictionaryFile(); }
+    // The folder of the racks kept for network games left while running; empty when the game
+    // has no folder at all.
+    QString racksFolder() const {
+        return paths || !programDir.isEmpty() ? files().racksFolder : QString();
+    }
     // The definition cache folder; empty when the game has no folder at all.
     QString cacheFolder() const {
         return paths || !programDir.isEmpty() ? files().cacheFolder : QString();

@@ -11,6 +11,11 @@ struct HistoryLine {
     ColourValue colour = 0;
     bool bold = true;
     bool italic = false;
+    // A chat line reads the speaker's name, ": " and the chat text: the name's length; -1 for
+    // every other line.
+    qsizetype nameLength = -1;
+
+    bool isChat() const { return nameLength >= 0; }
 };
 
 // The message history as data: the latest MaxLines formatted lines, oldest first; once it is
@@ -22,7 +27,11 @@ public:
 
     // Appends one line, dropping the oldest when the history is full.
     void add(const QString& text, ColourValue colour, bool bold, bool italic) {
-        m_lines.push_back({text, colour, bold, italic});
+        add(HistoryLine{text, colour, bold, italic});
+    }
+    // Appends `line`, dropping the oldest when the history is full.
+    void add(const HistoryLine& line) {
+        m_lines.push_back(line);
         if (m_lines.size() > static_cast<std::size_t>(MaxLines)) m_lines.pop_front();
     }
     const std::deque<HistoryLine>& lines() const { return m_lines; }

@@ -49,8 +49,8 @@ QString HostPort::authority(std::optional<quint16> fallbackPort) const {
 }
 
 bool HostPort::isLoopback() const {
-    return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
-           host == QLatin1String("::1");
+    return (kind == HostKind::IPv4 && host.startsWith(QLatin1String("127."))) ||
+           host == QLatin1String("localhost") || host == QLatin1String("::1");
 }
 
 Parsed Parse(const QString& text) {

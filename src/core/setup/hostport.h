@@ -26,7 +26,7 @@ struct HostPort {
     // The host as it stands in an address: an IPv6 address in brackets, with ":PORT" when
     // `port` (or, failing that, `fallbackPort`) is set.
     QString authority(std::optional<quint16> fallbackPort = std::nullopt) const;
-    // Whether the host is this computer's loopback: 127.0.0.1, localhost or ::1.
+    // Whether the host is this computer's loopback: any 127.x.x.x, localhost or ::1.
     bool isLoopback() const;
 };
 

@@ -36,6 +36,7 @@ PathEnvironment PathEnvironment::System() {
     env.home = qEnvironmentVariable("HOME", QDir::homePath());
     env.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     env.xdgCacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
+    env.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
     env.folderWritable = canWriteFolder;
     return env;
 }
@@ -45,6 +46,7 @@ GamePaths GamePaths::Beside(const QString& programDir) {
     paths.configFolder = programDir;
     paths.dataFolder = programDir;
     paths.cacheFolder = programDir + QStringLiteral("/Cache");
+    paths.racksFolder = programDir + QStringLiteral("/Racks");
     paths.besideProgram = true;
     return paths;
 }
@@ -62,6 +64,8 @@ GamePaths GamePaths::Resolve(const QString& programDir, const PathEnvironment& e
         baseFolder(env.xdgConfigHome, env.home, QStringLiteral(".config")) + '/' + kAppFolder;
     paths.cacheFolder = baseFolder(env.xdgCacheHome, env.home, QStringLiteral(".cache")) + '/' +
                         kAppFolder + QStringLiteral("/Cache");
+    paths.racksFolder = baseFolder(env.xdgDataHome, env.home, QStringLiteral(".local/share")) +
+                        '/' + kAppFolder + QStringLiteral("/Racks");
     paths.dataFolder =
         holdsDictionary ? dir : QDir::cleanPath(dir + QStringLiteral("/../share/") + kAppFolder);
     return paths;

@@ -7,9 +7,10 @@
 struct PathEnvironment {
     // $HOME.
     QString home;
-    // $XDG_CONFIG_HOME and $XDG_CACHE_HOME; empty when unset.
+    // $XDG_CONFIG_HOME, $XDG_CACHE_HOME and $XDG_DATA_HOME; empty when unset.
     QString xdgConfigHome;
     QString xdgCacheHome;
+    QString xdgDataHome;
     // Whether new files can be made in an existing folder.
     std::function<bool(const QString&)> folderWritable;
 
@@ -17,8 +18,8 @@ struct PathEnvironment {
     static PathEnvironment System();
 };
 
-// Where the game keeps its files: Settings.ini, the definition cache and dictionary.dic.
-// Every file access of the game asks this object.
+// Where the game keeps its files: Settings.ini, the definition cache, dictionary.dic and the
+// racks kept for network games. Every file access of the game asks this object.
 struct GamePaths {
     // The folder that holds Settings.ini.
     QString configFolder;
@@ -26,11 +27,16 @@ struct GamePaths {
     QString cacheFolder;
     // The folder that holds dictionary.dic.
     QString dataFolder;
+    // The folder of the racks this player keeps for the running network games it has left
+    // (the "Racks" folder).
+    QString racksFolder;
     // True when everything lives beside the program (a build tree or a portable folder).
     bool besideProgram = true;
 
     QString settingsFile() const { return configFolder + QStringLiteral("/Settings.ini"); }
     QString dictionaryFile() const { return dataFolder + QStringLiteral("/dictionary.dic"); }
+    // The folder of the game's translations (glyphquest_de.qm, ...).
+    QString translationsFolder() const { return dataFolder + QStringLiteral("/translations"); }
 
     // Everything in `programDir`, as in a build tree.
     static GamePaths Beside(const QString& programDir);
@@ -38,8 +44,9 @@ struct GamePaths {
     // The rule: when `programDir` is writable and holds the game's files (dictionary.dic or
     // Settings.ini), everything stays beside the program. Otherwise (an installed program)
     // Settings.ini goes to $XDG_CONFIG_HOME/glyphquest (~/.config when unset or relative),
-    // the cache to $XDG_CACHE_HOME/glyphquest/Cache (~/.cache), and dictionary.dic is read
-    // beside the program when it is there, else from the data folder ../share/glyphquest.
+    // the cache to $XDG_CACHE_HOME/glyphquest/Cache (~/.cache), the kept racks to
+    // $XDG_DATA_HOME/glyphquest/Racks (~/.local/share), and dictionary.dic is read beside the
+    // program when it is there, else from the data folder ../share/glyphquest.
     static GamePaths Resolve(const QString& programDir, const PathEnvironment& env);
 };
 

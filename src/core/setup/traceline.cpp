@@ -22,7 +22,7 @@ bool IsTraceLine(const QString& text, ColourValue colour) {
 bool TraceShownSetting(const QString& settingsPath) {
     const QString value =
         modINIHandling::ReadSetting(settingsPath, Section, Key, QString()).toLower();
-    return !(value == QLatin1String("0") || value == QLatin1String("false"));
+    return value == QLatin1String("1") || value == QLatin1String("true");
 }
 
 bool SaveTraceShownSetting(const QString& settingsPath, bool shown) {

@@ -10,7 +10,8 @@
 bool IsTraceLine(const QString& text, ColourValue colour);
 
 // Whether the history shows traced messages by the choice in section [View] of the settings
-// file at `settingsPath`: shown unless it says "0" or "false".
+// file at `settingsPath`: shown only when it says "1" or "true" (hidden for a player who has
+// made no choice yet).
 bool TraceShownSetting(const QString& settingsPath);
 // Keeps that choice; false when the file cannot be written.
 bool SaveTraceShownSetting(const QString& settingsPath, bool shown);

@@ -270,9 +270,8 @@ bool HandledBy(Role role, Kind kind) {
         case Kind::Move:
         case Kind::CounterChange:
         case Kind::MadeWord:
-            return true;
         case Kind::CantMakeWord:
-            return role == Role::Host;
+            return true;
         case Kind::Who:
         case Kind::NewPlayer:
         case Kind::GameStarted:

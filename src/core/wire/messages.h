@@ -163,7 +163,8 @@ QString Relay(Kind kind, const ReceivedMessage& frame);
 // Which copy a message is handled by.
 enum class Role { Host, Joining };
 // Whether the receive handler of `role` handles `kind` (the host: IAm, Msg, CantMakeWord,
-// Leaving, Move, CounterChange, MadeWord; a joining copy: all but CantMakeWord).
+// Leaving, Move, CounterChange, MadeWord; a joining copy: all of them, "CantMakeWord" being
+// the host's word that another player's turn is over).
 bool HandledBy(Role role, Kind kind);
 
 }  // namespace wire

@@ -1,5 +1,7 @@
 #include "words/definitionpage.h"
 
+#include <QCoreApplication>
+
 namespace definitionpage {
 
 namespace {
@@ -77,6 +79,26 @@ QString NullReplyPage() {
     return QStringLiteral(
         "<HTML><I><b>The server returned a null reply.</b><BR>Please ensure that your internet "
         "is connected and try again by clicking on the 'Check Word' button.</I></HTML>");
+}
+
+QString NoAnswerPage(const QString& where, bool onThisComputer) {
+    const QString head = onThisComputer
+                             ? QCoreApplication::translate(
+                                   "DefinitionPage",
+                                   "The definitions service on this computer (%1) does not "
+                                   "answer.")
+                             : QCoreApplication::translate(
+                                   "DefinitionPage", "The definitions service at %1 does not answer.");
+    const QString advice =
+        onThisComputer
+            ? QCoreApplication::translate("DefinitionPage",
+                                          "Words are checked as usual. To see this meaning, "
+                                          "choose the word again in its box.")
+            : QCoreApplication::translate("DefinitionPage",
+                                          "Please ensure that your internet is connected, then "
+                                          "choose the word again in its box.");
+    return QStringLiteral("<HTML><I><b>") + head.arg(EscapeHtml(where)) +
+           QStringLiteral("</b><BR>") + advice + QStringLiteral("</I></HTML>");
 }
 
 QString NoEntryPage(const QString& word, const QString& serviceName) {

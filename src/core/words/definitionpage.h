@@ -38,6 +38,10 @@ QString WaitingPage(const QString& word, const QString& serviceName);
 // The page shown when the service gave no usable reply at all.
 QString NullReplyPage();
 
+// The page shown when nothing answers at the definitions host `where` ("host:port"), on this
+// computer or elsewhere: it names the cause and how to try again.
+QString NoAnswerPage(const QString& where, bool onThisComputer);
+
 // The page cached and shown for a word the service has no entry for.
 QString NoEntryPage(const QString& word, const QString& serviceName);
 

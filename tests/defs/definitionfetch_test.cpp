@@ -1,4 +1,4 @@
-#include "definitionclient.h"
+#include "fetchnow.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -26,32 +26,33 @@ void WaitForHangUp(int fd, const std::atomic<bool>& stopping) {
     }
 }
 
-class HttpGetBlockingTest : public ::testing::Test {
+class FetchTest : public ::testing::Test {
 protected:
     QString get(const QByteArray& path = "/browse/CAT", int cap = kCap) {
         QElapsedTimer timer;
         timer.start();
-        const QString reply =
-            HttpGetBlocking(QString::fromStdString(server.hostAndPort()), path, kTimeoutMs, cap);
+        const QString reply = FetchNow(QString::fromStdString(server.hostAndPort()), path,
+                                       kTimeoutMs, cap, &failure);
         elapsedMs = timer.elapsed();
         return reply;
     }
     FakeHttpServer server;
     qint64 elapsedMs = 0;
+    DefinitionFetch::Failure failure = DefinitionFetch::Failure::None;
 };
 
-TEST_F(HttpGetBlockingTest, ReturnsTheBodyOfAGoodReply) {
+TEST_F(FetchTest, ReturnsTheBodyOfAGoodReply) {
     server.setBody("<TABLE>cat</TABLE>");
     EXPECT_EQ(get().toStdString(), "<TABLE>cat</TABLE>");
     ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests().front(), "GET /browse/CAT HTTP/1.0");
+    EXPECT_EQ(server.requests().front(), "GET /browse/CAT HTTP/1.1");
     // A host name is resolved too.
     const QString named = "localhost:" + QString::number(server.port());
-    EXPECT_EQ(HttpGetBlocking(named, "/browse/CAT", kTimeoutMs, kCap).toStdString(),
+    EXPECT_EQ(FetchNow(named, "/browse/CAT", kTimeoutMs, kCap).toStdString(),
               "<TABLE>cat</TABLE>");
 }
 
-TEST_F(HttpGetBlockingTest, ReadsBodiesWithoutLengthOrInChunksOrInLatin1) {
+TEST_F(FetchTest, ReadsBodiesWithoutLengthOrInChunksOrInLatin1) {
     server.setRawReply("HTTP/1.0 200 OK\r\n\r\nuntil close");
     EXPECT_EQ(get().toStdString(), "until close");
     server.setRawReply(
@@ -74,9 +75,13 @@ TEST_F(HttpGetBlockingTest, ReadsBodiesWithoutLengthOrInChunksOrInLatin1) {
     EXPECT_EQ(get(), QStringLiteral("caf\u00e9"));
     server.setRawReply("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ncaf\xc3\xa9");
     EXPECT_EQ(get(), QStringLiteral("caf\u00e9"));
+    // A redirect is an answer, not silence.
+    server.setRawReply("HTTP/1.1 302 Found\r\nLocation: /browse/DOG\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_TRUE(get().isEmpty());
+    EXPECT_EQ(failure, DefinitionFetch::Failure::BadReply);
 }
 
-TEST_F(HttpGetBlockingTest, AnyFailureGivesAnEmptyReply) {
+TEST_F(FetchTest, AnyFailureGivesAnEmptyReply) {
     const std::string cases[] = {
         "HTTP/1.1 301 Moved Permanently\r\nLocation: /browse/DOG\r\nContent-Length: 0\r\n\r\n",
         "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 7\r\n\r\n<TABLE>",
@@ -91,19 +96,25 @@ TEST_F(HttpGetBlockingTest, AnyFailureGivesAnEmptyReply) {
     for (const std::string& raw : cases) {
         server.setRawReply(raw);
         EXPECT_TRUE(get().isEmpty()) << raw;
+        // A connection closed without a word is no answer.
+        if (raw.empty()) EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);
     }
-    // A redirect is not followed: one request per call, nine calls.
-    EXPECT_EQ(server.requests().size(), std::size(cases));
+    // A redirect is not followed: every request asks for CAT (a client may ask again on a
+    // fresh connection when the first closed without a whole reply).
+    EXPECT_GE(server.requests().size(), std::size(cases));
+    for (const std::string& request : server.requests())
+        EXPECT_EQ(request, "GET /browse/CAT HTTP/1.1");
 }
 
-TEST_F(HttpGetBlockingTest, NoAnswerEndsWithinTheTimeout) {
+TEST_F(FetchTest, NoAnswerEndsWithinTheTimeout) {
     server.setBehaviour(WaitForHangUp);
     EXPECT_TRUE(get().isEmpty());
+    EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);
     EXPECT_GE(elapsedMs, kTimeoutMs - 50);
     EXPECT_LT(elapsedMs, kTimeoutMs + 1500);
 }
 
-TEST_F(HttpGetBlockingTest, ADrippingBodyEndsWithinTheTimeout) {
+TEST_F(FetchTest, ADrippingBodyEndsWithinTheTimeout) {
     server.setBehaviour([&](int fd, const std::atomic<bool>& stopping) {
         if (!server.writeAll(fd, "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n", stopping)) return;
         for (int i = 0; i < 50 && !stopping; ++i) {
@@ -117,7 +128,7 @@ TEST_F(HttpGetBlockingTest, ADrippingBodyEndsWithinTheTimeout) {
     EXPECT_LT(elapsedMs, kTimeoutMs + 1500);
 }
 
-TEST_F(HttpGetBlockingTest, AHugeBodyStopsAtTheCap) {
+TEST_F(FetchTest, AHugeBodyStopsAtTheCap) {
     const std::string huge(64 << 20, 'x');
     // Announced length over the cap: no body is read at all.
     server.setBehaviour([&](int fd, const std::atomic<bool>& stopping) {
@@ -133,7 +144,7 @@ TEST_F(HttpGetBlockingTest, AHugeBodyStopsAtTheCap) {
     EXPECT_LT(server.bytesWritten(), 16ll << 20);
 }
 
-TEST_F(HttpGetBlockingTest, TheCapCountsCharacters) {
+TEST_F(FetchTest, TheCapCountsCharacters) {
     server.setBody(std::string(kCap, 'x'));
     EXPECT_EQ(get().size(), kCap);
     server.setBody(std::string(kCap + 1, 'x'));
@@ -146,7 +157,7 @@ TEST_F(HttpGetBlockingTest, TheCapCountsCharacters) {
     EXPECT_TRUE(get("/browse/CAT", 19).isEmpty());
 }
 
-TEST(HttpGetBlocking, RefusesBadHostsAndPathsWithoutConnecting) {
+TEST(Fetch, RefusesBadHostsAndPathsWithoutConnecting) {
     FakeHttpServer server;
     const QString port = QString::number(server.port());
     const QString hosts[] = {"",
@@ -158,24 +169,27 @@ TEST(HttpGetBlocking, RefusesBadHostsAndPathsWithoutConnecting) {
                              "[::1",
                              "bad host:" + port};
     for (const QString& host : hosts) {
-        EXPECT_TRUE(HttpGetBlocking(host, "/browse/CAT", kTimeoutMs, kCap).isEmpty())
+        EXPECT_TRUE(FetchNow(host, "/browse/CAT", kTimeoutMs, kCap).isEmpty())
             << host.toStdString();
     }
     const QByteArray paths[] = {"browse/CAT", "/browse/C AT", "/browse/CAT\r\nX: y", ""};
     for (const QByteArray& path : paths) {
-        EXPECT_TRUE(HttpGetBlocking("127.0.0.1:" + port, path, kTimeoutMs, kCap).isEmpty());
+        EXPECT_TRUE(FetchNow("127.0.0.1:" + port, path, kTimeoutMs, kCap).isEmpty());
     }
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST(HttpGetBlocking, AClosedPortFailsAtOnce) {
+TEST(Fetch, AClosedPortFailsAtOnce) {
     int port = 0;
     {
         FakeHttpServer gone;
         port = gone.port();
     }
-    EXPECT_TRUE(
-        HttpGetBlocking("127.0.0.1:" + QString::number(port), "/browse/CAT", 2000, kCap).isEmpty());
+    DefinitionFetch::Failure failure = DefinitionFetch::Failure::None;
+    EXPECT_TRUE(FetchNow("127.0.0.1:" + QString::number(port), "/browse/CAT", 2000, kCap,
+                         &failure)
+                    .isEmpty());
+    EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);
 }
 
 }  // namespace
