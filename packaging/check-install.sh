@@ -75,6 +75,11 @@ for m in glyphquest glyphbot; do
     grep -q "${caption}" <<<"${page}" || { echo "man page ${m} lacks \"${caption}\""; fail=1; }
   done
 done
+# glyphquest(6) tells how a game ends, the standings, the pace, the keys and the trace.
+page="$(gzip -dc "${root}/share/man/man6/glyphquest.6.gz" | tr '\n' ' ')"
+for fact in "Play to" "Standings" "Pace" "KEYBOARD" "Show message trace"; do
+  grep -q "${fact}" <<<"${page}" || { echo "man page glyphquest lacks ${fact}"; fail=1; }
+done
 # glyphbot(6) tells where the word list is read from and the port it joins without one.
 page="$(gzip -dc "${root}/share/man/man6/glyphbot.6.gz" | tr '\n' ' ')"
 for fact in "share/glyphquest/dictionary.dic" "port 101" "Settings.ini"; do

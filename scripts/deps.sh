@@ -11,7 +11,7 @@ packages=(
   wamerican-huge wbritish-huge wcanadian-huge
   wordnet-base
   fonts-liberation fonts-comic-neue
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils openbox libxcb1-dev
   desktop-file-utils appstream dpkg-dev file groff-base lintian python3-debian
 )
 

@@ -31,4 +31,46 @@
             <translation>Bitte stellen Sie sicher, dass Ihre Internetverbindung besteht, und wählen Sie dann das Wort erneut in seinem Feld.</translation>
         </message>
     </context>
+    <context>
+        <name>HistoryNotes</name>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 hat das Spiel verlassen!</translation>
+        </message>
+        <message>
+            <source>%1 has come back to the game.</source>
+            <translation>%1 ist ins Spiel zurückgekehrt.</translation>
+        </message>
+        <message>
+            <source>%1 is hosting the game.</source>
+            <translation>%1 leitet das Spiel als Gastgeber.</translation>
+        </message>
+        <message>
+            <source>%1 has joined the game.</source>
+            <translation>%1 ist dem Spiel beigetreten.</translation>
+        </message>
+        <message>
+            <source>%1 skipped playing a word.</source>
+            <translation>%1 hat ausgesetzt und kein Wort gelegt.</translation>
+        </message>
+        <message>
+            <source>It is %1's turn.</source>
+            <translation>%1 ist am Zug.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for 1 point.</source>
+            <translation>%1 hat %2 für 1 Punkt gelegt.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for %3 points.</source>
+            <translation>%1 hat %2 für %3 Punkte gelegt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryView</name>
+        <message>
+            <source> … (%1 more characters)</source>
+            <translation> … (%1 weitere Zeichen)</translation>
+        </message>
+    </context>
 </TS>

@@ -31,4 +31,46 @@
             <translation>Vérifiez que votre connexion à Internet fonctionne, puis choisissez à nouveau le mot dans sa liste.</translation>
         </message>
     </context>
+    <context>
+        <name>HistoryNotes</name>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 a quitté la partie !</translation>
+        </message>
+        <message>
+            <source>%1 has come back to the game.</source>
+            <translation>%1 est revenu dans la partie.</translation>
+        </message>
+        <message>
+            <source>%1 is hosting the game.</source>
+            <translation>%1 héberge la partie.</translation>
+        </message>
+        <message>
+            <source>%1 has joined the game.</source>
+            <translation>%1 a rejoint la partie.</translation>
+        </message>
+        <message>
+            <source>%1 skipped playing a word.</source>
+            <translation>%1 a passé son tour sans poser de mot.</translation>
+        </message>
+        <message>
+            <source>It is %1's turn.</source>
+            <translation>C'est au tour de %1.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for 1 point.</source>
+            <translation>%1 a posé %2 pour 1 point.</translation>
+        </message>
+        <message>
+            <source>%1 played %2 for %3 points.</source>
+            <translation>%1 a posé %2 pour %3 points.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HistoryView</name>
+        <message>
+            <source> … (%1 more characters)</source>
+            <translation> … (%1 caractères de plus)</translation>
+        </message>
+    </context>
 </TS>

@@ -68,8 +68,6 @@ struct BoardHooks : NetGameHooks {
     void LobbyChanged() override {}
     void SetJoinEnabled(bool) override {}
     void SetStartEnabled(bool) override {}
-    void ShowMessageBox(const QString&) override {}
-    void ShowReceiveError(const QString&, const QString&, const QString&) override {}
     void EndProgram() override {}
 };
 

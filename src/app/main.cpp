@@ -73,6 +73,10 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&start.game(), &GameCopy::programEnded, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!start.Load()) return 1;
+    if (!start.Load()) {
+        // The box that says why is open: the program ends with 1 once it is closed.
+        QObject::connect(&start.game().main(), &frmGlyphquest::loadFailureClosed, &app,
+                         [&app] { app.exit(1); }, Qt::QueuedConnection);
+    }
     return app.exec();
 }

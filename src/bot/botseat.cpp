@@ -9,9 +9,6 @@
 
 namespace {
 
-// How often it looks again while it waits for its turn, a roll or a flight.
-constexpr int kWaitPollMs = 5;
-
 std::shared_ptr<RandomSource> randomFor(const std::optional<quint64>& seed, quint64 stream) {
     if (!seed) return std::make_shared<TwisterRandom>();
     return std::make_shared<TwisterRandom>(*seed * 0x9E3779B97F4A7C15ULL + stream);
@@ -39,6 +36,13 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     };
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &BotSeat::step);
+    // It acts on what happens and sleeps otherwise: the turn handed over, the game starting
+    // (with a turn kept from before), the dice or a letter coming to rest, a new phase.
+    connect(session, &GameSession::turnOffered, this, &BotSeat::wake);
+    connect(session, &GameSession::gameStarted, this, &BotSeat::wake);
+    connect(session, &GameSession::phaseChanged, this, &BotSeat::wake);
+    connect(session, &GameSession::diceRolled, this, &BotSeat::wake);
+    connect(session, &GameSession::flightEnded, this, &BotSeat::wake);
     connect(m_session.get(), &GameSession::programEnded, this, [this] {
         m_stepTimer.stop();
         if (m_finished) return;
@@ -65,7 +69,6 @@ bool BotSeat::start(QString* error) {
         if (error) *error = QStringLiteral("The game could not be joined.");
         return false;
     }
-    schedule(kWaitPollMs);
     return true;
 }
 
@@ -78,13 +81,27 @@ void BotSeat::schedule(int ms) {
     if (!m_finished) m_stepTimer.start(ms);
 }
 
+void BotSeat::wake() {
+    // A step already due (the pause after an action) sees the new state when it comes.
+    if (m_inStep) {
+        m_wokenInStep = true;
+        return;
+    }
+    if (!m_stepTimer.isActive()) schedule(0);
+}
+
 void BotSeat::log(const QString& line) {
     if (m_log) m_log(line);
 }
 
 void BotSeat::step() {
-    if (m_inStep || m_finished || m_session->leaving()) return;
+    if (m_finished || m_session->leaving()) return;
+    if (m_inStep) {
+        m_wokenInStep = true;
+        return;
+    }
     m_inStep = true;
+    m_wokenInStep = false;
     GameSession& s = *m_session;
     const GameModel& model = s.model();
     const BotAction action = mayPlay() ? m_player->next(model) : BotAction{};
@@ -102,7 +119,12 @@ void BotSeat::step() {
         if (m_onMove) m_onMove(report);
     }
     m_inStep = false;
-    schedule(acted ? m_options.paceMs : kWaitPollMs);
+    // After an action the pause; otherwise it sleeps until something happens (or has happened
+    // while it was acting).
+    if (acted)
+        schedule(m_options.paceMs);
+    else if (m_wokenInStep)
+        schedule(0);
 }
 
 bool BotSeat::mayPlay() {

@@ -32,7 +32,8 @@ bool PerformBotAction(GameSession& session, const BotAction& action, bool* moveA
 
 // A computer player in a seat of its own: a GameSession that joins a hosted game exactly as
 // a joining copy does, played by a BotPlayer through the session's commands, one action at
-// a time with a pause between moves.
+// a time with a pause between moves. Between its actions it sleeps until the session tells of
+// something it may act on: it never looks again on a timer of its own.
 class BotSeat : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +67,9 @@ signals:
 
 private:
     void step();
+    // Something it may act on has happened: a step follows once the current event has
+    // finished, unless one is already due.
+    void wake();
     // Whether it holds a turn it may play now: not before the game has started.
     bool mayPlay();
     void schedule(int ms);
@@ -86,6 +90,8 @@ private:
     std::function<void(const BotMoveReport&)> m_onMove;
     std::function<void(const QString&)> m_log;
     bool m_inStep = false;
+    // Something happened while it was acting.
+    bool m_wokenInStep = false;
     bool m_welcomed = false;
     // A turn came before the game had started (said once on the log).
     bool m_turnKept = false;

@@ -9,8 +9,6 @@
 
 namespace {
 const QString kRole = QStringLiteral("Client");
-const QString kServerLeftText =
-    QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
 }  // namespace
 
 ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
@@ -45,15 +43,12 @@ void ClientSession::adoptConnection(QTcpSocket* socket) {
 
 bool ClientSession::isConnected() const { return m_client && m_client->isConnected(); }
 
-void ClientSession::SendToServer(const QString& text) {
-    if (!sendTraced(m_client, text)) return;
-    processEventsOnce();
-}
+void ClientSession::SendToServer(const QString& text) { sendTraced(m_client, text); }
 
-void ClientSession::leave() {
+void ClientSession::leave(std::function<void()> written) {
     beginLeaving({m_client});
     SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
-    closeSends();
+    closeSends({m_client}, std::move(written));
 }
 
 QString ClientSession::describePeer(PeerConnection*) const { return QStringLiteral("the host"); }
@@ -88,12 +83,17 @@ void ClientSession::onClosed(PeerConnection* peer) {
 }
 
 void ClientSession::hostGone(int clearedRow) {
+    if (m_hostGone) return;
     m_hostGone = true;
     if (clearedRow >= 0) hooks().ClearPlayerName(clearedRow);
-    // While another box is open the program ends at once; the reason stays in the history.
-    if (!m_boxes.open([this] { hooks().ShowMessageBox(kServerLeftText); }))
-        addHistory(kServerLeftText, ErrorColour);
-    hooks().EndProgram();
+    // Nothing more from the host is handled; the box follows any box already open, and the
+    // program ends when the player has closed it.
+    beginLeaving({m_client});
+    const QString hostName = m_lobby.slot(1).name;
+    m_boxes.afterBox([this, hostName] {
+        m_boxes.open([&](BoxClosed closed) { hooks().ShowHostLeft(hostName, std::move(closed)); },
+                     [this] { hooks().EndProgram(); });
+    });
 }
 
 int ClientSession::knownSlot(const QString& name) const {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "netsession.h"
 #include "receivedframe.h"
@@ -34,11 +35,11 @@ public:
     // Whether the host has left (or its connection ended): the game is over.
     bool hostGone() const { return m_hostGone; }
 
-    // Sends `text` to the host with its green trace and one pass of event processing;
-    // nothing when not connected.
+    // Sends `text` to the host with its green trace; nothing when not connected.
     void SendToServer(const QString& text);
-    // The local player is leaving: "Leaving" (MyPlayerName) to the host.
-    void leave();
+    // The local player is leaving: "Leaving" (MyPlayerName) to the host; `written` runs once
+    // the system has taken it (or the connection has closed).
+    void leave(std::function<void()> written = {});
     // Handles `raw` as if the host had sent it: the receive handlers driven without sockets.
     void handleFrame(const QString& raw);
 
@@ -72,8 +73,8 @@ private:
     // The default, for a message a joining player does not handle: only its trace line.
     template <class M>
     void on(const M&, const ReceivedFrame&) {}
-    // The host has gone: clears row `clearedRow` (none when negative), tells the player and
-    // ends the program.
+    // The host has gone: clears row `clearedRow` (none when negative), stops handling what the
+    // host sends, tells the player and ends the program once the box is closed.
     void hostGone(int clearedRow);
     void closeConnection();
     // The slot of a named player, or -1 when no slot holds the name.

@@ -222,15 +222,20 @@ void HostSession::advanceTurn() {
 
 void HostSession::handTurnTo(qint16 slot) {
     if (m_leaving || !m_turn.holds(slot)) return;  // the turn has moved on meanwhile
-    if (m_turnNumberBox &&
-        !m_boxes.open([&] { hooks().ShowMessageBox(QString::number(slot)); })) {
-        // Another box is open: the turn-number box follows it.
-        m_boxes.afterBox([this, slot] { handTurnTo(slot); });
+    const auto sendTurn = [this, slot] {
+        // A player being brought up to date gets its turn after the game so far.
+        if (!m_leaving && m_turn.holds(slot) && !seat(slot).catchingUp)
+            SendToSocket(wire::Build(wire::YourTurn{}), slot);
+    };
+    if (!m_turnNumberBox) {
+        sendTurn();
         return;
     }
-    // A player being brought up to date gets its turn after the game so far.
-    if (m_turn.holds(slot) && !seat(slot).catchingUp)
-        SendToSocket(wire::Build(wire::YourTurn{}), slot);
+    // "YourTurn" follows the turn-number box; while another box is open both wait for it.
+    const bool opened = m_boxes.open(
+        [&](BoxClosed closed) { hooks().ShowMessageBox(QString::number(slot), std::move(closed)); },
+        sendTurn);
+    if (!opened) m_boxes.afterBox([this, slot] { handTurnTo(slot); });
 }
 
 void HostSession::turnOver(int from) {
@@ -254,8 +259,8 @@ void HostSession::EndOwnTurn() {
     });
 }
 
-void HostSession::leave() {
+void HostSession::leave(std::function<void()> written) {
     beginLeaving({seat(1).connection, seat(2).connection, seat(3).connection});
     Broadcast(wire::Build(wire::Leaving{wire::HostLeavingName()}), -1);
-    closeSends();
+    closeSends({seat(1).connection, seat(2).connection, seat(3).connection}, std::move(written));
 }

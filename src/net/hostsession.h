@@ -78,11 +78,12 @@ public:
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
     void EndOwnTurn();
-    // Whether the turn-number box holds the host each time the turn passes from one joining
-    // player to the next (on unless every other player is a computer on this machine).
+    // Whether the turn-number box comes before "YourTurn" each time the turn passes from one
+    // joining player to the next (on unless every other player is a computer on this machine).
     void setTurnNumberBox(bool shown) { m_turnNumberBox = shown; }
-    // The host is leaving: "Leaving" ("SERVER") to every player.
-    void leave();
+    // The host is leaving: "Leaving" ("SERVER") to every player; `written` runs once the
+    // system has taken it for every connection (or they have closed).
+    void leave(std::function<void()> written = {});
     // Handles `raw` as if it had arrived on socket `socketIndex` (1..3), whether or not a
     // connection is open there: the receive handlers driven without sockets.
     void handleFrame(int socketIndex, const QString& raw);
@@ -128,8 +129,8 @@ private:
     // its row counts it, the game record keeps it, and every other player hears it as
     // "CantMakeWord" with that player's name.
     void turnOver(int seat);
-    // The turn-number box for `slot`, then "YourTurn" to it; while another box is open both
-    // wait for it to close, and nothing happens if the turn has moved on by then.
+    // The turn-number box for `slot`, and "YourTurn" to it once the box is closed; while
+    // another box is open both wait for it, and nothing happens if the turn has moved on.
     void handTurnTo(qint16 slot);
     // The host's own turn begins.
     void beginHostTurn();

@@ -2,12 +2,13 @@
 
 #include <QString>
 
+#include "boxclosed.h"
 #include "game/colours.h"
 #include "words/scoring.h"
 
 // The one way the network play reaches the copy it runs in (the game session, which passes it
-// on to its seats as signals). Every call is synchronous: a call that shows a message box
-// returns only after the box is closed. Every text may come from another copy of the game and
+// on to its seats as signals). No call waits: a call that shows a message box returns while
+// the box is open, and what follows the box runs when its BoxClosed is called. Every text may come from another copy of the game and
 // must be shown as plain text (never as rich text or HTML). Each call does nothing unless
 // overridden, so a network link without a session stays silent.
 class NetGameHooks {
@@ -66,11 +67,25 @@ public:
     // Nothing of the attempt is left open. By default a message box.
     virtual void JoinFailed(const QString& text) { ShowMessageBox(text); }
 
-    // A modal box with `text` and an OK button.
-    virtual void ShowMessageBox(const QString& /*text*/) {}
-    // The modal receive error box: three lines, the failing step, the error, the received data.
+    // A box with `text` and an OK button, modal to the game's window; `closed` is called once
+    // the player has closed it (at once when nothing shows boxes).
+    virtual void ShowMessageBox(const QString& /*text*/, BoxClosed closed = {}) { closed(); }
+    // The receive error box: three lines, the failing step, the error, the received data; as
+    // ShowMessageBox.
     virtual void ShowReceiveError(const QString& /*step*/, const QString& /*description*/,
-                                  const QString& /*raw*/) {}
+                                  const QString& /*raw*/, BoxClosed closed = {}) {
+        closed();
+    }
+    // The box telling a joining player that the host, called `hostName` (empty when not
+    // known), has left and that the program ends; as ShowMessageBox.
+    virtual void ShowHostLeft(const QString& /*hostName*/, BoxClosed closed = {}) {
+        ShowMessageBox(HostLeftSentence(), std::move(closed));
+    }
+    // The sentence of the host-left box that says the game cannot go on.
+    static QString HostLeftSentence() {
+        return QStringLiteral(
+            "The server has left the game. You cannot continue. The game will now exit");
+    }
     // Runs the leave procedure and ends the program.
     virtual void EndProgram() {}
 };

@@ -1,7 +1,9 @@
 #include "netlink.h"
 
-#include <QCoreApplication>
 #include <QHostInfo>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 #include "clientsession.h"
 #include "hostsession.h"
@@ -227,13 +229,22 @@ void NetLink::SendCounterChange(const QString& name, const QString& colour) {
     SendCounterChange(name, colour.toShort());
 }
 
-void NetLink::SendLeaving() {
-    if (m_context.NetworkRole == NetworkRole::Host) {
-        if (m_host) m_host->leave();
-    } else if (m_context.NetworkRole == NetworkRole::Joining) {
-        if (m_client) m_client->leave();
+void NetLink::SendLeaving(std::function<void()> written) {
+    // Runs `written` once: when the notice has left, or when a peer that takes nothing has had
+    // long enough.
+    auto once = std::make_shared<std::function<void()>>(std::move(written));
+    const auto done = [once] {
+        if (*once) std::exchange(*once, nullptr)();
+    };
+    if (m_context.NetworkRole == NetworkRole::Host && m_host) {
+        QTimer::singleShot(LeavingWrittenMs, this, done);
+        m_host->leave(done);
+    } else if (m_context.NetworkRole == NetworkRole::Joining && m_client) {
+        QTimer::singleShot(LeavingWrittenMs, this, done);
+        m_client->leave(done);
+    } else {
+        done();
     }
-    QCoreApplication::processEvents();
 }
 
 void NetLink::SendStartSquare(const QString& name, qint16 square) {

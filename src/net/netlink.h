@@ -108,8 +108,12 @@ public:
     void SendCounterChange(const QString& name, qint16 colour);
     // "CounterChange" with the colour given as decimal text (1..6).
     void SendCounterChange(const QString& name, const QString& colour);
-    // "Leaving": the local main window is closing; then one pass of event processing.
-    void SendLeaving();
+    // "Leaving": the local main window is closing. `written` runs once the system has taken
+    // the notice for every connection, or at the latest after LeavingWrittenMs; at once in a
+    // single-player game.
+    void SendLeaving(std::function<void()> written = {});
+    // The longest the leave procedure waits for its notice to be taken (milliseconds).
+    static constexpr int LeavingWrittenMs = 3000;
     // Host, Start Game: "Move" with the host's lobby name and its starting square; from now on
     // the game runs and a player who has not yet said who it is can no longer join.
     void SendStartSquare(const QString& name, qint16 square);

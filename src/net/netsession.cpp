@@ -1,7 +1,8 @@
 #include "netsession.h"
 
-#include <QCoreApplication>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "netlog.h"
 #include "receivedframe.h"
@@ -27,10 +28,6 @@ bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
 
 void NetSession::pauseAfterSend(std::chrono::microseconds atLeast) {
     if (!m_leaving) m_pause.wait(std::max(SendPause::lengthOf(m_pausePasses), atLeast));
-}
-
-void NetSession::processEventsOnce() {
-    if (!m_leaving) QCoreApplication::processEvents();
 }
 
 void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)> onFrame) {
@@ -121,8 +118,21 @@ void NetSession::noteFailure() {
     if (m_handling) m_handling->noteFailure();
 }
 
-void NetSession::releaseHandledPeer() {
-    if (m_handling) m_handling->releaseDelivery();
+void NetSession::closeSends(std::initializer_list<PeerConnection*> peers,
+                            std::function<void()> written) {
+    m_sendsClosed = true;
+    // `written` runs once, after the last of the connections has been written out.
+    auto waiting = std::make_shared<int>(1);
+    auto done = std::make_shared<std::function<void()>>(std::move(written));
+    const auto oneWritten = [waiting, done] {
+        if (--*waiting == 0 && *done) std::exchange(*done, nullptr)();
+    };
+    for (PeerConnection* peer : peers) {
+        if (!peer) continue;
+        ++*waiting;
+        peer->whenWritten(oneWritten);
+    }
+    oneWritten();
 }
 
 void NetSession::reportReceiveError(const QString& step, const QString& description,
@@ -135,9 +145,8 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
                    ErrorColour);
         return;
     }
-    m_boxes.open([&] {
-        releaseHandledPeer();
-        hooks().ShowReceiveError(step, description, raw);
+    m_boxes.open([&](BoxClosed closed) {
+        hooks().ShowReceiveError(step, description, raw, std::move(closed));
     });
 }
 
@@ -149,8 +158,5 @@ void NetSession::reportUnknownKeyword(const QString& raw) {
                    ErrorColour);
         return;
     }
-    m_boxes.open([&] {
-        releaseHandledPeer();
-        hooks().ShowMessageBox(raw);
-    });
+    m_boxes.open([&](BoxClosed closed) { hooks().ShowMessageBox(raw, std::move(closed)); });
 }

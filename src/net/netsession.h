@@ -16,7 +16,7 @@
 
 // What the host's and the joining player's sessions share: the history lines, the pause
 // after a send, the receive steps, the receive error trap with its one box at a time, the
-// limits of every connection and the start of the leave procedure.
+// limits of every connection and the leave procedure.
 class NetSession : public QObject {
     Q_OBJECT
 public:
@@ -54,21 +54,20 @@ protected:
     // The host's pause after a message, at least `atLeast` long; it ends at once when the
     // leave procedure begins.
     void pauseAfterSend(std::chrono::microseconds atLeast = std::chrono::microseconds{0});
-    // One pass of event processing; none once the leave procedure has begun.
-    void processEventsOnce();
     // Wires the frame, overflow, drop and settle handling and the limits of a new connection.
     void attach(PeerConnection* peer, std::function<void(const QString&)> onFrame);
     // The leave procedure begins: nothing more from `peers` is handled.
     void beginLeaving(std::initializer_list<PeerConnection*> peers);
-    // The leaving notice has been written: nothing more is sent.
-    void closeSends() { m_sendsClosed = true; }
+    // The leaving notice has been handed to `peers`: nothing more is sent, and `written` runs
+    // once the system has taken everything written for them (or they have closed).
+    void closeSends(std::initializer_list<PeerConnection*> peers, std::function<void()> written);
     // How the red lines name the other end of `peer`.
     virtual QString describePeer(PeerConnection* peer) const = 0;
     // The receive steps: split, marker check, black trace (cut to its first characters), the
     // length check, then `dispatch` inside the error trap.
     void receive(const QString& raw, const Dispatch& dispatch);
-    // The receive error box, or a red line while another box is open; while the box is open
-    // the frames behind this one are handled. Counts against the connection.
+    // The receive error box, or a red line while another box is open; the frames behind this
+    // one are handled while the box is open. Counts against the connection.
     void reportReceiveError(const QString& step, const QString& description, const QString& raw);
     // The box showing a received message with a keyword not handled here, or a red line while
     // another box of the receive handlers is open; as reportReceiveError.
@@ -97,8 +96,6 @@ private:
     // A frame far longer than any of its kind: a red line, and it counts against its
     // connection; returns whether it was such a frame (and is not handled).
     bool refuseOversized(const wire::ReceivedMessage& message);
-    // The box is about to open: the frames behind the one being handled go on meanwhile.
-    void releaseHandledPeer();
 
     NetGameHooks* m_hooks = nullptr;
     bool m_sendsClosed = false;

@@ -19,22 +19,6 @@ constexpr qint64 kFailureWindowMs = 60 * 1000;
 constexpr qint64 kFrameWindowMs = 1000;
 }  // namespace
 
-// Marks a stretch in which this connection's code, or the socket notification that called it,
-// is on the stack; a disposal asked for meanwhile waits until the outermost stretch ends.
-class PeerBusy {
-public:
-    explicit PeerBusy(PeerConnection* peer) : m_peer(peer) { ++peer->m_busy; }
-    ~PeerBusy() {
-        if (!m_peer) return;
-        if (--m_peer->m_busy == 0 && m_peer->m_disposeWhenIdle) m_peer->deleteLater();
-    }
-    PeerBusy(const PeerBusy&) = delete;
-    PeerBusy& operator=(const PeerBusy&) = delete;
-
-private:
-    QPointer<PeerConnection> m_peer;
-};
-
 PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     : QObject(parent), m_socket(socket) {
     m_socket->setParent(this);
@@ -44,9 +28,12 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_grace.setSingleShot(true);
     m_clock.start();
     // Unlike readyRead, which the socket does not raise again while a handler of its own is
-    // still running (a message box held open from inside it), this comes for every arrival:
-    // the connection is read on whatever is on the stack.
+    // still running (one inside the host's send pause), this comes for every arrival: the
+    // connection is read on whatever is on the stack.
     connect(m_socket, &QTcpSocket::channelReadyRead, this, &PeerConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_socket->bytesToWrite() == 0) tellWritten();
+    });
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::onDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (m_socket->state() != QAbstractSocket::ConnectedState) onDisconnected();
@@ -123,14 +110,12 @@ void PeerConnection::shut() {
     forgetIntake();
     m_socket->disconnect(this);
     m_socket->abort();
+    tellWritten();  // nothing more leaves
 }
 
 void PeerConnection::dispose() {
     close();
-    if (m_busy > 0)
-        m_disposeWhenIdle = true;
-    else
-        deleteLater();
+    deleteLater();
 }
 
 void PeerConnection::stopReceiving() {
@@ -138,11 +123,16 @@ void PeerConnection::stopReceiving() {
     forgetIntake();
 }
 
-void PeerConnection::releaseDelivery() {
-    if (!m_delivering) return;
-    m_delivering = false;
-    ++m_deliveryRound;  // the loop that called the handler stops when it returns
-    QTimer::singleShot(0, this, &PeerConnection::deliver);
+void PeerConnection::whenWritten(Notice written) {
+    if (!written) return;
+    m_onWritten.push_back(std::move(written));
+    if (m_closed || m_socket->state() != QAbstractSocket::ConnectedState ||
+        m_socket->bytesToWrite() == 0)
+        tellWritten();
+}
+
+void PeerConnection::tellWritten() {
+    for (const Notice& written : std::exchange(m_onWritten, {})) written();
 }
 
 void PeerConnection::noteFailure() {
@@ -161,7 +151,6 @@ void PeerConnection::drop(DropReason reason) {
     QTimer::singleShot(0, this, [this, reason] {
         if (m_muted) return;
         m_muted = true;
-        const PeerBusy busy(this);
         const DropHandler onDrop = m_onDrop;
         const Notice onClosed = m_onClosed;
         QPointer<PeerConnection> self(this);
@@ -216,14 +205,12 @@ void PeerConnection::takeBytes() {
 
 void PeerConnection::onReadyRead() {
     if (m_closed || m_peerGone) return;
-    const PeerBusy busy(this);
     takeBytes();
     deliver();
 }
 
 void PeerConnection::onSettled() {
     if (m_closed || m_muted) return;
-    const PeerBusy busy(this);
     QByteArray tail = m_reader.takePending();
     countOverflows();
     if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
@@ -232,8 +219,8 @@ void PeerConnection::onSettled() {
 
 void PeerConnection::onDisconnected() {
     if (m_closed || m_peerGone) return;
-    const PeerBusy busy(this);
     m_peerGone = true;
+    tellWritten();  // nothing more leaves
     if (m_muted) return;
     if (m_socket->bytesAvailable() > 0) takeBytes();
     m_settle.stop();
@@ -241,14 +228,13 @@ void PeerConnection::onDisconnected() {
     countOverflows();
     if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
     if (m_closed) return;
-    // Frames already read are handed on for a short while; a handler holding the delivery
-    // (a message box) or a long queue does not keep the connection open beyond it.
+    // Frames already read are handed on for a short while; a long queue does not keep the
+    // connection open beyond it.
     if (m_delivering || !m_queue.isEmpty()) m_grace.start(m_limits.closeGraceMs);
     deliver();
 }
 
 void PeerConnection::onGraceOver() {
-    const PeerBusy busy(this);
     if (!m_closed && !m_muted) finishClose();
 }
 
@@ -260,10 +246,8 @@ void PeerConnection::finishClose() {
 }
 
 void PeerConnection::deliver() {
-    if (m_delivering) return;  // the outer call hands on what arrives meanwhile, in order
-    const PeerBusy busy(this);
+    if (m_delivering) return;  // the call that runs the handler hands on the rest, in order
     m_delivering = true;
-    const quint64 round = ++m_deliveryRound;
     QPointer<PeerConnection> self(this);
     for (;;) {
         // Bytes that came in while a handler ran raise no new readyRead: take them here.
@@ -275,7 +259,6 @@ void PeerConnection::deliver() {
         const FrameHandler handler = m_onFrame;  // outlives this object if a handler closes it
         if (handler) handler(raw);
         if (!self) return;
-        if (m_deliveryRound != round) return;  // released: a later round hands on the rest
     }
     m_delivering = false;
     if (m_peerGone && !m_closed && !m_muted) finishClose();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "framereader.h"
 
@@ -105,19 +106,19 @@ public:
     bool send(const QString& text);
     // Closes the connection at once; no further frames or notices come from it.
     void close();
-    // Closes the connection and deletes this object once none of its own handlers is running
-    // (a handler may hold a message box whose event loop would otherwise delete it under the
-    // socket's own notification).
+    // Closes the connection and deletes this object from the event loop.
     void dispose();
     // From now on nothing received is handed on and no notice comes; sending still works.
     void stopReceiving();
-    // Called by the frame handler: the frame it holds counts as handled, so the frames behind
-    // it are handed on while the handler still waits (for a message box).
-    void releaseDelivery();
+    // Calls `written` once the system has taken every byte written so far, or the connection
+    // has closed: at once when nothing waits to be sent.
+    void whenWritten(Notice written);
     // A frame of this connection failed to be handled; too many within a minute drop it.
     void noteFailure();
 
 private:
+    // Tells everyone waiting in whenWritten.
+    void tellWritten();
     // Stops the timers and forgets every frame read but not yet handed on.
     void forgetIntake();
     // Marks the connection closed, forgets its intake and aborts the socket.
@@ -148,12 +149,11 @@ private:
     int m_windowFrames = 0;
     QElapsedTimer m_clock;
     std::deque<qint64> m_failures;
-    // Each delivery loop runs under its own number; a release starts a new one.
-    quint64 m_deliveryRound = 0;
+    // A frame handler is running: a send inside it that finds the connection broken must not
+    // start handing on frames from inside the handler.
     bool m_delivering = false;
-    int m_busy = 0;
-    bool m_disposeWhenIdle = false;
-    friend class PeerBusy;
+    // Waiting for what was written to leave (whenWritten).
+    std::vector<Notice> m_onWritten;
     bool m_closed = false;
     bool m_peerGone = false;
     bool m_muted = false;

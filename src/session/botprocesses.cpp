@@ -1,9 +1,13 @@
 #include "botprocesses.h"
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
+#include <csignal>
 #include <set>
 
 namespace {
@@ -93,6 +97,12 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setStandardOutputFile(QProcess::nullDevice());
+    // It leaves the game when this program ends, however it ends (even killed).
+    const pid_t parent = ::getpid();
+    process->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::raise(SIGTERM);  // this program ended before the prctl
+    });
     m_bots.append(Bot{name, colour, process, {}});
     connect(process, &QProcess::readyReadStandardError, this, [this, process] {
         for (Bot& bot : m_bots) {

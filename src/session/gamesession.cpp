@@ -1,12 +1,12 @@
 #include "gamesession.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 #include <utility>
 
 #include "clientsession.h"
 #include "game/colourchoice.h"
 #include "historynotes.h"
+#include "hostleft.h"
 #include "netlink.h"
 
 GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
@@ -43,7 +43,8 @@ void GameSession::wireModel() {
     connect(&m_model, &GameModel::wordPlayed, this,
             [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
     connect(&m_model, &GameModel::turnPassed, this, [this] { m_link->SendTurnOver(); });
-    connect(&m_model, &GameModel::messageBox, this, &GameSession::ShowMessageBox);
+    connect(&m_model, &GameModel::messageBox, this,
+            [this](const QString& text) { ShowMessageBox(text); });
     connect(&m_model, &GameModel::lookupRequested, this, &GameSession::RequestLookup);
     for (auto changed : {&GameModel::diceChanged, &GameModel::wordButtonsChanged,
                          &GameModel::rowCounterDragChanged})
@@ -173,7 +174,6 @@ bool GameSession::StartGame() {
     m_model.HighlightDice();
     m_model.setMyTurn(true);
     notePhase();
-    QCoreApplication::processEvents();
     m_link->SendGameStarted();
     emit gameStarted();
     return true;
@@ -272,8 +272,8 @@ void GameSession::leave() {
     if (m_leaving) return;
     m_leaving = true;
     keepRackOnLeaving();
-    m_link->SendLeaving();  // in a network game: "Leaving", then one pass of pending events
-    emit programEnded();
+    // In a network game once "Leaving" has been taken by the system.
+    m_link->SendLeaving([this] { emit programEnded(); });
 }
 
 // ---------------------------------------------------------------- NetGameHooks
@@ -348,11 +348,20 @@ void GameSession::JoinFailed(const QString& text) {
 
 void GameSession::SetStartEnabled(bool enabled) { emit startEnabled(enabled); }
 
-void GameSession::ShowMessageBox(const QString& text) { emit messageBox(text); }
+void GameSession::ShowMessageBox(const QString& text, BoxClosed closed) {
+    emit messageBox(text, closed);
+    if (!closed.held()) closed();
+}
 
 void GameSession::ShowReceiveError(const QString& step, const QString& description,
-                                   const QString& raw) {
-    emit receiveError(step, description, raw);
+                                   const QString& raw, BoxClosed closed) {
+    emit receiveError(step, description, raw, closed);
+    if (!closed.held()) closed();
+}
+
+void GameSession::ShowHostLeft(const QString& hostName, BoxClosed closed) {
+    const QList<StandingsRow> rows = m_gameStarted ? m_turns->standings() : QList<StandingsRow>{};
+    ShowMessageBox(HostLeftText(hostName, rows, m_turns->roundsPlayed()), std::move(closed));
 }
 
 void GameSession::EndProgram() { leave(); }

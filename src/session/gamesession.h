@@ -6,7 +6,8 @@
 //   1. Make a session (its own program folder and random source, or a context you own), load
 //      the word list with loadWordList(), and subscribe: connect to the signals below. They are
 //      the session's one way of telling its seats anything; connect directly (the default
-//      within one thread), so that a message box is closed when the emit returns.
+//      within one thread). A seat that shows a message box holds its BoxClosed and calls it
+//      when the player closes the box; a box no seat holds is closed when the emit returns.
 //   2. Single player: StartSinglePlayerGame(colour, name). Host: takeRole(NetworkRole::Host,
 //      name), host(), later StartGame(). Join: joinGame(address, port, name, colour) (or
 //      takeRole(NetworkRole::Joining, name) then join(address)); lobbyChanged() follows the
@@ -163,8 +164,8 @@ public:
     // an earlier chat line is still being sent.
     bool chat(const QString& text);
     bool chatSending() const { return m_chatSending; }
-    // The leave procedure: "Leaving" in a network game, one pass of events, programEnded().
-    // Runs once.
+    // The leave procedure: "Leaving" in a network game, then programEnded() once the system
+    // has taken it (at once when it has, or without a network game). Runs once.
     void leave();
     bool leaving() const { return m_leaving; }
 
@@ -174,11 +175,13 @@ signals:
     // length there, -1 on every other line.
     void historyLine(const QString& text, ColourValue colour, bool bold, bool italic,
                      qsizetype nameLength = -1);
-    // A box with one OK button and `text`; closed when the emit returns.
-    void messageBox(const QString& text);
-    // The receive error box: the failing step, the error and the received data; closed when
-    // the emit returns.
-    void receiveError(const QString& step, const QString& description, const QString& raw);
+    // A box with one OK button and `text`; what follows it runs when `closed` is called (at
+    // once after the emit unless a receiver holds it).
+    void messageBox(const QString& text, const BoxClosed& closed);
+    // The receive error box: the failing step, the error and the received data; as
+    // messageBox.
+    void receiveError(const QString& step, const QString& description, const QString& raw,
+                      const BoxClosed& closed);
     // The lobby's names or colours changed.
     void lobbyChanged();
     // The join button may (not) be pressed again.
@@ -245,9 +248,11 @@ private:
     void SetJoinEnabled(bool enabled) override;
     void SetStartEnabled(bool enabled) override;
     void JoinFailed(const QString& text) override;
-    void ShowMessageBox(const QString& text) override;
-    void ShowReceiveError(const QString& step, const QString& description,
-                          const QString& raw) override;
+    void ShowMessageBox(const QString& text, BoxClosed closed = {}) override;
+    void ShowReceiveError(const QString& step, const QString& description, const QString& raw,
+                          BoxClosed closed) override;
+    // The host-left box with the standings so far once the game has begun.
+    void ShowHostLeft(const QString& hostName, BoxClosed closed) override;
     void EndProgram() override;
 
     std::unique_ptr<GameContext> m_ownContext;

@@ -101,7 +101,7 @@ void TurnTracker::refresh() {
     if (rounds <= m_rounds) return;
     m_rounds = rounds;
     emit roundEnded(m_rounds);
-    QList<int> totals;
+    QList<ScoreTotal> totals;
     for (const SeatScore& s : scores()) totals << s.total;
     if (!m_playTo.reached(m_rounds, totals)) return;
     m_over = true;

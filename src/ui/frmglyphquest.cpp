@@ -20,6 +20,7 @@
 #include "layout.h"
 #include "pictures.h"
 #include "tilestyle.h"
+#include "windowgone.h"
 
 
 frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
@@ -70,24 +71,31 @@ frmGlyphquest::~frmGlyphquest() {
 }
 
 void frmGlyphquest::connectSession() {
-    // Direct: a box is closed before the session goes on.
+    // Direct: a box is held before the emit returns.
     connect(
         &m_session, &GameSession::historyLine, this,
         [this](const QString& text, ColourValue colour, bool bold, bool italic,
                qsizetype nameLength) { addLine({text, colour, bold, italic, nameLength}); },
         Qt::DirectConnection);
-    connect(&m_session, &GameSession::messageBox, this, &frmGlyphquest::showMessageBox,
-            Qt::DirectConnection);
+    connect(
+        &m_session, &GameSession::messageBox, this,
+        [this](const QString& text, const BoxClosed& closed) { showMessageBox(text, closed); },
+        Qt::DirectConnection);
     connect(
         &m_session, &GameSession::receiveError, this,
-        [this](const QString& step, const QString& description, const QString& raw) {
-            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw);
+        [this](const QString& step, const QString& description, const QString& raw,
+               const BoxClosed& closed) {
+            showMessageBox(step + QLatin1Char('\n') + description + QLatin1Char('\n') + raw,
+                           closed);
         },
         Qt::DirectConnection);
     connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
             Qt::DirectConnection);
     connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
             Qt::DirectConnection);
+    // A window destroyed from outside (no window manager to ask it to close) closes the game
+    // as its close box does: the program and its computer players end.
+    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &frmGlyphquest::closeGame);
 }
 
 void frmGlyphquest::connectModel() {
@@ -130,10 +138,9 @@ void frmGlyphquest::connectModel() {
 bool frmGlyphquest::Load() {
     show();
     webDictionary->navigate(QStringLiteral("about:blank"));
-    QCoreApplication::processEvents();
     QString error;
     if (!m_session.loadWordList(&error)) {
-        showMessageBox(error);
+        showMessageBox(error, BoxClosed([this] { emit loadFailureClosed(); }));
         return false;
     }
     // To the top of the screen, this copy's windows a step off another copy's.
@@ -181,27 +188,21 @@ void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 
 void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 
-void frmGlyphquest::showMessageBox(const QString& text) {
+void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
     if (m_messageBox) {
         m_messageBox(text);
+        closed();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text, QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void frmGlyphquest::openMessageBox(const QString& text, QWidget* over) {
-    if (m_messageBox) {
-        m_messageBox(text);
-        return;
-    }
+    closed.hold();
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Glyphquest"), text,
                                 QMessageBox::Ok, over ? over : this);
-    box->setObjectName(QStringLiteral("openMessageBox"));
+    box->setObjectName(QStringLiteral("messageBox"));
     box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [box, closed] {
+        box->deleteLater();
+        closed();
+    });
     box->open();
 }
 

@@ -38,7 +38,7 @@ public:
     static constexpr double ClientWidth = 15270;
     static constexpr double ClientHeight = 10410;
 
-    // Shows a message box with one OK button; tests replace it.
+    // Shows a message box with one OK button, closed when it returns; tests replace it.
     using MessageBoxHandler = std::function<void(const QString& text)>;
 
     // A window with a session of its own over `context` (which must outlive the window).
@@ -47,9 +47,9 @@ public:
     explicit frmGlyphquest(GameSession& session, QWidget* parent = nullptr);
     ~frmGlyphquest() override;
 
-    // The window's load: shows it, blanks the dictionary view, lets it paint, reads the word
-    // list and moves it to the top of the screen. Returns false (after an error box naming
-    // the file and the reason) when the word list cannot be read.
+    // The window's load: shows it, blanks the dictionary view, reads the word list and moves
+    // it to the top of the screen. Returns false when the word list cannot be read, with a box
+    // open that names the file and the reason (loadFailureClosed() once it is closed).
     bool Load();
 
     // Starts a single-player game for a counter of colour intCounter (1..6) named strName.
@@ -74,12 +74,11 @@ public:
     void clearPlayerName(int slot);
     // Asks for the definition of `word` once the current event has finished.
     void requestLookup(const QString& word);
-    // Shows a message box with one OK button (plain text).
-    void showMessageBox(const QString& text);
-    // Opens a message box with one OK button (plain text) over `over` (this window when
-    // null) and returns at once; the box closes itself. A test's handler takes it instead.
-    void openMessageBox(const QString& text, QWidget* over = nullptr);
-    // Replaces how message boxes are shown and opened (tests record them instead).
+    // Opens a message box with one OK button (plain text), modal to the window of `over` (the
+    // main window when null), and returns at once; `closed` is called when the player has
+    // closed it.
+    void showMessageBox(const QString& text, BoxClosed closed = {}, QWidget* over = nullptr);
+    // Replaces how message boxes are shown (tests record them instead).
     void setMessageBoxHandler(MessageBoxHandler handler) { m_messageBox = std::move(handler); }
 
     // The session this window shows.
@@ -116,6 +115,8 @@ signals:
     void programEnded();
     // "New Game" in the final standings: back to the setup dialog for another game.
     void newGameRequested();
+    // The box saying why the window could not load has been closed.
+    void loadFailureClosed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

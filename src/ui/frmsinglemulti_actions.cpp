@@ -238,7 +238,8 @@ bool frmSingleMulti::nameBoxHoldsAName() {
     if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
     // Every copy left at the default would play under the same name.
     m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
-                              .arg(Roster::DefaultLastPlayer));
+                              .arg(Roster::DefaultLastPlayer),
+                          {}, this);
     return false;
 }
 
@@ -270,7 +271,7 @@ void frmSingleMulti::joinFailed(const QString& text) {
     m_lookBeforeJoin.reset();
     ShowLobby();
     updateStartButton();
-    m_main.openMessageBox(text, isVisible() ? this : nullptr);
+    m_main.showMessageBox(text, {}, isVisible() ? this : nullptr);
 }
 
 void frmSingleMulti::onStart() {

@@ -150,7 +150,7 @@ void frmSingleMulti::playAgainstComputer() {
     choices.Save(m_context.settingsPath());
     // glyphbot must be there before anything is hosted.
     if (const QString missing = m_bots->missingProgramMessage(); !missing.isEmpty()) {
-        m_main.showMessageBox(missing);
+        m_main.showMessageBox(missing, {}, this);
         return;
     }
     m_lookBeforeComputerGame = currentLook();
@@ -209,7 +209,7 @@ bool frmSingleMulti::addComputerPlayer() {
     m_bots->setPace(computerChoices().pace);
     if (!m_bots->startFor(m_lobby, levelOf(cboSeatLevel), m_session.listeningPort(), nullptr,
                           &error)) {
-        m_main.showMessageBox(error);
+        m_main.showMessageBox(error, {}, this);
         return false;
     }
     updateComputerControls();
@@ -225,7 +225,7 @@ void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
     if (m_computerGame->waiting()) {
         m_computerGame->fail(text);
     } else {
-        m_main.showMessageBox(text);
+        m_main.showMessageBox(text, {}, this);
     }
 }
 
@@ -233,5 +233,5 @@ void frmSingleMulti::computerGameFailed(const QString& text) {
     // Hosting has stopped; the dialog goes back to how it was before the click.
     if (m_lookBeforeComputerGame) showLook(*std::exchange(m_lookBeforeComputerGame, std::nullopt));
     updateComputerControls();
-    m_main.showMessageBox(text);
+    m_main.showMessageBox(text, {}, this);
 }

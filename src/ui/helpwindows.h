@@ -8,8 +8,9 @@ class QTextBrowser;
 // Help > Contents and Help > About: one text window each, not modal, reused once opened.
 namespace helpwindows {
 
-// The rules of the game as HTML: moving, special squares, rack and token, scoring, network
-// play and computer players.
+// The rules of the game as HTML: the end of a game ("Play to"), whose turn it is and the
+// standings, moving, special squares, rack and token, scoring, the keyboard, network play,
+// computer players (level and pace) and the message trace.
 QString RulesHtml();
 
 // A window that shows one HTML page; scrolls, and follows the window's size.

@@ -165,7 +165,11 @@ void DefinitionLookupTest::nullRepliesShowTheNullPageAndCacheNothing() {
     QCOMPARE(m_targets.last(), about(definitionpage::NullReplyPage()));
     QVERIFY(!QFile::exists(path("CAT")));
     QVERIFY(m_history.isEmpty());
-    QCOMPARE(m_server->requests().size(), size_t{1});
+    // Asked for CAT alone: a redirect is not followed. (A request resent on a kept-alive
+    // connection the service had closed asks for CAT again.)
+    QVERIFY(!m_server->requests().empty());
+    for (const std::string& request : m_server->requests())
+        QCOMPARE(request, std::string("GET /browse/CAT HTTP/1.1"));
 }
 
 void DefinitionLookupTest::unusableRepliesGoToTheHistoryInRed_data() {

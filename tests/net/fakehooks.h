@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <functional>
 
 #include "netgamehooks.h"
@@ -38,19 +41,23 @@ struct FakeHooks : NetGameHooks {
     bool myTurn = false;
     bool ended = false;
     bool started = false;
-    std::function<void()> duringErrorBox;
+    // Boxes stay open until closeBox(); otherwise a box closes as soon as it is shown, or, with
+    // the callback below for its kind, once that has run from the event loop.
+    bool holdBoxes = false;
+    std::function<void()> duringErrorBox;        // while a receive error box is open
     std::function<void()> duringBox;             // while a ShowMessageBox box is open
     std::function<void(const Line&)> onHistory;  // after each history line
     std::function<void()> onEndProgram;
 
-    // Counts a box as open while it lives.
-    struct BoxOpen {
-        FakeHooks& hooks;
-        explicit BoxOpen(FakeHooks& h) : hooks(h) {
-            hooks.mostOpenBoxes = std::max(hooks.mostOpenBoxes, ++hooks.openBoxes);
-        }
-        ~BoxOpen() { --hooks.openBoxes; }
-    };
+    // Closes the box that has been open longest (held with holdBoxes); false when none is.
+    bool closeBox() {
+        if (held.empty()) return false;
+        const BoxClosed closed = held.front();
+        held.pop_front();
+        --openBoxes;
+        closed();
+        return true;
+    }
 
     int countLines(ColourValue colour, const QString& text) const {
         int n = 0;
@@ -115,21 +122,42 @@ struct FakeHooks : NetGameHooks {
     void SetStartEnabled(bool e) override {
         effects.append(QStringLiteral("SetStartEnabled(%1)").arg(e));
     }
-    void ShowMessageBox(const QString& text) override {
+    void ShowMessageBox(const QString& text, BoxClosed closed) override {
         boxes.append(text);
         effects.append(QStringLiteral("Box(%1)").arg(text.left(80)));
-        const BoxOpen open(*this);
-        if (duringBox) duringBox();
+        open(std::move(closed), duringBox);
     }
-    void ShowReceiveError(const QString& step, const QString& description,
-                          const QString& raw) override {
+    void ShowReceiveError(const QString& step, const QString& description, const QString& raw,
+                          BoxClosed closed) override {
         errors.append({step, description, raw});
-        const BoxOpen open(*this);
-        if (duringErrorBox) duringErrorBox();
+        open(std::move(closed), duringErrorBox);
     }
     void EndProgram() override {
         ended = true;
         effects.append(QStringLiteral("EndProgram"));
         if (onEndProgram) onEndProgram();
     }
+
+private:
+    // Returns at once, as the windows do; the box closes as `holdBoxes` and `during` say.
+    void open(BoxClosed closed, const std::function<void()>& during) {
+        mostOpenBoxes = std::max(mostOpenBoxes, ++openBoxes);
+        if (holdBoxes) {
+            held.push_back(std::move(closed));
+            return;
+        }
+        if (!during) {
+            --openBoxes;
+            closed();
+            return;
+        }
+        QTimer::singleShot(0, &context, [this, during, closed] {
+            during();
+            --openBoxes;
+            closed();
+        });
+    }
+
+    std::deque<BoxClosed> held;
+    QObject context;
 };

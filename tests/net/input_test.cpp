@@ -483,27 +483,22 @@ void InputTest::oversizedFrameGivesOneRedLine() {
 void InputTest::furtherErrorsWhileTheBoxIsOpenGoToTheHistory() {
     HostFixture f;
     QVERIFY(f.setUp());
-    // From another connection: frames of one connection wait for the one being handled.
-    const QByteArray second = MessageWriter::encodeFrame(msg({"CounterChange", "Bob", "80"}));
-    bool sawRedLine = false;
-    bool first = true;
-    f.hooks.duringErrorBox = [&] {
-        if (!first) return;
-        first = false;
-        f.bob->sendBytes(second);
-        sawRedLine = waitFor([&] {
-            for (const FakeHooks::Line& l : f.hooks.history)
-                if (l.colour == ErrorColour &&
-                    l.text.contains(QLatin1String("Host.CounterChange.counter colour")))
-                    return true;
-            return false;
-        });
-    };
+    f.hooks.holdBoxes = true;
     QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Move", "Ann", "x"}))));
-    QVERIFY(sawRedLine);
+    QCOMPARE(f.hooks.openBoxes, 1);
+    // From another connection while the box is open: a red line.
+    f.bob->sendBytes(MessageWriter::encodeFrame(msg({"CounterChange", "Bob", "80"})));
+    QVERIFY(waitFor([&] {
+        for (const FakeHooks::Line& l : f.hooks.history)
+            if (l.colour == ErrorColour &&
+                l.text.contains(QLatin1String("Host.CounterChange.counter colour")))
+                return true;
+        return false;
+    }));
     QCOMPARE(f.hooks.errors.size(), 1);
     QCOMPARE(f.hooks.errors[0].step, QStringLiteral("Host.Move.square"));
     // Once the box is closed the next error opens a box again.
+    QVERIFY(f.hooks.closeBox());
     QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Move", "Ann", "-4"}))));
     QCOMPARE(f.hooks.errors.size(), 2);
 }
@@ -599,24 +594,18 @@ void InputTest::unknownKeywordBoxOpensOneAtATime() {
     HostFixture f;
     QVERIFY(f.setUp());
     // The second frame comes from Bob while Ann's box is open.
-    bool sawRedLine = false;
-    bool once = true;
-    const auto sendSecond = [&] {
-        if (!once) return;
-        once = false;
-        f.bob->sendBytes(second);
-        sawRedLine = waitFor([&] {
-            for (const FakeHooks::Line& l : f.hooks.history)
-                if (l.colour == ErrorColour && l.text.contains(redLineHolds)) return true;
-            return false;
-        });
-    };
-    f.hooks.duringBox = sendSecond;
-    f.hooks.duringErrorBox = sendSecond;
+    f.hooks.holdBoxes = true;
     QVERIFY(deliver(f.hooks, *f.ann, first));
-    QVERIFY(sawRedLine);
+    QCOMPARE(f.hooks.openBoxes, 1);
+    f.bob->sendBytes(second);
+    QVERIFY(waitFor([&] {
+        for (const FakeHooks::Line& l : f.hooks.history)
+            if (l.colour == ErrorColour && l.text.contains(redLineHolds)) return true;
+        return false;
+    }));
     QCOMPARE(f.hooks.boxes.size() + f.hooks.errors.size(), 1);
     // Once the box is closed the next unknown keyword opens a box again.
+    QVERIFY(f.hooks.closeBox());
     const qsizetype boxes = f.hooks.boxes.size();
     QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Hello", "again"}))));
     QCOMPARE(f.hooks.boxes.size(), boxes + 1);

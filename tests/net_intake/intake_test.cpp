@@ -217,18 +217,25 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
 void IntakeTest::joiningCopyOpensOneBoxAndDropsAFailingHost() {
     FakeJoiner t;
     QVERIFY(t.setUp());
-    t.hooks.duringErrorBox = [&] { waitFor([&] { return t.hooks.ended; }, 3000); };
+    t.hooks.holdBoxes = true;
     t.host->sendBytes(repeated(frameOf({"Move", "Hal", "x"}), 20));
-    QVERIFY(waitFor([&] { return t.hooks.ended; }));
+    QVERIFY(waitFor(
+        [&] { return countRed(t.hooks, QStringLiteral("from the host could not be handled")); },
+        30000));
     QCOMPARE(t.hooks.errors.size(), 1);
     QCOMPARE(countRed(t.hooks, QStringLiteral("Client.Move.square")),
              PeerLimits{}.failuresPerMinute);
     QCOMPARE(countRed(t.hooks, QStringLiteral("from the host could not be handled")), 1);
-    // The error box is still open: the program ends without a second box, and the host's
-    // departure is told in the history.
+    // The error box is still open: the host-left box follows it, and the program ends when
+    // that one is closed.
     QVERIFY(t.hooks.boxes.isEmpty());
-    QVERIFY(t.hooks.hasLine(ErrorColour, QStringLiteral("The server has left the game. You "
-                                                        "cannot continue. The game will now exit")));
+    QVERIFY(!t.hooks.ended);
+    QVERIFY(t.hooks.closeBox());
+    QCOMPARE(t.hooks.boxes, QStringList{NetGameHooks::HostLeftSentence()});
+    QVERIFY(!t.hooks.ended);
+    QVERIFY(t.hooks.closeBox());
+    QVERIFY(t.hooks.ended);
+    QCOMPARE(t.hooks.mostOpenBoxes, 1);
 }
 
 void IntakeTest::floodOfValidMovesIsDropped() {
@@ -256,23 +263,18 @@ void IntakeTest::joiningCopyDropsAFloodingHost() {
 
 void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
     PeerLimits limits;
-    limits.unhandledBytes = 150 * 1024;
+    limits.unhandledBytes = 16 * 1024;
     HostTable t(5, limits);
     QVERIFY(t.setUp());
-    // Ann's turn ends; the turn-number box holds her delivery while she keeps chatting.
-    const QByteArray chat = frameOf({"Msg", "Ann", QString(60 * 1024, QLatin1Char('c')), "255"});
-    bool goneWhileOpen = false;
-    t.hooks.duringBox = [&] {
-        t.ann->sendBytes(repeated(chat, 4));
-        goneWhileOpen = waitFor([&] { return t.annGone(); }, 3000);
-    };
-    t.ann->send(msg({"CantMakeWord", "Ann"}));
-    QVERIFY(waitFor([&] { return !t.hooks.boxes.isEmpty(); }));
-    QVERIFY(goneWhileOpen);
+    // Nothing holds the handler any more, so what waits is what one read takes at once: Ann's
+    // write of many chat lines is read past the bound before the first of them is handled.
+    const QString text(500, QLatin1Char('c'));
+    t.ann->sendBytes(repeated(frameOf({"Msg", "Ann", text, "255"}), 120));
+    QVERIFY(waitFor([&] { return t.annGone(); }, 30000));
     QCOMPARE(countRed(t.hooks, QStringLiteral("bytes from Ann on socket 1 were waiting to be "
                                               "handled. The connection is closed.")),
              1);
-    QVERIFY(!t.hooks.hasLine(255, QStringLiteral("Ann: ") + QString(60 * 1024, QLatin1Char('c'))));
+    QVERIFY(!t.hooks.hasLine(255, QStringLiteral("Ann: ") + text));
 }
 
 void IntakeTest::peerThatNeverReadsIsDropped() {
@@ -322,14 +324,12 @@ void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
 void IntakeTest::closedConnectionIsHandledWhileABoxIsOpen() {
     HostTable t;
     QVERIFY(t.setUp());
-    bool goneWhileOpen = false;
-    t.hooks.duringErrorBox = [&] {
-        t.ann->socket().disconnectFromHost();
-        goneWhileOpen = waitFor([&] { return t.annGone(); }, 3000);
-    };
+    t.hooks.holdBoxes = true;
     t.ann->sendBytes(frameOf({"Move", "Ann", "x"}) + frameOf({"Move", "Ann", "3"}));
     QVERIFY(waitFor([&] { return !t.hooks.errors.isEmpty(); }));
-    QVERIFY(goneWhileOpen);
+    t.ann->socket().disconnectFromHost();
+    QVERIFY(waitFor([&] { return t.annGone(); }, 30000));
+    QCOMPARE(t.hooks.openBoxes, 1);
     QCOMPARE(t.session().GetNextFreeSocket(), 1);
 }
 
@@ -369,12 +369,19 @@ void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
 void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
     FakeJoiner t;
     QVERIFY(t.setUp());
-    bool endedWhileOpen = false;
-    t.hooks.duringErrorBox = [&] { endedWhileOpen = waitFor([&] { return t.hooks.ended; }, 3000); };
+    t.hooks.holdBoxes = true;
     t.host->sendBytes(frameOf({"Move", "Hal", "x"}) + frameOf({"Leaving", "SERVER"}));
-    QVERIFY(waitFor([&] { return t.hooks.ended; }));
-    QVERIFY(endedWhileOpen);
+    // The host's "Leaving" is handled while the error box is open; the host-left box follows
+    // that box, and the program ends once the player has closed it.
+    QVERIFY(waitFor([&] { return t.hooks.effects.contains(QStringLiteral("ClearPlayerName(0)")); },
+                    30000));
     QCOMPARE(t.hooks.errors.size(), 1);
+    QVERIFY(t.hooks.boxes.isEmpty());
+    QVERIFY(t.hooks.closeBox());
+    QCOMPARE(t.hooks.boxes, QStringList{NetGameHooks::HostLeftSentence()});
+    QVERIFY(!t.hooks.ended);
+    QVERIFY(t.hooks.closeBox());
+    QVERIFY(t.hooks.ended);
 }
 
 void IntakeTest::joiningCopyHandlesAndSendsNothingOnceLeaving() {

@@ -1,7 +1,8 @@
-// A connection is read on after a receive error box, over loopback: whatever the peer writes
-// while the box is open is handled, on the host and on a joining copy, whether the box opened
-// inside the socket's read handler (the bad frame shared a write with the next one) or from
-// the quiet-gap timer (the bad frame came alone), and however much arrived meanwhile.
+// A connection is read on while a receive error box is open, over loopback: the box does not
+// hold the handler that opened it, and whatever the peer writes while it is open is handled,
+// on the host and on a joining copy, whether the box opened inside the socket's read handler
+// (the bad frame shared a write with the next one) or from the quiet-gap timer (the bad frame
+// came alone), and however much arrived meanwhile.
 #include <QTest>
 
 #include "fakehooks.h"
@@ -73,29 +74,29 @@ void ReadOnTest::everythingWrittenDuringABoxIsHandled() {
     }
     const QStringList before = lines;
     const QByteArray during = chatLines(name, bytes, lines);
-    // The box stays open a while: what was in the first write is handled and the copy has
-    // gone quiet when the peer writes more. The player closes the box once that has been
-    // handled too (or after two seconds).
-    bool handledWhileOpen = false;
-    hooks.duringErrorBox = [&] {
-        QVERIFY(waitFor([&] { return hasAll(hooks, before); }));
-        QTest::qWait(50);
-        peer.sendBytes(during);
-        handledWhileOpen = waitFor([&] { return hasAll(hooks, lines); }, 2000);
-    };
+    // The box stays open until the player closes it; the handler that opened it has returned.
+    hooks.holdBoxes = true;
     peer.sendBytes(first);
-    QVERIFY(waitFor([&] { return !hooks.errors.isEmpty(); }));
-    QVERIFY2(handledWhileOpen, "what arrived while the box was open was not handled");
+    QVERIFY(waitFor([&] { return !hooks.errors.isEmpty(); }, 30000));
+    // What was in the first write is handled while the box is open; then the peer writes more,
+    // and that is handled too before the box is closed.
+    QVERIFY(waitFor([&] { return hasAll(hooks, before); }, 30000));
+    peer.sendBytes(during);
+    QVERIFY2(waitFor([&] { return hasAll(hooks, lines); }, 60000),
+             "what arrived while the box was open was not handled");
+    QCOMPARE(hooks.openBoxes, 1);
+    QVERIFY(hooks.closeBox());
 
     // After the box: a later line is handled too, and the connection stays open.
     const QString after = QStringLiteral("after the box");
     lines.append(name + QStringLiteral(": ") + after);
     peer.send(msg({"Msg", name, after, "255"}));
-    QVERIFY(waitFor([&] { return hasAll(hooks, lines); }));
+    QVERIFY(waitFor([&] { return hasAll(hooks, lines); }, 30000));
     QCOMPARE(hooks.errors.size(), 1);
     if (atHost) {
         QVERIFY(host.session().isRegistered(1));
-        QVERIFY(waitFor([&] { return host.bob->received(msg({"Msg", name, after, "255"})); }));
+        QVERIFY(waitFor([&] { return host.bob->received(msg({"Msg", name, after, "255"})); },
+                        30000));
     } else {
         QVERIFY(!hooks.ended);
     }

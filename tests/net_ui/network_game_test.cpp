@@ -772,7 +772,10 @@ private:
         for (int p : {Ann, Cy}) {
             Copy& c = copy(p);
             WAIT_COMPARE(c.ended->count(), 1, kWait);
-            QCOMPARE(c.boxes, QStringList{kServerLeft});
+            // The host-left box: who left, the sentence, then the standings so far.
+            QCOMPARE(c.boxes.size(), 1);
+            QVERIFY(c.boxes.front().startsWith(QStringLiteral("The host, Hal, has left the game.\n") +
+                                               kServerLeft + QStringLiteral("\n\nThe standings so far")));
         }
         // Whatever arrives at the leaving host meanwhile hands no turn on.
         QTest::qWait(300);

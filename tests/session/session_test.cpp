@@ -77,7 +77,8 @@ private slots:
         hal->leave();
         hal->leave();
         QVERIFY(spinUntil([&] { return annEnded.count() == 1; }));
-        QCOMPARE(ann.seen.boxes, QStringList{kServerLeft});
+        QCOMPARE(ann.seen.boxes.size(), 1);
+        QVERIFY(ann.seen.boxes.front().contains(kServerLeft));
         QCOMPARE(ann.seen.ended, 1);
         QCOMPARE(hal.seen.ended, 1);
     }

@@ -2,6 +2,7 @@
 // the goal of a game, typing into the rack, which history lines are traces, the pace.
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #include "bot/botpace.h"
 #include "game/colourchoice.h"
@@ -29,6 +30,14 @@ private slots:
         QTest::newRow("my own colour also taken") << 5 << QList<int>{5, 6} << 1;
         QTest::newRow("every other colour taken: the next one")
             << 3 << QList<int>{1, 2, 4, 5, 6} << 4;
+        // A colour outside 1..6 stands before colour 1; the answer is always one of the six.
+        QTest::newRow("outside, nobody else: colour 1") << 0 << QList<int>{} << 1;
+        QTest::newRow("minus one: colour 1, never 0") << -1 << QList<int>{} << 1;
+        QTest::newRow("seven, some taken") << 7 << QList<int>{1, 2} << 3;
+        QTest::newRow("seven, all six taken: colour 1") << 7 << QList<int>{1, 2, 3, 4, 5, 6} << 1;
+        QTest::newRow("minus one, all six taken") << -1 << QList<int>{1, 2, 3, 4, 5, 6} << 1;
+        QTest::newRow("far off, all but six taken")
+            << 40000 << QList<int>{1, 2, 3, 4, 5} << 6;
     }
     void colourCycleOffersFreeColoursFirst() {
         QFETCH(int, current);
@@ -86,26 +95,65 @@ private slots:
         QCOMPARE(sheet.seat(1, QStringLiteral("Eve"), 0, 0).words, 0);
     }
 
+    void standingsKeepTotalsPastTwoToThe31_data() {
+        QTest::addColumn<QList<ScoreTotal>>("totals");  // seats 0, 1, 2 in order
+        QTest::addColumn<QStringList>("order");          // the names, highest total first
+        QTest::addColumn<QList<int>>("ranks");
+        using Totals = QList<ScoreTotal>;
+        QTest::newRow("one past 2^31") << Totals{5, (1LL << 31) + 7, 40}
+                                       << QStringList{"Bob", "Cy", "Ann"} << QList<int>{1, 2, 3};
+        QTest::newRow("past 2^32, apart by one")
+            << Totals{(1LL << 32) + 1, 1LL << 32, 0} << QStringList{"Ann", "Bob", "Cy"}
+            << QList<int>{1, 2, 3};
+        QTest::newRow("equal wide totals share a rank")
+            << Totals{3'000'000'000LL, 3'000'000'000LL, 2'999'999'999LL}
+            << QStringList{"Ann", "Bob", "Cy"} << QList<int>{1, 1, 3};
+        QTest::newRow("the widest total") << Totals{0, std::numeric_limits<ScoreTotal>::max(), -1}
+                                          << QStringList{"Bob", "Ann", "Cy"}
+                                          << QList<int>{1, 2, 3};
+    }
+    void standingsKeepTotalsPastTwoToThe31() {
+        QFETCH(QList<ScoreTotal>, totals);
+        QFETCH(QStringList, order);
+        QFETCH(QList<int>, ranks);
+        const QStringList names{"Ann", "Bob", "Cy"};
+        ScoreSheet sheet;
+        QList<SeatScore> seats;
+        for (int s = 0; s < 3; ++s) seats << sheet.seat(s, names[s], totals[s], 1);
+        const QList<StandingsRow> rows = RankStandings(seats);
+        QCOMPARE(rows.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(rows[i].score.name, order[i]);
+            QCOMPARE(rows[i].rank, ranks[i]);
+            QCOMPARE(rows[i].score.total, totals[names.indexOf(order[i])]);
+            // One turn each: the average is the total itself.
+            QCOMPARE(rows[i].average, QString::number(rows[i].score.total));
+        }
+    }
+
     void goalIsReachedByPointsOrRounds_data() {
         QTest::addColumn<int>("goal");
         QTest::addColumn<int>("amount");
         QTest::addColumn<int>("rounds");
-        QTest::addColumn<QList<int>>("totals");
+        QTest::addColumn<QList<ScoreTotal>>("totals");
         QTest::addColumn<bool>("reached");
         const int endless = int(PlayTo::Goal::Endless);
         const int points = int(PlayTo::Goal::Points);
         const int rounds = int(PlayTo::Goal::Rounds);
-        QTest::newRow("endless never ends") << endless << 1 << 999 << QList<int>{9999} << false;
-        QTest::newRow("points not yet") << points << 10 << 3 << QList<int>{9, 4} << false;
-        QTest::newRow("points reached by one") << points << 10 << 3 << QList<int>{2, 10} << true;
-        QTest::newRow("rounds not yet") << rounds << 3 << 2 << QList<int>{50} << false;
-        QTest::newRow("rounds reached") << rounds << 3 << 3 << QList<int>{0} << true;
+        using Totals = QList<ScoreTotal>;
+        QTest::newRow("endless never ends") << endless << 1 << 999 << Totals{9999} << false;
+        QTest::newRow("points not yet") << points << 10 << 3 << Totals{9, 4} << false;
+        QTest::newRow("points reached by one") << points << 10 << 3 << Totals{2, 10} << true;
+        QTest::newRow("points past 2^31") << points << 10 << 3 << Totals{2, 1LL << 31} << true;
+        QTest::newRow("points past 2^32") << points << 10 << 3 << Totals{(1LL << 32) + 1} << true;
+        QTest::newRow("rounds not yet") << rounds << 3 << 2 << Totals{50} << false;
+        QTest::newRow("rounds reached") << rounds << 3 << 3 << Totals{0} << true;
     }
     void goalIsReachedByPointsOrRounds() {
         QFETCH(int, goal);
         QFETCH(int, amount);
         QFETCH(int, rounds);
-        QFETCH(QList<int>, totals);
+        QFETCH(QList<ScoreTotal>, totals);
         QFETCH(bool, reached);
         PlayTo playTo;
         playTo.goal = static_cast<PlayTo::Goal>(goal);

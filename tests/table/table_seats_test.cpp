@@ -86,6 +86,39 @@ private slots:
         QVERIFY(!hal->turns().over());
         QCOMPARE(hal->phase(), TurnPhase::ReadyToRoll);
     }
+
+    // A total past 2^31 stays whole through the standings: it ranks first and reaches the
+    // "Play to" points at the end of its round.
+    void aTotalPastTwoToThe31RanksFirstAndReachesTheGoal() {
+        Seat ann(allOnes());
+        QVERIFY(ann.loaded);
+        ann->StartSinglePlayerGame(2, QStringLiteral("Ann"));
+        ann->turns().setPlayTo(PlayTo{PlayTo::Goal::Points, 100});
+        const ScoreTotal wide = (ScoreTotal{1} << 31) + 5;
+        ann->model().setRowTotal(0, wide);
+        QSignalSpy over(&ann->turns(), &TurnTracker::gameOver);
+        // One turn: roll, every die, then skip.
+        QVERIFY(spinUntil([&] {
+            GameSession& s = *ann;
+            switch (s.phase()) {
+                case TurnPhase::ReadyToRoll: s.rollDice(); break;
+                case TurnPhase::Moving:
+                case TurnPhase::Choosing:
+                    if (s.canMove()) s.moveTo(s.moveTargets().front());
+                    break;
+                case TurnPhase::WordPhase:
+                    if (!s.model().flightRunning()) s.skip();
+                    break;
+                default: break;
+            }
+            return !over.isEmpty();
+        }));
+        const QList<StandingsRow> rows = ann->turns().standings();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].score.total, wide);
+        QCOMPARE(rows[0].rank, 1);
+        QVERIFY(ann->turns().over());
+    }
 };
 
 QTEST_GUILESS_MAIN(TableSeatsTest)

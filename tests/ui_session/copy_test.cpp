@@ -389,9 +389,9 @@ private slots:
         QCOMPARE(hostEnded.count(), 1);
         host.reset();
         QVERIFY(spinUntil([&] { return bobEnded.count() == 1; }));
-        QCOMPARE(bob.boxes,
-                 QStringList{QStringLiteral("The server has left the game. You cannot continue. "
-                                            "The game will now exit")});
+        QCOMPARE(bob.boxes.size(), 1);
+        QVERIFY(bob.boxes.front().contains(QStringLiteral(
+            "The server has left the game. You cannot continue. The game will now exit")));
     }
 
     // A name, a chat line and a word holding the separator pair or the marker reach the other

@@ -46,9 +46,12 @@ QStringList CounterMarks(const QStringList& names) {
 
 int NextColour(int current, const QList<int>& taken) {
     const auto next = [](int c) { return c % 6 + 1; };
-    for (int c = next(current); c != current; c = next(c))
-        if (!taken.contains(c)) return c;
-    return next(current);
+    // A colour outside the cycle counts as standing just before colour 1.
+    const int from = current >= 1 && current <= 6 ? current : 6;
+    int c = next(from);
+    for (int tried = 0; tried < 6; ++tried, c = next(c))
+        if (c != current && !taken.contains(c)) return c;
+    return next(from);
 }
 
 }  // namespace colourchoice

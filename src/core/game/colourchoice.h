@@ -22,7 +22,8 @@ QStringList CounterMarks(const QStringList& names);
 
 // The colour a click on the counter gives after `current`: the first colour of the cycle
 // 1, 2, .. 6, 1 after `current` that no colour in `taken` is; when every other colour is taken,
-// simply the next one of the cycle.
+// simply the next one of the cycle. A `current` outside 1..6 stands before colour 1: the answer
+// is always a colour 1..6.
 int NextColour(int current, const QList<int>& taken);
 
 }  // namespace colourchoice

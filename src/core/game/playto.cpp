@@ -19,12 +19,12 @@ QString goalName(PlayTo::Goal goal) {
 }
 }  // namespace
 
-bool PlayTo::reached(int roundsPlayed, const QList<int>& totals) const {
+bool PlayTo::reached(int roundsPlayed, const QList<ScoreTotal>& totals) const {
     switch (goal) {
         case Goal::Endless: return false;
         case Goal::Rounds: return roundsPlayed >= amount;
         case Goal::Points:
-            return std::any_of(totals.begin(), totals.end(), [&](int t) { return t >= amount; });
+            return std::any_of(totals.begin(), totals.end(), [&](ScoreTotal t) { return t >= amount; });
     }
     return false;
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "words/scoring.h"
+
 // How a game ends: never (the game's own way), or at the end of the round in which a player has
 // reached a number of points, or after a number of rounds. Kept in section [Game] of
 // Settings.ini.
@@ -19,7 +21,7 @@ struct PlayTo {
     bool operator==(const PlayTo&) const = default;
 
     // Whether the game is over after `roundsPlayed` whole rounds with these totals.
-    bool reached(int roundsPlayed, const QList<int>& totals) const;
+    bool reached(int roundsPlayed, const QList<ScoreTotal>& totals) const;
     // The choice as a player picks it: "No end", "100 points", "1 round", "5 rounds".
     QString Caption() const;
 

@@ -35,7 +35,7 @@ void ScoreSheet::clearSeat(int seat) {
     if (valid(seat)) m_seats[seat] = Seat{};
 }
 
-SeatScore ScoreSheet::seat(int seat, const QString& name, int total, int turns) const {
+SeatScore ScoreSheet::seat(int seat, const QString& name, ScoreTotal total, int turns) const {
     SeatScore score;
     score.seat = seat;
     score.name = name;

@@ -3,11 +3,13 @@
 #include <QList>
 #include <QString>
 
+#include "words/scoring.h"
+
 // What one seat has done in a game, as this copy knows it.
 struct SeatScore {
     int seat = 0;  // player slot 0..3
     QString name;
-    int total = 0;
+    ScoreTotal total = 0;
     int turns = 0;
     int words = 0;      // words played
     QString bestWord;   // the highest-scoring word played (the first of equals); empty: none
@@ -34,7 +36,7 @@ public:
     // Seat `seat` changes hands: its words start again from nothing.
     void clearSeat(int seat);
     // The seat's score with its name, total and turns as given (the sheet keeps none of them).
-    SeatScore seat(int seat, const QString& name, int total, int turns) const;
+    SeatScore seat(int seat, const QString& name, ScoreTotal total, int turns) const;
 
 private:
     struct Seat {
