@@ -14,6 +14,8 @@ enum class Request { Play, Help, Version, Wrong };
 Request Read(const QStringList& arguments, QString* wrongArgument);
 // The text of --help.
 QString HelpText();
+// The line that tells of an option the program does not know (without a line end).
+QString WrongOptionText(const QString& option);
 // The text of --version: name, version and licence line.
 QString VersionText();
 

@@ -25,18 +25,13 @@ std::optional<LoopbackHost> loopbackHost(const QString& text) {
     return LoopbackHost{parsed.address->host, *parsed.address->port};
 }
 
-QString NoMeanings() {
-    return QStringLiteral(
-        " Words are checked as usual, but the Dictionary panel cannot show their "
-        "meanings.");
-}
-
 }  // namespace
 
 OwnDefinitionService::OwnDefinitionService(QObject* parent) : QObject(parent) {
     m_startLimit.setSingleShot(true);
     connect(&m_startLimit, &QTimer::timeout, this,
-            [this] { giveUp(QStringLiteral("it did not answer in time")); });
+            //: Why the game's own definitions service could not be started.
+            [this] { giveUp(tr("it did not answer in time")); });
     m_waiterLimit.setSingleShot(true);
     connect(&m_waiterLimit, &QTimer::timeout, this, [this] { releaseWaiters(false); });
 }
@@ -82,11 +77,10 @@ QString OwnDefinitionService::start(const QString& host, quint16 port, const QSt
                           QLatin1Char(':') + QString::number(port);
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) {
-        return QStringLiteral(
-                   "Nothing answers at %1 and the definitions service %2 was not "
-                   "found.")
-                   .arg(where, QDir::toNativeSeparators(program)) +
-               NoMeanings();
+        //: A history line; %1 is the address (host:port), %2 the program glyphdefs.
+        return tr("Nothing answers at %1 and the definitions service %2 was not found. Words "
+                  "are checked as usual, but the Dictionary panel cannot show their meanings.")
+            .arg(where, QDir::toNativeSeparators(program));
     }
     Stop();
     m_program = program;
@@ -103,7 +97,9 @@ QString OwnDefinitionService::start(const QString& host, quint16 port, const QSt
     // Reported from the event loop, never from inside the process's own signal.
     const auto ended = [this, generation] {
         if (generation != m_generation || !m_process || m_listening) return;
-        giveUp(QStringLiteral("it ended at once (%1)").arg(m_process->errorString()));
+        //: Why the game's own definitions service could not be started; %1 is the
+        //: system's reason.
+        giveUp(tr("it ended at once (%1)").arg(m_process->errorString()));
     };
     connect(m_process.get(), &QProcess::finished, this, ended, Qt::QueuedConnection);
     connect(m_process.get(), &QProcess::errorOccurred, this,
@@ -172,10 +168,11 @@ void OwnDefinitionService::readOutput() {
 
 void OwnDefinitionService::giveUp(const QString& detail) {
     if (!m_process || m_listening) return;
+    //: A history line; %1 is the program glyphdefs, %2 the address (host:port), %3 why.
     const QString message =
-        QStringLiteral("The definitions service %1 could not be started at %2: %3.")
-            .arg(QDir::toNativeSeparators(m_program), m_where, detail) +
-        NoMeanings();
+        tr("The definitions service %1 could not be started at %2: %3. Words are checked as "
+           "usual, but the Dictionary panel cannot show their meanings.")
+            .arg(QDir::toNativeSeparators(m_program), m_where, detail);
     Stop();
     emit failed(message);
     QTimer::singleShot(0, this, [this] { releaseWaiters(true); });

@@ -30,7 +30,7 @@ int answerEarly(int argc, char* argv[]) {
     QString wrong;
     const commandline::Request request = commandline::Read(early, &wrong);
     if (request == commandline::Request::Wrong) {
-        std::fprintf(stderr, "glyphquest: unknown option '%s'\n\n%s", qPrintable(wrong),
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(commandline::WrongOptionText(wrong)),
                      qPrintable(commandline::HelpText()));
         return 2;
     }

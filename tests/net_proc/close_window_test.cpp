@@ -99,7 +99,14 @@ private slots:
         QVERIFY(x.start(kStepMs));
         QProcess wm;
         if (windowManager) {
-            wm.setProcessEnvironment(x.environment());
+            // A home of its own: no state shared with any other window manager running here.
+            QProcessEnvironment wmEnvironment = x.environment();
+            const QString wmHome = m_root.filePath(QStringLiteral("openbox-home"));
+            QVERIFY(QDir().mkpath(wmHome));
+            wmEnvironment.insert(QStringLiteral("HOME"), wmHome);
+            wmEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), wmHome + QStringLiteral("/.config"));
+            wmEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), wmHome + QStringLiteral("/.cache"));
+            wm.setProcessEnvironment(wmEnvironment);
             wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             wm.setStandardOutputFile(QProcess::nullDevice());
             QVERIFY(xdisplay::StartProgram(wm, QStringLiteral("openbox"), {}, kToolMs));

@@ -1,5 +1,7 @@
 #include "game/board.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Letters of squares 0..75; '.' marks a special square.
@@ -14,10 +16,12 @@ constexpr char kLetters[] =
     ".IANESWREBCA";    // 64..75
 static_assert(sizeof(kLetters) - 1 == Board::SquareCount);
 
-void setSpecial(Square& s, SquareKind kind, const char* caption) {
+// A special square's caption: its words after `indent` spaces, which set where the board's
+// word wrap breaks the line.
+void setSpecial(Square& s, SquareKind kind, int indent, const QString& words) {
     s.kind = kind;
     s.letter = QChar();
-    s.caption = QString::fromLatin1(caption);
+    s.caption = QString(indent, QLatin1Char(' ')) + words;
 }
 
 }  // namespace
@@ -52,14 +56,26 @@ Board::Board() {
         else { s.left = 600; s.top = 4560 - 360 * (i - 65); }
     }
     auto& sq = m_squares;
-    setSpecial(sq[0], SquareKind::SelectAnyVowel, "   SELECT ANY VOWEL");
-    setSpecial(sq[35], SquareKind::SelectAnyVowel, " SELECT ANY VOWEL");
-    setSpecial(sq[15], SquareKind::RollAllDiceAgain, "   ROLL ALL DICE AGAIN");
-    setSpecial(sq[46], SquareKind::RollAllDiceAgain, "   ROLL ALL DICE AGAIN");
-    setSpecial(sq[18], SquareKind::DoubleWordScore, "  DOUBLE WORD SCORE");
-    setSpecial(sq[49], SquareKind::DoubleWordScore, "  DOUBLE WORD SCORE");
-    setSpecial(sq[29], SquareKind::SelectAnyConsonant, "  SELECT ANY CONSONANT");
-    setSpecial(sq[64], SquareKind::SelectAnyConsonant, " SELECT ANY CONSONANT");
+    //: The caption of a large special square on the board, in capitals; its font shrinks
+    //: to fit the square.
+    const QString vowel = QCoreApplication::translate("Board", "SELECT ANY VOWEL");
+    //: The caption of a large special square on the board, in capitals; its font shrinks
+    //: to fit the square.
+    const QString again = QCoreApplication::translate("Board", "ROLL ALL DICE AGAIN");
+    //: The caption of a large special square on the board, in capitals; its font shrinks
+    //: to fit the square.
+    const QString doubled = QCoreApplication::translate("Board", "DOUBLE WORD SCORE");
+    //: The caption of a large special square on the board, in capitals; its font shrinks
+    //: to fit the square.
+    const QString consonant = QCoreApplication::translate("Board", "SELECT ANY CONSONANT");
+    setSpecial(sq[0], SquareKind::SelectAnyVowel, 3, vowel);
+    setSpecial(sq[35], SquareKind::SelectAnyVowel, 1, vowel);
+    setSpecial(sq[15], SquareKind::RollAllDiceAgain, 3, again);
+    setSpecial(sq[46], SquareKind::RollAllDiceAgain, 3, again);
+    setSpecial(sq[18], SquareKind::DoubleWordScore, 2, doubled);
+    setSpecial(sq[49], SquareKind::DoubleWordScore, 2, doubled);
+    setSpecial(sq[29], SquareKind::SelectAnyConsonant, 2, consonant);
+    setSpecial(sq[64], SquareKind::SelectAnyConsonant, 1, consonant);
     for (int i : {0, 15, 18, 29, 35, 46, 49, 64}) sq[static_cast<std::size_t>(i)].size = LargeSize;
 }
 

@@ -36,7 +36,8 @@ public:
     static constexpr double LargeSize = 855;
     static constexpr double CounterSize = 375;
 
-    // The one board of the game.
+    // The one board of the game, its special squares captioned in the language installed
+    // when it is first asked for.
     static const Board& instance();
 
     // Square i (0..75).

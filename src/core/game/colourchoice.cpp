@@ -1,17 +1,31 @@
 #include "game/colourchoice.h"
 
+#include <QCoreApplication>
+
 #include "game/colours.h"
 
 namespace colourchoice {
 
 QString ColourName(int c) {
     switch (c) {
-        case 1: return QStringLiteral("black");
-        case 2: return QStringLiteral("blue");
-        case 3: return QStringLiteral("olive");
-        case 4: return QStringLiteral("green");
-        case 5: return QStringLiteral("red");
-        case 6: return QStringLiteral("yellow");
+        //: A counter's colour, used inside a sentence.
+        case 1:
+            return QCoreApplication::translate("colourchoice", "black");
+        //: A counter's colour, used inside a sentence.
+        case 2:
+            return QCoreApplication::translate("colourchoice", "blue");
+        //: A counter's colour (a dark yellowish green), used inside a sentence.
+        case 3:
+            return QCoreApplication::translate("colourchoice", "olive");
+        //: A counter's colour, used inside a sentence.
+        case 4:
+            return QCoreApplication::translate("colourchoice", "green");
+        //: A counter's colour, used inside a sentence.
+        case 5:
+            return QCoreApplication::translate("colourchoice", "red");
+        //: A counter's colour, used inside a sentence.
+        case 6:
+            return QCoreApplication::translate("colourchoice", "yellow");
         default: return {};
     }
 }

@@ -8,7 +8,8 @@
 // Telling counters apart without their colour, and choosing a colour nobody else has.
 namespace colourchoice {
 
-// The name of counter colour c (1 "black" .. 6 "yellow"); empty outside 1..6.
+// The name of counter colour c (1 "black" .. 6 "yellow") in the player's language, as a word
+// inside a sentence; empty outside 1..6.
 QString ColourName(int c);
 
 // The letter a counter of a player called `name` carries: the first letter or digit of the

@@ -14,7 +14,10 @@ GameModel::GameModel(GameContext& context, QObject* parent)
     for (int k = 0; k < PlayerCount; ++k) {
         auto& row = m_rows[static_cast<std::size_t>(k)];
         row.colour = startColours[static_cast<std::size_t>(k)];
-        row.name = k == 0 ? QStringLiteral("Player") : QStringLiteral("Player %1").arg(k);
+        //: The name a row of the main window shows before a player sits there.
+        row.name = k == 0 ? tr("Player")
+                          //: The name row %1 (1..3) shows before a player sits there.
+                          : tr("Player %1").arg(k);
         m_counters[static_cast<std::size_t>(k)].colour = row.colour;
     }
     m_rollTimer.setInterval(kRollIntervalMs);
@@ -113,7 +116,8 @@ void GameModel::setRowTotal(int k, ScoreTotal total) {
 }
 
 QString GameModel::averageOf(const PlayerRow& row) {
-    return row.turns > 0 ? FormatAverage(row.total, row.turns) : QStringLiteral("0");
+    return row.turns > 0 ? FormatAverage(row.total, row.turns, LocaleDecimalPoint())
+                         : QStringLiteral("0");
 }
 
 void GameModel::countRowTurn(int k) {
@@ -182,9 +186,10 @@ void GameModel::clickDie() {
         m_rollTimer.start();
         EnableDice(false);
     } else {
-        emit messageBox(QStringLiteral(
-            "Put your counter on the board! Drag the disc in your row onto a letter square, or "
-            "choose a square with the arrow keys and press Enter."));
+        // The designed sentence, then how to do it.
+        emit messageBox(tr("Put your counter on the board!") + QLatin1Char(' ') +
+                        tr("Drag the disc in your row onto a letter square, or choose a square "
+                           "with the arrow keys and press Enter."));
     }
 }
 

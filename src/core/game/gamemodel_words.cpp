@@ -64,20 +64,20 @@ void GameModel::CheckWord() {
     const QString word = m_rack.GetArrangedWord();
     if (word.isEmpty()) return;  // nothing to check (a token alone is no word)
     if (word.contains(QLatin1Char(' '))) {
-        m_resultLine = QStringLiteral("Please arrange the letters to make a proper word.");
+        m_resultLine = tr("Please arrange the letters to make a proper word.");
         emit resultLineChanged();
         return;
     }
     if (!m_wordList.IsInDictionary(word.toLower())) {
-        m_resultLine = QLatin1Char('"') + word.toUpper() +
-                       QStringLiteral("\" was not found in spellchecker.");
+        //: The line below the rack after Check Word; %1 is the word in capitals.
+        m_resultLine = tr("\"%1\" was not found in spellchecker.").arg(word.toUpper());
         emit resultLineChanged();
         return;
     }
     const qint16 score = WordRules::Score(static_cast<int>(word.size()), m_rack.isDoubled());
-    m_resultLine = QLatin1Char('"') + word +
-                   QStringLiteral("\" was found in spellchecker & scores ") +
-                   QString::number(score) + QStringLiteral(" points.");
+    //: The line below the rack after Check Word; %1 is the word, %n its points.
+    m_resultLine =
+        tr("\"%1\" was found in spellchecker & scores %n points.", nullptr, score).arg(word);
     emit resultLineChanged();
     if (m_context.NetworkRole == NetworkRole::SinglePlayer || m_myTurn) {
         m_playEnabled = true;

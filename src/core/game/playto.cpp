@@ -1,5 +1,6 @@
 #include "game/playto.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "setup/inifile.h"
@@ -31,13 +32,22 @@ bool PlayTo::reached(int roundsPlayed, const QList<ScoreTotal>& totals) const {
 
 QString PlayTo::Caption() const {
     switch (goal) {
-        case Goal::Points: return QStringLiteral("%1 points").arg(amount);
+        case Goal::Points:
+            //: A "Play to" choice of the setup dialog: the game ends in the round in which a
+            //: player reaches this many points.
+            return QCoreApplication::translate("PlayTo", "%n points", nullptr, amount);
         case Goal::Rounds:
-            return amount == 1 ? QStringLiteral("1 round")
-                               : QStringLiteral("%1 rounds").arg(amount);
+            if (amount == 1) {
+                //: A "Play to" choice of the setup dialog: the game ends after one round.
+                return QCoreApplication::translate("PlayTo", "1 round");
+            }
+            //: A "Play to" choice of the setup dialog: the game ends after this many rounds
+            //: (never fewer than two).
+            return QCoreApplication::translate("PlayTo", "%n rounds", nullptr, amount);
         case Goal::Endless: break;
     }
-    return QStringLiteral("No end");
+    //: A "Play to" choice of the setup dialog: the game has no set end.
+    return QCoreApplication::translate("PlayTo", "No end");
 }
 
 PlayTo::Offer PlayTo::Offered(const PlayTo& chosen) {

@@ -14,8 +14,9 @@ QList<StandingsRow> RankStandings(const QList<SeatScore>& seats) {
         row.score = ordered[i];
         row.rank = i > 0 && ordered[i].total == ordered[i - 1].total ? rows.back().rank
                                                                      : static_cast<int>(i) + 1;
-        row.average = row.score.turns > 0 ? FormatAverage(row.score.total, row.score.turns)
-                                          : QStringLiteral("0");
+        row.average = row.score.turns > 0
+                          ? FormatAverage(row.score.total, row.score.turns, LocaleDecimalPoint())
+                          : QStringLiteral("0");
         rows.append(row);
     }
     return rows;

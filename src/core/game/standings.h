@@ -20,7 +20,7 @@ struct SeatScore {
 struct StandingsRow {
     int rank = 1;  // 1 for the highest total; equal totals share a rank (1, 1, 3)
     SeatScore score;
-    QString average;  // total / turns as the rows show it ("0" before any turn)
+    QString average;  // total / turns as the rows show it, the language's decimal point ("0": none)
 };
 
 // The seats ordered by total, highest first (equal totals keep their seat order), ranked.

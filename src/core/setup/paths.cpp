@@ -1,5 +1,6 @@
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,7 +76,8 @@ QString PrepareFolders(const GamePaths& paths, const QString& programDir,
                        const QString& installedConfigFolder) {
     QDir().mkpath(paths.cacheFolder);  // a cache that cannot be made only costs a new lookup
     if (!QDir().mkpath(paths.configFolder)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "GamePaths",
                    "Glyphquest cannot create the folder %1 for its settings. The names "
                    "you add to the list will not be remembered.")
             .arg(QDir::toNativeSeparators(paths.configFolder));
@@ -84,7 +86,8 @@ QString PrepareFolders(const GamePaths& paths, const QString& programDir,
                              ? installedConfigFolder + QLatin1Char('/') + kSettings
                              : QDir::cleanPath(programDir) + QLatin1Char('/') + kSettings;
     if (from != paths.settingsFile() && !carryOver(from, paths.settingsFile())) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "GamePaths",
                    "Glyphquest cannot copy your settings from %1 to %2. The file %1 "
                    "is left as it was.")
             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(paths.settingsFile()));
@@ -98,16 +101,22 @@ QString SettingsFileProblem(const QString& settingsFile,
     if (info.exists()) {
         QFile file(settingsFile);
         if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            return QStringLiteral(
+            //: %1 is the settings file, %2 why it cannot be read.
+            return QCoreApplication::translate(
+                       "GamePaths",
                        "Glyphquest cannot read its settings file %1 (%2). The file is "
                        "left untouched, and the names you add will not be saved.")
                 .arg(QDir::toNativeSeparators(settingsFile),
-                     info.isFile() ? file.errorString() : QStringLiteral("it is not a file"));
+                     info.isFile() ? file.errorString()
+                                   //: Why the settings file cannot be read: it is a folder or
+                                   //: the like.
+                                   : QCoreApplication::translate("GamePaths", "it is not a file"));
         }
     }
     const QString folder = info.absolutePath();
     if (folderWritable && !folderWritable(folder)) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "GamePaths",
                    "Glyphquest cannot write in the folder %1. The names you add to the "
                    "list will not be remembered.")
             .arg(QDir::toNativeSeparators(folder));

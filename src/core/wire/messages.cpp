@@ -1,5 +1,6 @@
 #include "wire/messages.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "wire/shortened.h"
@@ -33,74 +34,104 @@ QString text(Kind kind, std::initializer_list<QString> fields) {
 
 QString shortened(const QString& t) { return Shortened(t, 40); }
 
+// A field's name in the player's language.
+QString fieldName(const char* what) { return QCoreApplication::translate("wire", what); }
+
+QString theMarkerIsMissing() {
+    //: Why a received message cannot be read: it lacks the characters every message begins
+    //: with.
+    return QCoreApplication::translate("wire", "The data does not begin with the message marker.");
+}
+
 // Reads the fields of one frame in order; the first failure is kept and later reads give
-// defaults.
+// defaults. A field's `what` is its English name (the error's `what`), translated in the
+// error's description.
 class Reader {
 public:
     Reader(const ReceivedMessage& frame, Kind kind) : m_frame(frame) {
         if (!frame.hasMarker())
-            fail(0, QStringLiteral("marker"),
-                 QStringLiteral("The data does not begin with the message marker."));
+            fail(0, "marker", theMarkerIsMissing());
         else if (frame.keyword() != InfoOf(kind).keyword)
-            fail(0, QStringLiteral("keyword"),
-                 QStringLiteral("The keyword \"%1\" is not %2.")
+            fail(0, "keyword",
+                 //: Why a received message cannot be read; %1 is the keyword received, %2
+                 //: the one expected (keywords are never translated).
+                 QCoreApplication::translate("wire", "The keyword \"%1\" is not %2.")
                      .arg(shortened(frame.keyword()), KeywordOf(kind)));
     }
 
-    QString text(int n, const QString& what) {
+    QString text(int n, const char* what) {
         if (m_error) return QString();
         const std::optional<QString> f = m_frame.field(n);
         if (!f) {
             fail(n, what,
-                 QStringLiteral("Field %1 (%2) is missing from the message.").arg(n).arg(what));
+                 //: Why a received message cannot be read; %1 is the field's number, %2 what
+                 //: it holds ("name", "square", ...).
+                 QCoreApplication::translate("wire", "Field %1 (%2) is missing from the message.")
+                     .arg(n)
+                     .arg(fieldName(what)));
             return QString();
         }
         return *f;
     }
-    qint64 number(int n, const QString& what, qint64 min, qint64 max, const char* type) {
+    qint64 number(int n, const char* what, qint64 min, qint64 max, int bits) {
         const QString t = text(n, what);
         if (m_error) return 0;
         const std::optional<qint64> v = ParseNumber(t, min, max);
         if (!v) {
-            fail(n, what, QStringLiteral("Field %1 (%2) \"%3\" is not a %4 whole number.")
-                           .arg(n)
-                           .arg(what, shortened(t), QLatin1String(type)));
+            fail(n, what,
+                 //: Why a received message cannot be read; %1 is the field's number, %2 what
+                 //: it holds, %3 the text received, %4 the size of number (16 or 32).
+                 QCoreApplication::translate("wire",
+                                             "Field %1 (%2) \"%3\" is not a %4-bit whole number.")
+                     .arg(n)
+                     .arg(fieldName(what), shortened(t))
+                     .arg(bits));
             return 0;
         }
         return *v;
     }
     qint16 square(int n) {
-        const QString what = QStringLiteral("square");
-        const qint64 v = number(n, what, -32768, 32767, "16-bit");
+        //: What a field of a received message holds: the number of a square of the board.
+        const char* what = QT_TRANSLATE_NOOP("wire", "square");
+        const qint64 v = number(n, what, -32768, 32767, 16);
         if (!m_error && (v < 0 || v > 75))
-            fail(n, what, QStringLiteral("Square index %1 is outside 0..75.").arg(v));
+            fail(n, what,
+                 QCoreApplication::translate("wire", "Square index %1 is outside 0..75.").arg(v));
         return m_error ? qint16(0) : static_cast<qint16>(v);
     }
     qint16 counterColour(int n) {
-        const QString what = QStringLiteral("counter colour");
-        const qint64 v = number(n, what, -32768, 32767, "16-bit");
+        //: What a field of a received message holds: the colour of a player's counter.
+        const char* what = QT_TRANSLATE_NOOP("wire", "counter colour");
+        const qint64 v = number(n, what, -32768, 32767, 16);
         if (!m_error && !isCounterColour(static_cast<int>(v)))
             fail(n, what,
-                 QStringLiteral("Counter colour %1 has no counter picture (1..6).").arg(v));
+                 QCoreApplication::translate("wire",
+                                             "Counter colour %1 has no counter picture (1..6).")
+                     .arg(v));
         return m_error ? qint16(0) : static_cast<qint16>(v);
     }
     qint16 score(int n) {
-        return static_cast<qint16>(number(n, QStringLiteral("score"), -32768, 32767, "16-bit"));
+        //: What a field of a received message holds: the points of a word.
+        return static_cast<qint16>(
+            number(n, QT_TRANSLATE_NOOP("wire", "score"), -32768, 32767, 16));
     }
     ColourValue chatColour(int n) {
-        const QString what = QStringLiteral("chat colour");
-        const qint64 v = number(n, what, -2147483648LL, 2147483647LL, "32-bit");
+        //: What a field of a received message holds: the colour of a chat line.
+        const char* what = QT_TRANSLATE_NOOP("wire", "chat colour");
+        const qint64 v = number(n, what, -2147483648LL, 2147483647LL, 32);
         if (!m_error && (v < 0 || v > 0xFFFFFF))
             fail(n, what,
-                 QStringLiteral("Chat colour %1 is not a colour value (0..16777215).").arg(v));
+                 QCoreApplication::translate("wire",
+                                             "Chat colour %1 is not a colour value (0..16777215).")
+                     .arg(v));
         return m_error ? ColourValue(0) : static_cast<ColourValue>(v);
     }
 
     const std::optional<ParseError>& error() const { return m_error; }
 
 private:
-    void fail(int field, const QString& what, const QString& description) {
-        if (!m_error) m_error = ParseError{what, description, field};
+    void fail(int field, const char* what, const QString& description) {
+        if (!m_error) m_error = ParseError{QString::fromLatin1(what), description, field};
     }
 
     const ReceivedMessage& m_frame;
@@ -171,7 +202,8 @@ QString Build(const Message& message) {
 }
 
 namespace {
-const QString kName = QStringLiteral("name");
+//: What a field of a received message holds: a player's name.
+const char* const kName = QT_TRANSLATE_NOOP("wire", "name");
 
 // The fields of each kind, read in order.
 void readFields(Reader&, Who&) {}
@@ -192,12 +224,16 @@ void readFields(Reader& r, Move& m) {
 void readFields(Reader& r, CantMakeWord& m) { m.name = r.text(1, kName); }
 void readFields(Reader& r, MadeWord& m) {
     m.name = r.text(1, kName);
-    m.word = r.text(2, QStringLiteral("word"));
+    m.word = r.text(2,
+                    //: What a field of a received message holds: a word played.
+                    QT_TRANSLATE_NOOP("wire", "word"));
     m.score = r.score(3);
 }
 void readFields(Reader& r, Msg& m) {
     m.name = r.text(1, kName);
-    m.text = r.text(2, QStringLiteral("text"));
+    m.text = r.text(2,
+                    //: What a field of a received message holds: the text of a chat line.
+                    QT_TRANSLATE_NOOP("wire", "text"));
     m.colour = r.chatColour(3);
 }
 void readFields(Reader& r, Leaving& m) { m.name = r.text(1, kName); }
@@ -249,14 +285,14 @@ QString Relay(Kind kind, const ReceivedMessage& frame) {
 }
 
 Parsed<Message> Parse(const ReceivedMessage& frame) {
-    if (!frame.hasMarker())
-        return ParseError{QStringLiteral("marker"),
-                          QStringLiteral("The data does not begin with the message marker.")};
+    if (!frame.hasMarker()) return ParseError{QStringLiteral("marker"), theMarkerIsMissing()};
     const std::optional<Kind> kind = KindOf(QStringView(frame.keyword()));
     if (!kind)
-        return ParseError{QStringLiteral("keyword"),
-                          QStringLiteral("The keyword \"%1\" is not one the game sends.")
-                              .arg(shortened(frame.keyword()))};
+        return ParseError{
+            QStringLiteral("keyword"),
+            //: Why a received message cannot be read; %1 is its keyword.
+            QCoreApplication::translate("wire", "The keyword \"%1\" is not one the game sends.")
+                .arg(shortened(frame.keyword()))};
     Reading reading = Read(frame, *kind);
     if (reading.error) return *reading.error;
     return std::move(reading.message);

@@ -1,5 +1,7 @@
 #include "wire/shortened.h"
 
+#include <QCoreApplication>
+
 #include "setup/iniparse.h"
 #include "wire/wire.h"
 
@@ -7,7 +9,11 @@ namespace wire {
 
 QString Shortened(const QString& text, qsizetype keep) {
     if (text.size() <= keep) return text;
-    return text.left(keep) + QStringLiteral("... (%1 bytes left out)").arg(text.size() - keep);
+    const int leftOut = static_cast<int>(text.size() - keep);
+    //: Follows the first characters of a long message or frame that a line shows; %n is how
+    //: many characters were not shown.
+    return text.left(keep) +
+           QCoreApplication::translate("wire", "... (%n bytes left out)", nullptr, leftOut);
 }
 
 std::optional<qsizetype> LongestFrame(Kind kind) {

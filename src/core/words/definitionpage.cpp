@@ -71,14 +71,23 @@ QString EscapeHtml(const QString& text) {
 }
 
 QString WaitingPage(const QString& word, const QString& serviceName) {
-    return QStringLiteral("<HTML><b>Checking meaning of \"") + EscapeHtml(word) +
-           QStringLiteral("\" on ") + EscapeHtml(serviceName) + QStringLiteral("</b></HTML>");
+    //: Shown in the Dictionary panel while the meaning is looked up; %1 is the word, %2 the
+    //: definitions service's name.
+    return QStringLiteral("<HTML><b>") +
+           QCoreApplication::translate("DefinitionPage", "Checking meaning of \"%1\" on %2")
+               .arg(EscapeHtml(word), EscapeHtml(serviceName)) +
+           QStringLiteral("</b></HTML>");
 }
 
 QString NullReplyPage() {
-    return QStringLiteral(
-        "<HTML><I><b>The server returned a null reply.</b><BR>Please ensure that your internet "
-        "is connected and try again by clicking on the 'Check Word' button.</I></HTML>");
+    return QStringLiteral("<HTML><I><b>") +
+           QCoreApplication::translate("DefinitionPage", "The server returned a null reply.") +
+           QStringLiteral("</b><BR>") +
+           //: 'Check Word' is the button of that name beside the rack.
+           QCoreApplication::translate("DefinitionPage",
+                                       "Please ensure that your internet is connected and try "
+                                       "again by clicking on the 'Check Word' button.") +
+           QStringLiteral("</I></HTML>");
 }
 
 QString NoAnswerPage(const QString& where, bool onThisComputer) {
@@ -102,19 +111,27 @@ QString NoAnswerPage(const QString& where, bool onThisComputer) {
 }
 
 QString NoEntryPage(const QString& word, const QString& serviceName) {
-    return QStringLiteral("<HTML><I><b>There is no entry for ") + EscapeHtml(word) +
-           QStringLiteral(
-               "</b><BR>Please note that the spellchecking dictionary and the definition "
-               "dictionary are different services.  The spellchecking dictionary is a "
-               "compilation of many different spellchecking dictionaries and has words in it "
-               "that are not found on the ") +
-           EscapeHtml(serviceName) + QStringLiteral(" website.</I></HTML>");
+    //: The heading of the Dictionary panel when the service has no meaning for word %1.
+    const QString head = QCoreApplication::translate("DefinitionPage", "There is no entry for %1");
+    //: %1 is the definitions service's name. The word list stays English.
+    const QString note = QCoreApplication::translate(
+        "DefinitionPage",
+        "Please note that the spellchecking dictionary and the definition dictionary are "
+        "different services.  The spellchecking dictionary is a compilation of many different "
+        "spellchecking dictionaries and has words in it that are not found on the %1 website.");
+    return QStringLiteral("<HTML><I><b>") + head.arg(EscapeHtml(word)) +
+           QStringLiteral("</b><BR>") + note.arg(EscapeHtml(serviceName)) +
+           QStringLiteral("</I></HTML>");
 }
 
 QString InvalidReplyPage() {
-    return QStringLiteral(
-        "<HTML><I><b>The server returned an invalid reply.</b><BR>Please ensure that your "
-        "internet is connected and try again.</I></HTML>");
+    return QStringLiteral("<HTML><I><b>") +
+           QCoreApplication::translate("DefinitionPage", "The server returned an invalid reply.") +
+           QStringLiteral("</b><BR>") +
+           QCoreApplication::translate("DefinitionPage",
+                                       "Please ensure that your internet is connected and try "
+                                       "again.") +
+           QStringLiteral("</I></HTML>");
 }
 
 }  // namespace definitionpage

@@ -1,5 +1,6 @@
 #include "words/scoring.h"
 
+#include <QLocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -50,6 +51,11 @@ QString FormatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint) {
     }
     if (negative && hundredths != 0) text.prepend(QLatin1Char('-'));
     return text;
+}
+
+QChar LocaleDecimalPoint() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point.front() : QLatin1Char('.');
 }
 
 qint64 RoundHalfEven(double value) {

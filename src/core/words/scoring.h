@@ -17,5 +17,9 @@ ScoreTotal AddToTotal(ScoreTotal total, int score);
 // "0", "2.5", "3.33", "0.12". turns must be at least 1; 0 turns gives "0".
 QString FormatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint = QLatin1Char('.'));
 
+// The decimal point of the language the game speaks (the default locale): '.' in English and
+// the C locale, ',' in German and French.
+QChar LocaleDecimalPoint();
+
 // Nearest whole number to a fraction, exact halves going to the even neighbour.
 qint64 RoundHalfEven(double value);

@@ -1,5 +1,6 @@
 #include "words/wordlist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -125,13 +126,19 @@ Q_ALWAYS_INLINE quint64 lineEndMask(const char* block, quint64& carry) {
 
 constexpr qsizetype MaxContentSize = std::numeric_limits<quint32>::max();
 
+QString tooLarge() {
+    //: Why the word list cannot be read (follows "cannot be read:").
+    return QCoreApplication::translate("WordList", "the file is too large");
+}
+
 }  // namespace
 
 bool WordList::loadFile(const QString& path, QString* error) {
     clear();
     auto fail = [&](const QString& reason) {
         if (error) {
-            *error = QStringLiteral("The word list %1 cannot be read: %2.")
+            //: %1 is the word list's file, %2 why it cannot be read.
+            *error = QCoreApplication::translate("WordList", "The word list %1 cannot be read: %2.")
                          .arg(QDir::toNativeSeparators(path), reason);
         }
         return false;
@@ -140,7 +147,7 @@ bool WordList::loadFile(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
     const qint64 size = file.size();
-    if (size > MaxContentSize) return fail(QStringLiteral("the file is too large"));
+    if (size > MaxContentSize) return fail(tooLarge());
     // One buffer of the file's exact size; a file that grew meanwhile is read on to its end.
     QByteArray content(static_cast<qsizetype>(size), Qt::Uninitialized);
     qint64 done = 0;
@@ -157,7 +164,7 @@ bool WordList::loadFile(const QString& path, QString* error) {
         content.squeeze();
     }
     file.close();
-    if (content.size() > MaxContentSize) return fail(QStringLiteral("the file is too large"));
+    if (content.size() > MaxContentSize) return fail(tooLarge());
 
     setContent(std::move(content));
     return true;
