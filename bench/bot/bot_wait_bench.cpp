@@ -108,7 +108,6 @@ void BM_ComputerPlayerWhileWaiting(benchmark::State& state) {
         GameSession host(dir.path(), std::make_shared<TwisterRandom>(1));
         if (!host.loadWordList()) return state.SkipWithError("the host has no word list");
         host.net().setLoopbackOnly(true);
-        host.net().setAgainstComputer(true);
         host.net().setPortOverride(0);
         host.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         if (!host.host()) return state.SkipWithError("the host did not listen");

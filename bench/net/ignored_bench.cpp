@@ -15,76 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "threadpeer.h"
 #include "uicopy.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double threadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// One hand-driven player on a thread of its own with a blocking socket: it joins as `name`,
-// then runs `play` with its socket, reading whatever arrives into `frames` on the way.
-class ThreadPeer {
-public:
-    using Play = std::function<void(ThreadPeer&)>;
-    ThreadPeer(quint16 port, QString name, QString colour, Play play)
-        : m_thread([this, port, name, colour, play] {
-              QTcpSocket socket;
-              m_socket = &socket;
-              socket.connectToHost(QHostAddress::LocalHost, port);
-              if (!socket.waitForConnected(5000)) return;
-              while (!has(QStringLiteral("Who?")) && socket.waitForReadyRead(5000)) take();
-              write(benchcopy::frameOf({"IAm", name, colour}));
-              while (!m_go) readFor(5);
-              play(*this);
-              m_socket = nullptr;
-              m_done = true;
-          }) {}
-    ~ThreadPeer() {
-        m_stop = true;
-        m_thread.join();
-    }
-    void go() { m_go = true; }
-    // Whether its play has run to its end.
-    bool done() const { return m_done; }
-    bool stopping() const { return m_stop; }
-    bool connected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
-    bool write(const QByteArray& bytes) {
-        if (!connected()) return false;
-        m_socket->write(bytes);
-        return m_socket->waitForBytesWritten(1000) || m_socket->bytesToWrite() == 0;
-    }
-    // Reads what arrives for up to `ms` milliseconds; `onFrame` sees each frame.
-    void readFor(int ms, const std::function<void(const QString&)>& onFrame = {}) {
-        if (connected() && m_socket->waitForReadyRead(ms)) take(onFrame);
-    }
-
-private:
-    void take(const std::function<void(const QString&)>& onFrame = {}) {
-        for (const QByteArray& f : m_reader.feed(m_socket->readAll())) {
-            const QString text = Cp1252::decode(f);
-            if (onFrame) onFrame(text);
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_frames.append(text);
-        }
-    }
-    bool has(const QString& text) {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_frames.contains(wire::FrameText(text));
-    }
-
-    QTcpSocket* m_socket = nullptr;
-    FrameReader m_reader;
-    std::mutex m_lock;
-    QStringList m_frames;
-    std::atomic<bool> m_go{false}, m_stop{false}, m_done{false};
-    std::thread m_thread;
-};
+using benchcopy::Clock;
+using benchcopy::ThreadPeer;
+using benchcopy::threadCpuSeconds;
 
 // Arguments: ignored frames a second, how many of them, the length of their square field (0:
 // the player sends nothing, for the chat's way without an attack).
@@ -95,7 +33,7 @@ void BM_HostUnderIgnoredFrames(benchmark::State& state) {
     const auto attack = std::chrono::milliseconds(1000LL * count / perSecond);
     constexpr auto kChatEvery = std::chrono::milliseconds(100);
     for (auto _ : state) {
-        benchcopy::UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultPausePasses);
+        benchcopy::UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultSendPause);
         hal.game->main().show();  // its history is laid out as a player's is
         hal.net().host();
         const quint16 port = hal.net().listeningPort();

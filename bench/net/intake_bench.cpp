@@ -38,7 +38,7 @@ void report(benchmark::State& state, double seconds, double rss0, double rss1, d
 void BM_HostBurstOf2000(benchmark::State& state) {
     const bool valid = state.range(0) == 1;
     for (auto _ : state) {
-        UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultPausePasses);
+        UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultSendPause);
         hal.net().host();
         auto ann = joinRaw(hal, QStringLiteral("Ann"), QStringLiteral("3"), 1);
         auto bob = joinRaw(hal, QStringLiteral("Bob"), QStringLiteral("4"), 2);
@@ -68,7 +68,7 @@ BENCHMARK(BM_HostBurstOf2000)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kM
 void BM_JoiningCopyBurstOf2000(benchmark::State& state) {
     const bool valid = state.range(0) == 1;
     for (auto _ : state) {
-        UiCopy ann(QStringLiteral("Ann"), 2, 3, NetSession::DefaultPausePasses);
+        UiCopy ann(QStringLiteral("Ann"), 2, 3, NetSession::DefaultSendPause);
         QTcpServer server;
         server.listen(QHostAddress::LocalHost, 0);
         ann.net().setPortOverride(server.serverPort());
@@ -100,9 +100,9 @@ void BM_SoakTurns(benchmark::State& state) {
     const bool words = state.range(1) != 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<UiCopy>> copies;
-        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Hal"), 1, 2, 200));
-        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Ann"), 2, 3, 200));
-        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Bob"), 2, 4, 200));
+        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Hal"), 1, 2, std::chrono::microseconds{305}));
+        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Ann"), 2, 3, std::chrono::microseconds{305}));
+        copies.push_back(std::make_unique<UiCopy>(QStringLiteral("Bob"), 2, 4, std::chrono::microseconds{305}));
         UiCopy& hal = *copies[0];
         hal.net().host();
         for (int i = 1; i <= 2; ++i) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "cp1252.h"
@@ -76,14 +77,14 @@ struct Copy {
     Lobby lobby;
     BoardHooks hooks;
     NetLink link{ctx};
-    Copy(const QString& name, qint16 role, int pausePasses) {
+    Copy(const QString& name, qint16 role, std::chrono::microseconds pause) {
         ctx.NetworkRole = static_cast<NetworkRole>(role);
         ctx.MyPlayerName = name;
         lobby.setName(0, name);
         link.setHooks(&hooks);
         link.setLobby(&lobby);
         link.setPortOverride(0);
-        link.setPausePasses(pausePasses);
+        link.setSendPause(pause);
     }
 };
 
@@ -91,12 +92,12 @@ struct Copy {
 struct Table {
     Copy host;
     std::vector<std::unique_ptr<Copy>> players;
-    Table(int count, int pausePasses) : host(QStringLiteral("Hal"), 1, pausePasses) {
+    Table(int count, std::chrono::microseconds pause) : host(QStringLiteral("Hal"), 1, pause) {
         app();
         if (!host.link.host()) return;
         const quint16 port = host.link.listeningPort();
         for (int i = 0; i < count; ++i) {
-            auto p = std::make_unique<Copy>(QStringLiteral("P%1").arg(i + 1), 2, pausePasses);
+            auto p = std::make_unique<Copy>(QStringLiteral("P%1").arg(i + 1), 2, pause);
             p->link.setPortOverride(port);
             p->link.join(QStringLiteral("127.0.0.1"));
             waitFor([&] { return host.link.hostSession()->isRegistered(i + 1); });
@@ -110,23 +111,42 @@ struct Table {
     }
 };
 
+// One host send after another to one player, each counted until the player has it: the send
+// returns at once, and each frame leaves one pause after the one before.
 void BM_HostSendWithPause(benchmark::State& state) {
-    Table table(1, static_cast<int>(state.range(0)));
-    for (auto _ : state) table.host.link.hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
+    Table table(1, std::chrono::microseconds{state.range(0)});
+    qint16 square = 0;
+    for (auto _ : state) {
+        square = static_cast<qint16>((square + 1) % 76);
+        table.host.link.hostSession()->SendToSocket(
+            wire::BuildMessage(QStringLiteral("Move"), {"Hal", QString::number(square)}), 1);
+        if (!waitFor([&] { return table.players[0]->hooks.squares[1] == square; }))
+            state.SkipWithError("move did not arrive");
+    }
 }
 BENCHMARK(BM_HostSendWithPause)
-    ->Arg(NetSession::DefaultPausePasses)
+    ->Arg(NetSession::DefaultSendPause.count())
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// One broadcast after another, each counted until all three players have it.
 void BM_BroadcastToThree(benchmark::State& state) {
-    Table table(3, static_cast<int>(state.range(0)));
-    const QString text = wire::BuildMessage(QStringLiteral("Move"), {"Hal", "12"});
-    for (auto _ : state) table.host.link.hostSession()->Broadcast(text, -1);
+    Table table(3, std::chrono::microseconds{state.range(0)});
+    qint16 square = 0;
+    for (auto _ : state) {
+        square = static_cast<qint16>((square + 1) % 76);
+        table.host.link.hostSession()->Broadcast(
+            wire::BuildMessage(QStringLiteral("Move"), {"Hal", QString::number(square)}), -1);
+        const bool ok = waitFor([&] {
+            return std::all_of(table.players.begin(), table.players.end(),
+                               [&](const auto& p) { return p->hooks.squares[1] == square; });
+        });
+        if (!ok) state.SkipWithError("move did not arrive");
+    }
 }
 BENCHMARK(BM_BroadcastToThree)
-    ->Arg(NetSession::DefaultPausePasses)
+    ->Arg(NetSession::DefaultSendPause.count())
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -134,7 +154,7 @@ BENCHMARK(BM_BroadcastToThree)
 // From P1's SendMove until both other joining players have drawn the counter, in a running
 // game in P1's turn (the host takes moves in their player's turn only).
 void BM_MoveToOtherBoards(benchmark::State& state) {
-    Table table(3, static_cast<int>(state.range(0)));
+    Table table(3, std::chrono::microseconds{state.range(0)});
     Copy& mover = *table.players[0];
     table.host.link.SendStartSquare(QStringLiteral("Hal"), 0);
     table.host.link.SendGameStarted();
@@ -153,7 +173,7 @@ void BM_MoveToOtherBoards(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveToOtherBoards)
-    ->Arg(NetSession::DefaultPausePasses)
+    ->Arg(NetSession::DefaultSendPause.count())
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

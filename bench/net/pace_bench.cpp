@@ -14,7 +14,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "benchmemory.h"
@@ -101,7 +103,6 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         hs.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hs.net().setPortOverride(0);
         hs.net().setLoopbackOnly(true);
-        hs.net().setAgainstComputer(true);
         if (!hs.host()) return state.SkipWithError("the host did not listen");
         const quint16 port = hs.net().listeningPort();
 
@@ -188,17 +189,29 @@ void BM_PauseInAGameCopy(benchmark::State& state) {
     if (!hs.host()) return state.SkipWithError("the host did not listen");
     const int count = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    qint64 received = 0;  // bytes that reached the first player
     for (int i = 0; i < count; ++i) {
         auto s = std::make_unique<QTcpSocket>();
         s->connectToHost(QHostAddress::LocalHost, hs.net().listeningPort());
         QTcpSocket* raw = s.get();
-        QObject::connect(raw, &QTcpSocket::readyRead, [raw] { raw->readAll(); });
+        QObject::connect(raw, &QTcpSocket::readyRead, [raw, i, &received] {
+            const qint64 n = raw->readAll().size();
+            if (i == 0) received += n;
+        });
         sockets.push_back(std::move(s));
         if (!waitFor([&] { return hs.net().hostSession()->isConnected(i + 1); }, 10000))
             return state.SkipWithError("no connection");
     }
+    waitFor([&] { return received > 0; }, 10000);  // "Who?"
     const double cpu0 = cpuSeconds();
-    for (auto _ : state) hs.net().hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
+    // Each send is counted until its frame has arrived: one send after another, each frame
+    // one pause after the one before.
+    for (auto _ : state) {
+        const qint64 before = received;
+        hs.net().hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
+        if (!waitFor([&] { return received > before; }, 10000))
+            return state.SkipWithError("the frame did not arrive");
+    }
     state.counters["cpu_per_pause_ms"] =
         1000 * (cpuSeconds() - cpu0) / static_cast<double>(state.iterations());
 }
@@ -240,13 +253,19 @@ struct Reader {
     FrameReader frames;
     int wordsBefore = 0;
     bool welcomedBefore = false;
+    std::function<void(const wire::ReceivedMessage&)> onFrame;
     explicit Reader(quint16 port) {
         QObject::connect(socket.get(), &QTcpSocket::readyRead, [this] {
             for (const QByteArray& f : frames.feed(socket->readAll())) {
-                const QString keyword = wire::ReceivedMessage(Cp1252::decode(f)).keyword();
+                const wire::ReceivedMessage m(Cp1252::decode(f));
+                if (onFrame) onFrame(m);
+                const QString keyword = m.keyword();
                 wordsBefore += keyword == QLatin1String("MadeWord") ? 1 : 0;
                 welcomedBefore = welcomedBefore || keyword == QLatin1String("Who?");
             }
+            // The last frame of a run is pending until the quiet gap: its arrival counts.
+            if (onFrame && !frames.pending().isEmpty())
+                onFrame(wire::ReceivedMessage(Cp1252::decode(frames.pending())));
         });
         socket->connectToHost(QHostAddress::LocalHost, port);
     }
@@ -261,10 +280,11 @@ struct Reader {
     }
 };
 
-// A long game: the host Hal, Ann and Bob (a reader that plays no turn). Ann's copy vanishes,
+// A long game: the host Hal, Ann, Bob and Cy (readers that play no turn). Ann's copy vanishes,
 // `words` words are played, and Ann starts her copy again and joins: counted from her join
 // until her copy knows every word and where the host's counter stands, while the game goes on
-// (Bob chats every second, the host moves every 500 ms and plays a word every 2 s). Ann's
+// (Bob chats every second, the host moves every 500 ms and plays a word every 2 s); Bob's chat
+// lines are timed until Cy has them. Ann's
 // copy is the game's own joining copy (0: the limits of a connection apply) or a reader that
 // takes everything (1).
 void BM_ReturnAfterWords(benchmark::State& state) {
@@ -284,6 +304,22 @@ void BM_ReturnAfterWords(benchmark::State& state) {
         if (!waitFor([&] { return bob.welcomed(); }, 10000)) return state.SkipWithError("no Who?");
         bob.send(msg({"IAm", "Bob", "4"}));
         if (!waitFor([&] { return hs.isRegistered(2); }, 10000)) return state.SkipWithError("Bob did not join");
+        Reader cy(port);
+        if (!waitFor([&] { return cy.welcomed(); }, 10000)) return state.SkipWithError("no Who?");
+        cy.send(msg({"IAm", "Cy", "5"}));
+        if (!waitFor([&] { return hs.isRegistered(3); }, 10000)) return state.SkipWithError("Cy did not join");
+        QElapsedTimer chatClock;
+        chatClock.start();
+        std::vector<qint64> chatWritten, chatArrived;  // ns on chatClock, by line number
+        cy.onFrame = [&](const wire::ReceivedMessage& m) {
+            const QString text = m.field(2).value_or(QString());
+            if (m.keyword() != QLatin1String("Msg") || !text.startsWith(QLatin1String("line ")) ||
+                !m.field(3))
+                return;
+            const auto n = static_cast<std::size_t>(text.mid(5).toInt());
+            if (chatArrived.size() <= n) chatArrived.resize(n + 1, -1);
+            if (chatArrived[n] < 0) chatArrived[n] = chatClock.nsecsElapsed();
+        };
         hal.link.SendStartSquare(QStringLiteral("Hal"), 7);
         hal.link.SendGameStarted();
         if (!waitFor([&] { return ann->hooks.started; }, 10000)) return state.SkipWithError("no start");
@@ -292,14 +328,17 @@ void BM_ReturnAfterWords(benchmark::State& state) {
             return state.SkipWithError("Ann's seat was not left");
 
         // The long game so far, without the pause (nobody but Bob is there to hear it).
-        hal.link.setPausePasses(0);
+        hal.link.setSendPause(std::chrono::microseconds{0});
         for (int w = 0; w < words; ++w) hal.link.SendMadeWord(QStringLiteral("CAT"), 9);
-        hal.link.setPausePasses(NetSession::DefaultPausePasses);
+        hal.link.setSendPause(NetSession::DefaultSendPause);
 
         int played = words;
         qint16 square = 7;
         QTimer chat, move, word;
-        QObject::connect(&chat, &QTimer::timeout, [&] { bob.send(msg({"Msg", "Bob", "still here", "0"})); });
+        QObject::connect(&chat, &QTimer::timeout, [&] {
+            chatWritten.push_back(chatClock.nsecsElapsed());
+            bob.send(msg({"Msg", "Bob", QStringLiteral("line %1").arg(chatWritten.size() - 1), "0"}));
+        });
         QObject::connect(&move, &QTimer::timeout, [&] {
             square = static_cast<qint16>((square + 1) % 76);
             hal.link.SendMove(square);
@@ -352,6 +391,18 @@ void BM_ReturnAfterWords(benchmark::State& state) {
         state.counters["rss_after_MB"] = rssMegabytes();
         state.counters["heap_before_MB"] = heap0;
         state.counters["heap_after_MB"] = heapMegabytes();
+        // Bob's chat lines during the return: their way to Cy (a line that never came counts
+        // as the whole return).
+        waitFor([&] { return chatArrived.size() >= chatWritten.size(); }, 5000);
+        std::vector<double> ms;
+        for (std::size_t i = 0; i < chatWritten.size(); ++i) {
+            const bool came = i < chatArrived.size() && chatArrived[i] >= 0;
+            ms.push_back(came ? static_cast<double>(chatArrived[i] - chatWritten[i]) / 1e6 : seconds * 1000);
+        }
+        std::sort(ms.begin(), ms.end());
+        state.counters["chat_lines"] = static_cast<double>(ms.size());
+        state.counters["chat_median_ms"] = ms.empty() ? -1 : ms[ms.size() / 2];
+        state.counters["chat_max_ms"] = ms.empty() ? -1 : ms.back();
     }
 }
 BENCHMARK(BM_ReturnAfterWords)

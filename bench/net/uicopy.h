@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 #include "benchmemory.h"
@@ -72,7 +73,7 @@ struct UiCopy {
     int boxes = 0;
     bool ended = false;
 
-    UiCopy(const QString& name, qint16 role, qint16 counter, int pausePasses) {
+    UiCopy(const QString& name, qint16 role, qint16 counter, std::chrono::microseconds pause) {
         app();
         QFile ini(dir.filePath(QStringLiteral("Settings.ini")));
         if (ini.open(QIODevice::WriteOnly))
@@ -88,7 +89,7 @@ struct UiCopy {
         game->setup().lobby().setName(0, name);
         game->setup().lobby().SetLobbyCounter(0, counter);
         net().setPortOverride(0);
-        net().setPausePasses(pausePasses);
+        net().setSendPause(pause);
     }
     NetLink& net() { return game->main().net(); }
     GameModel& model() { return game->main().model(); }

@@ -36,6 +36,7 @@ std::optional<QString> CatchUp::next() {
                     const QString name = m_game.vacatedName(m_at);
                     if (m_at == m_seat || name.isEmpty()) continue;
                     m_away << name;
+                    m_announced = m_at;
                     return wire::Build(wire::NewPlayer{name, m_game.colourOf(m_at)});
                 }
                 m_step = Step::Colour;
@@ -67,7 +68,10 @@ std::optional<QString> CatchUp::next() {
                 // Those still away leave after their words; one who came back meanwhile stays.
                 while (++m_at < m_away.size()) {
                     const QString& name = m_away[m_at];
-                    if (m_game.vacatedSeatOf(name) != 0) return wire::Build(wire::Leaving{name});
+                    if (const int away = m_game.vacatedSeatOf(name)) {
+                        m_departed = away;
+                        return wire::Build(wire::Leaving{name});
+                    }
                 }
                 m_step = Step::Done;
                 break;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "seat.h"
 
@@ -28,6 +29,11 @@ public:
     // The next message of the catch-up as the game stands now; nothing once the copy knows
     // the whole game (its turn, if it has it, is the host's to hand over).
     std::optional<QString> next();
+    // The seat whose player the message just taken announced ("NewPlayer" of a player still
+    // away), once; 0 when it announced nobody.
+    int takeAnnounced() { return std::exchange(m_announced, 0); }
+    // The seat whose player the message just taken told of leaving, once; 0 when none.
+    int takeDeparted() { return std::exchange(m_departed, 0); }
 
 private:
     enum class Step { Away, Colour, Squares, Started, Words, Departures, Done };
@@ -43,4 +49,6 @@ private:
     std::array<qint16, host::Seat::Count> m_shown{-1, -1, -1, -1};
     std::size_t m_words = 0;
     std::array<int, host::Seat::Count> m_turns{};  // the turns of each seat sent so far
+    int m_announced = 0;
+    int m_departed = 0;
 };

@@ -43,11 +43,14 @@ void ClientSession::adoptConnection(QTcpSocket* socket) {
 
 bool ClientSession::isConnected() const { return m_client && m_client->isConnected(); }
 
-void ClientSession::SendToServer(const QString& text) { sendTraced(m_client, text); }
+void ClientSession::SendToServer(const QString& text) {
+    sendTraced(m_client, text, ClientSendPause);
+}
 
 void ClientSession::leave(std::function<void()> written) {
     beginLeaving({m_client});
     SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
+    if (m_client) m_client->flushSends();  // what is still queued goes out now
     closeSends({m_client}, std::move(written));
 }
 

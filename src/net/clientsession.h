@@ -35,7 +35,8 @@ public:
     // Whether the host has left (or its connection ended): the game is over.
     bool hostGone() const { return m_hostGone; }
 
-    // Sends `text` to the host with its green trace; nothing when not connected.
+    // Sends `text` to the host with its green trace and returns at once (the next message
+    // follows on the next pass of the event loop); nothing when not connected.
     void SendToServer(const QString& text);
     // The local player is leaving: "Leaving" (MyPlayerName) to the host; `written` runs once
     // the system has taken it (or the connection has closed).

@@ -115,7 +115,6 @@ void HostSession::departure(int index, const QString& leaver) {
     const QHostAddress from = gone ? gone->peerAddress() : QHostAddress();
     closeSocket(index);
     const bool hadTurn = m_gameRunning && !m_leaving && m_turn.holds(index);
-    // The seat is free before the pauses below let a newcomer take it.
     m_lobby.setName(index, QString());
     if (m_gameRunning && !m_leaving) m_return.vacate(index, name, from);
     hooks().ClearPlayerName(index);
@@ -123,7 +122,6 @@ void HostSession::departure(int index, const QString& leaver) {
     hooks().SetStartEnabled(false);
     status(name + QStringLiteral(" has left the game!"));
     Broadcast(wire::Build(wire::Leaving{name}), index);
-    // Once the host is leaving, players answering its "Leaving" get no turn handed on; a
-    // player who came back to the seat meanwhile has been given its turn.
-    if (hadTurn && m_turn.holds(index) && !isRegistered(index)) advanceTurn();
+    // Once the host is leaving, players answering its "Leaving" get no turn handed on.
+    if (hadTurn) advanceTurn();
 }

@@ -33,8 +33,9 @@ QString HostSession::refusalOf(int index, const QString& name) const {
                    "socket %1 is closed.")
             .arg(index);
     }
-    if (name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
-        // Every copy would take the name for a seat nobody holds.
+    if (name.isEmpty() || name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
+        // Every copy would take the name for a seat nobody holds (an empty name is a free
+        // slot in every lobby).
         return QStringLiteral(
                    "A joining player may not be called %1; the connection on "
                    "socket %2 is closed.")
@@ -83,6 +84,12 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
         return;
     }
     const int back = m_gameRunning ? m_return.vacatedSeatOf(name) : 0;
+    // Every field is read before anything is registered: a failing "IAm" leaves no player
+    // that only the host knows.
+    if (back != 0)
+        r.present(2);  // it keeps the colour of its seat
+    else
+        r.need(2);
     if (back != 0) {
         // A player coming back takes its own seat, with the colour it had.
         moveConnection(index, back);
@@ -94,8 +101,6 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
             hooks().SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
         m_return.newPlayer(index);
     }
-    const QPointer<PeerConnection> peer = seat(index).connection;
-    const auto stillThere = [&] { return peer && seat(index).connection == peer; };
     m_lobby.setName(index, name);
     seat(index).registered = true;
     hooks().LobbyChanged();
@@ -109,19 +114,15 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
     }
     QString announcement;
     if (back != 0) {
-        r.present(2);  // it keeps the colour of its seat
         announcement = wire::Build(wire::NewPlayer{name, m_lobby.slot(back).colour});
     } else {
-        r.need(2);
         m_lobby.SetLobbyCounter(index, m.colour);
         hooks().LobbyChanged();
         announcement = wire::Relay(wire::Kind::NewPlayer, r.frame());
     }
     announce(index, announcement);
-    if (!stillThere()) return;  // gone during the pause
     seat(index).replied = true;
     SendToSocket(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}), index);
-    if (!stillThere()) return;
     SendPlayerListTo(index);
-    if (back != 0 && stillThere()) bringUpToDate(back);
+    if (back != 0) bringUpToDate(back);
 }

@@ -51,6 +51,10 @@ bool HostSession::isConnected(int socketIndex) const {
     return socketIndex >= 1 && socketIndex <= MaxSockets && seat(socketIndex).connected();
 }
 
+bool HostSession::isSending(int socketIndex) const {
+    return isConnected(socketIndex) && seat(socketIndex).connection->sending();
+}
+
 bool HostSession::isRegistered(int socketIndex) const {
     return isConnected(socketIndex) && seat(socketIndex).registered;
 }
@@ -59,15 +63,12 @@ bool HostSession::isRegistered(int socketIndex) const {
 
 void HostSession::SendToSocket(const QString& text, int socketIndex) {
     if (!isConnected(socketIndex)) return;
-    sendTraced(seat(socketIndex).connection, text);
-    pauseAfterSend();
+    sendTraced(seat(socketIndex).connection, text, m_sendPause);
 }
 
 void HostSession::sendToAll(const QString& text, const std::vector<int>& targets) {
-    int sent = 0;
     for (int i : targets)
-        if (isConnected(i) && sendTraced(seat(i).connection, text)) ++sent;
-    for (int n = 0; n < sent; ++n) pauseAfterSend();
+        if (isConnected(i)) sendTraced(seat(i).connection, text, m_sendPause);
 }
 
 void HostSession::Broadcast(const QString& text, int exceptIndex) {
@@ -110,8 +111,7 @@ void HostSession::announce(int index, const QString& text) {
 
 void HostSession::SendPlayerListTo(int p) {
     for (int i = 1; i <= MaxSockets; ++i) {
-        if (!isConnected(p)) return;
-        // Registrations handled during the pauses below may already have announced a player.
+        // A registration may already have announced that player to p.
         if (i == p || !isRegistered(i) || seat(p).announced[i]) continue;
         seat(p).announced[i] = true;
         const Lobby::Slot& slot = m_lobby.slot(i);
@@ -221,21 +221,9 @@ void HostSession::advanceTurn() {
 }
 
 void HostSession::handTurnTo(qint16 slot) {
-    if (m_leaving || !m_turn.holds(slot)) return;  // the turn has moved on meanwhile
-    const auto sendTurn = [this, slot] {
-        // A player being brought up to date gets its turn after the game so far.
-        if (!m_leaving && m_turn.holds(slot) && !seat(slot).catchingUp)
-            SendToSocket(wire::Build(wire::YourTurn{}), slot);
-    };
-    if (!m_turnNumberBox) {
-        sendTurn();
-        return;
-    }
-    // "YourTurn" follows the turn-number box; while another box is open both wait for it.
-    const bool opened = m_boxes.open(
-        [&](BoxClosed closed) { hooks().ShowMessageBox(QString::number(slot), std::move(closed)); },
-        sendTurn);
-    if (!opened) m_boxes.afterBox([this, slot] { handTurnTo(slot); });
+    if (m_leaving || !m_turn.holds(slot)) return;
+    // A player being brought up to date gets its turn after the game so far.
+    if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
 }
 
 void HostSession::turnOver(int from) {
@@ -262,5 +250,8 @@ void HostSession::EndOwnTurn() {
 void HostSession::leave(std::function<void()> written) {
     beginLeaving({seat(1).connection, seat(2).connection, seat(3).connection});
     Broadcast(wire::Build(wire::Leaving{wire::HostLeavingName()}), -1);
+    // The program ends right after: what is still queued goes out now.
+    for (int i = 1; i <= MaxSockets; ++i)
+        if (PeerConnection* peer = seat(i).connection) peer->flushSends();
     closeSends({seat(1).connection, seat(2).connection, seat(3).connection}, std::move(written));
 }

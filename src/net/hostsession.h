@@ -48,14 +48,16 @@ public:
     bool isConnected(int socketIndex) const;
     // Whether the player on socket `socketIndex` has registered with "IAm".
     bool isRegistered(int socketIndex) const;
+    // Whether messages for socket `socketIndex` are still on their way (queued, or the pause
+    // after the last one still running).
+    bool isSending(int socketIndex) const;
 
-    // Sends `text` to socket `socketIndex` with its green trace and the pause; nothing when
-    // that socket is not connected.
+    // Queues `text` for socket `socketIndex` with its green trace, the pause after it kept on
+    // the wire, and returns at once; nothing when that socket is not connected.
     void SendToSocket(const QString& text, int socketIndex);
-    // `text` to every registered player on sockets 1 to 3 but `exceptIndex` (-1 skips none):
-    // all are traced and written first, in ascending order, then the pause runs once per
-    // socket sent to, so a broadcast started during the pause reaches every player after this
-    // one. A connection that has not said who it is hears nothing.
+    // `text` to every registered player on sockets 1 to 3 but `exceptIndex` (-1 skips none),
+    // traced and queued in ascending order; each connection sends it when its own pause is
+    // over. A connection that has not said who it is hears nothing.
     void Broadcast(const QString& text, int exceptIndex);
     // A move of the player on `seat` (0: the host) to every other player, `text` being the
     // "Move" as it goes out; while the game runs it is kept in the game record, and a player
@@ -78,9 +80,6 @@ public:
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
     void EndOwnTurn();
-    // Whether the turn-number box comes before "YourTurn" each time the turn passes from one
-    // joining player to the next (on unless every other player is a computer on this machine).
-    void setTurnNumberBox(bool shown) { m_turnNumberBox = shown; }
     // The host is leaving: "Leaving" ("SERVER") to every player; `written` runs once the
     // system has taken it for every connection (or they have closed).
     void leave(std::function<void()> written = {});
@@ -107,7 +106,7 @@ private:
     // with whatever unregistered connection `to` holds.
     void moveConnection(int from, int to);
     void closeSocket(int index);
-    // Traces and writes `text` to each of `targets`, then pauses once per socket sent to.
+    // Traces and queues `text` for each of `targets`, in their order.
     void sendToAll(const QString& text, const std::vector<int>& targets);
     // `text` to every player but the one on `seat`, leaving out players being brought up to
     // date while the game runs.
@@ -116,21 +115,20 @@ private:
     // has not yet heard of that player.
     void announce(int index, const QString& text);
     // --- catch-up (hostcatchup.cpp)
-    // The player on `seat` has come back: it learns the game so far one message at a time
-    // (CatchUp), with the pause after each and never more than CatchUp::MessagesPerSecond,
-    // the game going on meanwhile; then its turn comes round as before.
+    // The player on `seat` has come back: its connection learns the game so far one message
+    // at a time (CatchUp) in the gaps between what else goes to it, with the pause after each
+    // and never more than CatchUp::MessagesPerSecond, while every other connection and the
+    // game go on; then its turn comes round as before.
     void bringUpToDate(int seat);
-    // One message of the catch-up of `seat` to `peer`, then its pause; false once the catch-up
-    // cannot go on (the connection has gone or been replaced, or the host is leaving).
-    bool sendCatchUp(int seat, const QPointer<PeerConnection>& peer, const QString& text);
+    // The catch-up of `seat` on `peer` has sent everything.
+    void caughtUp(int seat, const QPointer<PeerConnection>& peer);
     // The turn moves on to the next seated player, or back to the host.
     void advanceTurn();
     // The player on `seat` (0: the host, whose own row counts its turns) has finished a turn:
     // its row counts it, the game record keeps it, and every other player hears it as
     // "CantMakeWord" with that player's name.
     void turnOver(int seat);
-    // The turn-number box for `slot`, and "YourTurn" to it once the box is closed; while
-    // another box is open both wait for it, and nothing happens if the turn has moved on.
+    // "YourTurn" to `slot`, unless it is still being brought up to date.
     void handTurnTo(qint16 slot);
     // The host's own turn begins.
     void beginHostTurn();
@@ -180,5 +178,4 @@ private:
     PlayerReturn m_return{m_seats, m_lobby};
     TurnRotation m_turn;
     bool m_gameRunning = false;
-    bool m_turnNumberBox = true;
 };

@@ -12,9 +12,7 @@
 #include "wire/messages.h"
 
 NetLink::NetLink(GameContext& context, QObject* parent)
-    : QObject(parent),
-      m_context(context),
-      m_pausePasses(NetSession::DefaultPausePasses) {
+    : QObject(parent), m_context(context) {
     m_welcomeWait.setSingleShot(true);
     m_welcomeWait.setInterval(DefaultWelcomeWaitMs);
     connect(&m_welcomeWait, &QTimer::timeout, this, &NetLink::welcomeOverdue);
@@ -50,10 +48,9 @@ quint16 NetLink::port() const {
     return m_portOverride ? *m_portOverride : NetSettings::ConfiguredPort(m_context);
 }
 
-void NetLink::setPausePasses(int passes) {
-    m_pausePasses = passes;
-    if (m_host) m_host->setPausePasses(passes);
-    if (m_client) m_client->setPausePasses(passes);
+void NetLink::setSendPause(std::chrono::microseconds pause) {
+    m_sendPause = pause;
+    if (m_host) m_host->setSendPause(pause);
 }
 
 void NetLink::setSettleInterval(int ms) {
@@ -77,12 +74,11 @@ void NetLink::setKeepAlive(const KeepAliveTimes& times) {
 bool NetLink::host(QString* error) {
     if (!m_host) {
         m_host = std::make_unique<HostSession>(m_context, *m_lobby, m_hooks);
-        m_host->setPausePasses(m_pausePasses);
+        m_host->setSendPause(m_sendPause);
         m_host->setSettleInterval(m_settleMs);
         m_host->setPeerLimits(m_limits);
         m_host->setKeepAlive(m_keepAlive);
     }
-    m_host->setTurnNumberBox(!m_againstComputer);
     m_host->setListenAddress(m_loopbackOnly ? QHostAddress(QHostAddress::LocalHost)
                                             : QHostAddress(QHostAddress::Any));
     m_hostingNote.clear();
@@ -146,7 +142,6 @@ void NetLink::join(const QString& hostName) {
     }
     if (!m_client) {
         m_client = std::make_unique<ClientSession>(m_context, *m_lobby, m_hooks);
-        m_client->setPausePasses(m_pausePasses);
         m_client->setSettleInterval(m_settleMs);
         m_client->setPeerLimits(m_limits);
         m_client->setKeepAlive(m_keepAlive);

@@ -3,11 +3,13 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "netgamehooks.h"
+#include "netsession.h"
 #include "peerconnection.h"
 #include "netsettings.h"
 #include "setup/gamecontext.h"
@@ -50,18 +52,15 @@ public:
     // address (false, the default). Only before host().
     void setLoopbackOnly(bool loopbackOnly) { m_loopbackOnly = loopbackOnly; }
     bool loopbackOnly() const { return m_loopbackOnly; }
-    // A game against the computer: no turn-number box between the computer players' turns.
-    void setAgainstComputer(bool against) { m_againstComputer = against; }
-    bool againstComputer() const { return m_againstComputer; }
     // The ports used when none is set (tests choose free ones).
     void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
     // Replaces the step that listens on one port (tests refuse a port with it).
     void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
     // The real listen step: listens on `port` with the host session, naming why it could not.
     NetSettings::ListenResult listenOn(quint16 port);
-    // How long the pause after each host send lasts, as passes of event processing (SendPause:
-    // 32,767 are the game's 50 ms; tests lower it).
-    void setPausePasses(int passes);
+    // How long the host's messages to one copy stay apart on the wire (the game's is
+    // NetSession::DefaultSendPause; tests lower it). The sends themselves return at once.
+    void setSendPause(std::chrono::microseconds pause);
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms);
     // What each connection may ask before it is dropped (for connections made from now on).
@@ -140,7 +139,6 @@ private:
     Lobby* m_lobby = &m_ownLobby;
     std::optional<quint16> m_portOverride;
     bool m_loopbackOnly = false;
-    bool m_againstComputer = false;
     NetSettings::DefaultPorts m_defaultPorts;
     NetSettings::ListenStep m_listenStep;
     QString m_hostingNote;
@@ -148,7 +146,7 @@ private:
     QTimer m_welcomeWait;
     QString m_joinHost;
     QList<quint16> m_joinPorts;
-    int m_pausePasses;
+    std::chrono::microseconds m_sendPause = NetSession::DefaultSendPause;
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;

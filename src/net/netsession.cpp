@@ -20,14 +20,14 @@ void NetSession::addHistory(const QString& text, ColourValue colour) {
     hooks().AddHistory(text, colour, true, false);
 }
 
-bool NetSession::sendTraced(PeerConnection* peer, const QString& text) {
+bool NetSession::sendTraced(PeerConnection* peer, const QString& text, Pause pause) {
     if (m_sendsClosed || !peer || !peer->isConnected()) return false;
-    addHistory(wire::Shortened(text, wire::TracedLength), SentTraceColour);
-    return peer->send(text);
+    traceSent(text);
+    return peer->send(text, pause);
 }
 
-void NetSession::pauseAfterSend(std::chrono::microseconds atLeast) {
-    if (!m_leaving) m_pause.wait(std::max(SendPause::lengthOf(m_pausePasses), atLeast));
+void NetSession::traceSent(const QString& text) {
+    addHistory(wire::Shortened(text, wire::TracedLength), SentTraceColour);
 }
 
 void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)> onFrame) {
@@ -52,7 +52,6 @@ void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)
 
 void NetSession::beginLeaving(std::initializer_list<PeerConnection*> peers) {
     m_leaving = true;
-    m_pause.stop();
     for (PeerConnection* peer : peers)
         if (peer) peer->stopReceiving();
 }

@@ -9,19 +9,24 @@
 #include "boxgate.h"
 #include "netgamehooks.h"
 #include "peerconnection.h"
-#include "sendpause.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 #include "wire/wire.h"
 
-// What the host's and the joining player's sessions share: the history lines, the pause
-// after a send, the receive steps, the receive error trap with its one box at a time, the
-// limits of every connection and the leave procedure.
+// What the host's and the joining player's sessions share: the history lines, the sends
+// (queued on their connection, with the pause after each on the wire), the receive steps, the
+// receive error trap with its one box at a time, the limits of every connection and the leave
+// procedure.
 class NetSession : public QObject {
     Q_OBJECT
 public:
-    // The host's pause after every message, as passes of event processing (SendPause).
-    static constexpr int DefaultPausePasses = SendPause::DefaultPasses;
+    using Pause = OutgoingQueue::Pause;
+    // The host's pause after every message to one copy: what 32,767 passes of event
+    // processing took in a copy of the game with its windows and a player connected, on the
+    // machine the game is developed on (bench/net).
+    static constexpr Pause DefaultSendPause{50000};
+    // The joining copy's pause after each message: until the next pass of the event loop.
+    static constexpr Pause ClientSendPause{1};
 
     // A session reaching its copy through `hooks` (null: nothing), which must outlive it or
     // be replaced first.
@@ -30,10 +35,10 @@ public:
     // Where the session's notifications go from now on (null: nowhere).
     void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
 
-    // The length of the pause after each host send, as passes of event processing (tests
-    // lower it; 0: no pause at all).
-    void setPausePasses(int passes) { m_pausePasses = passes; }
-    int pausePasses() const { return m_pausePasses; }
+    // How long the host's messages to one copy stay apart on the wire (tests lower it; under
+    // a millisecond: until the next pass of the event loop; 0: no pause at all).
+    void setSendPause(Pause pause) { m_sendPause = pause; }
+    Pause sendPause() const { return m_sendPause; }
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms) { m_settleMs = ms; }
     // What each connection attached from now on may ask before it is dropped.
@@ -48,12 +53,11 @@ protected:
     void addHistory(const QString& text, ColourValue colour);
     // A violet status line.
     void status(const QString& text) { addHistory(text, StatusColour); }
-    // Sends `text` on `peer` with the green trace; false (no trace) when not connected or once
-    // the leaving notice has gone out.
-    bool sendTraced(PeerConnection* peer, const QString& text);
-    // The host's pause after a message, at least `atLeast` long; it ends at once when the
-    // leave procedure begins.
-    void pauseAfterSend(std::chrono::microseconds atLeast = std::chrono::microseconds{0});
+    // Queues `text` on `peer` with the green trace, followed on the wire by `pause`; false (no
+    // trace) when not connected or once the leaving notice has gone out.
+    bool sendTraced(PeerConnection* peer, const QString& text, Pause pause);
+    // The green trace of a message sent on a connection.
+    void traceSent(const QString& text);
     // Wires the frame, overflow, drop and settle handling and the limits of a new connection.
     void attach(PeerConnection* peer, std::function<void(const QString&)> onFrame);
     // The leave procedure begins: nothing more from `peers` is handled.
@@ -81,16 +85,16 @@ protected:
 
     GameContext& m_context;
     Lobby& m_lobby;
-    int m_pausePasses = DefaultPausePasses;
+    Pause m_sendPause = DefaultSendPause;
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
     bool m_leaving = false;
     // Every box this session opens goes through here, one at a time.
     BoxGate m_boxes;
+    bool m_sendsClosed = false;
 
 private:
-    SendPause m_pause;
     // The red line for a connection dropped for `reason`.
     void reportDrop(PeerConnection* peer, PeerConnection::DropReason reason);
     // A frame far longer than any of its kind: a red line, and it counts against its
@@ -98,7 +102,6 @@ private:
     bool refuseOversized(const wire::ReceivedMessage& message);
 
     NetGameHooks* m_hooks = nullptr;
-    bool m_sendsClosed = false;
     // The connection whose frame is being handled, if any.
     QPointer<PeerConnection> m_handling;
 };

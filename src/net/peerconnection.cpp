@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #if defined(Q_OS_LINUX)
+#include <sys/ioctl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -17,14 +18,18 @@ namespace {
 constexpr qint64 kReadChunk = 64 * 1024;
 constexpr qint64 kFailureWindowMs = 60 * 1000;
 constexpr qint64 kFrameWindowMs = 1000;
+// How long frames are handed on in one go before the rest waits for the next pass of the event
+// loop, so that other connections, timers and the window are not held up by a long queue.
+constexpr qint64 kDeliverySliceMs = 20;
 }  // namespace
 
 PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
-    : QObject(parent), m_socket(socket) {
+    : QObject(parent),
+      m_socket(socket),
+      m_out([this](const QByteArray& bytes) { writeOut(bytes); }) {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadChunk);
     m_settle.setSingleShot(true);
-    m_settle.setInterval(DefaultSettleMs);
     m_grace.setSingleShot(true);
     m_clock.start();
     // Unlike readyRead, which the socket does not raise again while a handler of its own is
@@ -54,6 +59,7 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
 PeerConnection::~PeerConnection() {
     m_closed = true;
     m_muted = true;
+    m_out.clear();
     m_socket->disconnect(this);
 }
 
@@ -84,12 +90,33 @@ bool PeerConnection::isConnected() const {
     return !m_closed && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
-bool PeerConnection::send(const QString& text) {
+bool PeerConnection::send(const QString& text, OutgoingQueue::Pause pause) {
     if (!isConnected()) return false;
-    MessageWriter::writeFrame(*m_socket, text);
-    m_socket->flush();
-    if (m_socket->bytesToWrite() > m_limits.unsentBytes) drop(DropReason::Unsent);
+    QByteArray bytes = MessageWriter::encodeFrame(text);
+    if (m_socket->bytesToWrite() + m_out.waitingBytes() + bytes.size() > m_limits.unsentBytes) {
+        drop(DropReason::Unsent);
+        return true;
+    }
+    m_out.push(std::move(bytes), pause);
     return true;
+}
+
+void PeerConnection::sendAlongside(OutgoingQueue::Feed feed, OutgoingQueue::Pause pause,
+                                   OutgoingQueue::Notice done) {
+    if (!isConnected()) return;
+    m_out.setFeed(std::move(feed), pause, std::move(done));
+}
+
+void PeerConnection::flushSends() {
+    if (isConnected()) m_out.flush();
+}
+
+void PeerConnection::writeOut(const QByteArray& bytes) {
+    if (!isConnected()) return;
+    m_socket->write(bytes);
+    m_socket->flush();
+    if (m_socket->bytesToWrite() + m_out.waitingBytes() > m_limits.unsentBytes)
+        drop(DropReason::Unsent);
 }
 
 void PeerConnection::close() {
@@ -108,6 +135,7 @@ void PeerConnection::forgetIntake() {
 void PeerConnection::shut() {
     m_closed = true;
     forgetIntake();
+    m_out.clear();
     m_socket->disconnect(this);
     m_socket->abort();
     tellWritten();  // nothing more leaves
@@ -185,6 +213,7 @@ void PeerConnection::takeBytes() {
         return;
     }
     while (!m_closed && m_socket->bytesAvailable() > 0) {
+        m_lastRead.start();
         for (QByteArray& frame : m_reader.feed(m_socket->read(kReadChunk))) {
             enqueue(std::move(frame));
             if (m_closed) return;
@@ -200,7 +229,17 @@ void PeerConnection::takeBytes() {
     if (m_reader.pending().isEmpty())
         m_settle.stop();
     else
-        m_settle.start();
+        m_settle.start(m_settleMs);
+}
+
+bool PeerConnection::moreToRead() const {
+    if (m_socket->bytesAvailable() > 0) return true;
+#if defined(Q_OS_LINUX)
+    const auto fd = static_cast<int>(m_socket->socketDescriptor());
+    int waiting = 0;
+    if (fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0) return true;
+#endif
+    return false;
 }
 
 void PeerConnection::onReadyRead() {
@@ -211,6 +250,21 @@ void PeerConnection::onReadyRead() {
 
 void PeerConnection::onSettled() {
     if (m_closed || m_muted) return;
+    // A handler that ran long may have kept the rest of the frame unread: the stream is quiet
+    // only once nothing is left to read and the last byte read is the settle interval old.
+    if (!m_peerGone && m_socket->bytesAvailable() > 0) {
+        takeBytes();
+        deliver();
+        return;
+    }
+    if (!m_peerGone && moreToRead()) {
+        m_settle.start(m_settleMs);  // the socket hands on the rest as it reads it
+        return;
+    }
+    if (m_lastRead.isValid() && m_lastRead.elapsed() < m_settleMs) {
+        m_settle.start(static_cast<int>(m_settleMs - m_lastRead.elapsed()));
+        return;
+    }
     QByteArray tail = m_reader.takePending();
     countOverflows();
     if (!tail.isEmpty() && !m_closed) enqueue(std::move(tail));
@@ -241,6 +295,7 @@ void PeerConnection::onGraceOver() {
 void PeerConnection::finishClose() {
     m_closed = true;
     forgetIntake();
+    m_out.clear();
     const Notice onClosed = m_onClosed;
     if (onClosed) onClosed();
 }
@@ -249,6 +304,8 @@ void PeerConnection::deliver() {
     if (m_delivering) return;  // the call that runs the handler hands on the rest, in order
     m_delivering = true;
     QPointer<PeerConnection> self(this);
+    QElapsedTimer slice;
+    slice.start();
     for (;;) {
         // Bytes that came in while a handler ran raise no new readyRead: take them here.
         if (!m_closed && !m_peerGone && m_socket->bytesAvailable() > 0) takeBytes();
@@ -259,6 +316,11 @@ void PeerConnection::deliver() {
         const FrameHandler handler = m_onFrame;  // outlives this object if a handler closes it
         if (handler) handler(raw);
         if (!self) return;
+        if (!m_queue.isEmpty() && slice.elapsed() >= kDeliverySliceMs) {
+            m_delivering = false;
+            QTimer::singleShot(0, this, &PeerConnection::deliver);
+            return;
+        }
     }
     m_delivering = false;
     if (m_peerGone && !m_closed && !m_muted) finishClose();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framereader.h"
+#include "outgoingqueue.h"
 
 class QTcpSocket;
 
@@ -25,7 +26,7 @@ struct PeerLimits {
     int failuresPerMinute = 10;
     // Bytes read from the peer but not yet handed on.
     qsizetype unhandledBytes = 1024 * 1024;
-    // Bytes written for the peer but not yet taken by the system.
+    // Bytes queued or written for the peer but not yet taken by the system.
     qsizetype unsentBytes = 1024 * 1024;
     // Milliseconds a new connection has, from the host's "Who?", to say who it is with "IAm";
     // then the host closes it.
@@ -49,7 +50,7 @@ struct KeepAliveTimes {
 // frame, decoded, to the frame handler one at a time and in order (a frame that arrives while
 // the handler runs waits until it returns). A frame is handed on only once it can no longer
 // grow: when the next frame begins, when the connection closes, or when the stream has been
-// quiet for the settle interval.
+// quiet for the settle interval: nothing is left to read and no byte came within it.
 class PeerConnection : public QObject {
     Q_OBJECT
 public:
@@ -89,7 +90,7 @@ public:
     // Called when a connection attempt succeeds.
     void setConnectedHandler(Notice handler) { m_onConnected = std::move(handler); }
     // How long an unfinished frame waits for more bytes (milliseconds).
-    void setSettleInterval(int ms) { m_settle.setInterval(ms); }
+    void setSettleInterval(int ms) { m_settleMs = ms; }
     // The limits this connection is held to.
     void setLimits(const PeerLimits& limits) { m_limits = limits; }
     const PeerLimits& limits() const { return m_limits; }
@@ -101,9 +102,18 @@ public:
     const QHostAddress& peerAddress() const { return m_peerAddress; }
     // Whether the socket is in the connected state and the connection has not been closed.
     bool isConnected() const;
-    // Writes the frame of `text` and starts sending it; false (nothing written) when the
-    // socket is not connected. Past the limit of unsent bytes the connection is dropped.
-    bool send(const QString& text);
+    // Queues the frame of `text`, to be followed on the wire by `pause` before the next
+    // frame, and returns at once (OutgoingQueue); false (nothing queued) when the socket is not
+    // connected. Past the limit of unsent bytes the connection is dropped.
+    bool send(const QString& text, OutgoingQueue::Pause pause = OutgoingQueue::Pause{0});
+    // Fills the gaps between the frames sent from now on with the messages of `feed`, each
+    // followed by `pause` (a catch-up beside the game); `done` once it has nothing more.
+    void sendAlongside(OutgoingQueue::Feed feed, OutgoingQueue::Pause pause,
+                       OutgoingQueue::Notice done);
+    // Writes every queued frame now, without their pauses (the program is ending).
+    void flushSends();
+    // Whether sends are still on their way: frames queued, a feed going or a pause running.
+    bool sending() const { return m_out.busy(); }
     // Closes the connection at once; no further frames or notices come from it.
     void close();
     // Closes the connection and deletes this object from the event loop.
@@ -135,13 +145,22 @@ private:
     void drop(DropReason reason);
     void finishClose();
     void applySocketOptions();
+    // Whether bytes are waiting to be read, in the socket or still in the system.
+    bool moreToRead() const;
+
+    // Writes one queued frame on the socket; past the limit of unsent bytes, drops.
+    void writeOut(const QByteArray& bytes);
 
     QTcpSocket* m_socket;
     QHostAddress m_peerAddress;
+    OutgoingQueue m_out;
     FrameReader m_reader;
     QList<QByteArray> m_queue;
     qsizetype m_queuedBytes = 0;
     QTimer m_settle;
+    int m_settleMs = DefaultSettleMs;
+    // Since the last byte was taken from the socket.
+    QElapsedTimer m_lastRead;
     QTimer m_grace;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;

@@ -16,10 +16,8 @@ ComputerGame::ComputerGame(GameSession& session, BotProcesses& bots, QObject* pa
 
 bool ComputerGame::host(const QString& name) {
     NetLink& net = m_session.net();
-    m_before = Before{m_session.roleState(), net.loopbackOnly(), net.againstComputer(),
-                      net.portOverride()};
+    m_before = Before{m_session.roleState(), net.loopbackOnly(), net.portOverride()};
     net.setLoopbackOnly(true);
-    net.setAgainstComputer(true);
     net.setPortOverride(0);
     m_session.takeRole(NetworkRole::Host, name);
     if (m_session.host()) return true;
@@ -33,7 +31,6 @@ void ComputerGame::putBack() {
     if (!m_session.endHosting(before.role)) return;
     NetLink& net = m_session.net();
     net.setLoopbackOnly(before.loopbackOnly);
-    net.setAgainstComputer(before.againstComputer);
     net.setPortOverride(before.portOverride);
 }
 

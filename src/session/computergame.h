@@ -24,7 +24,7 @@ public:
 
     void setJoinWaitMs(int ms) { m_joinWaitMs = ms; }
     // The session takes the host's role as `name`, set to host on this computer only, on any
-    // free port, with no turn-number box between the computer players' turns, and listens.
+    // free port, and listens.
     // False when it cannot listen (the network has shown its box): the session is then as it
     // was before.
     bool host(const QString& name);
@@ -49,7 +49,6 @@ private:
     struct Before {
         GameSession::RoleState role;
         bool loopbackOnly = false;
-        bool againstComputer = false;
         std::optional<quint16> portOverride;
     };
 

@@ -259,13 +259,9 @@ void GameSession::EndTurn() { m_model.EndTurn(); }
 
 // ---------------------------------------------------------------- talking and leaving
 
-bool GameSession::chat(const QString& text) {
-    if (m_chatSending) return false;
-    m_chatSending = true;
+void GameSession::chat(const QString& text) {
     m_link->SendChat(text);
-    m_chatSending = false;
     AddChatLine(m_context.MyPlayerName, text, m_context.MyChatColour);
-    return true;
 }
 
 void GameSession::leave() {

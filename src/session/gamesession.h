@@ -160,10 +160,8 @@ public:
     void EndTurn();
 
     // --- talking and leaving
-    // A chat line: "Msg" in a network game and the local history line. Refused (false) while
-    // an earlier chat line is still being sent.
-    bool chat(const QString& text);
-    bool chatSending() const { return m_chatSending; }
+    // A chat line: "Msg" in a network game and the local history line.
+    void chat(const QString& text);
     // The leave procedure: "Leaving" in a network game, then programEnded() once the system
     // has taken it (at once when it has, or without a network game). Runs once.
     void leave();
@@ -265,7 +263,6 @@ private:
     TurnPhase m_reportedPhase = TurnPhase::Waiting;
     bool m_phasePending = false;
     bool m_gameStarted = false;
-    bool m_chatSending = false;
     bool m_leaving = false;
     // The role, name and lobby before the join under way.
     std::optional<RoleState> m_beforeJoin;

@@ -31,6 +31,17 @@ void TurnTracker::onCounter(int k) {
     const auto i = static_cast<std::size_t>(k);
     if (c.position == m_positions[i]) return;  // only the picture changed
     m_positions[i] = c.position;
+    if (m_session.context().NetworkRole == NetworkRole::Joining && !m_session.hasGameStarted()) {
+        // Before the start only the host places counters: its own starting square, or, for a
+        // player coming back, where every counter stands (its own among them). Those are no
+        // turns: the mark follows the first move or "YourTurn" after them.
+        if (k == 0) m_returning = true;
+        if (m_returning) {
+            m_lastMover = Nobody;
+            refreshSoon();
+            return;
+        }
+    }
     if (k != 0 && m_session.context().NetworkRole == NetworkRole::Joining) {
         m_lastMover = k;
         m_lastMoverDone = false;

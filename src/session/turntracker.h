@@ -14,7 +14,8 @@ class GameSession;
 // - single player: the local player always holds the turn; every turn is a round;
 // - host: the rotation it runs; a round ends when the turn comes back to the host;
 // - joining player: its own turn from "YourTurn"; another player from the moment its move
-//   arrives until somebody else moves (none in between). A round ends when the host (row 1)
+//   arrives until somebody else moves (none in between); the counters placed for a player
+//   coming back (before its game starts again) mark nobody. A round ends when the host (row 1)
 //   begins its next turn.
 // Owned by the game session, which passes its signals on as its own.
 class TurnTracker : public QObject {
@@ -71,6 +72,7 @@ private:
     int m_lastMover = Nobody;  // a joining copy: the other player who moved last
     bool m_lastMoverDone = false;  // ... and has finished that turn since
     std::array<int, ScoreSheet::SeatCount> m_turnsSeen{};
+    bool m_returning = false;  // a joining copy coming back: the host placed its counter
     bool m_wasMyTurn = false;
     int m_rounds = 0;
     bool m_over = false;

@@ -209,14 +209,9 @@ void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidge
 NetLink& frmGlyphquest::net() { return m_session.net(); }
 
 void frmGlyphquest::SendChat() {
-    // Refused while a line is still being sent: the send lets events run, and a second Enter
-    // or Send must not send anything until it is done.
-    if (m_session.chatSending()) return;
     const QString text = txtMessage->text();
     txtMessage->clear();
-    cmdSend->setEnabled(false);
     m_session.chat(text);
-    cmdSend->setEnabled(true);
 }
 
 // In a network game: "Leaving", then one pass of pending events; then programEnded.

@@ -87,7 +87,7 @@ private slots:
         GameCopy host(hostDir.path(), std::make_shared<TwisterRandom>(1));
         QStringList hostBoxes;
         host.main().setMessageBoxHandler([&](const QString& text) { hostBoxes << text; });
-        host.main().net().setPausePasses(50);
+        host.main().net().setSendPause(std::chrono::microseconds{76});
         host.main().net().setSettleInterval(20);
         QVERIFY(host.Load());
         GameSession& hs = host.session();
@@ -129,7 +129,7 @@ private slots:
                 if (!line.startsWith(QStringLiteral("joined the game at 127.0.0.1 as ")))
                     problems << kNames[b + 1] + ": " + line;
             });
-            bot.session().net().setPausePasses(50);
+            bot.session().net().setSendPause(std::chrono::microseconds{76});
             bot.session().net().setSettleInterval(20);
             bot.session().model().tmrDiceRoll().setInterval(0);
             bot.session().model().tmrLetterAnimation().setInterval(0);

@@ -31,7 +31,7 @@ inline BotOptions Robo(std::optional<quint16> port, int seed) {
 
 // Short send pauses and quiet gaps, so a test's frames go through at once.
 inline void FastNetwork(BotSeat& bot, int settleMs) {
-    bot.session().net().setPausePasses(20);
+    bot.session().net().setSendPause(std::chrono::microseconds{30});
     bot.session().net().setSettleInterval(settleMs);
 }
 

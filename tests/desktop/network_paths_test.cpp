@@ -37,7 +37,7 @@ struct Copy {
         link = std::make_unique<NetLink>(ctx);
         link->setHooks(&hooks);
         link->setLobby(&lobby);
-        link->setPausePasses(1);
+        link->setSendPause(std::chrono::microseconds{2});
         link->setSettleInterval(5);
     }
     void writeSettings(const QByteArray& text) {

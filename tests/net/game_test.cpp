@@ -18,8 +18,9 @@ namespace {
 
 // One copy of the game, with the main window's leave procedure.
 struct Player : FakePlayer {
-    Player(const QString& name, qint16 role, qint16 counter, int pausePasses = 20)
-        : FakePlayer(name, role, counter, pausePasses, 20) {
+    Player(const QString& name, qint16 role, qint16 counter,
+           std::chrono::microseconds pause = std::chrono::microseconds{30})
+        : FakePlayer(name, role, counter, pause, 20) {
         // The main window's leave procedure.
         hooks.onEndProgram = [this] { link->SendLeaving(); };
     }
@@ -164,16 +165,16 @@ void GameTest::fourPlayersPlayAndLeave() {
     ann.hooks.turns = 1;
     ann.link->SendTurnOver();
 
-    // Bob's turn (the host shows the turn number first); then Bob leaves mid-game.
+    // Bob's turn (handed over at once, without a box); then Bob leaves mid-game.
     QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
-    QCOMPARE(hal.hooks.boxes, QStringList{"2"});
+    QVERIFY(hal.hooks.boxes.isEmpty());
     QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), 2);
     bob.link->SendMove(33);
     QVERIFY(waitFor([&] { return ann.hooks.squares[2] == 33 && cy.hooks.squares[3] == 33; }));
     bob.link->SendLeaving();
     QVERIFY(waitFor([&] { return cy.hooks.myTurn; }));
     QVERIFY(hal.saw(QStringLiteral("Bob has left the game!")));
-    QCOMPARE(hal.hooks.boxes, (QStringList{"2", "3"}));
+    QVERIFY(hal.hooks.boxes.isEmpty());
     QVERIFY(waitFor([&] {
         return ann.effectCount(QStringLiteral("ClearPlayerName(2)")) == 1 &&
                cy.effectCount(QStringLiteral("ClearPlayerName(3)")) == 1;
@@ -196,7 +197,7 @@ void GameTest::fourPlayersPlayAndLeave() {
     ann.hooks.SetMyTurn(false);
     ann.link->SendTurnOver();
     QVERIFY(waitFor([&] { return cy.hooks.myTurn; }));  // socket 2 is skipped
-    QCOMPARE(hal.hooks.boxes, (QStringList{"2", "3", "3"}));
+    QVERIFY(hal.hooks.boxes.isEmpty());
 
     // The host leaves: every joining player is told and ends.
     hal.link->SendLeaving();
@@ -237,14 +238,16 @@ void GameTest::droppedConnectionsCountAsLeaving() {
 }
 
 void GameTest::hostSendPausesForTheGamesPause() {
-    Player hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultPausePasses);
+    Player hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultSendPause);
     QVERIFY(hal.link->host());
     auto peer = RawPeer::connectTo(hal.link->listeningPort());
     QVERIFY(waitFor([&] { return peer->received(QStringLiteral("Who?")); }));
     peer->send(msg({"IAm", "Ann", "3"}));
     QVERIFY(waitFor([&] { return hal.link->hostSession()->isRegistered(1); }));
+    QVERIFY(waitFor([&] { return peer->received(msg({"IAm", "Hal", "2"})); }));
 
-    // The send returns after the whole pause, and events are handled meanwhile.
+    // The sends return at once, with nothing handled inside them; the second frame leaves
+    // one game's pause after the first.
     int ticks = 0;
     QTimer ticker;
     ticker.setInterval(0);
@@ -253,21 +256,19 @@ void GameTest::hostSendPausesForTheGamesPause() {
     QElapsedTimer clock;
     clock.start();
     hal.link->hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
-    const qint64 tookNs = clock.nsecsElapsed();
+    hal.link->hostSession()->SendToSocket(msg({"Msg", "Hal", "after", "0"}), 1);
     ticker.stop();
-    QVERIFY2(tookNs >= std::chrono::nanoseconds(SendPause::DefaultLength).count(),
-             qPrintable(QString::number(tookNs)));
-    QVERIFY(ticks > 0);
-    QVERIFY(waitFor([&] { return peer->received(QStringLiteral("YourTurn")); }));
+    QCOMPARE(ticks, 0);
+    QVERIFY(waitFor([&] { return peer->received(msg({"Msg", "Hal", "after", "0"})); }));
+    QVERIFY2(clock.nsecsElapsed() >=
+                 std::chrono::nanoseconds(NetSession::DefaultSendPause).count() - 2'000'000,
+             qPrintable(QString::number(clock.nsecsElapsed())));
+    QVERIFY(peer->received(QStringLiteral("YourTurn")));
 
-    // A socket that is not connected: no trace, no pause.
-    ticks = 0;
-    ticker.start();
+    // A socket that is not connected: no trace.
     const qsizetype lines = hal.hooks.history.size();
     hal.link->hostSession()->SendToSocket(QStringLiteral("YourTurn"), 2);
-    ticker.stop();
     QCOMPARE(hal.hooks.history.size(), lines);
-    QCOMPARE(ticks, 0);
 }
 
 void GameTest::sendWithoutConnectionLeavesNoTrace() {

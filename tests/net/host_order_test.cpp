@@ -46,7 +46,7 @@ private slots:
 };
 
 void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
-    Host h(50);
+    Host h(std::chrono::microseconds{76});
     QVERIFY(h.link.host());
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     QVERIFY(ann);
@@ -69,30 +69,45 @@ void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
 }
 
 void HostOrderTest::broadcastPausesOncePerPlayer() {
-    constexpr int kPasses = 8000;  // a pause of a few milliseconds
-    Host h(kPasses);
+    constexpr std::chrono::milliseconds kPause{12};
+    Host h(kPause);
     QVERIFY(h.link.host());
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     QVERIFY(ann);
     auto bob = h.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);
     QVERIFY(bob);
+    QVERIFY(hostSentinel(h.link, {ann.get(), bob.get()}));
+    // Nothing else is on its way and no pause runs.
+    QVERIFY(waitFor([&] { return !h.session().isSending(1) && !h.session().isSending(2); }));
 
-    // Events are handled during the pauses, which last one pause per player.
+    // Two broadcasts return at once, nothing handled inside them; each player hears the
+    // first at once and the second one pause later.
     int ticks = 0;
     QTimer ticker;
     ticker.setInterval(0);
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     const qsizetype lines = h.hooks.history.size();
+    const QString first = msg({"Msg", "Hal", "first", "0"});
+    const QString second = msg({"Msg", "Hal", "second", "0"});
     ticker.start();
     QElapsedTimer clock;
     clock.start();
-    h.session().Broadcast(QStringLiteral("GameStarted"), -1);
-    const qint64 tookNs = clock.nsecsElapsed();
+    h.session().Broadcast(first, -1);
+    h.session().Broadcast(second, -1);
     ticker.stop();
-    QCOMPARE(h.hooks.history.size(), lines + 2);  // one trace per connected player
-    const qint64 pauseNs = std::chrono::nanoseconds(SendPause::lengthOf(kPasses)).count();
-    QVERIFY2(tookNs >= 2 * pauseNs, qPrintable(QString::number(tookNs)));
-    QVERIFY(ticks > 0);
+    QCOMPARE(ticks, 0);
+    QCOMPARE(h.hooks.history.size(), lines + 4);  // one trace per message and player
+    // With the event loop held, each player can read the first and nothing more.
+    for (RawPeer* p : {ann.get(), bob.get()}) {
+        while (!p->received(first) && p->socket().waitForReadyRead(5000)) {
+        }
+        QVERIFY(p->received(first));
+        QVERIFY(!p->received(second));
+    }
+    QVERIFY(waitFor([&] { return ann->received(second) && bob->received(second); }));
+    // The second frame left no sooner than one pause after the first.
+    QVERIFY2(clock.nsecsElapsed() >= std::chrono::nanoseconds(kPause).count() - 2'000'000,
+             qPrintable(QString::number(clock.nsecsElapsed())));
 }
 
 void HostOrderTest::everyPlayerIsAnnouncedOnce_data() {
@@ -105,7 +120,7 @@ void HostOrderTest::everyPlayerIsAnnouncedOnce_data() {
 
 void HostOrderTest::everyPlayerIsAnnouncedOnce() {
     QFETCH(bool, nested);
-    Host h(200);
+    Host h(std::chrono::microseconds{305});
     QVERIFY(h.link.host());
     auto xena = h.connect();
     QVERIFY(xena);
@@ -138,7 +153,7 @@ void HostOrderTest::everyPlayerIsAnnouncedOnce() {
 }
 
 void HostOrderTest::aFreedSocketsNewPlayerIsAnnouncedAgain() {
-    Host h(20);
+    Host h(std::chrono::microseconds{30});
     QVERIFY(h.link.host());
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     QVERIFY(ann);

@@ -16,7 +16,8 @@ namespace {
 // Refused: one red line and nothing else changes (the host passes nothing on); so it is for
 // a frame far longer than any of its kind ("huge" rows but the chat text), which also counts
 // as failing.
-enum Outcome { Applied, Ignored, Error, Box, Refused };
+// Passed: handled with no effect on the host's own windows, only sends (the turn handed on).
+enum Outcome { Applied, Ignored, Error, Box, Refused, Passed };
 
 QByteArray P(const QStringList& pieces) { return Cp1252::encode(msg(pieces)); }
 const QByteArray kNotText("\x81\x00\x9D\xFF\x7F", 5);
@@ -34,7 +35,8 @@ struct HostFixture {
     std::unique_ptr<RawPeer> ann, bob, cy;
 
     explicit HostFixture(int settleMs = 5) {
-        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, 5, settleMs);
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, std::chrono::microseconds{8},
+                      settleMs);
     }
 
     std::unique_ptr<RawPeer> connect() { return connectPeer(link); }
@@ -90,6 +92,10 @@ void checkOutcome(FakeHooks& hooks, const QString& raw, Outcome outcome, int eff
             QCOMPARE(hooks.boxes.size(), boxes + 1);
             QCOMPARE(hooks.boxes.last(), raw);
             break;
+        case Passed:
+            QCOMPARE(hooks.errors.size(), errors);
+            QCOMPARE(hooks.effects.mid(effects), QStringList());
+            break;
         case Refused:
             QCOMPARE(hooks.errors.size(), errors);
             QCOMPARE(hooks.effects.size(), effects + 1);
@@ -141,7 +147,7 @@ void InputTest::hostInput_data() {
     addRow("IAm colour -1", 3, P({"IAm", "Cy", "-1"}), Error);
     addRow("IAm colour 65541", 3, P({"IAm", "Cy", "65541"}), Error);  // 5 after a 16-bit wrap
     addRow("IAm empty colour", 3, P({"IAm", "Cy", ""}), Error);
-    addRow("IAm empty name", 3, P({"IAm", "", "5"}), Applied, true);
+    addRow("IAm empty name", 3, P({"IAm", "", "5"}), Refused);
     addRow("IAm named like the host", 3, P({"IAm", "Hal", "5"}), Refused);
     addRow("IAm named like Ann", 3, P({"IAm", "Ann", "5"}), Refused);
     addRow("IAm named like the name box default", 3, P({"IAm", "Enter your name here...", "5"}),
@@ -188,9 +194,9 @@ void InputTest::hostInput_data() {
     addRow("Msg forged", 1, P({"Msg", "Bob", "hi", "255"}), Ignored);
     addRow("Msg named like the host", 1, P({"Msg", "Hal", "hi", "255"}), Ignored);
 
-    addRow("CantMakeWord ok", 1, P({"CantMakeWord", "Ann"}), Applied, true);
+    addRow("CantMakeWord ok", 1, P({"CantMakeWord", "Ann"}), Passed, true);
     addRow("CantMakeWord missing name", 1, P({"CantMakeWord"}), Error);
-    addRow("CantMakeWord extra field", 1, P({"CantMakeWord", "Ann", "x"}), Applied, true);
+    addRow("CantMakeWord extra field", 1, P({"CantMakeWord", "Ann", "x"}), Passed, true);
     addRow("CantMakeWord empty name", 1, P({"CantMakeWord", ""}), Ignored);
     addRow("CantMakeWord huge name", 1, P({"CantMakeWord", kHuge}), Refused);
     addRow("CantMakeWord name not text", 1, "CantMakeWord\xA7\xFE" + kNotText, Ignored);

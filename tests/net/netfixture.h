@@ -19,7 +19,8 @@
 // context and in lobby slot 0 (as the lobby entry shows them), the fake hooks wired, any free
 // port, and the given send pause and settle time.
 inline void preparePlayer(GameContext& ctx, Lobby& lobby, FakeHooks& hooks, NetLink& link,
-                          qint16 role, const QString& name, qint16 counter, int pausePasses,
+                          qint16 role, const QString& name, qint16 counter,
+                          std::chrono::microseconds pause,
                           int settleMs) {
     ctx.NetworkRole = static_cast<NetworkRole>(role);
     ctx.MyPlayerName = name;
@@ -30,7 +31,7 @@ inline void preparePlayer(GameContext& ctx, Lobby& lobby, FakeHooks& hooks, NetL
     link.setHooks(&hooks);
     link.setLobby(&lobby);
     link.setPortOverride(0);
-    link.setPausePasses(pausePasses);
+    link.setSendPause(pause);
     link.setSettleInterval(settleMs);
 }
 
@@ -64,8 +65,8 @@ struct FakeHost {
     FakeHooks hooks;
     NetLink link{ctx};
 
-    explicit FakeHost(int pausePasses = 5) {
-        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
+    explicit FakeHost(std::chrono::microseconds pause = std::chrono::microseconds{8}) {
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pause, 5);
     }
     HostSession& session() { return *link.hostSession(); }
     // A connection that has had "Who?" and not yet answered.
@@ -82,10 +83,11 @@ struct FakePlayer {
     FakeHooks hooks;
     std::unique_ptr<NetLink> link;
 
-    FakePlayer(const QString& name, qint16 role, qint16 counter, int pausePasses, int settleMs) {
+    FakePlayer(const QString& name, qint16 role, qint16 counter, std::chrono::microseconds pause,
+               int settleMs) {
         ctx.MyChatColour = CounterTextColour(counter);
         link = std::make_unique<NetLink>(ctx);
-        preparePlayer(ctx, lobby, hooks, *link, role, name, counter, pausePasses, settleMs);
+        preparePlayer(ctx, lobby, hooks, *link, role, name, counter, pause, settleMs);
     }
 };
 
@@ -117,7 +119,8 @@ struct FakeJoiner {
     std::unique_ptr<RawPeer> host;
 
     explicit FakeJoiner(const PeerLimits& limits = {}) {
-        preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3, 5, 5);
+        preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3,
+                      std::chrono::microseconds{8}, 5);
         link.setPeerLimits(limits);
     }
     bool setUp() {
@@ -142,8 +145,9 @@ struct HostTable {
     NetLink link{ctx};
     std::unique_ptr<RawPeer> ann, bob;
 
-    explicit HostTable(int pausePasses = 5, const PeerLimits& limits = {}) {
-        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pausePasses, 5);
+    explicit HostTable(std::chrono::microseconds pause = std::chrono::microseconds{8},
+                       const PeerLimits& limits = {}) {
+        preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pause, 5);
         link.setPeerLimits(limits);
     }
     HostSession& session() { return *link.hostSession(); }

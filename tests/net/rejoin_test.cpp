@@ -18,7 +18,7 @@ namespace {
 // One copy of the game that plays its turns as the main window does.
 struct Player : FakePlayer {
     Player(const QString& name, qint16 role, qint16 counter)
-        : FakePlayer(name, role, counter, 20, 5) {}
+        : FakePlayer(name, role, counter, std::chrono::microseconds{30}, 5) {}
     // The local player's turn as the main window plays it: the counter moves to `square`,
     // `word` (if any) is played for its score, and the turn is passed on.
     void playTurn(qint16 square, const QString& word) {
@@ -300,7 +300,8 @@ void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
     auto annAgain = connectPeer(*hal.link);
     QVERIFY(annAgain);
     annAgain->send(msg({"IAm", "Ann", "6"}));
-    QVERIFY(waitFor([&] { return host.isRegistered(1) && annAgain->received("GameStarted"); }));
+    // Her catch-up ends with the departure of Bob, who is still away.
+    QVERIFY(waitFor([&] { return host.isRegistered(1) && annAgain->received(msg({"Leaving", "Bob"})); }));
     QCOMPARE(hal.lobby.slot(1).name, QStringLiteral("Ann"));
     QVERIFY(annAgain->received(msg({"CounterChange", "Ann", "3"})));
     QVERIFY(annAgain->received(msg({"Move", "Ann", "20"})));

@@ -61,7 +61,7 @@ void SeatTest::joinAsAnotherLeavesKeepsTheName_data() {
 // the sender check and her end of turn moves the turn on.
 void SeatTest::joinAsAnotherLeavesKeepsTheName() {
     QFETCH(int, gapMs);
-    Host h(NetSession::DefaultPausePasses);
+    Host h(NetSession::DefaultSendPause);
     QVERIFY(h.link.host());
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     QVERIFY(ann);
@@ -117,6 +117,7 @@ void SeatTest::nothingScoresBeforeTheStart() {
     QVERIFY(ann);
     auto bob = h.join(QStringLiteral("Bob"), QStringLiteral("5"), 2);
     QVERIFY(bob);
+    QVERIFY(hostSentinel(h.link, {bob.get()}));  // Bob has had what his registration sends
     const qsizetype bobFrames = bob->allFrames().size();
     QVERIFY(deliver(h.hooks, *ann, frameOf({"MadeWord", "Ann", "CAT", "9"})));
     QCOMPARE(h.hooks.scores[1], 0);

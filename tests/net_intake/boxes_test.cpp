@@ -1,6 +1,6 @@
-// One box at a time for every box the network opens, over loopback: the host's turn-number
-// box waits for an open receive error box and the turn is handed over after it; while the
-// turn-number box is open, receive errors and unknown keywords become red lines.
+// One box at a time for every box the network opens, over loopback: the turn passes on at
+// once while a receive error box is open (there is no box between two players' turns), and
+// while a box is open, further receive errors and unknown keywords become red lines.
 #include <QTest>
 
 #include "fakehooks.h"
@@ -23,46 +23,42 @@ int countRed(const FakeHooks& hooks, const QString& holding) {
 class BoxesTest : public QObject {
     Q_OBJECT
 private slots:
-    void turnNumberBoxWaitsForAnOpenErrorBox_data();
-    void turnNumberBoxWaitsForAnOpenErrorBox();
-    void errorsWhileTheTurnNumberBoxIsOpenAreRedLines_data();
-    void errorsWhileTheTurnNumberBoxIsOpenAreRedLines();
+    void turnPassesWhileAnErrorBoxIsOpen_data();
+    void turnPassesWhileAnErrorBoxIsOpen();
+    void errorsWhileABoxIsOpenAreRedLines_data();
+    void errorsWhileABoxIsOpenAreRedLines();
 };
 
-void BoxesTest::turnNumberBoxWaitsForAnOpenErrorBox_data() {
+void BoxesTest::turnPassesWhileAnErrorBoxIsOpen_data() {
     QTest::addColumn<QByteArray>("bad");
     QTest::newRow("receive error") << frameOf({"Move", "Ann", "x"});
     QTest::newRow("unknown keyword") << frameOf({"Hello", "Ann"});
 }
 
-void BoxesTest::turnNumberBoxWaitsForAnOpenErrorBox() {
+void BoxesTest::turnPassesWhileAnErrorBoxIsOpen() {
     QFETCH(QByteArray, bad);
     HostTable t;
     QVERIFY(t.setUp());
     // Ann's bad frame opens a box; her end of turn, in the same write, is handled while it
-    // is open.
-    bool bobsTurnWhileOpen = true;
+    // is open, and Bob has his turn at once.
+    bool bobsTurnWhileOpen = false;
     const auto holdBox = [&] {
-        QVERIFY(waitFor([&] { return t.session().CurrentTurnSlot() == 2; }));
-        // A sentinel behind the end of turn: once it is handled, the hand-over has run.
-        QVERIFY(deliver(t.hooks, *t.ann, frameOf({"Msg", "Ann", "sentinel", "255"})));
-        QVERIFY(waitFor([&] { return t.bob->received(msg({"Msg", "Ann", "sentinel", "255"})); }));
-        bobsTurnWhileOpen = t.bob->received(QStringLiteral("YourTurn"));
+        bobsTurnWhileOpen = waitFor([&] { return t.bob->received(QStringLiteral("YourTurn")); });
     };
     t.hooks.duringErrorBox = holdBox;
-    t.hooks.duringBox = [&] {
-        if (t.hooks.boxes.size() == 1 && t.hooks.boxes.front() != QLatin1String("2")) holdBox();
-    };
+    t.hooks.duringBox = holdBox;
     t.ann->sendBytes(bad + frameOf({"CantMakeWord", "Ann"}));
     QVERIFY(waitFor([&] { return t.bob->received(QStringLiteral("YourTurn")); }));
-    QVERIFY(!bobsTurnWhileOpen);
+    QVERIFY(bobsTurnWhileOpen);
     QCOMPARE(t.hooks.mostOpenBoxes, 1);
-    QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size(), 2);
-    QCOMPARE(t.hooks.boxes.back(), QStringLiteral("2"));
+    QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size(), 1);
+    QVERIFY(!t.hooks.boxes.contains(QStringLiteral("2")));
+    QCOMPARE(t.session().CurrentTurnSlot(), 2);
+    QVERIFY(hostSentinel(t.link, {t.bob.get()}));
     QCOMPARE(t.bob->countReceived(QStringLiteral("YourTurn")), 1);
 }
 
-void BoxesTest::errorsWhileTheTurnNumberBoxIsOpenAreRedLines_data() {
+void BoxesTest::errorsWhileABoxIsOpenAreRedLines_data() {
     QTest::addColumn<QByteArray>("bad");
     QTest::addColumn<QString>("redLineHolds");
     QTest::newRow("receive error")
@@ -71,20 +67,22 @@ void BoxesTest::errorsWhileTheTurnNumberBoxIsOpenAreRedLines_data() {
         << frameOf({"Hello", "Bob"}) << QStringLiteral("not handled here");
 }
 
-void BoxesTest::errorsWhileTheTurnNumberBoxIsOpenAreRedLines() {
+void BoxesTest::errorsWhileABoxIsOpenAreRedLines() {
     QFETCH(QByteArray, bad);
     QFETCH(QString, redLineHolds);
     HostTable t;
     QVERIFY(t.setUp());
-    // While the turn-number box for Bob is open, Bob sends a bad frame, then a sentinel.
-    t.hooks.duringBox = [&] {
+    // While the box for Ann's bad frame is open, Bob sends a bad frame, then a sentinel.
+    const auto holdBox = [&] {
         QVERIFY(deliver(t.hooks, *t.bob, bad));
         QVERIFY(deliver(t.hooks, *t.bob, frameOf({"Msg", "Bob", "sentinel", "255"})));
     };
-    t.ann->send(msg({"CantMakeWord", "Ann"}));
-    QVERIFY(waitFor([&] { return t.bob->received(QStringLiteral("YourTurn")); }));
-    QCOMPARE(t.hooks.boxes, QStringList{QStringLiteral("2")});
-    QVERIFY(t.hooks.errors.isEmpty());
+    t.hooks.duringErrorBox = holdBox;
+    t.ann->sendBytes(frameOf({"Move", "Ann", "x"}));
+    QVERIFY(waitFor([&] { return !t.hooks.errors.isEmpty(); }));
+    QVERIFY(waitFor([&] { return t.ann->received(msg({"Msg", "Bob", "sentinel", "255"})); }));
+    QCOMPARE(t.hooks.errors.size(), 1);
+    QVERIFY(t.hooks.boxes.isEmpty());
     QCOMPARE(t.hooks.mostOpenBoxes, 1);
     QCOMPARE(countRed(t.hooks, redLineHolds), 1);
 }

@@ -4,6 +4,7 @@
 // at once, and once the leave procedure has begun nothing more is handled or sent.
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #if defined(Q_OS_LINUX)
@@ -201,9 +202,9 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
     t.ann->sendBytes(repeated(bad, 20));
     QVERIFY(waitFor([&] { return t.annGone(); }));
     QVERIFY(goneWhileOpen);
-    // Ann had the turn: her departure hands it to Bob with the turn-number box.
-    QCOMPARE(t.hooks.boxes.count(QStringLiteral("2")), 1);
-    QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size() - 1, 1);
+    // Ann had the turn: her departure hands it to Bob at once, without a box.
+    QVERIFY(waitFor([&] { return t.bob->received(QStringLiteral("YourTurn")); }));
+    QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size(), 1);
     QCOMPARE(t.hooks.mostOpenBoxes, 1);
     // One box, then red lines, until one more than the limit have failed.
     QCOMPARE(countRed(t.hooks, redLineHolds), limit);
@@ -249,7 +250,8 @@ void IntakeTest::floodOfValidMovesIsDropped() {
     QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "Ann"})); }));
     QVERIFY(t.bob->countReceived(msg({"Move", "Ann", "7"})) <= PeerLimits{}.framesPerSecond);
     QVERIFY(t.hooks.errors.isEmpty());
-    QCOMPARE(t.hooks.boxes, QStringList{QStringLiteral("2")});  // the turn passes to Bob
+    QVERIFY(t.hooks.boxes.isEmpty());
+    QVERIFY(waitFor([&] { return t.bob->received(QStringLiteral("YourTurn")); }));  // Bob's turn
 }
 
 void IntakeTest::joiningCopyDropsAFloodingHost() {
@@ -264,7 +266,7 @@ void IntakeTest::joiningCopyDropsAFloodingHost() {
 void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
     PeerLimits limits;
     limits.unhandledBytes = 16 * 1024;
-    HostTable t(5, limits);
+    HostTable t(std::chrono::microseconds{8}, limits);
     QVERIFY(t.setUp());
     // Nothing holds the handler any more, so what waits is what one read takes at once: Ann's
     // write of many chat lines is read past the bound before the first of them is handled.
@@ -280,7 +282,7 @@ void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
 void IntakeTest::peerThatNeverReadsIsDropped() {
     PeerLimits limits;
     limits.unsentBytes = 256 * 1024;
-    HostTable t(5, limits);
+    HostTable t(std::chrono::microseconds{8}, limits);
     QVERIFY(t.setUp());
     // Bob stops reading: what the host writes for him piles up.
     t.bob->socket().setReadBufferSize(1);
@@ -297,9 +299,12 @@ void IntakeTest::peerThatNeverReadsIsDropped() {
 }
 
 void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
-    // Every move Ann sends is passed on to Bob with the host's full pause.
-    HostTable t(NetSession::DefaultPausePasses);
+    // Every move Ann sends takes the host a while to show.
+    HostTable t(NetSession::DefaultSendPause);
     QVERIFY(t.setUp());
+    t.hooks.onHistory = [](const FakeHooks::Line& line) {
+        if (line.colour == ReceivedTraceColour && line.text.contains("Move")) QThread::msleep(20);
+    };
     constexpr int kMoves = 60;
     QByteArray moves;
     for (int i = 0; i < kMoves; ++i) moves += frameOf({"Move", "Ann", QString::number(i)});
@@ -334,7 +339,7 @@ void IntakeTest::closedConnectionIsHandledWhileABoxIsOpen() {
 }
 
 void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
-    HostTable t(200);
+    HostTable t(std::chrono::microseconds{305});
     QVERIFY(t.setUp());
     // Ann sends a long run of moves; while the host passes them on to Bob, Hal exits.
     QByteArray moves;

@@ -75,7 +75,7 @@ void VanishedTest::vanishedPlayerIsHandledAsLeaving() {
     Lobby lobby;
     FakeHooks hooks;
     NetLink link{ctx};
-    preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, 5, 5);
+    preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, std::chrono::microseconds{8}, 5);
     link.setKeepAlive(KeepAliveTimes{1, 1, 2, 2000});  // the game waits far longer
     QVERIFY(link.host());
 

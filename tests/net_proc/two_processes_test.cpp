@@ -339,9 +339,8 @@ private slots:
         }
 
         // The bot's whole turn: its counter onto a letter square, five dice at least, its end
-        // of turn; the host then hands the turn to the test's player on socket 2.
-        // When the bot's turn ends, the host shows its turn-number box: OK closes it and the
-        // turn goes on.
+        // of turn; the host then hands the turn to the test's player on socket 2 at once (any
+        // box the host shows meanwhile is closed with Return).
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          if (peer->received(msg({"YourTurn"}))) return true;

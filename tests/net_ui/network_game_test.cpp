@@ -134,7 +134,7 @@ private:
     std::array<QStringList, kPlayers> m_words;
     std::array<QString, kPlayers> m_lastScore;
     std::array<bool, kPlayers> m_inGame{true, true, true, true};
-    QStringList m_hostBoxes;  // the host's turn-number boxes so far
+    QStringList m_hostBoxes;  // the host's boxes so far (none in a game that goes well)
     QStringList m_bobRack;    // Bob's rack as he left the game
     QList<std::pair<int, QString>> m_chats;
     // For each copy, the first chat line it was there for (a copy that came back later has
@@ -448,8 +448,7 @@ private:
         QVERIFY(!w.cmdCant->isEnabled());
         QVERIFY(!w.cmdSubmitWord->isEnabled());
 
-        // The host numbers the hand-over to socket 2 and 3 in a box; its own goes unnumbered.
-        if (p != Hal && next != Hal) m_hostBoxes << QString::number(next);
+        // The host hands the turn on without a box.
         CHECKED(expectTurnOf(next));
         CHECKED(checkRows());
         if (next != Hal) CHECKED(checkRounds());
@@ -483,7 +482,7 @@ private:
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
         c.ended = std::make_unique<QSignalSpy>(&c.main(), &frmGlyphquest::programEnded);
-        c.main().net().setPausePasses(50);
+        c.main().net().setSendPause(std::chrono::microseconds{76});
         c.main().net().setSettleInterval(20);
         QVERIFY(c.game->Load());
         QVERIFY(c.setup().isVisible());
@@ -636,7 +635,7 @@ private:
             for (int p = 0; p < kPlayers; ++p)
                 CHECKED(playTurn(p, round[std::size_t(p)], (p + 1) % kPlayers));
         QCOMPARE(m_total, (std::array<int, kPlayers>{41, 61, 32, 41}));
-        QCOMPARE(copy(Hal).boxes, (QStringList{"2", "3", "2", "3", "2", "3"}));
+        QVERIFY2(copy(Hal).boxes.isEmpty(), qPrintable(copy(Hal).boxes.join('|')));
         for (int p = Ann; p <= Cy; ++p) {
             QCOMPARE(copy(p).countLines(wire::FrameText(QStringLiteral("YourTurn")),
                                         ReceivedTraceColour),
@@ -670,7 +669,7 @@ private:
         for (int p : {Hal, Ann, Cy})
             WAIT_COMPARE(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
         for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
-        m_hostBoxes << QStringLiteral("3");  // the turn moves on to socket 3
+        // The turn moves on to socket 3, without a box.
         CHECKED(expectTurnOf(Cy));
         CHECKED(checkRows());
 

@@ -61,7 +61,7 @@ struct Seat {
         f.close();
         session = std::make_unique<GameSession>(dir.path(), std::move(random));
         seen.follow(*session);
-        session->net().setPausePasses(50);
+        session->net().setSendPause(std::chrono::microseconds{76});
         session->net().setSettleInterval(20);
         loaded = session->loadWordList();
     }

@@ -1,9 +1,11 @@
 // Game sessions with no window: headless seats that host, join, play and leave through the
 // session's commands and signals only.
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include "hostsession.h"
+#include "turntracker.h"
 #include "seatdriver.h"
 
 namespace {
@@ -142,8 +144,50 @@ private slots:
         QVERIFY(solo->playWord());
         QCOMPARE(solo->model().row(0).total, qint16(1));
         QCOMPARE(solo->model().row(0).turns, 1);
-        QVERIFY(solo->chat(QStringLiteral("hello")));
+        solo->chat(QStringLiteral("hello"));
     }
+
+    // A copy that comes back is told where every counter stands before its game starts
+    // again: none of those placings is a turn. The mark follows the first move after them,
+    // and "YourTurn".
+    void theReturningCopyMarksTheTurnOnlyFromTheFirstMoveAfterItsCatchUp() {
+        Seat ann(allOnes());
+        QVERIFY(ann.loaded);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
+                              QStringLiteral("Ann"), 3));
+        QVERIFY(spinUntil([&] { return server.hasPendingConnections(); }));
+        RawPeer host(server.nextPendingConnection());
+        host.send(QStringLiteral("Who?"));
+        QVERIFY(spinUntil([&] { return host.received(msg({"IAm", "Ann", "3"})); }));
+        // What the host sends a player coming back (Hal and Bob in the game, Bob's counter
+        // last), then a sentinel.
+        QByteArray catchUp;
+        for (const QStringList& m :
+             {QStringList{"IAm", "Hal", "2"}, {"NewPlayer", "Bob", "4"}, {"CounterChange", "Ann", "3"},
+              {"Move", "Hal", "12"}, {"Move", "Ann", "20"}, {"Move", "Bob", "30"},
+              {"GameStarted"}, {"MadeWord", "Bob", "BE", "4"}, {"Msg", "Hal", "sentinel 1", "0"}})
+            catchUp += MessageWriter::encodeFrame(msg(m));
+        host.sendBytes(catchUp);
+        QVERIFY(spinUntil([&] {
+            return ann->hasGameStarted() && ann->model().counter(2).position == 30 &&
+                   ann->model().row(2).words.items().size() == 1;
+        }));
+        bool sentinel = false;
+        QObject::connect(ann.session.get(), &GameSession::historyLine, [&](const QString& text) {
+            sentinel = sentinel || text == QLatin1String("Hal: sentinel 2");
+        });
+        host.send(msg({"Msg", "Hal", "sentinel 2", "0"}));
+        QVERIFY(spinUntil([&] { return sentinel; }));
+        QCOMPARE(ann->turns().holder(), int(TurnTracker::Nobody));
+
+        host.send(msg({"Move", "Hal", "13"}));  // the host's turn goes on
+        QVERIFY(spinUntil([&] { return ann->turns().holder() == 1; }));
+        host.send(QStringLiteral("YourTurn"));
+        QVERIFY(spinUntil([&] { return ann->turns().holder() == 0; }));
+    }
+
 };
 
 QTEST_MAIN(SessionTest)

@@ -117,7 +117,7 @@ private slots:
             QVERIFY(row.name.startsWith(QLatin1String("Computer ")));
             QVERIFY(s.model().counter(k).position >= 0);  // it came onto the board and moved
         }
-        // Against the computer no turn-number box holds the game between computer players.
+        // No box holds the game between computer players.
         QVERIFY2(hal.boxes.isEmpty(), qPrintable(hal.boxes.join('|')));
 
         const QList<qint64> pids = hal.setup().bots().processIds();

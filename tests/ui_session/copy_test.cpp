@@ -56,7 +56,7 @@ QString text(const wire::Message& m) { return wire::Build(m); }
 // The sentinel: Hal's chat line, which reaches Ann after whatever Hal sent her before it.
 bool chatReaches(Copy& hal, RawPeer& ann) {
     const QString line = QStringLiteral("sentinel");
-    if (!hal.session().chat(line)) return false;
+    hal.session().chat(line);
     return spinUntil([&] {
         return ann.received(text(wire::Msg{QStringLiteral("Hal"), line,
                                            hal.session().context().MyChatColour}));
@@ -66,7 +66,7 @@ bool chatReaches(Copy& hal, RawPeer& ann) {
 // The same for Ann's whole copy: it shows the line once it has handled all before it.
 bool chatReaches(Copy& hal, Copy& ann) {
     const QString line = QStringLiteral("sentinel");
-    if (!hal.session().chat(line)) return false;
+    hal.session().chat(line);
     return spinUntil([&] {
         for (const HistoryLine& l : ann.main().history().lines())
             if (l.text == QStringLiteral("Hal: ") + line) return true;
@@ -82,8 +82,8 @@ class CopyTest : public QObject {
     QByteArray m_closedPort;
 
     // Hal hosts with the given send pause; Ann, a hand-driven peer, joins on socket 1.
-    std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, int pausePasses) {
-        hal.session().net().setPausePasses(pausePasses);
+    std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, std::chrono::microseconds pause) {
+        hal.session().net().setSendPause(pause);
         hal.session().net().setSettleInterval(20);
         hal.session().net().setPortOverride(0);
         hal.session().context().MyCounterColour = 2;
@@ -127,8 +127,8 @@ class CopyTest : public QObject {
         }));
     }
     // Hal hosts with the given pause, nobody joined yet.
-    void hostAlone(Copy& hal, int pausePasses) {
-        hal.session().net().setPausePasses(pausePasses);
+    void hostAlone(Copy& hal, std::chrono::microseconds pause) {
+        hal.session().net().setSendPause(pause);
         hal.session().net().setSettleInterval(20);
         hal.session().net().setPortOverride(0);
         hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
@@ -142,8 +142,9 @@ private slots:
         m_closedPort = QByteArray::number(probe.serverPort());
     }
 
-    // Play Word or Skip clicked again (with Check Word and the other word button) while the
-    // host is still in the send pause of the first click: nothing more is sent or counted.
+    // Play Word or Skip clicked again (with Check Word and the other word button) right after
+    // the first click, while its frames are still on their way at the game's pause: nothing
+    // more is sent or counted.
     void wordCommandsRunOnceDuringTheRealSendPause_data() {
         QTest::addColumn<bool>("play");
         QTest::newRow("Play Word") << true;
@@ -153,7 +154,7 @@ private slots:
         QFETCH(bool, play);
         Copy hal(m_closedPort);
         QVERIFY(hal.loaded);
-        auto ann = hostWithAnn(hal, NetSession::DefaultPausePasses);
+        auto ann = hostWithAnn(hal, NetSession::DefaultSendPause);
         QVERIFY(ann);
         toWordPhase(hal);
         if (QTest::currentTestFailed()) return;
@@ -163,14 +164,12 @@ private slots:
             play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
                  : text(wire::YourTurn{});
         int clickedInPause = 0;
-        bool pauseOver = false;
-        // The trace line is written just before the frame goes out and the pause begins.
+        // The trace line is written as the frame is queued.
         QObject::connect(&hal.session(), &GameSession::historyLine, &w,
                          [&](const QString& line, ColourValue colour, bool, bool) {
                              if (colour != SentTraceColour) return;
                              if (line == first && clickedInPause == 0) {
                                  QTimer::singleShot(0, &w, [&] {
-                                     if (pauseOver) return;
                                      ++clickedInPause;
                                      QTest::mouseClick(w.cmdSubmitWord, Qt::LeftButton);
                                      QTest::mouseClick(w.cmdCant, Qt::LeftButton);
@@ -182,8 +181,8 @@ private slots:
                              }
                          });
         QTest::mouseClick(play ? w.cmdSubmitWord : w.cmdCant, Qt::LeftButton);
-        pauseOver = true;
-        QCOMPARE(clickedInPause, 1);
+        QVERIFY(spinUntil([&] { return clickedInPause == 1; }));
+        if (play) QVERIFY(!ann->received(text(wire::YourTurn{})));  // still on its way
         QVERIFY(spinUntil([&] { return ann->received(text(wire::YourTurn{})); }));
         QVERIFY(chatReaches(hal, *ann));  // nothing more is on its way
         QCOMPARE(ann->countReceived(text(wire::YourTurn{})), 1);
@@ -199,36 +198,39 @@ private slots:
         QVERIFY(!w.cmdCant->isEnabled());
     }
 
-    // Send and Enter during the pause of a chat line send nothing more; the new text waits.
+    // A line typed and sent with Enter right after another, while that one is still on its way
+    // at the game's pause, follows it.
     void chatSendsOnceDuringTheRealSendPause() {
         Copy hal(m_closedPort);
-        auto ann = hostWithAnn(hal, NetSession::DefaultPausePasses);
+        auto ann = hostWithAnn(hal, NetSession::DefaultSendPause);
         QVERIFY(ann);
         frmGlyphquest& w = hal.main();
         const QString first = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
                                              hal.session().context().MyChatColour});
-        bool inPause = false;
+        const QString second = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("again"),
+                                              hal.session().context().MyChatColour});
+        bool typed = false;
         QObject::connect(&hal.session(), &GameSession::historyLine, &w,
                          [&](const QString& line, ColourValue colour, bool, bool) {
-                             if (colour != SentTraceColour || line != first || inPause) return;
-                             inPause = true;
+                             if (colour != SentTraceColour || line != first || typed) return;
+                             typed = true;
                              QTimer::singleShot(0, &w, [&] {
                                  QTest::keyClicks(w.txtMessage, QStringLiteral("again"));
                                  QTest::keyClick(w.txtMessage, Qt::Key_Return);
-                                 QTest::mouseClick(w.cmdSend, Qt::LeftButton);
-                                 QVERIFY(!hal.session().chat(QStringLiteral("more")));
                              });
                          });
         w.txtMessage->setText(QStringLiteral("hello"));
         QTest::mouseClick(w.cmdSend, Qt::LeftButton);
-        QVERIFY(inPause);
-        QVERIFY(spinUntil([&] { return ann->received(first); }));
+        QVERIFY(typed);
+        QVERIFY(spinUntil([&] { return ann->received(second); }));
         QVERIFY(chatReaches(hal, *ann));  // nothing more is on its way
-        int msgs = 0;
+        QStringList msgs;
         for (const QString& f : ann->allFrames())
-            msgs += wire::ReceivedMessage(f).keyword() == QLatin1String("Msg") ? 1 : 0;
-        QCOMPARE(msgs, 2);  // the line sent, and the chat line after it
-        QCOMPARE(w.txtMessage->text(), QStringLiteral("again"));
+            if (wire::ReceivedMessage(f).keyword() == QLatin1String("Msg")) msgs << f;
+        QCOMPARE(msgs.size(), 3);  // the two lines, and the chat line after them
+        QCOMPARE(msgs[0], wire::FrameText(first));
+        QCOMPARE(msgs[1], wire::FrameText(second));
+        QVERIFY(w.txtMessage->text().isEmpty());
         QVERIFY(w.cmdSend->isEnabled());
     }
 
@@ -237,7 +239,7 @@ private slots:
     void joinClickedAgainWhileAnsweringTheHostChangesNothing() {
         Copy hal(m_closedPort);
         Copy ann(m_closedPort);
-        CHECKED(hostAlone(hal, 50));
+        CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         ann.session().net().setPortOverride(hal.session().net().listeningPort());
         ann.session().net().setSettleInterval(20);
         auto* name = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"));
@@ -270,7 +272,7 @@ private slots:
     // A headless seat joins a windowed host and plays two rounds; the host's windows show it.
     void aHeadlessSeatPlaysAgainstAWindowedHost() {
         Copy hal(m_closedPort);
-        CHECKED(hostAlone(hal, 50));
+        CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         Seat ann(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
         QVERIFY(ann.loaded);
         QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), hal.session().net().listeningPort(),
@@ -304,7 +306,7 @@ private slots:
     // hosting is refused, not half used.
     void theLobbyStaysWithTheSessionThatHosts() {
         Copy hal(m_closedPort);
-        hostAlone(hal, 50);
+        hostAlone(hal, std::chrono::microseconds{76});
         Lobby other;
         QVERIFY(!hal.session().net().setLobby(&other));
         QCOMPARE(&hal.session().net().lobby(), &hal.session().lobby());
@@ -315,7 +317,7 @@ private slots:
     void aCopyDestroyedWithTheLobbyOpen() {
         Copy hal(m_closedPort);
         auto ann = std::make_unique<Copy>(m_closedPort);
-        CHECKED(hostAlone(hal, 50));
+        CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         CHECKED(joinWithCopy(hal, *ann));
         ann.reset();
         QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name.isEmpty(); }));
@@ -324,7 +326,7 @@ private slots:
         // And the host destroyed under a joined copy: that copy is told and ends.
         auto host = std::make_unique<Copy>(m_closedPort);
         Copy bob(m_closedPort);
-        CHECKED(hostAlone(*host, 50));
+        CHECKED(hostAlone(*host, std::chrono::microseconds{76}));
         QSignalSpy ended(&bob.main(), &frmGlyphquest::programEnded);
         CHECKED(joinWithCopy(*host, bob));
         host.reset();
@@ -336,7 +338,7 @@ private slots:
     void copiesDestroyedWhileTheGameRuns() {
         auto hal = std::make_unique<Copy>(m_closedPort);
         auto ann = std::make_unique<Copy>(m_closedPort);
-        CHECKED(hostAlone(*hal, 50));
+        CHECKED(hostAlone(*hal, std::chrono::microseconds{76}));
         CHECKED(joinWithCopy(*hal, *ann));
         QVERIFY(hal->session().StartGame());
         QVERIFY(spinUntil([&] { return ann->session().hasGameStarted(); }));
@@ -349,12 +351,13 @@ private slots:
         QTest::qWait(100);
     }
 
-    // A copy destroyed inside the send pause of another, and a copy whose File > Exit is
-    // chosen inside its own send pause, destroyed once the event loop has control again.
+    // A copy destroyed while a line another copy sent it is still on its way, and a copy whose
+    // File > Exit is chosen right after its own send, destroyed once the event loop has control
+    // again.
     void copiesDestroyedAroundASendPause() {
         Copy hal(m_closedPort);
         auto ann = std::make_unique<Copy>(m_closedPort);
-        CHECKED(hostAlone(hal, NetSession::DefaultPausePasses));
+        CHECKED(hostAlone(hal, NetSession::DefaultSendPause));
         CHECKED(joinWithCopy(hal, *ann));
         const QString chat = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("bye Ann"),
                                             hal.session().context().MyChatColour});
@@ -367,13 +370,13 @@ private slots:
                                  ann.reset();
                              });
                          });
-        QVERIFY(hal.session().chat(QStringLiteral("bye Ann")));
-        QVERIFY(destroyed);
+        hal.session().chat(QStringLiteral("bye Ann"));
+        QVERIFY(spinUntil([&] { return destroyed; }));
         QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name.isEmpty(); }));
 
         auto host = std::make_unique<Copy>(m_closedPort);
         Copy bob(m_closedPort);
-        CHECKED(hostAlone(*host, NetSession::DefaultPausePasses));
+        CHECKED(hostAlone(*host, NetSession::DefaultSendPause));
         CHECKED(joinWithCopy(*host, bob));
         QSignalSpy hostEnded(&host->main(), &frmGlyphquest::programEnded);
         QSignalSpy bobEnded(&bob.main(), &frmGlyphquest::programEnded);
@@ -385,8 +388,8 @@ private slots:
                              QTimer::singleShot(0, &host->main(),
                                                 [&] { host->main().mnuExit->trigger(); });
                          });
-        QVERIFY(host->session().chat(QStringLiteral("hello")));
-        QCOMPARE(hostEnded.count(), 1);
+        host->session().chat(QStringLiteral("hello"));
+        QVERIFY(spinUntil([&] { return hostEnded.count() == 1; }));
         host.reset();
         QVERIFY(spinUntil([&] { return bobEnded.count() == 1; }));
         QCOMPARE(bob.boxes.size(), 1);
@@ -399,7 +402,7 @@ private slots:
     void textsHoldingTheWiresOwnBytesArriveWhole() {
         Copy hal(m_closedPort);
         Copy ann(m_closedPort);
-        CHECKED(hostAlone(hal, 50));
+        CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         const QString sep = wire::FieldSeparator();
         const QString odd = QStringLiteral("A") + sep + QStringLiteral("nn");
         ann.session().net().setSettleInterval(20);
@@ -410,7 +413,7 @@ private slots:
         QCOMPARE(int(hal.session().lobby().slot(1).colour), 3);
         const QString line = QStringLiteral("x") + sep + QStringLiteral("y") +
                              wire::MessageMarker() + QStringLiteral("z");
-        QVERIFY(ann.session().chat(line));
+        ann.session().chat(line);
         const QString shown = safe + QStringLiteral(": ") + wire::SafeText(line);
         QVERIFY(spinUntil([&] {
             for (const HistoryLine& l : hal.main().history().lines())

@@ -108,7 +108,7 @@ void GameModel::finishLocalTurn() {
 
 void GameModel::PlayWord() {
     if (!m_playEnabled) return;
-    // Closed before anything is sent: a click during the send pause must find every word
+    // Closed before anything is sent: a click that follows at once must find every word
     // command disabled.
     m_checkEnabled = false;
     EnableWordButtons(false);
@@ -139,8 +139,8 @@ void GameModel::SkipWord() {
 void GameModel::EndTurn() {
     m_checkEnabled = false;
     EnableWordButtons(false);
-    // Cleared before the send: a turn that comes straight back during the host's send pause
-    // must stay the local player's.
+    // Cleared before the send: a turn that comes straight back (the host alone, say) must
+    // stay the local player's.
     m_myTurn = false;
     clearResultLine();
     emit turnPassed();
