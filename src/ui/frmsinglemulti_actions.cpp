@@ -19,6 +19,7 @@
 #include "elided.h"
 #include "frmsinglemulti_picture.h"
 #include "layout.h"
+#include "namebox.h"
 #include "netlink.h"
 #include "netsettings.h"
 #include "pictures.h"
@@ -103,6 +104,8 @@ void frmSingleMulti::showRosterSelection() {
 }
 
 void frmSingleMulti::onNameChanged(const QString& text) {
+    // A name the wire cannot carry is fitted first; the box then reports the fitting text.
+    if (namebox::Fit(txtPlayerName)) return;
     m_roster.setNameBoxText(text);
     showRosterSelection();
 }
@@ -235,6 +238,10 @@ void frmSingleMulti::updateStartButton() {
 }
 
 bool frmSingleMulti::nameBoxHoldsAName() {
+    if (txtPlayerName->text().trimmed().isEmpty()) {
+        m_main.showMessageBox(QStringLiteral("Please type your name first."));
+        return false;
+    }
     if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
     // Every copy left at the default would play under the same name.
     m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
@@ -257,6 +264,11 @@ void frmSingleMulti::onHost() {
 
 void frmSingleMulti::onJoin() {
     if (!nameBoxHoldsAName()) return;
+    if (txtServer->text().trimmed().isEmpty()) {
+        m_main.showMessageBox(
+            QStringLiteral("Please type the name or IP address of the host computer first."));
+        return;
+    }
     // A press while an attempt is under way starts over from the same dialog.
     if (!m_lookBeforeJoin) m_lookBeforeJoin = currentLook();
     m_session.takeRole(NetworkRole::Joining, txtPlayerName->text());

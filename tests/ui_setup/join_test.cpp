@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::newRow("refused") << int(Failure::Refused) << "refused the connection";
         QTest::newRow("mistyped port") << int(Failure::Mistyped) << "\"abc\" is not a number";
-        QTest::newRow("the box as it came") << int(Failure::HintText) << "cannot be joined";
+        QTest::newRow("the box as it came") << int(Failure::HintText) << "IP address";
         QTest::newRow("host never answers") << int(Failure::NeverAnswers) << "did not answer";
         QTest::newRow("host turns the name away")
             << int(Failure::TurnedAway) << "closed the connection without taking you";
