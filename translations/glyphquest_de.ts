@@ -177,6 +177,14 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>It's your go!</source>
             <translation>Sie sind am Zug!</translation>
         </message>
+        <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, ohne Sie in sein Spiel aufzunehmen: Vielleicht gibt es dort schon einen Spieler dieses Namens, oder sein Spiel hat bereits begonnen. Der Verlauf des Gastgebers nennt den Grund.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, bevor er geantwortet hat: Sein Spiel ist vielleicht voll oder hat bereits begonnen.</translation>
+        </message>
     </context>
     <context>
         <name>ColourClash</name>
@@ -268,6 +276,10 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>Put your counter on the board!</source>
             <translation>Setzen Sie Ihre Spielfigur auf das Spielbrett!</translation>
+        </message>
+        <message>
+            <source>Drag the disc in your row onto a letter square, or choose a square with the arrow keys and press Enter.</source>
+            <translation>Ziehen Sie die Scheibe in Ihrer Zeile auf ein Buchstabenfeld, oder wählen Sie mit den Pfeiltasten ein Feld und drücken Sie die Eingabetaste.</translation>
         </message>
         <message>
             <source>Please arrange the letters to make a proper word.</source>
@@ -650,16 +662,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     <context>
         <name>JoinDialer</name>
         <message>
-            <source>port %1</source>
-            <extracomment>Completes "refused the connection on %2".</extracomment>
-            <translation>Port %1</translation>
-        </message>
-        <message>
-            <source>ports %1 and %2</source>
-            <extracomment>Completes "refused the connection on %2"; %1 is a list of ports, %2 the last one.</extracomment>
-            <translation>den Ports %1 und %2</translation>
-        </message>
-        <message>
             <source>it did not answer within %1 seconds</source>
             <extracomment>Completes "could not be joined: %3".</extracomment>
             <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
@@ -675,6 +677,26 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>The game at "%1" on port %2 could not be joined: %3.</source>
             <translation>Dem Spiel bei „%1“ auf Port %2 konnte nicht beigetreten werden: %3.</translation>
+        </message>
+        <message>
+            <source>it did not answer</source>
+            <translation>er hat nicht geantwortet</translation>
+        </message>
+        <message>
+            <source>it closed the connection</source>
+            <translation>er hat die Verbindung geschlossen</translation>
+        </message>
+        <message>
+            <source>the network did not reach it</source>
+            <translation>das Netzwerk hat ihn nicht erreicht</translation>
+        </message>
+        <message>
+            <source>this computer could not open a connection</source>
+            <translation>dieser Computer konnte keine Verbindung öffnen</translation>
+        </message>
+        <message>
+            <source>the connection failed</source>
+            <translation>die Verbindung ist fehlgeschlagen</translation>
         </message>
     </context>
     <context>
@@ -724,11 +746,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     <context>
         <name>NetSettings</name>
         <message>
-            <source>The port is the setting Port in section [Network] of Settings.ini.</source>
-            <extracomment>Port, [Network] and Settings.ini are a setting's name, section and file: kept as they are.</extracomment>
-            <translation>Der Port ist die Einstellung Port im Abschnitt [Network] der Settings.ini.</translation>
-        </message>
-        <message>
             <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
             <translation>Der Adresse „%1“ kann nicht beigetreten werden: Die „]“, die die IPv6-Adresse beendet, fehlt (zum Beispiel [::1]:10101).</translation>
         </message>
@@ -761,10 +778,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <translation>einem beliebigen freien Port</translation>
         </message>
         <message>
-            <source>TCP port %1 on this computer is already in use by another program; close it or choose another port.</source>
-            <translation>TCP-Port %1 auf diesem Computer wird bereits von einem anderen Programm verwendet; schließen Sie es oder wählen Sie einen anderen Port.</translation>
-        </message>
-        <message>
             <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
             <translation>dieser Benutzer darf nicht auf TCP-Port %1 lauschen (Ports unter 1024 erfordern Administratorrechte).</translation>
         </message>
@@ -783,6 +796,29 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>Computer Name is %1</source>
             <translation>Computername ist %1</translation>
+        </message>
+        <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Geben Sie im Feld Port neben „Klicken, um ein Spiel zu eröffnen“ eine andere Portnummer von 1024 bis 65535 ein und klicken Sie erneut; die beitretenden Spieler hängen sie an Ihre Adresse an, etwa 192.168.1.5:10101.</translation>
+        </message>
+        <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>TCP-Port %1 auf diesem Computer wird bereits von einem anderen Programm verwendet, vielleicht von einer anderen Kopie des Spiels; schließen Sie es oder wählen Sie einen anderen Port.</translation>
+        </message>
+        <message>
+            <source>port %1</source>
+            <extracomment>Completes "on %2" in a message about joining.</extracomment>
+            <translation>Port %1</translation>
+        </message>
+        <message>
+            <source>ports %1 and %2</source>
+            <extracomment>Completes "on %2" in a message about joining; %1 is a list of ports, %2 the last one.</extracomment>
+            <translation>den Ports %1 und %2</translation>
+        </message>
+        <message>
+            <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
+            <translation>Der Computer „%1“ hat auf %2 nicht innerhalb von %3 Sekunden geantwortet, daher wurde der Beitritt aufgegeben. Prüfen Sie den Namen oder die IP-Adresse und den Port, den der Dialog des Gastgebers zeigt, und ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat; versuchen Sie es dann erneut.</translation>
         </message>
     </context>
     <context>

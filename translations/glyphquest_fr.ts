@@ -177,6 +177,14 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>It's your go!</source>
             <translation>À vous de jouer !</translation>
         </message>
+        <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>L'hôte a fermé la connexion sans vous admettre dans sa partie : il y a peut-être déjà un joueur de ce nom, ou sa partie a peut-être commencé. L'historique de l'hôte en donne la raison.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>L'hôte a fermé la connexion avant de répondre : sa partie est peut-être complète ou a peut-être commencé.</translation>
+        </message>
     </context>
     <context>
         <name>ColourClash</name>
@@ -268,6 +276,10 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>Put your counter on the board!</source>
             <translation>Placez votre pion sur le plateau !</translation>
+        </message>
+        <message>
+            <source>Drag the disc in your row onto a letter square, or choose a square with the arrow keys and press Enter.</source>
+            <translation>Faites glisser le disque de votre ligne sur une case de lettre, ou choisissez une case avec les flèches et appuyez sur Entrée.</translation>
         </message>
         <message>
             <source>Please arrange the letters to make a proper word.</source>
@@ -650,16 +662,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     <context>
         <name>JoinDialer</name>
         <message>
-            <source>port %1</source>
-            <extracomment>Completes "refused the connection on %2".</extracomment>
-            <translation>le port %1</translation>
-        </message>
-        <message>
-            <source>ports %1 and %2</source>
-            <extracomment>Completes "refused the connection on %2"; %1 is a list of ports, %2 the last one.</extracomment>
-            <translation>les ports %1 et %2</translation>
-        </message>
-        <message>
             <source>it did not answer within %1 seconds</source>
             <extracomment>Completes "could not be joined: %3".</extracomment>
             <translation>il n'a pas répondu en %1 secondes</translation>
@@ -675,6 +677,26 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>The game at "%1" on port %2 could not be joined: %3.</source>
             <translation>Impossible de rejoindre la partie sur « %1 », port %2 : %3.</translation>
+        </message>
+        <message>
+            <source>it did not answer</source>
+            <translation>il n'a pas répondu</translation>
+        </message>
+        <message>
+            <source>it closed the connection</source>
+            <translation>il a fermé la connexion</translation>
+        </message>
+        <message>
+            <source>the network did not reach it</source>
+            <translation>le réseau ne l'a pas atteint</translation>
+        </message>
+        <message>
+            <source>this computer could not open a connection</source>
+            <translation>cet ordinateur n'a pas pu ouvrir de connexion</translation>
+        </message>
+        <message>
+            <source>the connection failed</source>
+            <translation>la connexion a échoué</translation>
         </message>
     </context>
     <context>
@@ -724,11 +746,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     <context>
         <name>NetSettings</name>
         <message>
-            <source>The port is the setting Port in section [Network] of Settings.ini.</source>
-            <extracomment>Port, [Network] and Settings.ini are a setting's name, section and file: kept as they are.</extracomment>
-            <translation>Le port est le réglage Port de la section [Network] de Settings.ini.</translation>
-        </message>
-        <message>
             <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
             <translation>Impossible de rejoindre l'adresse « %1 » : le « ] » qui termine l'adresse IPv6 manque (par exemple [::1]:10101).</translation>
         </message>
@@ -761,10 +778,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <translation>n'importe quel port libre</translation>
         </message>
         <message>
-            <source>TCP port %1 on this computer is already in use by another program; close it or choose another port.</source>
-            <translation>le port TCP %1 de cet ordinateur est déjà utilisé par un autre programme ; fermez-le ou choisissez un autre port.</translation>
-        </message>
-        <message>
             <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
             <translation>cet utilisateur n'a pas le droit d'écouter sur le port TCP %1 (les ports inférieurs à 1024 exigent des droits d'administrateur).</translation>
         </message>
@@ -783,6 +796,29 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>Computer Name is %1</source>
             <translation>Le nom de l'ordinateur est %1</translation>
+        </message>
+        <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Saisissez un autre numéro de port de 1024 à 65535 dans la zone Port à côté de « Cliquez pour héberger une partie » et cliquez à nouveau ; les joueurs invités l'ajoutent à votre adresse, comme dans 192.168.1.5:10101.</translation>
+        </message>
+        <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>le port TCP %1 de cet ordinateur est déjà utilisé par un autre programme, peut-être une autre copie du jeu ; fermez-le ou choisissez un autre port.</translation>
+        </message>
+        <message>
+            <source>port %1</source>
+            <extracomment>Completes "on %2" in a message about joining.</extracomment>
+            <translation>le port %1</translation>
+        </message>
+        <message>
+            <source>ports %1 and %2</source>
+            <extracomment>Completes "on %2" in a message about joining; %1 is a list of ports, %2 the last one.</extracomment>
+            <translation>les ports %1 et %2</translation>
+        </message>
+        <message>
+            <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
+            <translation>L'ordinateur « %1 » n'a pas répondu sur %2 en %3 secondes ; la connexion a été abandonnée. Vérifiez le nom ou l'adresse IP et le port affiché dans la fenêtre de l'hôte, et que l'hôte a cliqué sur « Cliquez pour héberger une partie » ; puis réessayez.</translation>
         </message>
     </context>
     <context>

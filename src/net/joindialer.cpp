@@ -1,21 +1,30 @@
 #include "joindialer.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <QTcpSocket>
+
+#include "netlog.h"
+#include "netsettings.h"
 
 namespace {
 
-QString portList(const QList<quint16>& ports) {
-    QStringList parts;
-    for (quint16 p : ports) parts << QString::number(p);
-    //: Completes "refused the connection on %2".
-    if (parts.size() <= 1)
-        return QCoreApplication::translate("JoinDialer", "port %1").arg(parts.join(QString()));
-    const QString last = parts.takeLast();
-    //: Completes "refused the connection on %2"; %1 is a list of ports, %2 the last one.
-    return QCoreApplication::translate("JoinDialer", "ports %1 and %2")
-        .arg(parts.join(QStringLiteral(", ")), last);
+// What went wrong, in the player's words (the system's own text goes to the debug log);
+// completes "could not be joined: %3".
+QString plainReason(QAbstractSocket::SocketError error) {
+    switch (error) {
+        case QAbstractSocket::SocketTimeoutError:
+            return QCoreApplication::translate("JoinDialer", "it did not answer");
+        case QAbstractSocket::RemoteHostClosedError:
+            return QCoreApplication::translate("JoinDialer", "it closed the connection");
+        case QAbstractSocket::NetworkError:
+            return QCoreApplication::translate("JoinDialer", "the network did not reach it");
+        case QAbstractSocket::SocketAccessError:
+        case QAbstractSocket::SocketResourceError:
+            return QCoreApplication::translate("JoinDialer",
+                                               "this computer could not open a connection");
+        default:
+            return QCoreApplication::translate("JoinDialer", "the connection failed");
+    }
 }
 
 }  // namespace
@@ -71,10 +80,11 @@ void JoinDialer::tryNext() {
     connect(socket, &QTcpSocket::errorOccurred, this,
             [this, socket](QAbstractSocket::SocketError error) {
                 if (m_socket != socket) return;
-                onFailed(socket->errorString(), error == QAbstractSocket::ConnectionRefusedError,
+                qCDebug(lcNet) << "joining: connecting failed:" << socket->errorString();
+                onFailed(plainReason(error), error == QAbstractSocket::ConnectionRefusedError,
                          error == QAbstractSocket::HostNotFoundError);
             });
-    m_timeout.start();
+    if (m_timeout.interval() > 0) m_timeout.start();
     socket->connectToHost(m_host, port);
 }
 
@@ -97,7 +107,7 @@ void JoinDialer::onFailed(const QString& why, bool refused, bool notFound) {
         message = tr("The computer \"%1\" refused the connection on %2: no game is "
                      "hosted there. Check that the host has clicked \"Click to host "
                      "a game\", and the port the host's dialog shows.")
-                      .arg(m_host, portList(m_refused));
+                      .arg(m_host, NetSettings::PortList(m_refused));
     } else {
         message = tr("The game at \"%1\" on port %2 could not be joined: %3.")
                       .arg(m_host, QString::number(port), why);

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include "netlog.h"
 #include "setup/hostport.h"
 #include "setup/inifile.h"
 #include "wire/wire.h"
@@ -12,10 +13,13 @@ namespace NetSettings {
 
 namespace {
 
-QString settingHint() {
-    //: Port, [Network] and Settings.ini are a setting's name, section and file: kept as they are.
+QString portBoxHint() {
+    //: "Click to host a game" is the setup dialog's button; the Port box stands beside it.
     return QCoreApplication::translate(
-        "NetSettings", "The port is the setting Port in section [Network] of Settings.ini.");
+        "NetSettings",
+        "Type another port number from 1024 to 65535 in the Port box beside \"Click to host a "
+        "game\" and click it again; the players who join add it to your address, as in "
+        "192.168.1.5:10101.");
 }
 
 }  // namespace
@@ -26,6 +30,12 @@ std::optional<quint16> PortSetting(const GameContext& context) {
     const std::optional<qint64> port = wire::ParseNumber(value.trimmed(), 1, 65535);
     if (!port) return std::nullopt;
     return static_cast<quint16>(*port);
+}
+
+bool SavePortSetting(const GameContext& context, std::optional<quint16> port) {
+    return modINIHandling::WriteSetting(context.settingsPath(), QLatin1String(Section),
+                                        QLatin1String(PortKey),
+                                        port ? QString::number(*port) : QString());
 }
 
 quint16 ConfiguredPort(const GameContext& context) {
@@ -127,7 +137,8 @@ HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16>
             why = QCoreApplication::translate(
                       "NetSettings",
                       "TCP port %1 on this computer is already in use by another "
-                      "program; close it or choose another port.")
+                      "program, perhaps another copy of the game; close it or choose "
+                      "another port.")
                       .arg(shown);
             break;
         case ListenFailure::NotAllowed:
@@ -142,12 +153,34 @@ HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16>
                       .arg(shown);
             break;
     }
+    // The system's own words stay out of the box: they go to the debug log.
+    if (!result.reason.isEmpty())
+        qCDebug(lcNet) << "hosting: listening on" << shown << "failed:" << result.reason;
     outcome.error =
         QCoreApplication::translate("NetSettings", "The game cannot be hosted: %1").arg(why) +
-        QLatin1Char('\n');
-    if (!result.reason.isEmpty()) outcome.error += QStringLiteral("(%1)\n").arg(result.reason);
-    outcome.error += settingHint();
+        QLatin1Char('\n') + portBoxHint();
     return outcome;
+}
+
+QString PortList(const QList<quint16>& ports) {
+    QStringList parts;
+    for (quint16 p : ports) parts << QString::number(p);
+    //: Completes "on %2" in a message about joining.
+    if (parts.size() <= 1)
+        return QCoreApplication::translate("NetSettings", "port %1").arg(parts.join(QString()));
+    const QString last = parts.takeLast();
+    //: Completes "on %2" in a message about joining; %1 is a list of ports, %2 the last one.
+    return QCoreApplication::translate("NetSettings", "ports %1 and %2")
+        .arg(parts.join(QStringLiteral(", ")), last);
+}
+
+QString NoAnswerMessage(const QString& host, const QList<quint16>& ports, int waitedMs) {
+    return QCoreApplication::translate(
+               "NetSettings",
+               "The computer \"%1\" did not answer on %2 within %3 seconds, so joining was "
+               "given up. Check the name or IP address and the port the host's dialog shows, "
+               "and that the host has clicked \"Click to host a game\"; then try again.")
+        .arg(host, PortList(ports), QString::number(waitedMs / 1000.0));
 }
 
 QString HostingNote(quint16 port, const QString& address, const QString& computerName) {
