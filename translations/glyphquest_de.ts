@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
     <context>
+        <name>About</name>
+        <message>
+            <source>A board-and-word game for one to four players.</source>
+            <translation>Ein Brett- und Wortspiel für ein bis vier Spieler.</translation>
+        </message>
+        <message>
+            <source>Glyphquest is distributed under the licence %1.</source>
+            <extracomment>%1 is the licence's short name, such as MIT.</extracomment>
+            <translation>Glyphquest wird unter der Lizenz %1 verbreitet.</translation>
+        </message>
+        <message>
+            <source>Credits</source>
+            <translation>Mitwirkende</translation>
+        </message>
+        <message>
+            <source>The word list is compiled from SCOWL (Spell Checker Oriented Word Lists) by Kevin Atkinson and its contributors, as packaged by Debian in wamerican-huge, wbritish-huge and wcanadian-huge.</source>
+            <translation>Die englische Wortliste ist aus SCOWL (Spell Checker Oriented Word Lists) von Kevin Atkinson und seinen Mitwirkenden zusammengestellt, wie Debian es in wamerican-huge, wbritish-huge und wcanadian-huge paketiert.</translation>
+        </message>
+        <message>
+            <source>Meanings come from WordNet 3.0, Princeton University, as packaged by Debian in wordnet-base, served by the game's own glyphdefs.</source>
+            <translation>Die englischen Bedeutungen stammen aus WordNet 3.0, Princeton University, wie Debian es in wordnet-base paketiert, und werden von glyphdefs, dem eigenen Dienst des Spiels, bereitgestellt.</translation>
+        </message>
+        <message>
+            <source>The pictures are drawn by the game itself.</source>
+            <translation>Die Bilder zeichnet das Spiel selbst.</translation>
+        </message>
+        <message>
+            <source>Licence of the word lists</source>
+            <translation>Lizenz der Wortlisten</translation>
+        </message>
+        <message>
+            <source>Licence of WordNet</source>
+            <translation>Lizenz von WordNet</translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -22,6 +58,89 @@
             <source>SELECT ANY CONSONANT</source>
             <extracomment>The caption of a large special square on the board, in capitals; its font shrinks to fit the square.</extracomment>
             <translation>BELIEBIGEN KONSONANTEN WÄHLEN</translation>
+        </message>
+    </context>
+    <context>
+        <name>BotCommandLine</name>
+        <message>
+            <source>A computer player for Glyphquest: joins a hosted game as a joining player does
+and plays its turns. It reads dictionary.dic beside itself in a build tree or a
+portable folder, else from PREFIX/share/glyphquest (/usr/share/glyphquest).
+Without :PORT it joins on Port in [Network] of the game's Settings.ini, else it
+tries 101 and then 10101, as the game's own join does.</source>
+            <extracomment>ADDRESS, :PORT, Port, [Network], Settings.ini, dictionary.dic and the folders are names: keep them. Lines of up to 80 characters.</extracomment>
+            <translation>Ein Computerspieler für Glyphquest: tritt einem eröffneten Spiel bei, wie ein
+beitretender Spieler es tut, und spielt seine Züge. Er liest dictionary.dic
+neben sich in einem Build-Verzeichnis oder portablen Ordner, sonst aus
+PREFIX/share/glyphquest (/usr/share/glyphquest). Ohne :PORT tritt er über Port
+in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
+10101, wie es das Spiel selbst beim Beitreten tut.</translation>
+        </message>
+        <message>
+            <source>The hosting game: name or IP address, with :PORT when it is not the game's port.</source>
+            <translation>Das eröffnete Spiel: Name oder IP-Adresse, mit :PORT, wenn es nicht der Port des Spiels ist.</translation>
+        </message>
+        <message>
+            <source>The player's name.</source>
+            <translation>Der Name des Spielers.</translation>
+        </message>
+        <message>
+            <source>Counter colour 1..6 (default 5).</source>
+            <translation>Farbe der Spielfigur 1..6 (Vorgabe 5).</translation>
+        </message>
+        <message>
+            <source>easy, normal or hard (default normal).</source>
+            <extracomment>easy, normal and hard are the option's values: keep them.</extracomment>
+            <translation>easy, normal oder hard (Vorgabe normal).</translation>
+        </message>
+        <message>
+            <source>Seed for its dice and choices (default: the clock).</source>
+            <translation>Startwert für seine Würfel und Entscheidungen (Vorgabe: die Uhr).</translation>
+        </message>
+        <message>
+            <source>Pause between its moves in ms (default 400).</source>
+            <translation>Pause zwischen seinen Zügen in ms (Vorgabe 400).</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>%1 is the program's name, glyphbot.</extracomment>
+            <translation>Aufruf: %1</translation>
+        </message>
+        <message>
+            <source>Unexpected argument: %1.</source>
+            <translation>Unerwartetes Argument: %1.</translation>
+        </message>
+        <message>
+            <source>--host needs ADDRESS or ADDRESS:PORT (port 1..65535).</source>
+            <translation>--host braucht ADDRESS oder ADDRESS:PORT (Port 1..65535).</translation>
+        </message>
+        <message>
+            <source>--name needs the player's name.</source>
+            <translation>--name braucht den Namen des Spielers.</translation>
+        </message>
+        <message>
+            <source>--colour must be a number 1..6.</source>
+            <translation>--colour muss eine Zahl von 1 bis 6 sein.</translation>
+        </message>
+        <message>
+            <source>--level must be easy, normal or hard.</source>
+            <extracomment>easy, normal and hard are the option's values: keep them.</extracomment>
+            <translation>--level muss easy, normal oder hard sein.</translation>
+        </message>
+        <message>
+            <source>--seed must be a whole number.</source>
+            <translation>--seed muss eine ganze Zahl sein.</translation>
+        </message>
+        <message>
+            <source>--pace must be 0..60000 milliseconds.</source>
+            <translation>--pace muss zwischen 0 und 60000 Millisekunden liegen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BotSeat</name>
+        <message>
+            <source>The game could not be joined.</source>
+            <translation>Dem Spiel konnte nicht beigetreten werden.</translation>
         </message>
     </context>
     <context>
@@ -144,6 +263,183 @@
         </message>
     </context>
     <context>
+        <name>HelpContents</name>
+        <message>
+            <source>How to play Glyphquest</source>
+            <translation>So wird Glyphquest gespielt</translation>
+        </message>
+        <message>
+            <source>One to four players move counters round a closed track of 76 lettered squares, collect letters into a rack and spell words. A game ends as chosen under &lt;b&gt;Play to&lt;/b&gt; (see &lt;i&gt;The end of a game&lt;/i&gt;); with &lt;b&gt;No end&lt;/b&gt; the turns follow one another until the program is closed.</source>
+            <extracomment>Texts in &lt;b&gt; are the game's captions, as the game shows them in this language.</extracomment>
+            <translation>Ein bis vier Spieler ziehen Spielfiguren über eine geschlossene Bahn aus 76 Buchstabenfeldern, sammeln Buchstaben in einer Ablage und bilden daraus Wörter. Ein Spiel endet so, wie unter &lt;b&gt;Spielen bis&lt;/b&gt; gewählt (siehe &lt;i&gt;Das Ende eines Spiels&lt;/i&gt;); mit &lt;b&gt;Kein Ende&lt;/b&gt; folgen die Züge aufeinander, bis das Programm geschlossen wird.</translation>
+        </message>
+        <message>
+            <source>The word list and the meanings are English.</source>
+            <translation>Die Wortliste und die Bedeutungen sind englisch.</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Spielbeginn</translation>
+        </message>
+        <message>
+            <source>In the &lt;b&gt;Game Setup&lt;/b&gt; dialog type your name (or pick it from the list; double-click to copy it, Enter to add it) and click the counter picture to change your colour. &lt;b&gt;Single Player Game&lt;/b&gt; starts at once: your counter stands on a random letter square and that letter flies into your rack.</source>
+            <translation>Geben Sie im Dialog &lt;b&gt;Spiel einrichten&lt;/b&gt; Ihren Namen ein (oder wählen Sie ihn aus der Liste; ein Doppelklick übernimmt ihn, die Eingabetaste fügt ihn hinzu) und klicken Sie auf das Bild der Spielfigur, um Ihre Farbe zu ändern. &lt;b&gt;Einzelspieler&lt;/b&gt; beginnt sofort: Ihre Spielfigur steht auf einem zufälligen Buchstabenfeld, und dieser Buchstabe fliegt in Ihre Ablage.</translation>
+        </message>
+        <message>
+            <source>The end of a game</source>
+            <translation>Das Ende eines Spiels</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Play to&lt;/b&gt; in the Game Setup dialog says how a single-player game or a game against the computer ends: &lt;b&gt;No end&lt;/b&gt;, a number of points (20, 50, 100 or 200) or a number of rounds (3, 5, 10 or 20). With points the game ends at the end of the round in which a player reaches them, so everyone has had the same number of turns; with rounds it ends when that many rounds are played. A network game with other people has no end. The choice is kept as &lt;tt&gt;PlayTo&lt;/tt&gt; and &lt;tt&gt;PlayToAmount&lt;/tt&gt; in section [Game] of Settings.ini; another amount set there is offered too.</source>
+            <extracomment>PlayTo, PlayToAmount, [Game] and Settings.ini are names in the settings file: keep them.</extracomment>
+            <translation>&lt;b&gt;Spielen bis&lt;/b&gt; im Dialog Spiel einrichten legt fest, wie ein Einzelspiel oder ein Spiel gegen den Computer endet: &lt;b&gt;Kein Ende&lt;/b&gt;, eine Punktzahl (20, 50, 100 oder 200) oder eine Anzahl Runden (3, 5, 10 oder 20). Bei Punkten endet das Spiel am Ende der Runde, in der ein Spieler sie erreicht, sodass alle gleich viele Züge hatten; bei Runden endet es, wenn so viele Runden gespielt sind. Ein Netzwerkspiel mit anderen Menschen hat kein Ende. Die Wahl wird als &lt;tt&gt;PlayTo&lt;/tt&gt; und &lt;tt&gt;PlayToAmount&lt;/tt&gt; im Abschnitt [Game] der Settings.ini gespeichert; ein anderer dort eingetragener Wert wird ebenfalls angeboten.</translation>
+        </message>
+        <message>
+            <source>Whose turn it is, and the standings</source>
+            <translation>Wer am Zug ist, und die Tabelle</translation>
+        </message>
+        <message>
+            <source>The row of the player whose turn it is has a frame and a bold name, and the window's title says "Your turn" during yours. Every counter carries its player's initial. &lt;b&gt;Game &amp;gt; Standings&lt;/b&gt; shows at any time the players ranked by total, with their turns, words played, average score per turn and best word; equal totals share a rank. When a game played to a goal ends, the standings come up by themselves: &lt;b&gt;New Game&lt;/b&gt; brings back the Game Setup dialog for another game, &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+            <extracomment>"Your turn" is the window title during the player's turn; Game &gt; Standings a menu item.</extracomment>
+            <translation>Die Zeile des Spielers, der am Zug ist, hat einen Rahmen und einen fett gesetzten Namen, und während Ihres Zuges steht im Fenstertitel „Sie sind am Zug“. Jede Spielfigur trägt den Anfangsbuchstaben ihres Spielers. &lt;b&gt;Spiel &amp;gt; Tabelle&lt;/b&gt; zeigt jederzeit die Spieler nach Gesamtpunktzahl geordnet, mit ihren Zügen, gelegten Wörtern, dem Durchschnitt pro Zug und dem besten Wort; gleiche Summen teilen sich einen Rang. Endet ein Spiel mit einem Ziel, erscheint die Tabelle von selbst: &lt;b&gt;Neues Spiel&lt;/b&gt; öffnet wieder den Dialog Spiel einrichten für ein weiteres Spiel, &lt;b&gt;Beenden&lt;/b&gt; beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Moving</source>
+            <translation>Ziehen</translation>
+        </message>
+        <message>
+            <source>Your turn begins when the five dice are highlighted. Click any die to roll all five. The dice are then played one after another, from left to right: each moves your counter forward or backward by its value. The two squares the current die reaches are highlighted; drag your counter onto one of them or click it. Every square you land on gives you its letter, which flies into the top row of your rack.</source>
+            <translation>Ihr Zug beginnt, wenn die fünf Würfel hervorgehoben sind. Klicken Sie auf einen beliebigen Würfel, um alle fünf zu werfen. Die Würfel werden dann nacheinander von links nach rechts gespielt: Jeder zieht Ihre Spielfigur um seinen Wert vorwärts oder rückwärts. Die beiden Felder, die der aktuelle Würfel erreicht, sind hervorgehoben; ziehen Sie Ihre Spielfigur auf eines davon oder klicken Sie es an. Jedes Feld, auf dem Sie landen, gibt Ihnen seinen Buchstaben, der in die obere Reihe Ihrer Ablage fliegt.</translation>
+        </message>
+        <message>
+            <source>Special squares</source>
+            <translation>Besondere Felder</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SELECT ANY VOWEL&lt;/b&gt;: every vowel square lights up; move to any of them to take its letter. The die is played by that second move.</source>
+            <extracomment>The texts in &lt;b&gt; are written on the board's special squares.</extracomment>
+            <translation>&lt;b&gt;BELIEBIGEN VOKAL WÄHLEN&lt;/b&gt;: Alle Vokalfelder leuchten auf; ziehen Sie auf eines davon, um seinen Buchstaben zu nehmen. Mit diesem zweiten Zug ist der Würfel gespielt.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SELECT ANY CONSONANT&lt;/b&gt;: the same with every consonant square.</source>
+            <translation>&lt;b&gt;BELIEBIGEN KONSONANTEN WÄHLEN&lt;/b&gt;: dasselbe mit allen Konsonantenfeldern.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;ROLL ALL DICE AGAIN&lt;/b&gt;: all five dice are offered for a new roll.</source>
+            <translation>&lt;b&gt;ALLE WÜRFEL NEU WERFEN&lt;/b&gt;: Alle fünf Würfel werden zu einem neuen Wurf angeboten.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;x2&lt;/b&gt;: gives you the double-word token instead of a letter.</source>
+            <translation>&lt;b&gt;x2&lt;/b&gt;: gibt Ihnen statt eines Buchstabens die Marke für doppelten Wortwert.</translation>
+        </message>
+        <message>
+            <source>The rack and the token</source>
+            <translation>Die Ablage und die Marke</translation>
+        </message>
+        <message>
+            <source>The rack has two rows of ten. Letters arrive in the top row; drag them into the bottom row to spell a word from left to right. The &lt;b&gt;x2&lt;/b&gt; token only goes back to the top row or into the last slot of the bottom row. With ten or more items in the rack a new letter replaces one chosen at random.</source>
+            <translation>Die Ablage hat zwei Reihen mit je zehn Plätzen. Buchstaben kommen in der oberen Reihe an; ziehen Sie sie in die untere Reihe, um von links nach rechts ein Wort zu bilden. Die Marke &lt;b&gt;x2&lt;/b&gt; kann nur zurück in die obere Reihe oder auf den letzten Platz der unteren Reihe. Liegen zehn oder mehr Teile in der Ablage, ersetzt ein neuer Buchstabe ein zufällig gewähltes.</translation>
+        </message>
+        <message>
+            <source>Scoring</source>
+            <translation>Punktewertung</translation>
+        </message>
+        <message>
+            <source>After the fifth die, &lt;b&gt;Check Word&lt;/b&gt; looks the bottom row up in the word list and shows its meaning in the Dictionary panel. &lt;b&gt;Play Word&lt;/b&gt; scores it: a word of n letters scores n &amp;times; n points, doubled when the x2 token lies in the last slot. The letters played leave the rack. &lt;b&gt;Skip Playing A Word&lt;/b&gt; passes. Each row shows a player's total, number of turns and average score per turn.</source>
+            <translation>Nach dem fünften Würfel schlägt &lt;b&gt;Wort prüfen&lt;/b&gt; die untere Reihe in der Wortliste nach und zeigt ihre Bedeutung im Bereich Wörterbuch. &lt;b&gt;Wort legen&lt;/b&gt; wertet sie: Ein Wort aus n Buchstaben bringt n &amp;times; n Punkte, doppelt so viele, wenn die Marke x2 auf dem letzten Platz liegt. Die gelegten Buchstaben verlassen die Ablage. Mit &lt;b&gt;Aussetzen&lt;/b&gt; verzichten Sie auf ein Wort. Jede Zeile zeigt die Gesamtpunktzahl eines Spielers, die Zahl seiner Züge und seinen Durchschnitt pro Zug.</translation>
+        </message>
+        <message>
+            <source>Playing from the keyboard</source>
+            <translation>Spielen mit der Tastatur</translation>
+        </message>
+        <message>
+            <source>Your turn can be played without the mouse while the board has the focus (it takes it when your turn begins; Tab moves the focus on through the word buttons, the dictionary and the chat):</source>
+            <translation>Ihr Zug lässt sich ohne Maus spielen, solange das Spielbrett den Fokus hat (es erhält ihn, wenn Ihr Zug beginnt; die Tabulatortaste bewegt den Fokus weiter über die Wortschaltflächen, das Wörterbuch und den Chat):</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;R&lt;/b&gt; rolls the dice.</source>
+            <extracomment>Space, R, Enter, Esc, Backspace, Alt+C and so on are keys: name them as the keyboards of this language label them (the letters stay as they are).</extracomment>
+            <translation>&lt;b&gt;Leertaste&lt;/b&gt; oder &lt;b&gt;R&lt;/b&gt; wirft die Würfel.</translation>
+        </message>
+        <message>
+            <source>The &lt;b&gt;arrow keys&lt;/b&gt; step through the squares your counter may go to (every letter square when you first put your counter on the board); &lt;b&gt;Enter&lt;/b&gt; moves there and &lt;b&gt;Esc&lt;/b&gt; lets go of the chosen square.</source>
+            <translation>Die &lt;b&gt;Pfeiltasten&lt;/b&gt; wechseln zwischen den Feldern, auf die Ihre Spielfigur ziehen darf (allen Buchstabenfeldern, wenn Sie Ihre Spielfigur zum ersten Mal auf das Spielbrett setzen); die &lt;b&gt;Eingabetaste&lt;/b&gt; zieht dorthin, und &lt;b&gt;Esc&lt;/b&gt; gibt das gewählte Feld wieder frei.</translation>
+        </message>
+        <message>
+            <source>A &lt;b&gt;letter&lt;/b&gt; key moves that letter from the rack into the word row, &lt;b&gt;2&lt;/b&gt; the x2 token; &lt;b&gt;Backspace&lt;/b&gt; sends the last one back.</source>
+            <translation>Eine &lt;b&gt;Buchstabentaste&lt;/b&gt; bringt diesen Buchstaben aus der Ablage in die Wortreihe, &lt;b&gt;2&lt;/b&gt; die Marke x2; die &lt;b&gt;Rücktaste&lt;/b&gt; schickt den letzten zurück.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
+            <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
+            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Wort prüfen, &lt;b&gt;Alt+P&lt;/b&gt; Wort legen, &lt;b&gt;Alt+S&lt;/b&gt; Aussetzen.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>
+            <translation>&lt;b&gt;F1&lt;/b&gt; öffnet diese Hilfe, &lt;b&gt;Strg+Q&lt;/b&gt; beendet das Programm.</translation>
+        </message>
+        <message>
+            <source>Network play</source>
+            <translation>Netzwerkspiel</translation>
+        </message>
+        <message>
+            <source>Up to four copies play one game over TCP. One player picks &lt;b&gt;Multiplayer Game&lt;/b&gt;, &lt;b&gt;Game Host&lt;/b&gt; and &lt;b&gt;Click to host a game&lt;/b&gt;; the dialog shows the address to give the others. The game uses TCP port 101; a host that may not use it (an ordinary user on Linux) hosts on port 10101 and says "Hosting on port 10101". Every other player picks &lt;b&gt;Joining Player&lt;/b&gt;, types the host's name or address (ADDRESS, or ADDRESS:PORT such as 192.168.1.5:10101 or [::1]:10101) and clicks &lt;b&gt;Click to join a hosted game&lt;/b&gt;. Without a port the game tries 101 and then 10101. A port set as Port in section [Network] of Settings.ini is used by every copy instead.</source>
+            <extracomment>"Hosting on port 10101" is what the setup dialog then shows; Port, [Network] and Settings.ini are names in the settings file.</extracomment>
+            <translation>Bis zu vier Kopien des Programms spielen ein Spiel über TCP. Ein Spieler wählt &lt;b&gt;Mehrspieler&lt;/b&gt;, &lt;b&gt;Gastgeber&lt;/b&gt; und &lt;b&gt;Klicken, um ein Spiel zu eröffnen&lt;/b&gt;; der Dialog zeigt die Adresse, die den anderen mitzuteilen ist. Das Spiel nutzt den TCP-Port 101; ein Gastgeber, der ihn nicht nutzen darf (ein gewöhnlicher Benutzer unter Linux), eröffnet auf Port 10101 und meldet „Gastgeber auf Port 10101“. Jeder andere Spieler wählt &lt;b&gt;Beitretender Spieler&lt;/b&gt;, gibt den Namen oder die Adresse des Gastgebers ein (ADDRESS oder ADDRESS:PORT, etwa 192.168.1.5:10101 oder [::1]:10101) und klickt auf &lt;b&gt;Klicken, um einem Spiel beizutreten&lt;/b&gt;. Ohne Port versucht das Spiel 101 und dann 10101. Ein als Port im Abschnitt [Network] der Settings.ini eingetragener Port wird stattdessen von jeder Kopie verwendet.</translation>
+        </message>
+        <message>
+            <source>When everyone is in the lobby the host presses &lt;b&gt;Start Game&lt;/b&gt;, plays first, and the turn goes round in the order the players joined. A joining player's first turn starts by dragging the counter from its row onto a letter square. Moves, words, scores and chat lines show on every copy.</source>
+            <translation>Sind alle in der Lobby, drückt der Gastgeber &lt;b&gt;Spiel starten&lt;/b&gt; und spielt als Erster; danach geht der Zug reihum in der Reihenfolge, in der die Spieler beigetreten sind. Der erste Zug eines beitretenden Spielers beginnt damit, dass er die Spielfigur aus ihrer Zeile auf ein Buchstabenfeld zieht. Züge, Wörter, Punkte und Chatzeilen erscheinen auf jeder Kopie.</translation>
+        </message>
+        <message>
+            <source>Playing against the computer</source>
+            <translation>Gegen den Computer spielen</translation>
+        </message>
+        <message>
+            <source>In the Game Setup dialog, beside the mode choice, choose one to three opponents, their level (Easy, Normal or Hard) and their pace (Slow, Normal or Fast: how long they pause between two moves), and click &lt;b&gt;Play against the computer&lt;/b&gt;. The game hosts on this computer only (on any free port), starts one computer player (glyphbot) for each opponent and starts the game as soon as all of them are in the lobby; you play first. A box says so when a computer player cannot be started or does not join within ten seconds.</source>
+            <extracomment>Easy, Normal, Hard, Slow and Fast are the choices of the setup dialog's lists.</extracomment>
+            <translation>Wählen Sie im Dialog Spiel einrichten neben der Spielart einen bis drei Gegner, ihre Stärke (Leicht, Normal oder Schwer) und ihr Tempo (Langsam, Normal oder Schnell: wie lange sie zwischen zwei Zügen pausieren), und klicken Sie auf &lt;b&gt;Gegen den Computer spielen&lt;/b&gt;. Das Spiel wird nur auf diesem Computer eröffnet (auf einem beliebigen freien Port), startet für jeden Gegner einen Computerspieler (glyphbot) und beginnt, sobald alle in der Lobby sind; Sie spielen zuerst. Ein Meldungsfenster sagt es, wenn ein Computerspieler nicht gestartet werden kann oder nicht innerhalb von zehn Sekunden beitritt.</translation>
+        </message>
+        <message>
+            <source>Computer players can also fill the empty seats of a network game: once &lt;b&gt;Click to host a game&lt;/b&gt; is listening, choose a level beside &lt;b&gt;Add computer player&lt;/b&gt; and click it. Each click brings one computer player ("Computer 1", "Computer 2", ...) into the lobby, until the lobby is full; people can still join the other seats. Press &lt;b&gt;Start Game&lt;/b&gt; as usual. Computer players end when the host leaves.</source>
+            <extracomment>"Computer 1", "Computer 2" are the computer players' names, the same in every language.</extracomment>
+            <translation>Computerspieler können auch die freien Plätze eines Netzwerkspiels besetzen: Sobald &lt;b&gt;Klicken, um ein Spiel zu eröffnen&lt;/b&gt; auf Verbindungen wartet, wählen Sie neben &lt;b&gt;Computerspieler hinzufügen&lt;/b&gt; eine Stärke und klicken darauf. Jeder Klick bringt einen Computerspieler („Computer 1“, „Computer 2“, …) in die Lobby, bis sie voll ist; Menschen können weiterhin die übrigen Plätze einnehmen. Drücken Sie wie gewohnt &lt;b&gt;Spiel starten&lt;/b&gt;. Computerspieler beenden sich, wenn der Gastgeber das Spiel verlässt.</translation>
+        </message>
+        <message>
+            <source>Easy makes the mistakes a person makes; Normal takes the target that gives the best word at once; Hard looks ahead over the remaining dice. Normal and Hard always play the best word of their rack. A computer player can also join any hosted game from a terminal: &lt;tt&gt;glyphbot --host ADDRESS[:PORT] --name NAME [--level easy|normal|hard] [--pace MS]&lt;/tt&gt;; see &lt;tt&gt;man glyphbot&lt;/tt&gt;. The opponents, level and pace are kept in section [Computer] of Settings.ini.</source>
+            <extracomment>The command in &lt;tt&gt; stays as it is; [Computer] and Settings.ini are names in the settings file.</extracomment>
+            <translation>Leicht macht die Fehler, die auch ein Mensch macht; Normal wählt das Ziel, das sofort das beste Wort ergibt; Schwer plant über die verbleibenden Würfel voraus. Normal und Schwer legen immer das beste Wort ihrer Ablage. Ein Computerspieler kann auch von einem Terminal aus jedem eröffneten Spiel beitreten: &lt;tt&gt;glyphbot --host ADDRESS[:PORT] --name NAME [--level easy|normal|hard] [--pace MS]&lt;/tt&gt;; siehe &lt;tt&gt;man glyphbot&lt;/tt&gt;. Gegner, Stärke und Tempo werden im Abschnitt [Computer] der Settings.ini gespeichert.</translation>
+        </message>
+        <message>
+            <source>The message history and the trace</source>
+            <translation>Der Nachrichtenverlauf und das Protokoll</translation>
+        </message>
+        <message>
+            <source>The box under &lt;b&gt;Network Chat&lt;/b&gt; holds the chat and what happens in the game. &lt;b&gt;View &amp;gt; Show message trace&lt;/b&gt; also shows every network message as it is sent (green) and received (black); unchecked, only the chat, status and error lines stay. It is off until you choose it; the choice applies to the lines already shown and is kept as &lt;tt&gt;ShowMessageTrace&lt;/tt&gt; in section [View] of Settings.ini.</source>
+            <extracomment>Network Chat is a caption, View &gt; Show message trace a menu item; ShowMessageTrace, [View] and Settings.ini are names in the settings file.</extracomment>
+            <translation>Das Feld unter &lt;b&gt;Netzwerk-Chat&lt;/b&gt; enthält den Chat und das Geschehen im Spiel. &lt;b&gt;Ansicht &amp;gt; Nachrichtenprotokoll zeigen&lt;/b&gt; zeigt außerdem jede Netzwerknachricht beim Senden (grün) und beim Empfangen (schwarz); ist es abgewählt, bleiben nur die Chat-, Status- und Fehlerzeilen. Es ist aus, bis Sie es wählen; die Wahl gilt auch für die bereits angezeigten Zeilen und wird als &lt;tt&gt;ShowMessageTrace&lt;/tt&gt; im Abschnitt [View] der Settings.ini gespeichert.</translation>
+        </message>
+        <message>
+            <source>Meanings</source>
+            <translation>Bedeutungen</translation>
+        </message>
+        <message>
+            <source>Meanings come from WordNet through the game's own service glyphdefs, which the game starts by itself when nothing answers at your own address for it (127.B.C.D:8466, from your user id), or when the service in use stops answering. Every meaning shown is kept in the definition cache and shown from there next time.</source>
+            <translation>Die Bedeutungen stammen aus WordNet und kommen über glyphdefs, den eigenen Dienst des Spiels, den das Spiel selbst startet, wenn unter Ihrer eigenen Adresse dafür nichts antwortet (127.B.C.D:8466, aus Ihrer Benutzerkennung) oder wenn der genutzte Dienst nicht mehr antwortet. Jede angezeigte Bedeutung wird im Bedeutungsspeicher abgelegt und beim nächsten Mal von dort gezeigt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindows</name>
+        <message>
+            <source>Glyphquest Help</source>
+            <translation>Glyphquest-Hilfe</translation>
+        </message>
+        <message>
+            <source>About Glyphquest</source>
+            <translation>Über Glyphquest</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryNotes</name>
         <message>
             <source>%1 has left the game!</source>
@@ -235,6 +531,17 @@
             <source>No end</source>
             <extracomment>A "Play to" choice of the setup dialog: the game has no set end.</extracomment>
             <translation>Kein Ende</translation>
+        </message>
+    </context>
+    <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
         </message>
     </context>
     <context>
@@ -356,6 +663,18 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <source>See Help &gt; About for their licence notices.</source>
             <extracomment>The last line of glyphquest --version; Help &gt; About is the menu item of that name.</extracomment>
             <translation>Ihre Lizenzhinweise finden Sie unter Hilfe &gt; Über.</translation>
+        </message>
+    </context>
+    <context>
+        <name>glyphbot</name>
+        <message>
+            <source>Try glyphbot --help.</source>
+            <translation>Weitere Informationen mit glyphbot --help.</translation>
+        </message>
+        <message>
+            <source>no game answered at %1 port %2</source>
+            <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
+            <translation>kein Spiel hat unter %1 auf Port %2 geantwortet</translation>
         </message>
     </context>
     <context>

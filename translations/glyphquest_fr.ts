@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
     <context>
+        <name>About</name>
+        <message>
+            <source>A board-and-word game for one to four players.</source>
+            <translation>Un jeu de plateau et de lettres pour un à quatre joueurs.</translation>
+        </message>
+        <message>
+            <source>Glyphquest is distributed under the licence %1.</source>
+            <extracomment>%1 is the licence's short name, such as MIT.</extracomment>
+            <translation>Glyphquest est distribué sous la licence %1.</translation>
+        </message>
+        <message>
+            <source>Credits</source>
+            <translation>Crédits</translation>
+        </message>
+        <message>
+            <source>The word list is compiled from SCOWL (Spell Checker Oriented Word Lists) by Kevin Atkinson and its contributors, as packaged by Debian in wamerican-huge, wbritish-huge and wcanadian-huge.</source>
+            <translation>La liste de mots anglaise est compilée à partir de SCOWL (Spell Checker Oriented Word Lists) de Kevin Atkinson et de ses contributeurs, tel que Debian l'empaquette dans wamerican-huge, wbritish-huge et wcanadian-huge.</translation>
+        </message>
+        <message>
+            <source>Meanings come from WordNet 3.0, Princeton University, as packaged by Debian in wordnet-base, served by the game's own glyphdefs.</source>
+            <translation>Les définitions anglaises viennent de WordNet 3.0, Princeton University, tel que Debian l'empaquette dans wordnet-base, et sont servies par glyphdefs, le service propre du jeu.</translation>
+        </message>
+        <message>
+            <source>The pictures are drawn by the game itself.</source>
+            <translation>Les images sont dessinées par le jeu lui-même.</translation>
+        </message>
+        <message>
+            <source>Licence of the word lists</source>
+            <translation>Licence des listes de mots</translation>
+        </message>
+        <message>
+            <source>Licence of WordNet</source>
+            <translation>Licence de WordNet</translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -22,6 +58,89 @@
             <source>SELECT ANY CONSONANT</source>
             <extracomment>The caption of a large special square on the board, in capitals; its font shrinks to fit the square.</extracomment>
             <translation>CHOISISSEZ UNE CONSONNE</translation>
+        </message>
+    </context>
+    <context>
+        <name>BotCommandLine</name>
+        <message>
+            <source>A computer player for Glyphquest: joins a hosted game as a joining player does
+and plays its turns. It reads dictionary.dic beside itself in a build tree or a
+portable folder, else from PREFIX/share/glyphquest (/usr/share/glyphquest).
+Without :PORT it joins on Port in [Network] of the game's Settings.ini, else it
+tries 101 and then 10101, as the game's own join does.</source>
+            <extracomment>ADDRESS, :PORT, Port, [Network], Settings.ini, dictionary.dic and the folders are names: keep them. Lines of up to 80 characters.</extracomment>
+            <translation>Un joueur ordinateur pour Glyphquest : rejoint une partie hébergée comme le
+fait un joueur invité et joue ses tours. Il lit dictionary.dic à côté de lui
+dans une arborescence de compilation ou un dossier portable, sinon dans
+PREFIX/share/glyphquest (/usr/share/glyphquest). Sans :PORT, il rejoint la
+partie sur Port de [Network] dans le Settings.ini du jeu, sinon il essaie 101
+puis 10101, comme le fait le jeu lui-même.</translation>
+        </message>
+        <message>
+            <source>The hosting game: name or IP address, with :PORT when it is not the game's port.</source>
+            <translation>La partie hébergée : nom ou adresse IP, avec :PORT quand ce n'est pas le port du jeu.</translation>
+        </message>
+        <message>
+            <source>The player's name.</source>
+            <translation>Le nom du joueur.</translation>
+        </message>
+        <message>
+            <source>Counter colour 1..6 (default 5).</source>
+            <translation>Couleur du pion 1..6 (par défaut 5).</translation>
+        </message>
+        <message>
+            <source>easy, normal or hard (default normal).</source>
+            <extracomment>easy, normal and hard are the option's values: keep them.</extracomment>
+            <translation>easy, normal ou hard (par défaut normal).</translation>
+        </message>
+        <message>
+            <source>Seed for its dice and choices (default: the clock).</source>
+            <translation>Graine de ses dés et de ses choix (par défaut : l'horloge).</translation>
+        </message>
+        <message>
+            <source>Pause between its moves in ms (default 400).</source>
+            <translation>Pause entre ses coups en ms (par défaut 400).</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>%1 is the program's name, glyphbot.</extracomment>
+            <translation>Utilisation : %1</translation>
+        </message>
+        <message>
+            <source>Unexpected argument: %1.</source>
+            <translation>Argument inattendu : %1.</translation>
+        </message>
+        <message>
+            <source>--host needs ADDRESS or ADDRESS:PORT (port 1..65535).</source>
+            <translation>--host attend ADDRESS ou ADDRESS:PORT (port 1..65535).</translation>
+        </message>
+        <message>
+            <source>--name needs the player's name.</source>
+            <translation>--name attend le nom du joueur.</translation>
+        </message>
+        <message>
+            <source>--colour must be a number 1..6.</source>
+            <translation>--colour doit être un nombre de 1 à 6.</translation>
+        </message>
+        <message>
+            <source>--level must be easy, normal or hard.</source>
+            <extracomment>easy, normal and hard are the option's values: keep them.</extracomment>
+            <translation>--level doit être easy, normal ou hard.</translation>
+        </message>
+        <message>
+            <source>--seed must be a whole number.</source>
+            <translation>--seed doit être un nombre entier.</translation>
+        </message>
+        <message>
+            <source>--pace must be 0..60000 milliseconds.</source>
+            <translation>--pace doit être compris entre 0 et 60000 millisecondes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BotSeat</name>
+        <message>
+            <source>The game could not be joined.</source>
+            <translation>Impossible de rejoindre la partie.</translation>
         </message>
     </context>
     <context>
@@ -144,6 +263,183 @@
         </message>
     </context>
     <context>
+        <name>HelpContents</name>
+        <message>
+            <source>How to play Glyphquest</source>
+            <translation>Comment jouer à Glyphquest</translation>
+        </message>
+        <message>
+            <source>One to four players move counters round a closed track of 76 lettered squares, collect letters into a rack and spell words. A game ends as chosen under &lt;b&gt;Play to&lt;/b&gt; (see &lt;i&gt;The end of a game&lt;/i&gt;); with &lt;b&gt;No end&lt;/b&gt; the turns follow one another until the program is closed.</source>
+            <extracomment>Texts in &lt;b&gt; are the game's captions, as the game shows them in this language.</extracomment>
+            <translation>Un à quatre joueurs déplacent des pions sur un parcours fermé de 76 cases marquées de lettres, rassemblent des lettres sur un chevalet et forment des mots. Une partie se termine comme choisi sous &lt;b&gt;Jouer jusqu'à&lt;/b&gt; (voir &lt;i&gt;La fin d'une partie&lt;/i&gt;) ; avec &lt;b&gt;Sans fin&lt;/b&gt;, les tours se succèdent jusqu'à la fermeture du programme.</translation>
+        </message>
+        <message>
+            <source>The word list and the meanings are English.</source>
+            <translation>La liste de mots et les définitions sont en anglais.</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Pour commencer</translation>
+        </message>
+        <message>
+            <source>In the &lt;b&gt;Game Setup&lt;/b&gt; dialog type your name (or pick it from the list; double-click to copy it, Enter to add it) and click the counter picture to change your colour. &lt;b&gt;Single Player Game&lt;/b&gt; starts at once: your counter stands on a random letter square and that letter flies into your rack.</source>
+            <translation>Dans la fenêtre &lt;b&gt;Configuration de la partie&lt;/b&gt;, saisissez votre nom (ou choisissez-le dans la liste ; un double-clic le recopie, Entrée l'ajoute) et cliquez sur l'image du pion pour changer de couleur. &lt;b&gt;Partie en solo&lt;/b&gt; commence aussitôt : votre pion se place sur une case de lettre tirée au hasard et cette lettre s'envole vers votre chevalet.</translation>
+        </message>
+        <message>
+            <source>The end of a game</source>
+            <translation>La fin d'une partie</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Play to&lt;/b&gt; in the Game Setup dialog says how a single-player game or a game against the computer ends: &lt;b&gt;No end&lt;/b&gt;, a number of points (20, 50, 100 or 200) or a number of rounds (3, 5, 10 or 20). With points the game ends at the end of the round in which a player reaches them, so everyone has had the same number of turns; with rounds it ends when that many rounds are played. A network game with other people has no end. The choice is kept as &lt;tt&gt;PlayTo&lt;/tt&gt; and &lt;tt&gt;PlayToAmount&lt;/tt&gt; in section [Game] of Settings.ini; another amount set there is offered too.</source>
+            <extracomment>PlayTo, PlayToAmount, [Game] and Settings.ini are names in the settings file: keep them.</extracomment>
+            <translation>&lt;b&gt;Jouer jusqu'à&lt;/b&gt;, dans la fenêtre Configuration de la partie, indique comment se termine une partie en solo ou contre l'ordinateur : &lt;b&gt;Sans fin&lt;/b&gt;, un nombre de points (20, 50, 100 ou 200) ou un nombre de tours (3, 5, 10 ou 20). Avec des points, la partie se termine à la fin du tour au cours duquel un joueur les atteint, si bien que chacun a joué autant de fois ; avec des tours, elle se termine quand ce nombre de tours a été joué. Une partie en réseau avec d'autres personnes n'a pas de fin. Le choix est conservé sous &lt;tt&gt;PlayTo&lt;/tt&gt; et &lt;tt&gt;PlayToAmount&lt;/tt&gt; dans la section [Game] de Settings.ini ; une autre valeur inscrite là est proposée aussi.</translation>
+        </message>
+        <message>
+            <source>Whose turn it is, and the standings</source>
+            <translation>À qui le tour, et le classement</translation>
+        </message>
+        <message>
+            <source>The row of the player whose turn it is has a frame and a bold name, and the window's title says "Your turn" during yours. Every counter carries its player's initial. &lt;b&gt;Game &amp;gt; Standings&lt;/b&gt; shows at any time the players ranked by total, with their turns, words played, average score per turn and best word; equal totals share a rank. When a game played to a goal ends, the standings come up by themselves: &lt;b&gt;New Game&lt;/b&gt; brings back the Game Setup dialog for another game, &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+            <extracomment>"Your turn" is the window title during the player's turn; Game &gt; Standings a menu item.</extracomment>
+            <translation>La ligne du joueur dont c'est le tour est encadrée et son nom est en gras, et pendant votre tour le titre de la fenêtre indique « À vous de jouer ». Chaque pion porte l'initiale de son joueur. &lt;b&gt;Partie &amp;gt; Classement&lt;/b&gt; montre à tout moment les joueurs classés selon leur total, avec leurs tours, les mots joués, le score moyen par tour et le meilleur mot ; les totaux égaux partagent un rang. Quand une partie jouée jusqu'à un objectif se termine, le classement s'affiche de lui-même : &lt;b&gt;Nouvelle partie&lt;/b&gt; rouvre la fenêtre Configuration de la partie pour une autre partie, &lt;b&gt;Quitter&lt;/b&gt; ferme le programme.</translation>
+        </message>
+        <message>
+            <source>Moving</source>
+            <translation>Se déplacer</translation>
+        </message>
+        <message>
+            <source>Your turn begins when the five dice are highlighted. Click any die to roll all five. The dice are then played one after another, from left to right: each moves your counter forward or backward by its value. The two squares the current die reaches are highlighted; drag your counter onto one of them or click it. Every square you land on gives you its letter, which flies into the top row of your rack.</source>
+            <translation>Votre tour commence quand les cinq dés sont mis en évidence. Cliquez sur n'importe quel dé pour lancer les cinq. Les dés sont ensuite joués l'un après l'autre, de gauche à droite : chacun fait avancer ou reculer votre pion de sa valeur. Les deux cases qu'atteint le dé en cours sont mises en évidence ; faites glisser votre pion sur l'une d'elles ou cliquez dessus. Chaque case où vous vous arrêtez vous donne sa lettre, qui s'envole vers la rangée du haut de votre chevalet.</translation>
+        </message>
+        <message>
+            <source>Special squares</source>
+            <translation>Cases spéciales</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SELECT ANY VOWEL&lt;/b&gt;: every vowel square lights up; move to any of them to take its letter. The die is played by that second move.</source>
+            <extracomment>The texts in &lt;b&gt; are written on the board's special squares.</extracomment>
+            <translation>&lt;b&gt;CHOISISSEZ UNE VOYELLE&lt;/b&gt; : toutes les cases de voyelle s'allument ; allez sur l'une d'elles pour prendre sa lettre. Ce second déplacement joue le dé.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SELECT ANY CONSONANT&lt;/b&gt;: the same with every consonant square.</source>
+            <translation>&lt;b&gt;CHOISISSEZ UNE CONSONNE&lt;/b&gt; : de même avec toutes les cases de consonne.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;ROLL ALL DICE AGAIN&lt;/b&gt;: all five dice are offered for a new roll.</source>
+            <translation>&lt;b&gt;RELANCEZ TOUS LES DÉS&lt;/b&gt; : les cinq dés sont proposés pour un nouveau lancer.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;x2&lt;/b&gt;: gives you the double-word token instead of a letter.</source>
+            <translation>&lt;b&gt;x2&lt;/b&gt; : vous donne le jeton mot compte double au lieu d'une lettre.</translation>
+        </message>
+        <message>
+            <source>The rack and the token</source>
+            <translation>Le chevalet et le jeton</translation>
+        </message>
+        <message>
+            <source>The rack has two rows of ten. Letters arrive in the top row; drag them into the bottom row to spell a word from left to right. The &lt;b&gt;x2&lt;/b&gt; token only goes back to the top row or into the last slot of the bottom row. With ten or more items in the rack a new letter replaces one chosen at random.</source>
+            <translation>Le chevalet a deux rangées de dix places. Les lettres arrivent dans la rangée du haut ; faites-les glisser dans la rangée du bas pour former un mot de gauche à droite. Le jeton &lt;b&gt;x2&lt;/b&gt; ne peut que revenir dans la rangée du haut ou aller à la dernière place de la rangée du bas. Quand le chevalet contient dix éléments ou plus, une nouvelle lettre remplace l'un d'eux, choisi au hasard.</translation>
+        </message>
+        <message>
+            <source>Scoring</source>
+            <translation>Le score</translation>
+        </message>
+        <message>
+            <source>After the fifth die, &lt;b&gt;Check Word&lt;/b&gt; looks the bottom row up in the word list and shows its meaning in the Dictionary panel. &lt;b&gt;Play Word&lt;/b&gt; scores it: a word of n letters scores n &amp;times; n points, doubled when the x2 token lies in the last slot. The letters played leave the rack. &lt;b&gt;Skip Playing A Word&lt;/b&gt; passes. Each row shows a player's total, number of turns and average score per turn.</source>
+            <translation>Après le cinquième dé, &lt;b&gt;Vérifier le mot&lt;/b&gt; cherche la rangée du bas dans la liste de mots et affiche sa définition dans le panneau Dictionnaire. &lt;b&gt;Jouer le mot&lt;/b&gt; la compte : un mot de n lettres rapporte n &amp;times; n points, le double quand le jeton x2 est à la dernière place. Les lettres jouées quittent le chevalet. &lt;b&gt;Passer&lt;/b&gt; renonce à jouer un mot. Chaque ligne montre le total d'un joueur, son nombre de tours et son score moyen par tour.</translation>
+        </message>
+        <message>
+            <source>Playing from the keyboard</source>
+            <translation>Jouer au clavier</translation>
+        </message>
+        <message>
+            <source>Your turn can be played without the mouse while the board has the focus (it takes it when your turn begins; Tab moves the focus on through the word buttons, the dictionary and the chat):</source>
+            <translation>Votre tour peut se jouer sans la souris tant que le plateau a le focus (il le prend quand votre tour commence ; Tab fait passer le focus aux boutons du mot, au dictionnaire et à la discussion) :</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Space&lt;/b&gt; or &lt;b&gt;R&lt;/b&gt; rolls the dice.</source>
+            <extracomment>Space, R, Enter, Esc, Backspace, Alt+C and so on are keys: name them as the keyboards of this language label them (the letters stay as they are).</extracomment>
+            <translation>&lt;b&gt;Espace&lt;/b&gt; ou &lt;b&gt;R&lt;/b&gt; lance les dés.</translation>
+        </message>
+        <message>
+            <source>The &lt;b&gt;arrow keys&lt;/b&gt; step through the squares your counter may go to (every letter square when you first put your counter on the board); &lt;b&gt;Enter&lt;/b&gt; moves there and &lt;b&gt;Esc&lt;/b&gt; lets go of the chosen square.</source>
+            <translation>Les &lt;b&gt;touches fléchées&lt;/b&gt; parcourent les cases où votre pion peut aller (toutes les cases de lettre quand vous posez votre pion sur le plateau pour la première fois) ; &lt;b&gt;Entrée&lt;/b&gt; l'y déplace et &lt;b&gt;Échap&lt;/b&gt; abandonne la case choisie.</translation>
+        </message>
+        <message>
+            <source>A &lt;b&gt;letter&lt;/b&gt; key moves that letter from the rack into the word row, &lt;b&gt;2&lt;/b&gt; the x2 token; &lt;b&gt;Backspace&lt;/b&gt; sends the last one back.</source>
+            <translation>Une touche de &lt;b&gt;lettre&lt;/b&gt; fait passer cette lettre du chevalet à la rangée du mot, &lt;b&gt;2&lt;/b&gt; le jeton x2 ; &lt;b&gt;Retour arrière&lt;/b&gt; renvoie le dernier.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
+            <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
+            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Vérifier le mot, &lt;b&gt;Alt+P&lt;/b&gt; Jouer le mot, &lt;b&gt;Alt+S&lt;/b&gt; Passer.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>
+            <translation>&lt;b&gt;F1&lt;/b&gt; ouvre cette aide, &lt;b&gt;Ctrl+Q&lt;/b&gt; ferme le programme.</translation>
+        </message>
+        <message>
+            <source>Network play</source>
+            <translation>Jeu en réseau</translation>
+        </message>
+        <message>
+            <source>Up to four copies play one game over TCP. One player picks &lt;b&gt;Multiplayer Game&lt;/b&gt;, &lt;b&gt;Game Host&lt;/b&gt; and &lt;b&gt;Click to host a game&lt;/b&gt;; the dialog shows the address to give the others. The game uses TCP port 101; a host that may not use it (an ordinary user on Linux) hosts on port 10101 and says "Hosting on port 10101". Every other player picks &lt;b&gt;Joining Player&lt;/b&gt;, types the host's name or address (ADDRESS, or ADDRESS:PORT such as 192.168.1.5:10101 or [::1]:10101) and clicks &lt;b&gt;Click to join a hosted game&lt;/b&gt;. Without a port the game tries 101 and then 10101. A port set as Port in section [Network] of Settings.ini is used by every copy instead.</source>
+            <extracomment>"Hosting on port 10101" is what the setup dialog then shows; Port, [Network] and Settings.ini are names in the settings file.</extracomment>
+            <translation>Jusqu'à quatre copies du jeu jouent une même partie par TCP. Un joueur choisit &lt;b&gt;Partie multijoueur&lt;/b&gt;, &lt;b&gt;Hôte&lt;/b&gt; et &lt;b&gt;Cliquez pour héberger une partie&lt;/b&gt; ; la fenêtre affiche l'adresse à donner aux autres. Le jeu utilise le port TCP 101 ; un hôte qui n'a pas le droit de l'utiliser (un utilisateur ordinaire sous Linux) héberge sur le port 10101 et affiche « Hébergement sur le port 10101 ». Chaque autre joueur choisit &lt;b&gt;Joueur invité&lt;/b&gt;, saisit le nom ou l'adresse de l'hôte (ADDRESS, ou ADDRESS:PORT comme 192.168.1.5:10101 ou [::1]:10101) et clique sur &lt;b&gt;Cliquez pour rejoindre une partie&lt;/b&gt;. Sans port, le jeu essaie 101 puis 10101. Un port inscrit comme Port dans la section [Network] de Settings.ini est utilisé à la place par toutes les copies.</translation>
+        </message>
+        <message>
+            <source>When everyone is in the lobby the host presses &lt;b&gt;Start Game&lt;/b&gt;, plays first, and the turn goes round in the order the players joined. A joining player's first turn starts by dragging the counter from its row onto a letter square. Moves, words, scores and chat lines show on every copy.</source>
+            <translation>Quand tout le monde est dans le salon, l'hôte appuie sur &lt;b&gt;Commencer la partie&lt;/b&gt;, joue en premier, puis le tour passe dans l'ordre d'arrivée des joueurs. Le premier tour d'un joueur invité commence en faisant glisser le pion depuis sa ligne sur une case de lettre. Les déplacements, les mots, les scores et les lignes de discussion s'affichent sur chaque copie.</translation>
+        </message>
+        <message>
+            <source>Playing against the computer</source>
+            <translation>Jouer contre l'ordinateur</translation>
+        </message>
+        <message>
+            <source>In the Game Setup dialog, beside the mode choice, choose one to three opponents, their level (Easy, Normal or Hard) and their pace (Slow, Normal or Fast: how long they pause between two moves), and click &lt;b&gt;Play against the computer&lt;/b&gt;. The game hosts on this computer only (on any free port), starts one computer player (glyphbot) for each opponent and starts the game as soon as all of them are in the lobby; you play first. A box says so when a computer player cannot be started or does not join within ten seconds.</source>
+            <extracomment>Easy, Normal, Hard, Slow and Fast are the choices of the setup dialog's lists.</extracomment>
+            <translation>Dans la fenêtre Configuration de la partie, à côté du choix du mode, choisissez un à trois adversaires, leur niveau (Facile, Normal ou Difficile) et leur rythme (Lent, Normal ou Rapide : la durée de leur pause entre deux coups), puis cliquez sur &lt;b&gt;Jouer contre l'ordinateur&lt;/b&gt;. Le jeu héberge la partie sur cet ordinateur seulement (sur un port libre quelconque), lance un joueur ordinateur (glyphbot) pour chaque adversaire et commence la partie dès qu'ils sont tous dans le salon ; vous jouez en premier. Une fenêtre vous prévient quand un joueur ordinateur ne peut pas être lancé ou ne rejoint pas la partie dans les dix secondes.</translation>
+        </message>
+        <message>
+            <source>Computer players can also fill the empty seats of a network game: once &lt;b&gt;Click to host a game&lt;/b&gt; is listening, choose a level beside &lt;b&gt;Add computer player&lt;/b&gt; and click it. Each click brings one computer player ("Computer 1", "Computer 2", ...) into the lobby, until the lobby is full; people can still join the other seats. Press &lt;b&gt;Start Game&lt;/b&gt; as usual. Computer players end when the host leaves.</source>
+            <extracomment>"Computer 1", "Computer 2" are the computer players' names, the same in every language.</extracomment>
+            <translation>Des joueurs ordinateur peuvent aussi occuper les places libres d'une partie en réseau : une fois que &lt;b&gt;Cliquez pour héberger une partie&lt;/b&gt; attend les connexions, choisissez un niveau à côté de &lt;b&gt;Ajouter un joueur ordinateur&lt;/b&gt; et cliquez dessus. Chaque clic amène un joueur ordinateur (« Computer 1 », « Computer 2 »…) dans le salon, jusqu'à ce qu'il soit plein ; d'autres personnes peuvent toujours occuper les autres places. Appuyez sur &lt;b&gt;Commencer la partie&lt;/b&gt; comme d'habitude. Les joueurs ordinateur s'arrêtent quand l'hôte quitte la partie.</translation>
+        </message>
+        <message>
+            <source>Easy makes the mistakes a person makes; Normal takes the target that gives the best word at once; Hard looks ahead over the remaining dice. Normal and Hard always play the best word of their rack. A computer player can also join any hosted game from a terminal: &lt;tt&gt;glyphbot --host ADDRESS[:PORT] --name NAME [--level easy|normal|hard] [--pace MS]&lt;/tt&gt;; see &lt;tt&gt;man glyphbot&lt;/tt&gt;. The opponents, level and pace are kept in section [Computer] of Settings.ini.</source>
+            <extracomment>The command in &lt;tt&gt; stays as it is; [Computer] and Settings.ini are names in the settings file.</extracomment>
+            <translation>Facile fait les erreurs que ferait une personne ; Normal choisit la destination qui donne tout de suite le meilleur mot ; Difficile anticipe sur les dés restants. Normal et Difficile jouent toujours le meilleur mot de leur chevalet. Un joueur ordinateur peut aussi rejoindre n'importe quelle partie hébergée depuis un terminal : &lt;tt&gt;glyphbot --host ADDRESS[:PORT] --name NAME [--level easy|normal|hard] [--pace MS]&lt;/tt&gt; ; voir &lt;tt&gt;man glyphbot&lt;/tt&gt;. Les adversaires, le niveau et le rythme sont conservés dans la section [Computer] de Settings.ini.</translation>
+        </message>
+        <message>
+            <source>The message history and the trace</source>
+            <translation>L'historique des messages et la trace</translation>
+        </message>
+        <message>
+            <source>The box under &lt;b&gt;Network Chat&lt;/b&gt; holds the chat and what happens in the game. &lt;b&gt;View &amp;gt; Show message trace&lt;/b&gt; also shows every network message as it is sent (green) and received (black); unchecked, only the chat, status and error lines stay. It is off until you choose it; the choice applies to the lines already shown and is kept as &lt;tt&gt;ShowMessageTrace&lt;/tt&gt; in section [View] of Settings.ini.</source>
+            <extracomment>Network Chat is a caption, View &gt; Show message trace a menu item; ShowMessageTrace, [View] and Settings.ini are names in the settings file.</extracomment>
+            <translation>La zone sous &lt;b&gt;Discussion réseau&lt;/b&gt; contient la discussion et ce qui se passe dans la partie. &lt;b&gt;Affichage &amp;gt; Afficher la trace des messages&lt;/b&gt; montre aussi chaque message réseau à son envoi (en vert) et à sa réception (en noir) ; décochée, seules restent les lignes de discussion, d'état et d'erreur. Elle est désactivée tant que vous ne la choisissez pas ; le choix s'applique aussi aux lignes déjà affichées et est conservé sous &lt;tt&gt;ShowMessageTrace&lt;/tt&gt; dans la section [View] de Settings.ini.</translation>
+        </message>
+        <message>
+            <source>Meanings</source>
+            <translation>Définitions</translation>
+        </message>
+        <message>
+            <source>Meanings come from WordNet through the game's own service glyphdefs, which the game starts by itself when nothing answers at your own address for it (127.B.C.D:8466, from your user id), or when the service in use stops answering. Every meaning shown is kept in the definition cache and shown from there next time.</source>
+            <translation>Les définitions viennent de WordNet par glyphdefs, le service propre du jeu, que le jeu lance lui-même quand rien ne répond à votre propre adresse pour ce service (127.B.C.D:8466, d'après votre identifiant d'utilisateur) ou quand le service utilisé cesse de répondre. Chaque définition affichée est conservée dans le cache des définitions et affichée depuis celui-ci la fois suivante.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpWindows</name>
+        <message>
+            <source>Glyphquest Help</source>
+            <translation>Aide de Glyphquest</translation>
+        </message>
+        <message>
+            <source>About Glyphquest</source>
+            <translation>À propos de Glyphquest</translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryNotes</name>
         <message>
             <source>%1 has left the game!</source>
@@ -235,6 +531,17 @@
             <source>No end</source>
             <extracomment>A "Play to" choice of the setup dialog: the game has no set end.</extracomment>
             <translation>Sans fin</translation>
+        </message>
+    </context>
+    <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Afficher l'aide sur les options de la ligne de commande.</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Afficher l'aide, y compris les options propres à Qt.</translation>
         </message>
     </context>
     <context>
@@ -356,6 +663,18 @@ dossier et l'arrête quand il se termine.</translation>
             <source>See Help &gt; About for their licence notices.</source>
             <extracomment>The last line of glyphquest --version; Help &gt; About is the menu item of that name.</extracomment>
             <translation>Leurs mentions de licence se trouvent dans Aide &gt; À propos.</translation>
+        </message>
+    </context>
+    <context>
+        <name>glyphbot</name>
+        <message>
+            <source>Try glyphbot --help.</source>
+            <translation>Essayez glyphbot --help.</translation>
+        </message>
+        <message>
+            <source>no game answered at %1 port %2</source>
+            <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
+            <translation>aucune partie n'a répondu à %1 sur le port %2</translation>
         </message>
     </context>
     <context>

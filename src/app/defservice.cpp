@@ -1,6 +1,7 @@
 #include "defservice.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,26 +42,53 @@ OwnDefinitionService::~OwnDefinitionService() {
     Stop();
 }
 
-bool OwnDefinitionService::Answers(const QString& host, quint16 port, int ms) {
-    QTcpSocket probe;
-    probe.connectToHost(host, port);
-    const bool answered = probe.waitForConnected(ms);
-    probe.abort();
-    return answered;
+void OwnDefinitionService::Probe(const QString& host, quint16 port, int ms, QObject* context,
+                                 std::function<void(bool answered)> then) {
+    auto* socket = new QTcpSocket(context);
+    auto* limit = new QTimer(socket);
+    limit->setSingleShot(true);
+    auto finish = [socket, limit, context, then = std::move(then)](bool answered) mutable {
+        if (!then) return;  // told once
+        socket->disconnect();
+        limit->stop();
+        socket->abort();
+        socket->deleteLater();
+        // Called from the event loop even when the socket failed inside connectToHost().
+        QMetaObject::invokeMethod(
+            context, [then = std::exchange(then, nullptr), answered] { then(answered); },
+            Qt::QueuedConnection);
+    };
+    auto shared = std::make_shared<decltype(finish)>(std::move(finish));
+    connect(socket, &QTcpSocket::connected, socket, [shared] { (*shared)(true); });
+    connect(socket, &QTcpSocket::errorOccurred, socket, [shared] { (*shared)(false); });
+    connect(limit, &QTimer::timeout, socket, [shared] { (*shared)(false); });
+    limit->start(ms);
+    socket->connectToHost(host, port);
 }
 
-QString OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const QString& program,
-                                            int waitMs) {
+void OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const QString& program,
+                                         int waitMs) {
     const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
-    if (!target || Answers(target->host, target->port, 500)) return {};
-    return start(target->host, target->port, program, waitMs);
+    if (!target) return;
+    m_probing = true;
+    const quint64 generation = ++m_generation;
+    Probe(target->host, target->port, 500, this,
+          [this, generation, target = *target, program, waitMs](bool answered) {
+              if (generation != m_generation) return;
+              m_probing = false;
+              const QString problem =
+                  answered ? QString() : start(target.host, target.port, program, waitMs);
+              if (!problem.isEmpty()) emit failed(problem);
+              if (!starting()) releaseWaiters(true);
+          });
 }
 
 bool OwnDefinitionService::Restart(const QString& definitionHost, const QString& program,
                                    int waitMs) {
     const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
     if (!target) return false;
-    // A service that stopped answering may be stopped itself: it is ended without a wait.
+    // A service that stopped answering may be stopped itself: it is killed, and the new one
+    // starts once it has ended.
     stopProcess(false);
     const QString problem = start(target->host, target->port, program, waitMs);
     if (!problem.isEmpty()) {
@@ -72,9 +100,9 @@ bool OwnDefinitionService::Restart(const QString& definitionHost, const QString&
 
 QString OwnDefinitionService::start(const QString& host, quint16 port, const QString& program,
                                     int waitMs) {
-    const QString where = (host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']')
-                                                           : host) +
-                          QLatin1Char(':') + QString::number(port);
+    const QString where =
+        (host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host) +
+        QLatin1Char(':') + QString::number(port);
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) {
         //: A history line; %1 is the address (host:port), %2 the program glyphdefs.
@@ -85,13 +113,39 @@ QString OwnDefinitionService::start(const QString& host, quint16 port, const QSt
     Stop();
     m_program = program;
     m_where = where;
+    // The service listens where the game will ask: the 127.x.x.x address itself, IPv6
+    // loopback for ::1, 127.0.0.1 for a name.
+    const QString listen = host == QLatin1String("::1") || host.startsWith(QLatin1String("127."))
+                               ? host
+                               : QStringLiteral("127.0.0.1");
+    const quint64 generation = ++m_generation;
+    m_startLimit.start(waitMs);
+    if (m_ending) {
+        // The service stopped before it still holds the address: the new one waits for its end.
+        m_launching = true;
+        connect(m_ending.data(), &QObject::destroyed, this,
+                [this, listen, port, waitMs, generation] {
+                    if (generation == m_generation) launch(listen, port, waitMs, generation);
+                });
+        return {};
+    }
+    launch(listen, port, waitMs, generation);
+    return {};
+}
+
+void OwnDefinitionService::launch(const QString& listen, quint16 port, int waitMs,
+                                  quint64 generation) {
+    m_launching = false;
     m_said.clear();
     m_listening = false;
-    const quint64 generation = ++m_generation;
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The service ends with the game even when the game itself is killed.
-    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // The service ends with the game even when the game itself is killed, also when that
+    // happens before the service could ask for it.
+    m_process->setChildProcessModifier([game = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != game) ::_exit(1);
+    });
     connect(m_process.get(), &QProcess::readyReadStandardOutput, this,
             &OwnDefinitionService::readOutput);
     // Reported from the event loop, never from inside the process's own signal.
@@ -102,24 +156,20 @@ QString OwnDefinitionService::start(const QString& host, quint16 port, const QSt
         giveUp(tr("it ended at once (%1)").arg(m_process->errorString()));
     };
     connect(m_process.get(), &QProcess::finished, this, ended, Qt::QueuedConnection);
-    connect(m_process.get(), &QProcess::errorOccurred, this,
-            [ended](QProcess::ProcessError error) {
-                if (error == QProcess::FailedToStart) ended();
-            },
-            Qt::QueuedConnection);
-    // The service listens where the game will ask: the 127.x.x.x address itself, IPv6
-    // loopback for ::1, 127.0.0.1 for a name.
-    const QString listen = host == QLatin1String("::1") || host.startsWith(QLatin1String("127."))
-                               ? host
-                               : QStringLiteral("127.0.0.1");
-    m_process->start(program, {QStringLiteral("--listen"), listen, QStringLiteral("--port"),
-                               QString::number(port)});
+    connect(
+        m_process.get(), &QProcess::errorOccurred, this,
+        [ended](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) ended();
+        },
+        Qt::QueuedConnection);
+    m_process->start(m_program, {QStringLiteral("--listen"), listen, QStringLiteral("--port"),
+                                 QString::number(port)});
     m_startLimit.start(waitMs);
-    return {};
 }
 
 bool OwnDefinitionService::starting() const {
-    return m_process && !m_listening && m_process->state() != QProcess::NotRunning;
+    return m_probing || m_launching ||
+           (m_process && !m_listening && m_process->state() != QProcess::NotRunning);
 }
 
 void OwnDefinitionService::WhenListening(QDeadlineTimer deadline, std::function<void()> then) {
@@ -167,7 +217,7 @@ void OwnDefinitionService::readOutput() {
 }
 
 void OwnDefinitionService::giveUp(const QString& detail) {
-    if (!m_process || m_listening) return;
+    if ((!m_process && !m_launching) || m_listening) return;
     //: A history line; %1 is the program glyphdefs, %2 the address (host:port), %3 why.
     const QString message =
         tr("The definitions service %1 could not be started at %2: %3. Words are checked as "
@@ -186,14 +236,23 @@ void OwnDefinitionService::Stop() { stopProcess(true); }
 
 void OwnDefinitionService::stopProcess(bool gently) {
     m_startLimit.stop();
+    m_probing = false;
+    m_launching = false;
+    ++m_generation;  // whatever was under way reports nothing any more
     if (!m_process) return;
     m_process->disconnect(this);
-    if (m_process->state() != QProcess::NotRunning) {
-        if (gently) m_process->terminate();
-        if (!gently || !m_process->waitForFinished(3000)) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-        }
+    QProcess* process = m_process.release();
+    if (process->state() == QProcess::NotRunning) {
+        delete process;
+        return;
     }
-    m_process.reset();
+    // It ends on its own time and is forgotten then; nothing waits for it.
+    m_ending = process;
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    if (gently) {
+        process->terminate();
+        QTimer::singleShot(3000, process, &QProcess::kill);
+    } else {
+        process->kill();
+    }
 }

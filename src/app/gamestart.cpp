@@ -44,8 +44,9 @@ bool GameStart::Load() {
         m_options.definitionsProgram.isEmpty()
             ? QDir::cleanPath(m_options.programDir) + QStringLiteral("/glyphdefs")
             : m_options.definitionsProgram;
-    // The service starts while the game loads; a lookup made before it listens waits for it,
-    // and one that finds the service in use silent starts the game's own and asks again.
+    // Whether a service answers is asked, and the service started, while the game loads; a
+    // lookup made before it listens waits for it, and one that finds the service in use silent
+    // starts the game's own and asks again. What goes wrong is told as it comes.
     DefinitionLookup& lookup = m_game->main().lookup();
     lookup.setServiceWait([this](QDeadlineTimer deadline, std::function<void()> then) {
         m_definitions.WhenListening(deadline, std::move(then));
@@ -59,10 +60,7 @@ bool GameStart::Load() {
                          if (m_loaded)
                              m_game->main().AddHistory(problem, StatusColour, true, false);
                      });
-    if (QString problem = m_definitions.StartIfNeeded(lookup.DefinitionHost(), program);
-        !problem.isEmpty()) {
-        m_notices << problem;
-    }
+    m_definitions.StartIfNeeded(lookup.DefinitionHost(), program);
     if (!m_game->Load()) return false;
     m_loaded = true;
     for (const QString& notice : m_notices) {

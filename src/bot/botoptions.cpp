@@ -5,9 +5,22 @@
 
 #include "setup/hostport.h"
 
+namespace {
+
+// Two of the help texts Qt's own French lacks: the game's translations carry them.
+[[maybe_unused]] constexpr const char* kQtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
+}  // namespace
+
 BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    //: ADDRESS, :PORT, Port, [Network], Settings.ini, dictionary.dic and the folders are names:
+    //: keep them. Lines of up to 80 characters.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "BotCommandLine",
         "A computer player for Glyphquest: joins a hosted game as a joining player does\n"
         "and plays its turns. It reads dictionary.dic beside itself in a build tree or a\n"
         "portable folder, else from PREFIX/share/glyphquest (/usr/share/glyphquest).\n"
@@ -15,24 +28,35 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         "tries 101 and then 10101, as the game's own join does."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption host({QStringLiteral("host")},
-                                  QStringLiteral("The hosting game: name or IP address, with "
-                                                 ":PORT when it is not the game's port."),
-                                  QStringLiteral("ADDRESS[:PORT]"));
-    const QCommandLineOption name({QStringLiteral("name")}, QStringLiteral("The player's name."),
-                                  QStringLiteral("NAME"));
-    const QCommandLineOption colour({QStringLiteral("colour")},
-                                    QStringLiteral("Counter colour 1..6 (default 5)."),
-                                    QStringLiteral("1..6"), QStringLiteral("5"));
-    const QCommandLineOption level({QStringLiteral("level")},
-                                   QStringLiteral("easy, normal or hard (default normal)."),
-                                   QStringLiteral("LEVEL"), QStringLiteral("normal"));
-    const QCommandLineOption seed({QStringLiteral("seed")},
-                                  QStringLiteral("Seed for its dice and choices (default: the clock)."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption pace({QStringLiteral("pace")},
-                                  QStringLiteral("Pause between its moves in ms (default 400)."),
-                                  QStringLiteral("MS"), QStringLiteral("400"));
+    const QCommandLineOption host(
+        {QStringLiteral("host")},
+        QCoreApplication::translate("BotCommandLine",
+                                    "The hosting game: name or IP address, with :PORT when "
+                                    "it is not the game's port."),
+        QStringLiteral("ADDRESS[:PORT]"));
+    const QCommandLineOption name(
+        {QStringLiteral("name")},
+        QCoreApplication::translate("BotCommandLine", "The player's name."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption colour(
+        {QStringLiteral("colour")},
+        QCoreApplication::translate("BotCommandLine", "Counter colour 1..6 (default 5)."),
+        QStringLiteral("1..6"), QStringLiteral("5"));
+    const QCommandLineOption level(
+        {QStringLiteral("level")},
+        //: easy, normal and hard are the option's values: keep them.
+        QCoreApplication::translate("BotCommandLine", "easy, normal or hard (default normal)."),
+        QStringLiteral("LEVEL"), QStringLiteral("normal"));
+    const QCommandLineOption seed(
+        {QStringLiteral("seed")},
+        QCoreApplication::translate("BotCommandLine",
+                                    "Seed for its dice and choices (default: the clock)."),
+        QStringLiteral("N"));
+    const QCommandLineOption pace(
+        {QStringLiteral("pace")},
+        QCoreApplication::translate("BotCommandLine",
+                                    "Pause between its moves in ms (default 400)."),
+        QStringLiteral("MS"), QStringLiteral("400"));
     parser.addOptions({host, name, colour, level, seed, pace});
 
     BotCommandLine result;
@@ -47,7 +71,9 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         const QString usage = text.left(end);
         const qsizetype options = usage.indexOf(QLatin1String(" ["));
         text.replace(0, options < 0 ? end : options,
-                     QStringLiteral("Usage: ") + QCoreApplication::applicationName());
+                     //: %1 is the program's name, glyphbot.
+                     QCoreApplication::translate("BotCommandLine", "Usage: %1")
+                         .arg(QCoreApplication::applicationName()));
         result.text = text;
         return result;
     }
@@ -57,46 +83,54 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        result.error = QStringLiteral("Unexpected argument: %1.").arg(parser.positionalArguments().front());
+        result.error = QCoreApplication::translate("BotCommandLine", "Unexpected argument: %1.")
+                           .arg(parser.positionalArguments().front());
         return result;
     }
     BotOptions options;
     const hostport::Parsed address = hostport::Parse(parser.value(host).trimmed());
     if (!parser.isSet(host) || !address.address) {
-        result.error = QStringLiteral("--host needs ADDRESS or ADDRESS:PORT (port 1..65535).");
+        result.error = QCoreApplication::translate(
+            "BotCommandLine", "--host needs ADDRESS or ADDRESS:PORT (port 1..65535).");
         return result;
     }
     options.address = address.address->host;
     options.port = address.address->port;
     options.name = parser.value(name);
     if (options.name.trimmed().isEmpty()) {
-        result.error = QStringLiteral("--name needs the player's name.");
+        result.error =
+            QCoreApplication::translate("BotCommandLine", "--name needs the player's name.");
         return result;
     }
     bool ok = false;
     const int c = parser.value(colour).toInt(&ok);
     if (!ok || c < 1 || c > 6) {
-        result.error = QStringLiteral("--colour must be a number 1..6.");
+        result.error =
+            QCoreApplication::translate("BotCommandLine", "--colour must be a number 1..6.");
         return result;
     }
     options.colour = static_cast<qint16>(c);
     const auto l = BotLevelFromName(parser.value(level));
     if (!l) {
-        result.error = QStringLiteral("--level must be easy, normal or hard.");
+        //: easy, normal and hard are the option's values: keep them.
+        result.error =
+            QCoreApplication::translate("BotCommandLine", "--level must be easy, normal or hard.");
         return result;
     }
     options.level = *l;
     if (parser.isSet(seed)) {
         const quint64 s = parser.value(seed).toULongLong(&ok);
         if (!ok) {
-            result.error = QStringLiteral("--seed must be a whole number.");
+            result.error =
+                QCoreApplication::translate("BotCommandLine", "--seed must be a whole number.");
             return result;
         }
         options.seed = s;
     }
     const int p = parser.value(pace).toInt(&ok);
     if (!ok || p < 0 || p > 60000) {
-        result.error = QStringLiteral("--pace must be 0..60000 milliseconds.");
+        result.error =
+            QCoreApplication::translate("BotCommandLine", "--pace must be 0..60000 milliseconds.");
         return result;
     }
     options.paceMs = p;

@@ -65,7 +65,7 @@ bool BotSeat::start(QString* error) {
     m_index.build(m_session->model().wordList());
     if (!m_session->joinGame(m_options.address, m_options.port, m_options.name,
                              m_options.colour)) {
-        if (error) *error = QStringLiteral("The game could not be joined.");
+        if (error) *error = tr("The game could not be joined.");
         return false;
     }
     return true;

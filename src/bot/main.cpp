@@ -10,6 +10,7 @@
 #include "botoptions.h"
 #include "botseat.h"
 #include "netlink.h"
+#include "setup/language.h"
 #include "setup/paths.h"
 
 namespace {
@@ -29,20 +30,24 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("glyphbot"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLYPHQUEST_VERSION));
 
+    // The word list, the settings and the translations are where the game finds its own.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const GamePaths paths = GamePaths::Resolve(programDir, PathEnvironment::System());
+    InstallTranslations(app, paths.translationsFolder(), DesktopLanguages(SystemEnvironment()));
+
     const BotCommandLine line = ParseBotCommandLine(QCoreApplication::arguments());
     if (!line.text.isEmpty()) {
         std::fputs(line.text.toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (!line.options) {
-        std::fprintf(stderr, "glyphbot: %s\nTry glyphbot --help.\n", line.error.toLocal8Bit().constData());
+        const QString hint = QCoreApplication::translate("glyphbot", "Try glyphbot --help.");
+        std::fprintf(stderr, "glyphbot: %s\n%s\n", line.error.toLocal8Bit().constData(),
+                     hint.toLocal8Bit().constData());
         return 2;
     }
 
-    // The word list and the settings are where the game finds its own.
-    const QString programDir = QCoreApplication::applicationDirPath();
-    BotSeat seat(programDir, *line.options,
-                 GamePaths::Resolve(programDir, PathEnvironment::System()));
+    BotSeat seat(programDir, *line.options, paths);
     QString error;
     if (!seat.start(&error)) {
         std::fprintf(stderr, "glyphbot: %s\n", error.toLocal8Bit().constData());
@@ -71,9 +76,12 @@ int main(int argc, char* argv[]) {
     // A host that never says "Who?" is not there.
     QTimer::singleShot(15000, &seat, [&seat, &line] {
         if (seat.welcomed()) return;
-        std::fprintf(stderr, "glyphbot: no game answered at %s port %u\n",
-                     line.options->address.toLocal8Bit().constData(),
-                     unsigned{seat.session().port()});
+        //: %1 is the host's name or address, %2 the port.
+        const QString said =
+            QCoreApplication::translate("glyphbot", "no game answered at %1 port %2")
+                .arg(line.options->address)
+                .arg(seat.session().port());
+        std::fprintf(stderr, "glyphbot: %s\n", said.toLocal8Bit().constData());
         QCoreApplication::exit(1);
     });
     return app.exec();

@@ -89,8 +89,7 @@ int HeadRefusal(MHD_Connection* connection, const char* version, size_t maxHeadB
 struct LookupServer::Callbacks {
     static MHD_Result request(void* cls, MHD_Connection* connection, const char* url,
                               const char* method, const char* version, const char*,
-                              size_t* uploadSize,
-                              void** requestContext) {
+                              size_t* uploadSize, void** requestContext) {
         auto& server = *static_cast<LookupServer*>(cls);
         if (*requestContext == nullptr) {
             *requestContext = &g_headSeen;
@@ -143,6 +142,7 @@ LookupServer::LookupServer(const wordnet::Database& db, Limits limits)
       m_wakeFd(::eventfd(0, EFD_CLOEXEC)) {}
 
 LookupServer::~LookupServer() {
+    m_relay.reset();  // hands the library nothing more
     if (m_daemon != nullptr) MHD_stop_daemon(m_daemon);
     if (m_wakeFd >= 0) ::close(m_wakeFd);
 }
@@ -189,13 +189,12 @@ int LookupServer::listen(const std::string& host, int port, std::string& error) 
         return static_cast<unsigned int>((ms.count() + 999) / 1000);
     };
     const unsigned int idle = std::max(seconds(m_limits.requestTime), seconds(m_limits.answerTime));
+    // The relay accepts every connection and hands it over once its head has been checked.
     const unsigned int flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC |
-                               MHD_USE_SUPPRESS_DATE_NO_CLOCK |
-                               (address.ss_family == AF_INET6 ? MHD_USE_IPv6 : 0);
+                               MHD_USE_SUPPRESS_DATE_NO_CLOCK | MHD_USE_NO_LISTEN_SOCKET;
     // clang-format off
     m_daemon = MHD_start_daemon(
         flags, 0, nullptr, nullptr, &Callbacks::request, this,
-        MHD_OPTION_LISTEN_SOCKET, fd,
         MHD_OPTION_CONNECTION_TIMEOUT, std::max(idle, 1u),
         MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned int>(m_limits.maxConnections + 1000),
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<size_t>(m_limits.maxHeadBytes + 4096),
@@ -207,6 +206,18 @@ int LookupServer::listen(const std::string& host, int port, std::string& error) 
     if (m_daemon == nullptr) {
         error = "the HTTP library could not start";
         ::close(fd);
+        return 0;
+    }
+    m_relay = std::make_unique<RequestRelay>(
+        fd, m_limits.maxHeadBytes, m_limits.answerTime,
+        [daemon = m_daemon](int socket, const sockaddr* client, socklen_t length) {
+            return MHD_add_connection(daemon, socket, client, length) == MHD_YES;
+        });
+    if (!m_relay->ok()) {
+        error = "the connections cannot be relayed";
+        m_relay.reset();
+        MHD_stop_daemon(m_daemon);
+        m_daemon = nullptr;
         return 0;
     }
     return bound;

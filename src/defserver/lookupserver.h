@@ -7,13 +7,14 @@
 
 #include "connectionwatch.h"
 #include "httpanswer.h"
+#include "requestrelay.h"
 #include "wordnetdb.h"
 
 struct MHD_Daemon;
 
 // The definitions service's HTTP server: libmicrohttpd on its own polling thread (epoll),
 // HTTP/1.1 with keep-alive, so a client that sends nothing, or one byte at a time, holds only
-// its own connection. Each request has one deadline for its whole arrival and another for its
+// its own connection. Every request head is checked before the library reads it (RequestRelay). Each request has one deadline for its whole arrival and another for its
 // whole answer; the oldest connection makes room when the connection limit is reached.
 class LookupServer {
 public:
@@ -48,5 +49,6 @@ private:
     Limits m_limits;
     ConnectionWatch m_watch;
     MHD_Daemon* m_daemon = nullptr;
+    std::unique_ptr<RequestRelay> m_relay;
     int m_wakeFd = -1;
 };

@@ -5,6 +5,7 @@
 #include "netlog.h"
 #include "peerconnection.h"
 #include "receivedframe.h"
+#include "setup/chatline.h"
 #include "wire/messages.h"
 
 namespace {
@@ -137,7 +138,7 @@ void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    hooks().AddChatLine(m.name, m.text, m.colour);
+    hooks().AddChatLine(m.name, ChatLine::ShownText(m.text), m.colour);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {

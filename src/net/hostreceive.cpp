@@ -3,6 +3,7 @@
 
 #include "hostlines.h"
 #include "netlog.h"
+#include "setup/chatline.h"
 #include "words/wordrules.h"
 
 namespace {
@@ -52,7 +53,8 @@ void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
     r.need(1);
     if (!isSender(index, m.name)) return;
     r.needAll();
-    hooks().AddChatLine(m.name, m.text, m.colour);
+    // The history shows a long line cut; the others get it as it came.
+    hooks().AddChatLine(m.name, ChatLine::ShownText(m.text), m.colour);
     Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
 }
 

@@ -3,6 +3,7 @@
 #include "hostsession.h"
 
 #include "hostlines.h"
+#include "setup/playername.h"
 #include "setup/roster.h"
 
 namespace {
@@ -25,6 +26,27 @@ void HostSession::refuse(int index, const QString& line) {
     closeSocket(index);
 }
 
+void HostSession::refuseLongName(int index, const QString& name) {
+    addHistory(QStringLiteral("The name %1 has %2 characters, more than the %3 a name may have; "
+                              "the connection on socket %4 is closed.")
+                   .arg(hostlines::Quoted(name), QString::number(name.size()),
+                        QString::number(PlayerName::MaxLength), QString::number(index)),
+               ErrorColour);
+    // The joining copy shows this in its history before it hears that the connection closed.
+    const QString reason = QStringLiteral(
+                               "Your name has %1 characters, and a name may have at most %2. "
+                               "Please choose a shorter name and join again.")
+                               .arg(name.size())
+                               .arg(PlayerName::MaxLength);
+    SendToSocket(wire::Build(wire::Msg{m_context.MyPlayerName, reason, ErrorColour}), index);
+    Seat& s = seat(index);
+    if (PeerConnection* peer = s.connection) {
+        s.connection = nullptr;  // the socket is free at once; the reason still goes out
+        peer->closeWhenSent();
+    }
+    closeSocket(index);
+}
+
 QString HostSession::refusalOf(int index, const QString& name) const {
     if (name == wire::HostLeavingName()) {
         // Its departure would read as the host's own and end every other copy.
@@ -41,9 +63,12 @@ QString HostSession::refusalOf(int index, const QString& name) const {
                    "socket %2 is closed.")
             .arg(hostlines::Quoted(name), QString::number(index));
     }
-    bool taken = m_lobby.slot(0).name == name;
+    // Names are compared as they arrive at the other copies: two that differ only in what
+    // the wire cannot carry would be one name there.
+    bool taken = PlayerName::SameOnWire(m_lobby.slot(0).name, name);
     for (int s = 1; s <= MaxSockets; ++s)
-        taken = taken || (s != index && isRegistered(s) && m_lobby.slot(s).name == name);
+        taken = taken || (s != index && isRegistered(s) &&
+                          PlayerName::SameOnWire(m_lobby.slot(s).name, name));
     if (taken) {
         // Every copy would put the two players' moves, words and scores on one row.
         return QStringLiteral(
@@ -78,6 +103,10 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
     if (seat(index).registered) return;  // a connection registers once
     r.need(1);
     const QString& name = m.name;
+    if (PlayerName::IsTooLong(name.size())) {
+        refuseLongName(index, name);
+        return;
+    }
     const QString refusal = refusalOf(index, name);
     if (!refusal.isEmpty()) {
         refuse(index, refusal);

@@ -160,6 +160,7 @@ void HostSession::onNewConnection() {
 
 void HostSession::onFrame(int index, PeerConnection* peer, const QString& raw) {
     if (seat(index).connection != peer) return;  // that connection has been closed meanwhile
+    m_stall.heardFrom(index);
     receive(raw, [&](const wire::ReceivedMessage& message) { dispatch(index, message); });
 }
 
@@ -212,6 +213,7 @@ void HostSession::beginHostTurn() {
 
 void HostSession::advanceTurn() {
     const qint16 slot = m_turn.advance(m_seats);
+    m_stall.turnTo(slot);
     qCDebug(lcNet) << "host: the turn moves on to socket" << slot;
     if (slot == 0) {
         beginHostTurn();
@@ -236,6 +238,7 @@ void HostSession::turnOver(int from) {
 void HostSession::EndOwnTurn() {
     turnOver(0);
     const qint16 slot = m_turn.passFromHost(m_seats);
+    m_stall.turnTo(slot);
     qCDebug(lcNet) << "host: its turn is over; socket" << slot << "has the turn";
     if (slot != 0) {
         if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
@@ -247,7 +250,30 @@ void HostSession::EndOwnTurn() {
     });
 }
 
+void HostSession::noteStall(int index) {
+    if (m_leaving || !m_gameRunning || !m_turn.holds(index) || !isRegistered(index)) return;
+    const int ms = m_stall.afterMs();
+    const QString time = ms >= 60000 ? QStringLiteral("%1 minutes").arg(ms / 60000.0)
+                                     : QStringLiteral("%1 seconds").arg(ms / 1000.0);
+    status(QStringLiteral("%1 has sent nothing for %2 in their turn. You can remove them with "
+                          "Game > Remove Player; they can come back by joining again.")
+               .arg(m_lobby.slot(index).name, time));
+}
+
+bool HostSession::removePlayer(int index) {
+    if (index < 1 || index > MaxSockets || !seat(index).connection) return false;
+    qCDebug(lcNet) << "host: removes the player on socket" << index;
+    if (!seat(index).registered) {
+        closeSocket(index);
+        return true;
+    }
+    // As if the connection had dropped: the seat is vacated and the turn moves on.
+    departure(index, m_lobby.slot(index).name);
+    return true;
+}
+
 void HostSession::leave(std::function<void()> written) {
+    m_stall.stop();
     beginLeaving({seat(1).connection, seat(2).connection, seat(3).connection});
     Broadcast(wire::Build(wire::Leaving{wire::HostLeavingName()}), -1);
     closeSends({seat(1).connection, seat(2).connection, seat(3).connection}, std::move(written));

@@ -9,6 +9,7 @@
 #include "playerreturn.h"
 #include "receivedframe.h"
 #include "seat.h"
+#include "stallwatch.h"
 #include "turnrotation.h"
 #include "wire/messages.h"
 
@@ -80,6 +81,13 @@ public:
     // nobody has left); with nobody connected it comes back to the host once the current
     // event has finished.
     void EndOwnTurn();
+    // How long a joining player's turn may go with nothing from it before the history says
+    // so (milliseconds; two minutes unless set).
+    void setStallAfterMs(int ms) { m_stall.setAfterMs(ms); }
+    // The host removes the player on socket `socketIndex` (1..3): its connection closes and
+    // its seat is vacated as if the connection had dropped (the turn moves on; in a running
+    // game it may come back to the seat). False when nobody is connected there.
+    bool removePlayer(int socketIndex);
     // The host is leaving: "Leaving" ("SERVER") to every player; `written` runs once the
     // system has taken it for every connection (or they have closed).
     void leave(std::function<void()> written = {});
@@ -132,6 +140,9 @@ private:
     void handTurnTo(qint16 slot);
     // The host's own turn begins.
     void beginHostTurn();
+    // The player on `seat` has sent nothing for the stall time in its turn: the history says
+    // so.
+    void noteStall(int seat);
 
     // --- receiving (hostreceive.cpp)
     // Reads the frame once as the message of its keyword and hands it to its handler.
@@ -171,11 +182,15 @@ private:
     void closeIfUnnamed(PeerConnection* peer);
     // Refuses the "IAm" on socket `index`: the red line `line`, then the socket closes.
     void refuse(int index, const QString& line);
+    // Refuses the "IAm" on socket `index` whose name is longer than a name may be: the red
+    // line, a "Msg" that tells the player why, then the socket closes once that is out.
+    void refuseLongName(int index, const QString& name);
 
     QTcpServer* m_listen = nullptr;
     QHostAddress m_listenAddress{QHostAddress::Any};
     host::Seats m_seats{};
     PlayerReturn m_return{m_seats, m_lobby};
     TurnRotation m_turn;
+    StallWatch m_stall{[this](int seat) { noteStall(seat); }};
     bool m_gameRunning = false;
 };

@@ -67,10 +67,18 @@ void NetLink::setKeepAlive(const KeepAliveTimes& times) {
     if (m_client) m_client->setKeepAlive(times);
 }
 
+void NetLink::setStallAfterMs(int ms) {
+    m_stallAfterMs = ms;
+    if (m_host) m_host->setStallAfterMs(ms);
+}
+
+bool NetLink::RemovePlayer(int slot) { return m_host && m_host->removePlayer(slot); }
+
 bool NetLink::host(QString* error) {
     if (!m_host) {
         m_host = std::make_unique<HostSession>(m_context, *m_lobby, m_hooks);
         m_host->setSendPause(m_sendPause);
+        m_host->setStallAfterMs(m_stallAfterMs);
         m_host->setSettleInterval(m_settleMs);
         m_host->setPeerLimits(m_limits);
         m_host->setKeepAlive(m_keepAlive);

@@ -10,6 +10,7 @@
 #include "netgamehooks.h"
 #include "netsession.h"
 #include "peerconnection.h"
+#include "stallwatch.h"
 #include "netsettings.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
@@ -67,6 +68,12 @@ public:
     // The keepalive timing of connections made from now on.
     void setKeepAlive(const KeepAliveTimes& times);
 
+    // How long a joining player's turn may go with nothing from it before the host's history
+    // says so (milliseconds; two minutes unless set).
+    void setStallAfterMs(int ms);
+    // Host: removes the player of lobby slot `slot` (1..3) as if its connection had dropped.
+    // False when this copy is not hosting or nobody is connected there.
+    bool RemovePlayer(int slot);
     // Click to host a game: listens on the set port, or on 101 and, when this user may not
     // listen there, on 10101. On failure shows a message box naming the port, the reason and
     // the setting, puts that text in `error` and returns false.
@@ -136,6 +143,7 @@ private:
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
+    int m_stallAfterMs = StallWatch::DefaultMs;
     std::unique_ptr<HostSession> m_host;
     std::unique_ptr<ClientSession> m_client;
 };

@@ -1,6 +1,7 @@
 #include "peerconnection.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QTcpSocket>
 
 #if defined(Q_OS_LINUX)
@@ -142,6 +143,25 @@ void PeerConnection::shut() {
     m_socket->disconnect(this);
     m_socket->abort();
     tellWritten();  // nothing more leaves
+}
+
+void PeerConnection::closeWhenSent() {
+    if (m_closed) {
+        dispose();
+        return;
+    }
+    m_closed = true;
+    m_muted = true;
+    forgetIntake();
+    m_socket->disconnect(this);
+    connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::dispose);
+    // A peer that reads nothing more does not hold the connection open.
+    QTimer::singleShot(std::max(m_limits.closeGraceMs, 1000), this, [this] {
+        m_socket->abort();
+        dispose();
+    });
+    m_socket->disconnectFromHost();
+    if (m_socket->state() == QAbstractSocket::UnconnectedState) dispose();
 }
 
 void PeerConnection::dispose() {

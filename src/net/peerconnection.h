@@ -116,6 +116,10 @@ public:
     bool sending() const { return m_out.busy(); }
     // Closes the connection at once; no further frames or notices come from it.
     void close();
+    // Nothing more is received; what has been sent still goes out, then the connection closes
+    // and this object is deleted (at the latest after the close grace, the socket aborted).
+    // The peer reads every frame sent before this.
+    void closeWhenSent();
     // Closes the connection and deletes this object from the event loop.
     void dispose();
     // From now on nothing received is handed on and no notice comes; sending still works.

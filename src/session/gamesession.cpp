@@ -7,6 +7,7 @@
 #include "historynotes.h"
 #include "hostleft.h"
 #include "netlink.h"
+#include "setup/chatline.h"
 
 GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource> random,
                          std::optional<GamePaths> paths, QObject* parent)
@@ -255,7 +256,7 @@ void GameSession::EndTurn() { m_model.EndTurn(); }
 
 void GameSession::chat(const QString& text) {
     m_link->SendChat(text);
-    AddChatLine(m_context.MyPlayerName, text, m_context.MyChatColour);
+    AddChatLine(m_context.MyPlayerName, ChatLine::ShownText(text), m_context.MyChatColour);
 }
 
 void GameSession::leave() {

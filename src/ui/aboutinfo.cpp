@@ -1,5 +1,6 @@
 #include "aboutinfo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #ifndef GLYPHQUEST_VERSION
@@ -49,20 +50,35 @@ QString AboutHtml() {
                    "font-size:small\">") +
                text.toHtmlEscaped() + QStringLiteral("</p>");
     };
-    return QStringLiteral(
-               "<h2>Glyphquest %1</h2>"
-               "<p>A board-and-word game for one to four players.</p>"
-               "<p>Glyphquest is distributed under the licence %2.</p>"
-               "<h3>Credits</h3>"
-               "<p>The word list is compiled from SCOWL (Spell Checker Oriented Word "
-               "Lists) by Kevin Atkinson and its contributors, as packaged by Debian "
-               "in wamerican-huge, wbritish-huge and wcanadian-huge.</p>"
-               "<p>Meanings come from WordNet 3.0, Princeton University, as packaged "
-               "by Debian in wordnet-base, served by the game's own glyphdefs.</p>"
-               "<p>The pictures are drawn by the game itself.</p>"
-               "<h3>Licence of the word lists</h3>")
-               .arg(Version().toHtmlEscaped(), QStringLiteral(GLYPHQUEST_LICENSE)) +
-           pre(WordListNotice()) + QStringLiteral("<h3>Licence of WordNet</h3>") +
+    const auto para = [](const QString& text) {
+        return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+    };
+    const auto heading = [](const QString& text) {
+        return QStringLiteral("<h3>") + text + QStringLiteral("</h3>");
+    };
+    // The notices themselves stay as their authors wrote them.
+    return QStringLiteral("<h2>Glyphquest %1</h2>").arg(Version().toHtmlEscaped()) +
+           para(QCoreApplication::translate("About",
+                                            "A board-and-word game for one to four players.")) +
+           //: %1 is the licence's short name, such as MIT.
+           para(QCoreApplication::translate("About",
+                                            "Glyphquest is distributed under the licence %1.")
+                    .arg(QStringLiteral(GLYPHQUEST_LICENSE))) +
+           heading(QCoreApplication::translate("About", "Credits")) +
+           para(QCoreApplication::translate(
+               "About",
+               "The word list is compiled from SCOWL (Spell Checker Oriented Word Lists) by "
+               "Kevin Atkinson and its contributors, as packaged by Debian in wamerican-huge, "
+               "wbritish-huge and wcanadian-huge.")) +
+           para(QCoreApplication::translate(
+               "About",
+               "Meanings come from WordNet 3.0, Princeton University, as packaged by Debian in "
+               "wordnet-base, served by the game's own glyphdefs.")) +
+           para(
+               QCoreApplication::translate("About", "The pictures are drawn by the game itself.")) +
+           heading(QCoreApplication::translate("About", "Licence of the word lists")) +
+           pre(WordListNotice()) +
+           heading(QCoreApplication::translate("About", "Licence of WordNet")) +
            pre(WordNetNotice());
 }
 

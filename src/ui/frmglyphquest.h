@@ -27,6 +27,7 @@ class KeyboardPlay;
 class TraceToggle;
 class TurnMarks;
 class frmStandings;
+class RemovePlayerMenu;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It shows a game session's model and turns the player's clicks and drags into the session's
@@ -107,6 +108,8 @@ public:
     TraceToggle& trace() { return *m_trace; }
     // Playing a turn from the keyboard.
     KeyboardPlay& keyboard() { return *m_keyboard; }
+    // Game > Remove Player (on the host).
+    RemovePlayerMenu& removePlayerMenu() { return *m_removePlayer; }
     // The turn marks, initials and the title.
     TurnMarks& turnMarks() { return *m_turnMarks; }
 
@@ -162,6 +165,7 @@ private:
     KeyboardPlay* m_keyboard = nullptr;
     AccessNames* m_accessNames = nullptr;
     frmStandings* m_standings = nullptr;
+    RemovePlayerMenu* m_removePlayer = nullptr;
 
 public:
     // View elements, named as the game's layout names them.

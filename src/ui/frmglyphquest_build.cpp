@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "boardwidgets.h"
+#include "chatentry.h"
 #include "dictionaryview.h"
 #include "fonts.h"
 #include "frmglyphquest.h"
@@ -16,6 +17,8 @@
 #include "layout.h"
 #include "tilestyle.h"
 #include "pictures.h"
+#include "removeplayer.h"
+#include "setup/chatline.h"
 
 namespace {
 
@@ -234,6 +237,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     layout::place(cmdSend, 6240, 8760, 615, 255);
     connect(cmdSend, &QPushButton::clicked, this, &frmGlyphquest::SendChat);
     connect(txtMessage, &QLineEdit::returnPressed, this, &frmGlyphquest::SendChat);
+    chatentry::Bound(txtMessage, [this] { m_session.addStatusLine(ChatLine::CutNote()); });
 
     layout::place(
         plainLabel(client, QStringLiteral("Label3"), QStringLiteral("Game Instructions"), heading),
@@ -268,6 +272,7 @@ void frmGlyphquest::buildMenus() {
     mnuStandings = game->addAction(QStringLiteral("&Standings"));
     mnuStandings->setObjectName(QStringLiteral("mnuStandings"));
     connect(mnuStandings, &QAction::triggered, this, &frmGlyphquest::showStandings);
+    m_removePlayer = new RemovePlayerMenu(*this, game);
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     mnuShowTrace = view->addAction(QStringLiteral("Show message &trace"));

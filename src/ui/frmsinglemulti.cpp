@@ -15,9 +15,13 @@
 #include "frmsinglemulti_picture.h"
 #include "layout.h"
 #include "named.h"
+#include "setup/roster.h"
 #include "pictures.h"
 
 namespace {
+
+// The host box's hint, shown greyed while the box is empty.
+const QString ServerHint = QStringLiteral("Enter Computer Name or IP Address of game host...");
 
 QString indexed(const char* name, int i) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
@@ -101,6 +105,7 @@ void frmSingleMulti::buildNameFrame() {
     layout::place(imgMyCounter, 120, 480, 255, 255);
 
     txtPlayerName = named(new QLineEdit(Frame5), QStringLiteral("txtPlayerName"));
+    txtPlayerName->setPlaceholderText(Roster::DefaultLastPlayer);
     layout::place(txtPlayerName, 480, 480, 4335, 285);
 
     lstPlayers = named(new QListWidget(Frame5), QStringLiteral("lstPlayers"));
@@ -144,7 +149,7 @@ void frmSingleMulti::buildModeFrames() {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout::place(Label1, 120, 240, 4815, 495);
     txtServer = named(new QLineEdit(fraJoiningPlayer), QStringLiteral("txtServer"));
-    txtServer->setText(QStringLiteral("Enter Computer Name or IP Address of game host..."));
+    txtServer->setPlaceholderText(ServerHint);
     layout::place(txtServer, 120, 720, 4815, 285);
     cmdClient =
         named(new QPushButton(QStringLiteral("Click to join a hosted game"), fraJoiningPlayer),

@@ -18,6 +18,7 @@
 #include "frmsinglemulti.h"
 #include "frmsinglemulti_picture.h"
 #include "layout.h"
+#include "namebox.h"
 #include "netlink.h"
 #include "pictures.h"
 #include "setup/roster.h"
@@ -99,6 +100,8 @@ void frmSingleMulti::showRosterSelection() {
 }
 
 void frmSingleMulti::onNameChanged(const QString& text) {
+    // A name the wire cannot carry is fitted first; the box then reports the fitting text.
+    if (namebox::Fit(txtPlayerName)) return;
     m_roster.setNameBoxText(text);
     showRosterSelection();
 }
@@ -206,6 +209,10 @@ void frmSingleMulti::onHostMode() {
 }
 
 bool frmSingleMulti::nameBoxHoldsAName() {
+    if (txtPlayerName->text().trimmed().isEmpty()) {
+        m_main.showMessageBox(QStringLiteral("Please type your name first."));
+        return false;
+    }
     if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
     // Every copy left at the default would play under the same name.
     m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
@@ -225,6 +232,11 @@ void frmSingleMulti::onHost() {
 
 void frmSingleMulti::onJoin() {
     if (!nameBoxHoldsAName()) return;
+    if (txtServer->text().trimmed().isEmpty()) {
+        m_main.showMessageBox(
+            QStringLiteral("Please type the name or IP address of the host computer first."));
+        return;
+    }
     m_session.takeRole(NetworkRole::Joining, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit joinRequested();

@@ -100,10 +100,15 @@ TEST_F(FetchTest, AnyFailureGivesAnEmptyReply) {
         if (raw.empty()) EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);
     }
     // A redirect is not followed: every request asks for CAT (a client may ask again on a
-    // fresh connection when the first closed without a whole reply).
-    EXPECT_GE(server.requests().size(), std::size(cases));
-    for (const std::string& request : server.requests())
+    // fresh connection when the first closed without a whole reply, and a connection it opened
+    // and closed unused sends no request line at all).
+    std::size_t asked = 0;
+    for (const std::string& request : server.requests()) {
+        if (request.empty()) continue;
         EXPECT_EQ(request, "GET /browse/CAT HTTP/1.1");
+        ++asked;
+    }
+    EXPECT_GE(asked, std::size(cases));
 }
 
 TEST_F(FetchTest, NoAnswerEndsWithinTheTimeout) {

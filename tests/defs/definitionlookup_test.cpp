@@ -167,9 +167,10 @@ void DefinitionLookupTest::nullRepliesShowTheNullPageAndCacheNothing() {
     QVERIFY(m_history.isEmpty());
     // Asked for CAT alone: a redirect is not followed. (A request resent on a kept-alive
     // connection the service had closed asks for CAT again.)
+    // A connection opened and closed unused sends no request line.
     QVERIFY(!m_server->requests().empty());
     for (const std::string& request : m_server->requests())
-        QCOMPARE(request, std::string("GET /browse/CAT HTTP/1.1"));
+        if (!request.empty()) QCOMPARE(request, std::string("GET /browse/CAT HTTP/1.1"));
 }
 
 void DefinitionLookupTest::unusableRepliesGoToTheHistoryInRed_data() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -111,6 +112,14 @@ private:
 class ServerFixture : public ::testing::Test {
 protected:
     void start(LookupServer::Limits limits = {}) {
+        // Each connection takes four descriptors here (the client's, the one the server
+        // accepted and the pair to the HTTP library): the tests with hundreds of clients need
+        // more than 1024, as glyphdefs itself raises its own limit.
+        rlimit files{};
+        if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+            files.rlim_cur = files.rlim_max;
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
         const std::string dog = m_files.addNounData("05 n 01 dog 0 000 | a loyal animal");
         m_files.addNounIndex("dog n 1 0 1 0 " + dog);
         std::string error;
@@ -256,6 +265,21 @@ TEST_F(LookupServerTest, ClosesAnHttp10ConnectionAfterItsAnswer) {
         << answer;
 }
 
+TEST_F(LookupServerTest, AnswersWhatCameBeforeARefusedHeadFirst) {
+    start();
+    Client client(m_port);
+    ASSERT_TRUE(client.send("GET /browse/dog HTTP/1.1\r\nHost: x\r\n\r\n" +
+                            std::string("GET /browse/d\0g HTTP/1.1\r\nHost: x\r\n\r\n", 38)));
+    bool closed = false;
+    const std::string answers = client.readToClose(3000ms, &closed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(answers.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answers.substr(0, 100);
+    const size_t second = answers.find("HTTP/1.1 ", 1);
+    ASSERT_NE(second, std::string::npos) << answers;
+    EXPECT_EQ(answers.compare(second, 13, "HTTP/1.1 400 "), 0) << answers.substr(second);
+    EXPECT_EQ(answers.find("HTTP/1.1 ", second + 1), std::string::npos) << answers;
+}
+
 // A GET of dog whose head (request line, headers and the empty line) is `size` bytes.
 std::string HeadOfSize(size_t size) {
     const std::string start = "GET /browse/dog HTTP/1.1\r\nHost: x\r\nX: ";
@@ -287,6 +311,13 @@ TEST_P(HostileRequest, IsAnsweredOrClosedAndTheServiceGoesOn) {
         EXPECT_EQ(answer.substr(0, std::string_view(c.statusLine).size()), c.statusLine)
             << c.name << "\n"
             << answer.substr(0, 200);
+        // One answer, its status line and headers said once.
+        size_t statusLines = 0;
+        for (size_t at = answer.find("HTTP/1."); at != std::string::npos;
+             at = answer.find("HTTP/1.", at + 1))
+            ++statusLines;
+        EXPECT_LE(statusLines, 1u) << c.name << "\n" << answer;
+        if (*c.statusLine != '\0') EXPECT_EQ(statusLines, 1u) << c.name << "\n" << answer;
     }
     EXPECT_TRUE(looksUpDog()) << "after " << c.name;
 }
@@ -331,8 +362,30 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"HTTP/2", "GET /browse/dog HTTP/2.0\r\n\r\n", "HTTP/1.1 505 "},
         HostileCase{"a control byte in the target", "GET /browse/d\x01g HTTP/1.1\r\n\r\n",
                     "HTTP/1.1 400 "},
-        HostileCase{"a NUL byte ends the target",
-                    std::string("GET /browse/d\0g HTTP/1.1\r\nHost: x\r\n\r\n", 38), "HTTP/1.1 200 OK"},
+        HostileCase{"a NUL byte in the target",
+                    std::string("GET /browse/d\0g HTTP/1.1\r\nHost: x\r\n\r\n", 38),
+                    "HTTP/1.1 400 "},
+        HostileCase{"a NUL byte in a header",
+                    std::string("GET /browse/dog HTTP/1.1\r\nHost: x\r\nX: a\0b\r\n\r\n", 45),
+                    "HTTP/1.1 400 "},
+        HostileCase{"a request line split by tabs", "GET\t/browse/dog\tHTTP/1.1\r\nHost: x\r\n\r\n",
+                    "HTTP/1.1 400 "},
+        HostileCase{"a tab before the version", "GET /browse/dog\tHTTP/1.1\r\nHost: x\r\n\r\n",
+                    "HTTP/1.1 400 "},
+        HostileCase{"a blank before a header's colon",
+                    "GET /browse/dog HTTP/1.1\r\nHost: x\r\nContent-Length : 3\r\n\r\nabc",
+                    "HTTP/1.1 400 "},
+        HostileCase{"a tab before a header's colon",
+                    "GET /browse/dog HTTP/1.1\r\nHost\t: x\r\n\r\n", "HTTP/1.1 400 "},
+        HostileCase{"a length that is no number",
+                    "GET /browse/dog HTTP/1.1\r\nHost: x\r\nContent-Length: abc\r\n\r\n",
+                    "HTTP/1.1 400 "},
+        HostileCase{"a length with a blank after it",
+                    "GET /browse/dog HTTP/1.1\r\nHost: x\r\nContent-Length: 3 \r\n\r\nabc",
+                    "HTTP/1.1 400 "},
+        HostileCase{"an empty length",
+                    "GET /browse/dog HTTP/1.1\r\nHost: x\r\nContent-Length:\r\n\r\n",
+                    "HTTP/1.1 400 "},
         HostileCase{"a header without a colon", "GET / HTTP/1.1\r\nnonsense\r\n\r\n",
                     "HTTP/1.1 400 "},
         HostileCase{"noise",  // a request line without a blank is closed at once

@@ -9,12 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenuBar>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -45,6 +46,13 @@ QByteArray readFile(const QString& path) {
 quint16 freePort() {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// Whether a TCP connection to `host`:`port` succeeds (the test may wait for it; the game does not).
+bool answers(const QString& host, quint16 port) {
+    QTcpSocket probe;
+    probe.connectToHost(host, port);
+    return probe.waitForConnected(2000);
 }
 
 QString historyText(GameCopy& game) {
@@ -90,14 +98,14 @@ private slots:
             GameStart start(options(dir));
             QVERIFY(start.Load());
             QVERIFY(start.notices().isEmpty());
-            QVERIFY(start.definitions().running());
+            QTRY_VERIFY_WITH_TIMEOUT(start.definitions().running(), 30000);
             start.game().main().requestLookup(QStringLiteral("cats"));
             auto* view = start.game().main().findChild<QTextBrowser*>("webDictionary");
             QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText().contains("feline"), 10000);
             QVERIFY(QFileInfo::exists(dir + "/Cache/cats.htm"));
             closeSetupDialog(start.game());
         }
-        QVERIFY(!OwnDefinitionService::Answers("127.0.0.1", port, 500));  // stopped with the game
+        QTRY_VERIFY_WITH_TIMEOUT(!answers("127.0.0.1", port), 30000);  // stopped with the game
     }
 
     void aServiceThatStopsAnsweringIsReplacedByTheGamesOwn() {
@@ -113,6 +121,7 @@ private slots:
         QVERIFY(theirs.waitForReadyRead(20000));
         GameStart start(options(dir));
         QVERIFY(start.Load());
+        QTRY_VERIFY_WITH_TIMEOUT(!start.definitions().starting(), 30000);
         QVERIFY(!start.definitions().running());
         auto* view = start.game().main().findChild<QTextBrowser*>("webDictionary");
         start.game().main().requestLookup(QStringLiteral("cats"));
@@ -137,6 +146,7 @@ private slots:
         {
             GameStart start(options(dir));
             QVERIFY(start.Load());
+            QTRY_VERIFY_WITH_TIMEOUT(!start.definitions().starting(), 30000);
             QVERIFY(!start.definitions().running());
             closeSetupDialog(start.game());
         }
@@ -152,7 +162,7 @@ private slots:
         o.definitionsProgram = dir + "/no such/glyphdefs";
         GameStart start(o);
         QVERIFY(start.Load());
-        QCOMPARE(start.notices().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(start.notices().size(), 1, 30000);
         QVERIFY2(start.notices()[0].contains("was not found"), qPrintable(start.notices()[0]));
         QVERIFY(historyText(start.game()).contains(start.notices()[0]));
         QVERIFY(!start.definitions().running());

@@ -1,10 +1,16 @@
 // The game's own definitions service as the game starts: the setup dialog does not wait for
 // it, a lookup made meanwhile does (within the lookup's limit), and a service that fails later
 // is told in the message history.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -33,6 +39,13 @@ void writeFile(const QString& path, const QByteArray& bytes,
 quint16 freePort(const QHostAddress& on = QHostAddress::LocalHost) {
     QTcpServer probe;
     return probe.listen(on, 0) ? probe.serverPort() : 0;
+}
+
+// Whether a TCP connection to `host`:`port` succeeds (the test may wait for it; the game does not).
+bool answers(const QString& host, quint16 port) {
+    QTcpSocket probe;
+    probe.connectToHost(host, port);
+    return probe.waitForConnected(2000);
 }
 
 QString historyText(GameCopy& game) {
@@ -75,16 +88,16 @@ private slots:
     void theDialogShowsFirstAndALookupWaitsForTheService() {
         // The service starts only once the test says so.
         const QString go = m_root.filePath("go");
-        const QString late = script(
-            "late glyphdefs",
-            "i=0; while [ ! -e '" + go.toUtf8() + "' ] && [ $i -lt 400 ]; do sleep 0.05; "
-            "i=$((i+1)); done; exec '" GLYPHDEFS_PATH "' \"$@\"");
+        const QString late =
+            script("late glyphdefs", "i=0; while [ ! -e '" + go.toUtf8() +
+                                         "' ] && [ $i -lt 400 ]; do sleep 0.05; "
+                                         "i=$((i+1)); done; exec '" GLYPHDEFS_PATH "' \"$@\"");
         const quint16 port = freePort();
         GameStart start(game("late", "127.0.0.1:" + QByteArray::number(port), late));
         QVERIFY(start.Load());
         QVERIFY(start.game().setup().isVisible());
-        QVERIFY(start.definitions().running());
-        QVERIFY(!OwnDefinitionService::Answers("127.0.0.1", port, 200));
+        QTRY_VERIFY_WITH_TIMEOUT(start.definitions().running(), 30000);
+        QVERIFY(!answers("127.0.0.1", port));
         QVERIFY(start.notices().isEmpty());
 
         writeFile(go, "");
@@ -120,9 +133,39 @@ private slots:
         QVERIFY(arguments.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(arguments.readAll()).trimmed(),
                  "--listen " + listen + " --port " + QString::number(port));
-        QVERIFY(OwnDefinitionService::Answers(listen, port, 2000));
+        QVERIFY(answers(listen, port));
         QVERIFY(start.notices().isEmpty());
         start.game().setup().close();
+    }
+
+    void aHostThatTakesNoConnectionHoldsNothing() {
+        // A listener whose queue is full: a connection to it neither succeeds nor fails.
+        const int full = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        QVERIFY(::bind(full, reinterpret_cast<sockaddr*>(&address), length) == 0);
+        QVERIFY(::listen(full, 0) == 0);
+        QVERIFY(::getsockname(full, reinterpret_cast<sockaddr*>(&address), &length) == 0);
+        const int first = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(::connect(first, reinterpret_cast<sockaddr*>(&address), length) == 0);
+        const quint16 port = ntohs(address.sin_port);
+
+        GameStart start(
+            game("full", "127.0.0.1:" + QByteArray::number(port), QStringLiteral(GLYPHDEFS_PATH)));
+        QVERIFY(start.Load());
+        // Load() has returned while the question is still open: nothing has been started yet.
+        QVERIFY(start.definitions().starting());
+        QVERIFY(!start.definitions().running());
+        // The game's own service is then started there, and cannot listen beside the other.
+        QTRY_COMPARE_WITH_TIMEOUT(start.notices().size(), 1, 30000);
+        QVERIFY2(start.notices().front().contains("could not be started"),
+                 qPrintable(start.notices().front()));
+        QVERIFY(!start.definitions().starting());
+        start.game().setup().close();
+        ::close(first);
+        ::close(full);
     }
 
     void aServiceThatEndsAtOnceIsToldLater() {

@@ -1,8 +1,10 @@
 // The definitions service's answers on any bytes: a request line split into its method and
 // target (the HTTP library reads the rest) is answered with a known status and a page whose
-// word is escaped; a refused request gets a short page of its own.
+// word is escaped; a refused request gets a short page of its own; the check of a raw request
+// head passes on only whole heads, and the same head alone is judged the same.
 #include "defpages.h"
 #include "fuzzinput.h"
+#include "headcheck.h"
 #include "httpanswer.h"
 #include "tinydb.h"
 
@@ -32,6 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(reply.body.find("<script") == std::string::npos);
         FUZZ_CHECK(reply.body.size() < 4096);
         return 0;
+    }
+
+    // The bytes as the start of what a client sent.
+    using Kind = defhttp::HeadCheck::Kind;
+    const defhttp::HeadCheck head = defhttp::CheckHead(bytes, 64 + mode);
+    if (head.kind == Kind::Pass) {
+        FUZZ_CHECK(head.length > 0 && head.length <= bytes.size());
+        const std::string_view whole = bytes.substr(0, head.length);
+        FUZZ_CHECK(whole.back() == '\n');
+        FUZZ_CHECK(whole.find('\0') == std::string_view::npos);
+        const defhttp::HeadCheck alone = defhttp::CheckHead(whole, 64 + mode);
+        FUZZ_CHECK(alone.kind == Kind::Pass && alone.length == head.length &&
+                   alone.bodyBytes == head.bodyBytes);
+    } else if (head.kind == Kind::Refuse) {
+        FUZZ_CHECK(head.status == 400 || head.status == 413);
+    } else if (head.kind == Kind::Incomplete) {
+        FUZZ_CHECK(bytes.size() <= 64u + mode);
     }
 
     // The bytes as a request line: "METHOD TARGET ...".

@@ -1,8 +1,8 @@
 // The installed game's own definitions service as a player meets it: run from an install tree
 // (a DESTDIR whose path holds spaces) as an ordinary user with a HOME of its own, the game
-// starts the installed glyphdefs on the loopback address its definitions host names, and the
-// service ends with the game. The folder of the installed programs comes in
-// $GLYPHQUEST_INSTALLED_PROGRAMS.
+// starts the installed glyphdefs on the loopback address its definitions host names (without
+// one: on the player's own address), and the service ends with the game. The folder of the
+// installed programs comes in $GLYPHQUEST_INSTALLED_PROGRAMS.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include "definitionlookup.h"
 #include "fetchnow.h"
 
 namespace {
@@ -40,8 +41,10 @@ private slots:
     void theServiceListensWhereTheDefinitionsHostIs_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("hostText");
-        QTest::newRow("IPv4") << "127.0.0.1" << "127.0.0.1";
-        QTest::newRow("IPv6") << "::1" << "[::1]";
+        QTest::newRow("IPv4") << "127.0.0.1"
+                              << "127.0.0.1";
+        QTest::newRow("IPv6") << "::1"
+                              << "[::1]";
     }
     void theServiceListensWhereTheDefinitionsHostIs() {
         QFETCH(QString, address);
@@ -57,6 +60,33 @@ private slots:
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write("[Definitions]\r\nDefinitionHost=" + host.toLatin1() + "\r\n");
         settings.close();
+
+        QProcess game;
+        game.setWorkingDirectory(QDir::homePath());
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(installed(QStringLiteral("glyphquest")), {});
+        QVERIFY(game.waitForStarted(kStepMs));
+        QString reply;
+        const bool served = QTest::qWaitFor(
+            [&] {
+                reply = FetchNow(host, "/browse/CATS", 2000, 32767);
+                return reply.contains(QStringLiteral("feline"));
+            },
+            kStepMs);
+        QVERIFY2(served, qPrintable(host + QStringLiteral(": ") + reply.left(200)));
+
+        game.terminate();
+        QVERIFY(game.waitForFinished(kStepMs));
+        QVERIFY2(QTest::qWaitFor([&] { return !answers(on, port); }, kStepMs),
+                 "the service outlived the game");
+    }
+
+    void aPlayerWithoutSettingsHasAServiceOnTheirOwnAddress() {
+        QFile::remove(QDir::homePath() + QStringLiteral("/.config/glyphquest/Settings.ini"));
+        const QString host = DefinitionLookup::DefaultDefinitionHost();
+        const QHostAddress on(host.section(QLatin1Char(':'), 0, 0));
+        const quint16 port = DefinitionLookup::DefaultDefinitionPort;
+        QVERIFY2(!answers(on, port), qPrintable(host + QStringLiteral(" is taken already")));
 
         QProcess game;
         game.setWorkingDirectory(QDir::homePath());

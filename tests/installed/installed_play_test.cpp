@@ -108,6 +108,20 @@ private slots:
         QVERIFY2(!said.contains("cannot be read"), said.constData());
     }
 
+    // The installed glyphbot finds the installed translations: German under LANGUAGE=de.
+    void glyphbotAnswersHelpInTheDesktopsLanguage() {
+        QProcess glyphbot;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        glyphbot.setProcessEnvironment(environment);
+        glyphbot.start(installed(QStringLiteral("glyphbot")), {QStringLiteral("--help")});
+        QVERIFY(glyphbot.waitForFinished(kStepMs));
+        const QString help = QString::fromUtf8(glyphbot.readAllStandardOutput());
+        QVERIFY2(help.startsWith(QStringLiteral("Aufruf: glyphbot")), qPrintable(help));
+        QVERIFY2(help.contains(QStringLiteral("Ein Computerspieler für Glyphquest")),
+                 qPrintable(help));
+    }
+
     // The installed game, by clicks on its windows: "Play against the computer" with two
     // opponents starts two installed glyphbot processes; the player's turn, then both
     // computer players' turns, until the dice are the player's again.

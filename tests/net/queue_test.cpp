@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "fakehooks.h"
+#include "setup/chatline.h"
 #include "loopback.h"
 #include "netfixture.h"
 
@@ -188,9 +189,13 @@ void QueueTest::aBusyJoiningCopyTakesLongFramesWhole() {
     j.host->sendBytes(bytes);
     QVERIFY(waitFor([&] { return j.hooks.hasLine(0, QStringLiteral("Hal: sentinel")); }, 30000));
     QVERIFY(j.hooks.errors.isEmpty());
+    // Each line whole, as the history shows a line that long.
     int whole = 0;
-    for (const FakeHooks::Line& l : j.hooks.history)
-        whole += l.colour == 255 && l.text.size() == 5 + 60 * 1024 ? 1 : 0;
+    for (const FakeHooks::Line& l : j.hooks.history) {
+        if (l.text.size() < 6) continue;
+        const QString line = QString(60 * 1024, l.text.at(5));
+        whole += l.colour == 255 && l.text == QStringLiteral("Hal: ") + ChatLine::ShownText(line);
+    }
     QCOMPARE(whole, 3);
 }
 

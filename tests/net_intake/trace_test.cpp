@@ -7,6 +7,7 @@
 #include "fakehooks.h"
 #include "loopback.h"
 #include "netfixture.h"
+#include "setup/chatline.h"
 #include "wire/shortened.h"
 
 namespace {
@@ -52,8 +53,11 @@ void TraceTest::everyTracedLineIsCut() {
     const QString cut = raw.left(wire::TracedLength) +
                         QStringLiteral("... (%1 bytes left out)").arg(raw.size() - wire::TracedLength);
     QVERIFY(t.hooks.hasLine(ReceivedTraceColour, cut));
-    // The chat line itself is the player's text, whole.
-    QVERIFY(t.hooks.hasLine(255, QStringLiteral("Ann: ") + kLong));
+    // The chat line shows the player's first 1,000 characters and how many more there were
+    // (the others still get the whole line).
+    QVERIFY(t.hooks.hasLine(255, QStringLiteral("Ann: ") + kLong.left(ChatLine::MaxLength) +
+                                     QStringLiteral("... (%1 more characters not shown)")
+                                         .arg(kLong.size() - ChatLine::MaxLength)));
     int traces = 0;
     for (const FakeHooks::Line& l : t.hooks.history) {
         if (!isTrace(l)) continue;

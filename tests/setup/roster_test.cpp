@@ -105,7 +105,7 @@ TEST_F(RosterFile, NoFileGivesAnEmptyRosterAndTheDefaultName) {
     Roster r = rosterOf({"stale"});
     r.LoadPlayerList(ini());
     EXPECT_EQ(r.count(), 0);
-    EXPECT_EQ(r.nameBoxText(), "Enter your name here...");
+    EXPECT_EQ(r.nameBoxText(), "");  // the hint is a placeholder, no name
     EXPECT_EQ(r.selectedIndex(), -1);
 }
 
@@ -129,7 +129,7 @@ TEST_F(RosterFile, MissingPlayerKeysBecomeEmptyNamesThatSortFirst) {
     Roster r;
     r.LoadPlayerList(ini());
     EXPECT_EQ(r.entries(), (QStringList{"", "Zed"}));
-    EXPECT_EQ(r.nameBoxText(), "Enter your name here...");
+    EXPECT_EQ(r.nameBoxText(), "");  // the hint is a placeholder, no name
     EXPECT_EQ(r.selectedIndex(), -1);
 }
 
@@ -231,7 +231,7 @@ TEST_F(RosterFile, BinaryNoiseLoadsAsAnEmptyRoster) {
     Roster r;
     r.LoadPlayerList(ini());
     EXPECT_EQ(r.count(), 0);
-    EXPECT_EQ(r.nameBoxText(), "Enter your name here...");
+    EXPECT_EQ(r.nameBoxText(), "");  // the hint is a placeholder, no name
     ASSERT_TRUE(r.SavePlayerList(ini(), "Ann"));
     Roster back;
     back.LoadPlayerList(ini());

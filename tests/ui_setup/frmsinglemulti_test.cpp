@@ -57,7 +57,8 @@ QString captionOf(QWidget* w) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    // An empty box shows its greyed hint.
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().isEmpty() ? e->placeholderText() : e->text();
     return QString();
 }
 
@@ -93,7 +94,7 @@ private slots:
         row("Frame5", 120, 120, 5055, 2655, "Select your name and colour");
         row("Label3", 480, 240, 4335, 255, "Enter your name here or select one from the list.");
         row("imgMyCounter", 120, 480, 255, 255, "");
-        row("txtPlayerName", 480, 480, 4335, 285, "");
+        row("txtPlayerName", 480, 480, 4335, 285, "Enter your name here...");
         row("lstPlayers", 480, 840, 4335, 1620, "");
         row("cmdSinglePlayer", 120, 2880, 2415, 735, "Single Player Game");
         row("cmdMultiPlayer", 2760, 2880, 2415, 735, "Multiplayer Game");
@@ -161,7 +162,8 @@ private slots:
         QVERIFY2(ip.startsWith(QStringLiteral("The IP Address of this host computer is ")),
                  qPrintable(ip));
         QVERIFY(ip.endsWith(QStringLiteral("\r\nComputer Name is ") + QHostInfo::localHostName()));
-        QCOMPARE(g.find<QLineEdit>("txtPlayerName")->text(),
+        QCOMPARE(g.find<QLineEdit>("txtPlayerName")->text(), QString());
+        QCOMPARE(g.find<QLineEdit>("txtPlayerName")->placeholderText(),
                  QStringLiteral("Enter your name here..."));
     }
 
@@ -319,6 +321,7 @@ private slots:
         QSignalSpy join(&d, &frmSingleMulti::joinRequested);
         QTest::mouseClick(g.find("imgMyCounter"), Qt::LeftButton);  // colour 6
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
+        g.find<QLineEdit>("txtServer")->setText(QStringLiteral("127.0.0.1"));  // not the hint
 
         QTest::mouseClick(g.find("cmdClient"), Qt::LeftButton);
         QCOMPARE(g.context.NetworkRole, NetworkRole::Joining);
@@ -331,8 +334,7 @@ private slots:
         QCOMPARE(d.lobby().slot(0).name, QStringLiteral("Hal"));
         QCOMPARE(d.lobby().slot(0).colour, qint16(6));
         QCOMPARE(g.find<QLabel>("lblPlayerName_0")->text(), QStringLiteral("Hal"));
-        QCOMPARE(d.serverText(),
-                 QStringLiteral("Enter Computer Name or IP Address of game host..."));
+        QCOMPARE(d.serverText(), QStringLiteral("127.0.0.1"));
         d.setClientButtonEnabled(false);
         QVERIFY(!d.clientButtonEnabled());
 
@@ -350,14 +352,13 @@ private slots:
         QSignalSpy host(g.dialog.get(), &frmSingleMulti::hostRequested);
         QSignalSpy join(g.dialog.get(), &frmSingleMulti::joinRequested);
         auto* name = g.find<QLineEdit>("txtPlayerName");
-        QCOMPARE(name->text(), QStringLiteral("Enter your name here..."));
+        QCOMPARE(name->text(), QString());
 
         QTest::mouseClick(g.find("cmdClient"), Qt::LeftButton);
         clickOption(g.find("optHost"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
         QCOMPARE(boxes.size(), 2);
-        QVERIFY2(boxes[0].contains(QLatin1String("\"Enter your name here...\" is not a name")),
-                 qPrintable(boxes[0]));
+        QCOMPARE(boxes[0], QStringLiteral("Please type your name first."));
         QCOMPARE(host.count() + join.count(), 0);
         QCOMPARE(g.context.NetworkRole, NetworkRole::SinglePlayer);
         QVERIFY(g.find("cmdServer")->isEnabled());

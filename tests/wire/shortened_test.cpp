@@ -1,7 +1,9 @@
 // How lines show long texts, and how long a frame of each kind can sensibly be.
 #include <gtest/gtest.h>
 
+#include "setup/playername.h"
 #include "wire/shortened.h"
+#include "words/wordrules.h"
 #include "wire/wire.h"
 
 TEST(Shortened, KeepsShortTextsAndSaysHowMuchWasLeftOut) {
@@ -37,4 +39,31 @@ TEST(LongestFrame, EveryKindButChatHasABoundFarAboveWhatACopySends) {
         EXPECT_LT(frame.size() * 3, *longest) << info.keyword.toString().toStdString();
         EXPECT_LT(*longest, 60000);
     }
+}
+
+TEST(LongestFrame, EveryFrameOfARegisteredPlayerFitsItsKindsBound) {
+    // The longest name the host registers, the longest word, the widest numbers.
+    const QString name(PlayerName::MaxLength, QChar(0x00FF));
+    const QString word(WordRules::LongestWord, QLatin1Char('W'));
+    const QString number = QStringLiteral("-32768");
+    const QStringList fieldsOf[] = {
+        {name, number},        // IAm
+        {name, number},        // CounterChange
+        {name, number},        // Move
+        {name},                // CantMakeWord
+        {name, word, number},  // MadeWord
+        {name},                // Leaving
+    };
+    const wire::Kind kinds[] = {wire::Kind::IAm,          wire::Kind::CounterChange,
+                                wire::Kind::Move,         wire::Kind::CantMakeWord,
+                                wire::Kind::MadeWord,     wire::Kind::Leaving};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        const QString frame =
+            wire::FrameText(wire::BuildMessage(wire::KeywordOf(kinds[i]), fieldsOf[i]));
+        ASSERT_TRUE(wire::LongestFrame(kinds[i]));
+        EXPECT_LE(frame.size(), *wire::LongestFrame(kinds[i])) << wire::KeywordOf(kinds[i]).toStdString();
+    }
+    // A name one past the bound is not a name the host registers.
+    EXPECT_TRUE(PlayerName::IsTooLong(PlayerName::MaxLength + 1));
+    EXPECT_FALSE(PlayerName::IsTooLong(PlayerName::MaxLength));
 }

@@ -78,7 +78,13 @@ void Roster::LoadPlayerList(const QString& iniPath) {
     // order they were saved in.
     for (int i = n; i >= 1; --i)
         addBeforeEqual(file.value(PlayersSection, playerKey(i), QString()));
-    setNameBoxText(file.value(GeneralSection, LastPlayerKey, DefaultLastPlayer));
+    // The hint is no name: a file that kept it (or none) leaves the name box empty, and an
+    // empty box selects nothing at the start.
+    const QString last = file.value(GeneralSection, LastPlayerKey, QString());
+    if (last.isEmpty() || last == DefaultLastPlayer)
+        m_nameBox.clear();
+    else
+        setNameBoxText(last);
 }
 
 bool Roster::SavePlayerList(const QString& iniPath, const QString& nameBoxText) const {

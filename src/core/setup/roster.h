@@ -8,7 +8,7 @@
 // duplicates and empty names are kept.
 class Roster {
 public:
-    // The text the name box shows when no last player is remembered.
+    // The hint the empty name box shows (greyed, never its text); no name.
     static inline const QString DefaultLastPlayer = QStringLiteral("Enter your name here...");
     // The most entries a settings file can give (NumOf is a 16-bit count).
     static constexpr int MaxCount = 32767;
@@ -40,7 +40,7 @@ public:
     bool copySelectionToNameBox();
 
     // Fills the roster from the settings file (players NumOf down to 1), then sets the name
-    // box to the last player. Replaces the current roster; names equal ignoring case keep
+    // box to the last player (empty, selecting nothing, when none is kept or it is the hint). Replaces the current roster; names equal ignoring case keep
     // their order in the file, so a save and a load change nothing.
     void LoadPlayerList(const QString& iniPath);
     // Writes NumOf, player1..playerN in roster order (at most MaxCount names) and the last

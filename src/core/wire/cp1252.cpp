@@ -1,4 +1,4 @@
-#include "cp1252.h"
+#include "wire/cp1252.h"
 
 #include <array>
 
@@ -25,6 +25,8 @@ char fromUnicode(char32_t c) {
 char16_t toUnicode(unsigned char byte) {
     return (byte >= 0x80 && byte <= 0x9F) ? kHigh[byte - 0x80] : char16_t(byte);
 }
+
+bool carries(char32_t c) { return c == U'?' || fromUnicode(c) != '?'; }
 
 QByteArray encode(QStringView text) {
     QByteArray bytes;

@@ -1,0 +1,38 @@
+#include "namebox.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+
+#include "setup/playername.h"
+
+namespace namebox {
+
+QString Reason(const QString& refused, bool cut) {
+    QStringList lines;
+    if (!refused.isEmpty()) {
+        lines << QStringLiteral(
+                     "%1 cannot be sent to the other players' copies, so it was left out of "
+                     "your name.")
+                     .arg(refused);
+    }
+    if (cut) {
+        lines << QStringLiteral("A name has at most %1 characters.").arg(PlayerName::MaxLength);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool Fit(QLineEdit* box) {
+    const QString text = box->text();
+    const PlayerName::Fitting fit = PlayerName::Fit(text);
+    if (fit.name == text) return false;
+    // The caret keeps its place among the characters that stay.
+    const int caret = box->cursorPosition();
+    const int before = static_cast<int>(PlayerName::Fit(text.left(caret)).name.size());
+    box->setText(fit.name);
+    box->setCursorPosition(std::min(before, static_cast<int>(fit.name.size())));
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), Reason(fit.refused, fit.cut),
+                       box);
+    return true;
+}
+
+}  // namespace namebox
