@@ -150,6 +150,7 @@ void PeerConnection::closeWhenSent() {
         dispose();
         return;
     }
+    m_out.flush();  // what waits behind a pause goes out before the close
     m_closed = true;
     m_muted = true;
     forgetIntake();

@@ -10,6 +10,7 @@
 #include "setup/chatline.h"
 #include "loopback.h"
 #include "netfixture.h"
+#include "setup/playername.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ private slots:
     void aBusyJoiningCopyTakesLongFramesWhole();
     void whatWasWrittenIncludesTheQueue();
     void leavingSendsWhatWasQueuedFirst();
+    void aTurnedAwayPlayerHearsWhyWhileAPauseRuns();
 };
 
 // Ann's "IAm" is handled while the host is sending its own chat line: the line reaches the
@@ -248,6 +250,25 @@ void QueueTest::leavingSendsWhatWasQueuedFirst() {
         if (m.keyword() == QLatin1String("Leaving")) order << m.field(1).value_or(QString());
     }
     QCOMPARE(order, (QStringList{"one", "two", "three", "SERVER"}));
+}
+
+// A name too long is turned away with a reason, even while the pause after the host's "Who?"
+// still runs: the reason goes out before the connection closes.
+void QueueTest::aTurnedAwayPlayerHearsWhyWhileAPauseRuns() {
+    FakeHost h;
+    h.link.setSendPause(std::chrono::seconds{60});
+    QVERIFY(h.link.host());
+    auto dee = h.connect();
+    QVERIFY(dee);
+    dee->send(msg({"IAm", QString(PlayerName::MaxLength + 1, QLatin1Char('D')), "3"}));
+    QVERIFY(waitFor([&] { return !dee->connected(); }, 30000));
+    bool told = false;
+    for (const QString& f : dee->allFrames()) {
+        const wire::ReceivedMessage m(f);
+        told = told || (m.keyword() == QLatin1String("Msg") &&
+                        m.field(2).value_or(QString()).contains(QLatin1String("at most")));
+    }
+    QVERIFY2(told, qPrintable(dee->allFrames().join('\n')));
 }
 
 QTEST_GUILESS_MAIN(QueueTest)
