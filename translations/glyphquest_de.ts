@@ -38,6 +38,90 @@
         </message>
     </context>
     <context>
+        <name>AccessNames</name>
+        <message>
+            <source>Message history</source>
+            <translation>Nachrichtenverlauf</translation>
+        </message>
+        <message>
+            <source>Chat message</source>
+            <translation>Chat-Nachricht</translation>
+        </message>
+        <message>
+            <source>Definition</source>
+            <translation>Bedeutung</translation>
+        </message>
+        <message>
+            <source>Word check result</source>
+            <translation>Ergebnis der Wortprüfung</translation>
+        </message>
+        <message>
+            <source>Whose word is shown</source>
+            <translation>Wessen Wort angezeigt wird</translation>
+        </message>
+        <message>
+            <source>Game instructions</source>
+            <translation>Spielanleitung</translation>
+        </message>
+        <message>
+            <source>Your words</source>
+            <translation>Ihre Wörter</translation>
+        </message>
+        <message>
+            <source>Square %1, %2, you may move here</source>
+            <extracomment>Accessible name of a board square: its number and its letters.</extracomment>
+            <translation>Feld %1, %2, Sie können hierher ziehen</translation>
+        </message>
+        <message>
+            <source>Square %1, %2</source>
+            <translation>Feld %1, %2</translation>
+        </message>
+        <message>
+            <source>Die %1, ready to roll</source>
+            <translation>Würfel %1, bereit zum Würfeln</translation>
+        </message>
+        <message>
+            <source>Die %1, %2, used</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Würfel %1, %2, verbraucht</translation>
+        </message>
+        <message>
+            <source>Die %1, rolling</source>
+            <translation>Würfel %1, rollt</translation>
+        </message>
+        <message>
+            <source>Die %1, %2</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Würfel %1, %2</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <extracomment>What a rack slot holds, in its accessible name.</extracomment>
+            <translation>leer</translation>
+        </message>
+        <message>
+            <source>double word token</source>
+            <translation>Wortwert-Verdoppler</translation>
+        </message>
+        <message>
+            <source>Word slot %1, %2</source>
+            <extracomment>Accessible name of a rack slot: its place, then what it holds (a letter, empty, ...).</extracomment>
+            <translation>Wortplatz %1, %2</translation>
+        </message>
+        <message>
+            <source>Rack slot %1, %2</source>
+            <translation>Ablageplatz %1, %2</translation>
+        </message>
+        <message>
+            <source>Words of player %1</source>
+            <translation>Wörter von Spieler %1</translation>
+        </message>
+        <message>
+            <source>Words of %1</source>
+            <translation>Wörter von %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -482,6 +566,19 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>KeyboardPlay</name>
+        <message>
+            <source>Board</source>
+            <extracomment>Accessible name of the board.</extracomment>
+            <translation>Spielbrett</translation>
+        </message>
+        <message>
+            <source>Board: %1</source>
+            <extracomment>Accessible name of the board with the square the cursor is on.</extracomment>
+            <translation>Spielbrett: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>OwnDefinitionService</name>
         <message>
             <source>it did not answer in time</source>
@@ -542,6 +639,25 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>Displays help including Qt specific options.</source>
             <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemovePlayerMenu</name>
+        <message>
+            <source>&amp;Remove Player</source>
+            <translation>Spieler &amp;entfernen</translation>
+        </message>
+        <message>
+            <source>Remove %1 from the game? Their seat is freed as if their connection had dropped, and they can come back by joining again.</source>
+            <translation>%1 aus dem Spiel entfernen? Der Platz wird frei, als wäre die Verbindung abgebrochen, und %1 kann durch erneutes Beitreten zurückkommen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TurnMarks</name>
+        <message>
+            <source>Glyphquest - Your turn</source>
+            <extracomment>The main window's title during the player's own turn.</extracomment>
+            <translation>Glyphquest - Sie sind am Zug</translation>
         </message>
     </context>
     <context>
@@ -666,6 +782,178 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
         </message>
     </context>
     <context>
+        <name>counterface</name>
+        <message>
+            <source>Counter colour %1</source>
+            <translation>Spielfigurfarbe %1</translation>
+        </message>
+        <message>
+            <source>%1's counter, %2</source>
+            <extracomment>%1 is a player's name, %2 the counter's colour.</extracomment>
+            <translation>Spielfigur von %1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGlyphquest</name>
+        <message>
+            <source>Turns:</source>
+            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
+            <translation>Züge:</translation>
+        </message>
+        <message>
+            <source>Total score:</source>
+            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
+            <translation>Gesamt:</translation>
+        </message>
+        <message>
+            <source>Av Score/ Turn:</source>
+            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
+            <translation>Ø pro Zug:</translation>
+        </message>
+        <message>
+            <source>&amp;Check Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>Wort &amp;prüfen</translation>
+        </message>
+        <message>
+            <source>&amp;Play Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>Wort &amp;legen</translation>
+        </message>
+        <message>
+            <source>&amp;Skip Playing A Word</source>
+            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
+            <translation>A&amp;ussetzen</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Wörterbuch</translation>
+        </message>
+        <message>
+            <source>Network Chat</source>
+            <translation>Netz-Chat</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Game Instructions</source>
+            <translation>Spielanleitung</translation>
+        </message>
+        <message>
+            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
+            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
+            <translation>das hier ist ein riesiger haufen anleitung.  echt lang und langweilig!!  nicht lesen!!  die ausrufezeichen wirken total spannend, ist es aber nicht!!</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Spiel</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Tabelle</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>Show message &amp;trace</source>
+            <translation>&amp;Nachrichtenprotokoll zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Inhalt</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmStandings</name>
+        <message>
+            <source>Rank</source>
+            <translation>Platz</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Züge</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Wörter</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Schnitt</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Bestes Wort</translation>
+        </message>
+        <message>
+            <source>Standings</source>
+            <translation>Tabelle</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>1 round</source>
+            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
+            <translation>1 Runde</translation>
+        </message>
+        <message>
+            <source>%1 rounds</source>
+            <translation>%1 Runden</translation>
+        </message>
+        <message>
+            <source>Game over after %1</source>
+            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
+            <translation>Spielende nach %1</translation>
+        </message>
+        <message>
+            <source>The game so far: %1</source>
+            <translation>Bisheriges Spiel: %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
+        </message>
+    </context>
+    <context>
         <name>glyphbot</name>
         <message>
             <source>Try glyphbot --help.</source>
@@ -675,6 +963,18 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>kein Spiel hat unter %1 auf Port %2 geantwortet</translation>
+        </message>
+    </context>
+    <context>
+        <name>namebox</name>
+        <message>
+            <source>%1 cannot be sent to the other players' copies, so it was left out of your name.</source>
+            <extracomment>%1 is the characters that were left out of the player's name.</extracomment>
+            <translation>%1 kann nicht an die Spiele der anderen Spieler gesendet werden und wurde daher aus Ihrem Namen entfernt.</translation>
+        </message>
+        <message>
+            <source>A name has at most %1 characters.</source>
+            <translation>Ein Name hat höchstens %1 Zeichen.</translation>
         </message>
     </context>
     <context>

@@ -38,6 +38,90 @@
         </message>
     </context>
     <context>
+        <name>AccessNames</name>
+        <message>
+            <source>Message history</source>
+            <translation>Historique des messages</translation>
+        </message>
+        <message>
+            <source>Chat message</source>
+            <translation>Message de discussion</translation>
+        </message>
+        <message>
+            <source>Definition</source>
+            <translation>Définition</translation>
+        </message>
+        <message>
+            <source>Word check result</source>
+            <translation>Résultat de la vérification du mot</translation>
+        </message>
+        <message>
+            <source>Whose word is shown</source>
+            <translation>Joueur dont le mot est affiché</translation>
+        </message>
+        <message>
+            <source>Game instructions</source>
+            <translation>Règles du jeu</translation>
+        </message>
+        <message>
+            <source>Your words</source>
+            <translation>Vos mots</translation>
+        </message>
+        <message>
+            <source>Square %1, %2, you may move here</source>
+            <extracomment>Accessible name of a board square: its number and its letters.</extracomment>
+            <translation>Case %1, %2, vous pouvez vous y déplacer</translation>
+        </message>
+        <message>
+            <source>Square %1, %2</source>
+            <translation>Case %1, %2</translation>
+        </message>
+        <message>
+            <source>Die %1, ready to roll</source>
+            <translation>Dé %1, prêt à lancer</translation>
+        </message>
+        <message>
+            <source>Die %1, %2, used</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Dé %1, %2, utilisé</translation>
+        </message>
+        <message>
+            <source>Die %1, rolling</source>
+            <translation>Dé %1, en train de rouler</translation>
+        </message>
+        <message>
+            <source>Die %1, %2</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Dé %1, %2</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <extracomment>What a rack slot holds, in its accessible name.</extracomment>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>double word token</source>
+            <translation>jeton mot compte double</translation>
+        </message>
+        <message>
+            <source>Word slot %1, %2</source>
+            <extracomment>Accessible name of a rack slot: its place, then what it holds (a letter, empty, ...).</extracomment>
+            <translation>Emplacement du mot %1, %2</translation>
+        </message>
+        <message>
+            <source>Rack slot %1, %2</source>
+            <translation>Emplacement du chevalet %1, %2</translation>
+        </message>
+        <message>
+            <source>Words of player %1</source>
+            <translation>Mots du joueur %1</translation>
+        </message>
+        <message>
+            <source>Words of %1</source>
+            <translation>Mots de %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -482,6 +566,19 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>KeyboardPlay</name>
+        <message>
+            <source>Board</source>
+            <extracomment>Accessible name of the board.</extracomment>
+            <translation>Plateau</translation>
+        </message>
+        <message>
+            <source>Board: %1</source>
+            <extracomment>Accessible name of the board with the square the cursor is on.</extracomment>
+            <translation>Plateau : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>OwnDefinitionService</name>
         <message>
             <source>it did not answer in time</source>
@@ -542,6 +639,25 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>Displays help including Qt specific options.</source>
             <translation>Afficher l'aide, y compris les options propres à Qt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemovePlayerMenu</name>
+        <message>
+            <source>&amp;Remove Player</source>
+            <translation>&amp;Retirer un joueur</translation>
+        </message>
+        <message>
+            <source>Remove %1 from the game? Their seat is freed as if their connection had dropped, and they can come back by joining again.</source>
+            <translation>Retirer %1 de la partie ? Sa place est libérée comme si sa connexion avait été coupée, et %1 peut revenir en rejoignant à nouveau la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TurnMarks</name>
+        <message>
+            <source>Glyphquest - Your turn</source>
+            <extracomment>The main window's title during the player's own turn.</extracomment>
+            <translation>Glyphquest - À vous de jouer</translation>
         </message>
     </context>
     <context>
@@ -666,6 +782,178 @@ dossier et l'arrête quand il se termine.</translation>
         </message>
     </context>
     <context>
+        <name>counterface</name>
+        <message>
+            <source>Counter colour %1</source>
+            <translation>Couleur du pion %1</translation>
+        </message>
+        <message>
+            <source>%1's counter, %2</source>
+            <extracomment>%1 is a player's name, %2 the counter's colour.</extracomment>
+            <translation>Pion de %1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGlyphquest</name>
+        <message>
+            <source>Turns:</source>
+            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
+            <translation>Tours :</translation>
+        </message>
+        <message>
+            <source>Total score:</source>
+            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
+            <translation>Total :</translation>
+        </message>
+        <message>
+            <source>Av Score/ Turn:</source>
+            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
+            <translation>Moy./tour :</translation>
+        </message>
+        <message>
+            <source>&amp;Check Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>&amp;Vérifier le mot</translation>
+        </message>
+        <message>
+            <source>&amp;Play Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>&amp;Jouer le mot</translation>
+        </message>
+        <message>
+            <source>&amp;Skip Playing A Word</source>
+            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
+            <translation>&amp;Passer</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Lexique</translation>
+        </message>
+        <message>
+            <source>Network Chat</source>
+            <translation>Discussion</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Game Instructions</source>
+            <translation>Règles du jeu</translation>
+        </message>
+        <message>
+            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
+            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
+            <translation>voici plein d'instructions.  super longues et ennuyeuses!!  lisez-les pas!!  les points d'exclamation font croire que c'est génial mais non!!</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>Pa&amp;rtie</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Classement</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>Show message &amp;trace</source>
+            <translation>Afficher la &amp;trace des messages</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aid&amp;e</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Sommaire</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmStandings</name>
+        <message>
+            <source>Rank</source>
+            <translation>Rang</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Tours</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Mots</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Meilleur mot</translation>
+        </message>
+        <message>
+            <source>Standings</source>
+            <translation>Classement</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>1 round</source>
+            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
+            <translation>1 tour</translation>
+        </message>
+        <message>
+            <source>%1 rounds</source>
+            <translation>%1 tours</translation>
+        </message>
+        <message>
+            <source>Game over after %1</source>
+            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
+            <translation>Partie terminée après %1</translation>
+        </message>
+        <message>
+            <source>The game so far: %1</source>
+            <translation>La partie jusqu'ici : %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
+        </message>
+    </context>
+    <context>
         <name>glyphbot</name>
         <message>
             <source>Try glyphbot --help.</source>
@@ -675,6 +963,18 @@ dossier et l'arrête quand il se termine.</translation>
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>aucune partie n'a répondu à %1 sur le port %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>namebox</name>
+        <message>
+            <source>%1 cannot be sent to the other players' copies, so it was left out of your name.</source>
+            <extracomment>%1 is the characters that were left out of the player's name.</extracomment>
+            <translation>%1 ne peut pas être envoyé aux jeux des autres joueurs et a donc été retiré de votre nom.</translation>
+        </message>
+        <message>
+            <source>A name has at most %1 characters.</source>
+            <translation>Un nom comporte au plus %1 caractères.</translation>
         </message>
     </context>
     <context>

@@ -187,6 +187,7 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
         layout::place(b, l, t, w, h);
+        b->setFont(fonts::fittedCaption(b->font(), b));  // a longer language's caption
         b->setEnabled(false);
         return b;
     };
@@ -241,6 +242,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     cmdSend->setObjectName(QStringLiteral("cmdSend"));
     cmdSend->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
     layout::place(cmdSend, 6240, 8760, 615, 255);
+    cmdSend->setFont(fonts::fittedCaption(cmdSend->font(), cmdSend));
     connect(cmdSend, &QPushButton::clicked, this, &frmGlyphquest::SendChat);
     connect(txtMessage, &QLineEdit::returnPressed, this, &frmGlyphquest::SendChat);
     chatentry::Bound(txtMessage, [this] { m_session.addStatusLine(ChatLine::CutNote()); });

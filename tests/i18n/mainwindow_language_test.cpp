@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -17,7 +18,7 @@
 
 namespace {
 
-// Board letters, rack letters and player names are the same in every language.
+// Board letters, rack letters, player names and figures are the same in every language.
 bool isGameContent(const QObject* o) {
     for (const char* prefix : {"lblLetter", "lblMyLetters", "lblPlayerLetters", "lblPlayerName",
                                "mnuRemovePlayer_"})
@@ -30,7 +31,8 @@ QList<QPair<QString, QString>> captions(QWidget* window) {
     QList<QPair<QString, QString>> out;
     const auto add = [&out](const QObject* o, QString text) {
         text.remove(QLatin1Char('&'));
-        if (!isGameContent(o) && !text.simplified().isEmpty())
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        if (!isGameContent(o) && text.contains(word))
             out.append({text.simplified(), o->objectName()});
     };
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) add(b, b->text());
