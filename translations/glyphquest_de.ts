@@ -305,6 +305,10 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <translation>Setzen Sie Ihre Spielfigur auf das Spielbrett!</translation>
         </message>
         <message>
+            <source>Drag the disc in your row onto a letter square, or choose a square with the arrow keys and press Enter.</source>
+            <translation>Ziehen Sie die Scheibe in Ihrer Zeile auf ein Buchstabenfeld, oder wählen Sie mit den Pfeiltasten ein Feld und drücken Sie die Eingabetaste.</translation>
+        </message>
+        <message>
             <source>Please arrange the letters to make a proper word.</source>
             <translation>Bitte ordnen Sie die Buchstaben zu einem gültigen Wort.</translation>
         </message>
@@ -881,6 +885,10 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
         <message>
             <source>&amp;About</source>
             <translation>Ü&amp;ber</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
         </message>
     </context>
     <context>

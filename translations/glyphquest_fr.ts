@@ -305,6 +305,10 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <translation>Placez votre pion sur le plateau !</translation>
         </message>
         <message>
+            <source>Drag the disc in your row onto a letter square, or choose a square with the arrow keys and press Enter.</source>
+            <translation>Faites glisser le disque de votre ligne sur une case de lettre, ou choisissez une case avec les flèches et appuyez sur Entrée.</translation>
+        </message>
+        <message>
             <source>Please arrange the letters to make a proper word.</source>
             <translation>Veuillez disposer les lettres de façon à former un vrai mot.</translation>
         </message>
@@ -881,6 +885,10 @@ dossier et l'arrête quand il se termine.</translation>
         <message>
             <source>&amp;About</source>
             <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
         </message>
     </context>
     <context>

@@ -27,6 +27,7 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     connect(session, &GameSession::messageBox, this, &BotSeat::showMessageBox);
     connect(session, &GameSession::receiveError, this, &BotSeat::showReceiveError);
     connect(session, &GameSession::joinEnabled, this, &BotSeat::setJoinEnabled);
+    connect(session, &GameSession::joinFailed, this, &BotSeat::showMessageBox);
     m_brain = std::make_unique<BotBrain>(m_index, options.level, randomFor(options.seed, 2));
     m_player = std::make_unique<BotPlayer>(*m_brain);
     m_log = [](const QString& line) {

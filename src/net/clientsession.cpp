@@ -24,6 +24,7 @@ void ClientSession::closeConnection() {
     }
     m_client = nullptr;
     m_welcomed = false;
+    m_taken = false;
 }
 
 void ClientSession::connectToHost(const QString& hostName, quint16 port) {
@@ -68,11 +69,21 @@ void ClientSession::handleFrame(const QString& raw) {
 void ClientSession::onClosed(PeerConnection* peer) {
     if (m_client != peer) return;
     const bool welcomed = m_welcomed;
+    const bool taken = m_taken || m_gameStarted;
     qCDebug(lcNet) << "joining: the connection to the host closed, welcomed" << welcomed;
     closeConnection();
     if (m_leaving || m_hostGone) return;
-    // A connection that never got as far as "Who?" fails silently; the join button stays.
-    if (welcomed) hostGone(1);  // the host's connection ended without "Leaving"
+    if (taken) {
+        hostGone(1);  // the host's connection ended without "Leaving"
+        return;
+    }
+    // The join has failed: the player can try again.
+    emit turnedAway(
+        welcomed ? QStringLiteral("The host closed the connection without taking you into its "
+                                  "game: it may already have a player of that name, or its game "
+                                  "may have started. The host's history says why.")
+                 : QStringLiteral("The host closed the connection before it answered: its game "
+                                  "may be full or may have started."));
 }
 
 void ClientSession::hostGone(int clearedRow) {
@@ -115,6 +126,7 @@ void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
     r.need(1);
+    m_taken = true;
     m_lobby.setName(1, m.name);
     hooks().LobbyChanged();
     r.need(2);
@@ -124,6 +136,7 @@ void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
 
 void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
     m_welcomed = true;
+    emit welcomed();
     SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
     status(QStringLiteral("Successfully connected to server"));
     hooks().SetJoinEnabled(false);

@@ -44,6 +44,13 @@ public:
     // Handles `raw` as if the host had sent it: the receive handlers driven without sockets.
     void handleFrame(const QString& raw);
 
+signals:
+    // The host has said "Who?": it has answered the join.
+    void welcomed();
+    // The host closed the connection before taking this player into its game (before its
+    // "IAm"); `text` says so for the player. The connection is closed.
+    void turnedAway(const QString& text);
+
 protected:
     QString describePeer(PeerConnection* peer) const override;
 
@@ -76,6 +83,8 @@ private:
 
     QPointer<PeerConnection> m_client;
     bool m_welcomed = false;
+    // Whether the host's "IAm" has arrived: it has taken this player into its game.
+    bool m_taken = false;
     bool m_gameStarted = false;
     bool m_hostGone = false;
     // Whether the host has placed the local counter (a player coming back to a running game).

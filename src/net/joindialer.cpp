@@ -1,17 +1,27 @@
 #include "joindialer.h"
 
-#include <QStringList>
 #include <QTcpSocket>
+
+#include "netlog.h"
+#include "netsettings.h"
 
 namespace {
 
-QString portList(const QList<quint16>& ports) {
-    QStringList parts;
-    for (quint16 p : ports) parts << QString::number(p);
-    if (parts.size() <= 1) return QStringLiteral("port ") + parts.join(QString());
-    const QString last = parts.takeLast();
-    return QStringLiteral("ports ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           last;
+// What went wrong, in the player's words (the system's own text goes to the debug log).
+QString plainReason(QAbstractSocket::SocketError error) {
+    switch (error) {
+        case QAbstractSocket::SocketTimeoutError:
+            return QStringLiteral("it did not answer");
+        case QAbstractSocket::RemoteHostClosedError:
+            return QStringLiteral("it closed the connection");
+        case QAbstractSocket::NetworkError:
+            return QStringLiteral("the network did not reach it");
+        case QAbstractSocket::SocketAccessError:
+        case QAbstractSocket::SocketResourceError:
+            return QStringLiteral("this computer could not open a connection");
+        default:
+            return QStringLiteral("the connection failed");
+    }
 }
 
 }  // namespace
@@ -67,10 +77,11 @@ void JoinDialer::tryNext() {
     connect(socket, &QTcpSocket::errorOccurred, this,
             [this, socket](QAbstractSocket::SocketError error) {
                 if (m_socket != socket) return;
-                onFailed(socket->errorString(), error == QAbstractSocket::ConnectionRefusedError,
+                qCDebug(lcNet) << "joining: connecting failed:" << socket->errorString();
+                onFailed(plainReason(error), error == QAbstractSocket::ConnectionRefusedError,
                          error == QAbstractSocket::HostNotFoundError);
             });
-    m_timeout.start();
+    if (m_timeout.interval() > 0) m_timeout.start();
     socket->connectToHost(m_host, port);
 }
 
@@ -95,7 +106,7 @@ void JoinDialer::onFailed(const QString& why, bool refused, bool notFound) {
                       "The computer \"%1\" refused the connection on %2: no game is "
                       "hosted there. Check that the host has clicked \"Click to host "
                       "a game\", and the port the host's dialog shows.")
-                      .arg(m_host, portList(m_refused));
+                      .arg(m_host, NetSettings::PortList(m_refused));
     } else {
         message = QStringLiteral("The game at \"%1\" on port %2 could not be joined: %3.")
                       .arg(m_host, QString::number(port), why);

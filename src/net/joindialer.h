@@ -23,7 +23,8 @@ public:
 
     void setConnectedHandler(Connected handler) { m_onConnected = std::move(handler); }
     void setFailedHandler(Failed handler) { m_onFailed = std::move(handler); }
-    // How long one port may take to answer before the attempt counts as failed (milliseconds).
+    // How long one port may take to answer before the attempt counts as failed (milliseconds;
+    // 0 or less: no limit of its own).
     void setAnswerTimeout(int ms) { m_timeout.setInterval(ms); }
 
     // Drops any attempt under way, then tries `host` on `ports` in order.

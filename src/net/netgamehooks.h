@@ -63,6 +63,9 @@ public:
     virtual void SetJoinEnabled(bool /*enabled*/) {}
     // Enables or disables the Start Game button.
     virtual void SetStartEnabled(bool /*enabled*/) {}
+    // Joining failed or was given up before the host took this player in: `text` says why.
+    // Nothing of the attempt is left open. By default a message box.
+    virtual void JoinFailed(const QString& text) { ShowMessageBox(text); }
 
     // A box with `text` and an OK button, modal to the game's window; `closed` is called once
     // the player has closed it (at once when nothing shows boxes).

@@ -12,7 +12,11 @@
 #include "wire/messages.h"
 
 NetLink::NetLink(GameContext& context, QObject* parent)
-    : QObject(parent), m_context(context) {}
+    : QObject(parent), m_context(context) {
+    m_welcomeWait.setSingleShot(true);
+    m_welcomeWait.setInterval(DefaultWelcomeWaitMs);
+    connect(&m_welcomeWait, &QTimer::timeout, this, &NetLink::welcomeOverdue);
+}
 
 NetLink::NetLink(GameContext& context, Lobby& lobby, QObject* parent) : NetLink(context, parent) {
     m_lobby = &lobby;
@@ -141,7 +145,7 @@ void NetLink::join(const QString& hostName) {
     const std::optional<NetSettings::JoinAddress> address =
         NetSettings::ParseJoinAddress(hostName, &error);
     if (!address) {
-        showMessageBox(error);
+        failJoin(error);
         return;
     }
     if (!m_client) {
@@ -149,18 +153,36 @@ void NetLink::join(const QString& hostName) {
         m_client->setSettleInterval(m_settleMs);
         m_client->setPeerLimits(m_limits);
         m_client->setKeepAlive(m_keepAlive);
+        connect(m_client.get(), &ClientSession::welcomed, &m_welcomeWait, &QTimer::stop);
+        connect(m_client.get(), &ClientSession::turnedAway, this, &NetLink::failJoin);
     }
     if (!m_dialer) {
         m_dialer = std::make_unique<JoinDialer>();
+        m_dialer->setAnswerTimeout(0);  // the welcome wait covers the whole attempt
         m_dialer->setConnectedHandler([this](QTcpSocket* socket, quint16) {
             if (m_client) m_client->adoptConnection(socket);
         });
-        m_dialer->setFailedHandler([this](const QString& text) { showMessageBox(text); });
+        m_dialer->setFailedHandler([this](const QString& text) { failJoin(text); });
     }
     const std::optional<quint16> fixed =
         m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
     m_client->adoptConnection(nullptr);
-    m_dialer->dial(address->host, NetSettings::JoinPorts(address->port, fixed, m_defaultPorts));
+    m_joinHost = address->host;
+    m_joinPorts = NetSettings::JoinPorts(address->port, fixed, m_defaultPorts);
+    m_welcomeWait.start();
+    m_dialer->dial(m_joinHost, m_joinPorts);
+}
+
+void NetLink::failJoin(const QString& text) {
+    m_welcomeWait.stop();
+    if (m_dialer) m_dialer->cancel();
+    if (m_client && !m_client->isWelcomed()) m_client->adoptConnection(nullptr);
+    if (m_hooks) m_hooks->JoinFailed(text);
+}
+
+void NetLink::welcomeOverdue() {
+    if (m_client && m_client->isWelcomed()) return;
+    failJoin(NetSettings::NoAnswerMessage(m_joinHost, m_joinPorts, m_welcomeWait.interval()));
 }
 
 void NetLink::sendByRole(const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -90,8 +91,14 @@ public:
     void StopHosting();
     // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes
     // wskClient and connects it to the typed port, else the set port, else 101 and then 10101.
-    // A bad address or a failed connection shows a message box naming address and port.
+    // A bad address, a failed connection, a host that turns the player away and a host that
+    // has not said "Who?" within the welcome wait end the attempt (nothing stays open) and
+    // reach the hooks' JoinFailed with a text naming address and port.
     void join(const QString& hostName);
+    // How long a join waits for the host's "Who?" before it is given up (milliseconds).
+    static constexpr int DefaultWelcomeWaitMs = 10000;
+    void setWelcomeWait(int ms) { m_welcomeWait.setInterval(ms); }
+    int welcomeWait() const { return m_welcomeWait.interval(); }
 
     // "Move": the local counter now stands on `square`.
     void SendMove(qint16 square);
@@ -126,6 +133,10 @@ public:
 
 private:
     void showMessageBox(const QString& text);
+    // Ends the join under way (nothing stays open) and tells the hooks why.
+    void failJoin(const QString& text);
+    // The host has not said "Who?" in time.
+    void welcomeOverdue();
     // Sends a message built once by the local role's send operation.
     void sendByRole(const QString& text);
 
@@ -139,6 +150,9 @@ private:
     NetSettings::ListenStep m_listenStep;
     QString m_hostingNote;
     std::unique_ptr<JoinDialer> m_dialer;
+    QTimer m_welcomeWait;
+    QString m_joinHost;
+    QList<quint16> m_joinPorts;
     std::chrono::microseconds m_sendPause = NetSession::DefaultSendPause;
     int m_settleMs = PeerConnection::DefaultSettleMs;
     PeerLimits m_limits;

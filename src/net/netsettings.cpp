@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include "netlog.h"
 #include "setup/hostport.h"
 #include "setup/inifile.h"
 #include "wire/wire.h"
@@ -11,8 +12,10 @@ namespace NetSettings {
 
 namespace {
 
-const QString kSettingHint =
-    QStringLiteral("The port is the setting Port in section [Network] of Settings.ini.");
+const QString kPortBoxHint = QStringLiteral(
+    "Type another port number from 1024 to 65535 in the Port box beside \"Click to host a "
+    "game\" and click it again; the players who join add it to your address, as in "
+    "192.168.1.5:10101.");
 
 QString badPort(const QString& text, const QString& port, const QString& why) {
     return QStringLiteral(
@@ -30,6 +33,12 @@ std::optional<quint16> PortSetting(const GameContext& context) {
     const std::optional<qint64> port = wire::ParseNumber(value.trimmed(), 1, 65535);
     if (!port) return std::nullopt;
     return static_cast<quint16>(*port);
+}
+
+bool SavePortSetting(const GameContext& context, std::optional<quint16> port) {
+    return modINIHandling::WriteSetting(context.settingsPath(), QLatin1String(Section),
+                                        QLatin1String(PortKey),
+                                        port ? QString::number(*port) : QString());
 }
 
 quint16 ConfiguredPort(const GameContext& context) {
@@ -108,7 +117,8 @@ HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16>
         case ListenFailure::InUse:
             why = QStringLiteral(
                       "TCP port %1 on this computer is already in use by another "
-                      "program; close it or choose another port.")
+                      "program, perhaps another copy of the game; close it or choose "
+                      "another port.")
                       .arg(shown);
             break;
         case ListenFailure::NotAllowed:
@@ -121,10 +131,28 @@ HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16>
             why = QStringLiteral("listening on TCP port %1 failed.").arg(shown);
             break;
     }
-    outcome.error = QStringLiteral("The game cannot be hosted: %1\n").arg(why);
-    if (!result.reason.isEmpty()) outcome.error += QStringLiteral("(%1)\n").arg(result.reason);
-    outcome.error += kSettingHint;
+    // The system's own words stay out of the box: they go to the debug log.
+    if (!result.reason.isEmpty())
+        qCDebug(lcNet) << "hosting: listening on" << shown << "failed:" << result.reason;
+    outcome.error = QStringLiteral("The game cannot be hosted: %1\n").arg(why) + kPortBoxHint;
     return outcome;
+}
+
+QString PortList(const QList<quint16>& ports) {
+    QStringList parts;
+    for (quint16 p : ports) parts << QString::number(p);
+    if (parts.size() <= 1) return QStringLiteral("port ") + parts.join(QString());
+    const QString last = parts.takeLast();
+    return QStringLiteral("ports ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           last;
+}
+
+QString NoAnswerMessage(const QString& host, const QList<quint16>& ports, int waitedMs) {
+    return QStringLiteral(
+               "The computer \"%1\" did not answer on %2 within %3 seconds, so joining was "
+               "given up. Check the name or IP address and the port the host's dialog shows, "
+               "and that the host has clicked \"Click to host a game\"; then try again.")
+        .arg(host, PortList(ports), QString::number(waitedMs / 1000.0));
 }
 
 QString HostingNote(quint16 port, const QString& address, const QString& computerName) {

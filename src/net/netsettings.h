@@ -7,8 +7,8 @@
 
 #include "setup/gamecontext.h"
 
-// The network settings read from Settings.ini (never written), the host and port a player
-// types, and the ports a host listens on and a joining player tries.
+// The network settings of Settings.ini (the port is written from the host frame's Port box),
+// the host and port a player types, and the ports a host listens on and a joining player tries.
 namespace NetSettings {
 
 // The TCP port every copy uses unless Settings.ini says otherwise.
@@ -24,6 +24,9 @@ inline const char* const PortKey = "Port";
 quint16 ConfiguredPort(const GameContext& context);
 // The usable port set in Settings.ini, or nullopt when none is set.
 std::optional<quint16> PortSetting(const GameContext& context);
+// Keeps `port` as the Port setting; nullopt leaves it empty (the usual ports). False when
+// the file could not be written.
+bool SavePortSetting(const GameContext& context, std::optional<quint16> port);
 
 // A host to join, as typed: ADDRESS, ADDRESS:PORT, [IPv6] or [IPv6]:PORT; a bare IPv6 address
 // (more than one colon) is all host.
@@ -65,6 +68,12 @@ struct HostingOutcome {
 // this user is not allowed to listen there, on the fallback port.
 HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16> fixedPort,
                                 DefaultPorts defaults = {});
+
+// "port 101" or "ports 101 and 10101": the ports tried, for a message.
+QString PortList(const QList<quint16>& ports);
+// The message for a join given up because the host at `host` did not say "Who?" on any of
+// `ports` within `waitedMs` milliseconds.
+QString NoAnswerMessage(const QString& host, const QList<quint16>& ports, int waitedMs);
 
 // The dialog's note for a host listening on `port` reached at `address`.
 QString HostingNote(quint16 port, const QString& address, const QString& computerName);

@@ -1,6 +1,7 @@
 #include "gamesession.h"
 
 #include <QTimer>
+#include <utility>
 
 #include "clientsession.h"
 #include "game/colourchoice.h"
@@ -100,6 +101,7 @@ void GameSession::addStatusLine(const QString& text) {
 }
 
 void GameSession::takeRole(NetworkRole role, const QString& name) {
+    if (role == NetworkRole::Joining && !m_beforeJoin) m_beforeJoin = roleState();
     m_context.NetworkRole = role;
     m_context.MyPlayerName = name;
     m_lobby.SetLobbyCounter(0, m_context.MyCounterColour);
@@ -148,8 +150,11 @@ bool GameSession::endHosting(const RoleState& before) {
 void GameSession::StartMultiPlayerGame() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const Lobby::Slot& slot = m_lobby.slot(i);
-        m_model.setRow(i, slot.name, slot.colour);
-        m_model.setCounterColour(i, slot.colour);
+        // A seat nobody holds is an empty row: no name and no counter.
+        const bool held = i == 0 || m_lobby.holdsPlayer(i);
+        const qint16 colour = held ? slot.colour : NoCounter;
+        m_model.setRow(i, held ? slot.name : QString(), colour);
+        m_model.setCounterColour(i, colour);
     }
     if (m_context.NetworkRole == NetworkRole::Joining) takeRackBack();
     if (m_context.NetworkRole != NetworkRole::Host) return;
@@ -326,6 +331,17 @@ void GameSession::HideSetupDialog() {
 void GameSession::LobbyChanged() { emit lobbyChanged(); }
 
 void GameSession::SetJoinEnabled(bool enabled) { emit joinEnabled(enabled); }
+
+void GameSession::JoinFailed(const QString& text) {
+    if (m_beforeJoin && !m_gameStarted) {
+        const RoleState before = *std::exchange(m_beforeJoin, std::nullopt);
+        m_context.NetworkRole = before.role;
+        m_context.MyPlayerName = before.name;
+        m_lobby = before.lobby;
+        LobbyChanged();
+    }
+    emit joinFailed(text);
+}
 
 void GameSession::SetStartEnabled(bool enabled) { emit startEnabled(enabled); }
 

@@ -91,7 +91,8 @@ public:
     // Adds a status line (violet, bold) to the history.
     void addStatusLine(const QString& text);
     // Hosting or joining as `name`: sets the role and the name and shows the local player in
-    // lobby slot 0 with the local counter colour.
+    // lobby slot 0 with the local counter colour. A join that fails puts back the role, the
+    // name and the lobby as they were before it (joinFailed()).
     void takeRole(NetworkRole role, const QString& name);
     // Click to host a game: starts listening (see NetLink::host).
     bool host(QString* error = nullptr);
@@ -183,6 +184,9 @@ signals:
     void lobbyChanged();
     // The join button may (not) be pressed again.
     void joinEnabled(bool enabled);
+    // Joining failed or was given up: the role, the local name and the lobby are back as they
+    // were before it; `text` tells the player why.
+    void joinFailed(const QString& text);
     // Start Game may (not) be pressed.
     void startEnabled(bool enabled);
     // A network game has started on this copy: the setup dialog hides for good.
@@ -241,6 +245,7 @@ private:
     void LobbyChanged() override;
     void SetJoinEnabled(bool enabled) override;
     void SetStartEnabled(bool enabled) override;
+    void JoinFailed(const QString& text) override;
     void ShowMessageBox(const QString& text, BoxClosed closed = {}) override;
     void ShowReceiveError(const QString& step, const QString& description, const QString& raw,
                           BoxClosed closed) override;
@@ -259,5 +264,7 @@ private:
     bool m_phasePending = false;
     bool m_gameStarted = false;
     bool m_leaving = false;
+    // The role, name and lobby before the join under way.
+    std::optional<RoleState> m_beforeJoin;
     QString m_joinedHost;  // the host as the player typed it
 };

@@ -14,6 +14,7 @@
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
+#include "elided.h"
 #include "fonts.h"
 #include "historyview.h"
 #include "layout.h"
@@ -259,7 +260,7 @@ void frmGlyphquest::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
     imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
-    lblPlayerName[i]->setText(row.name);
+    showElided(lblPlayerName[i], row.name, true);  // bold while the player has the turn
     showNumber(lblNoOfTurns[i], QString::number(row.turns));
     showNumber(lblPlayerScore[i], QString::number(row.total));
     showNumber(lblAverageScore[i], row.average);

@@ -193,6 +193,7 @@ public:
     QPushButton* cmdSend = nullptr;
     QLabel* lblInstructions = nullptr;
     QAction* mnuExit = nullptr;
+    QAction* mnuNewGame = nullptr;
     QAction* mnuStandings = nullptr;
     QAction* mnuShowTrace = nullptr;
 };

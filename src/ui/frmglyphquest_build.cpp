@@ -278,6 +278,12 @@ void frmGlyphquest::buildMenus() {
     connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
+    // Once a game is over, as the standings' New Game does (also when they were closed).
+    mnuNewGame = game->addAction(tr("&New Game"));
+    mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
+    mnuNewGame->setEnabled(false);
+    connect(mnuNewGame, &QAction::triggered, this, &frmGlyphquest::newGameRequested);
+    connect(&m_session, &GameSession::gameOver, mnuNewGame, [this] { mnuNewGame->setEnabled(true); });
     mnuStandings = game->addAction(tr("&Standings"));
     mnuStandings->setObjectName(QStringLiteral("mnuStandings"));
     connect(mnuStandings, &QAction::triggered, this, &frmGlyphquest::showStandings);

@@ -74,13 +74,19 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     buildLobbyFrame();
     buildComputerControls();
     buildTableControls();
+    buildPortBox();
     connectControls();
     connectComputerControls();
     connectTableControls();
     ShowLobby();
     connect(&m_session, &GameSession::lobbyChanged, this, &frmSingleMulti::lobbyChanged);
     connect(&m_session, &GameSession::joinEnabled, this, &frmSingleMulti::setClientButtonEnabled);
-    connect(&m_session, &GameSession::startEnabled, this, &frmSingleMulti::setStartButtonEnabled);
+    // A player left: Start Game follows who is still in the lobby.
+    connect(&m_session, &GameSession::startEnabled, this, &frmSingleMulti::updateStartButton);
+    connect(&m_session, &GameSession::joinFailed, this, &frmSingleMulti::joinFailed);
+    // However the program ends (File > Exit, Ctrl+Q, the standings' Exit, a close box), the
+    // roster and the last name are kept, as the computer players' choices are.
+    connect(&m_session, &GameSession::programEnded, this, &frmSingleMulti::saveRoster);
     connect(&m_session, &GameSession::setupDialogHidden, this, &frmSingleMulti::hideForGood);
     connect(&m_session, &GameSession::hostStartingGame, this, &frmSingleMulti::hostStartingGame);
 
@@ -161,10 +167,12 @@ void frmSingleMulti::buildModeFrames() {
     fraHostPlayer->hide();
     cmdServer = named(new QPushButton(QStringLiteral("Click to host a game"), fraHostPlayer),
                       QStringLiteral("cmdServer"));
-    layout::place(cmdServer, 120, 360, 4815, 375);
+    // Narrower than the frame: the Port box stands beside it.
+    layout::place(cmdServer, 120, 360, 3180, 375);
     lblLocalIP = plainLabel(fraHostPlayer, QStringLiteral("lblLocalIP"), QString());
     lblLocalIP->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    layout::place(lblLocalIP, 120, 840, 4815, 375);
+    // Two lines, with room for them at any scale.
+    layout::place(lblLocalIP, 120, 840, 4815, 465);
 }
 
 void frmSingleMulti::buildLobbyFrame() {
@@ -173,11 +181,8 @@ void frmSingleMulti::buildLobbyFrame() {
     layout::place(Frame4, 120, 7320, 5055, 2295);
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const int top = 240 + 360 * i;
+        // The disc's corners show the frame behind it, light or dark.
         auto* picture = named(new ClickablePicture(Frame4), indexed("imgPlayerCounter", i));
-        picture->setAutoFillBackground(true);
-        QPalette white = picture->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        picture->setPalette(white);
         layout::place(picture, 120, top, 255, 255);
         imgPlayerCounter[static_cast<std::size_t>(i)] = picture;
 

@@ -37,7 +37,10 @@ public:
     // Layout sizes and place (units): the client area's width; its height as the dialog opens,
     // which shows the whole lobby frame with Start Game (its bottom and a margin); the outer
     // height Multiplayer Game gives the window; the client area's top left on the screen.
-    static constexpr int ClientWidth = 5295;
+    // The computer players' frame stands right of the name and mode frames.
+    static constexpr int ComputerFrameLeft = 5295;
+    static constexpr int ComputerFrameWidth = 2880;
+    static constexpr int ClientWidth = ComputerFrameLeft + ComputerFrameWidth + 120;
     static constexpr int ClientHeight = 7320 + 2295 + 120;
     static constexpr int MultiplayerOuterHeight = 10215;
     static constexpr int LayoutLeft = 8745;
@@ -87,6 +90,8 @@ public:
     QString localAddressText() const;
     // Whether "Start Game" can be pressed.
     bool startButtonEnabled() const;
+    // false disables Start Game; true enables it only while this copy hosts, listening, with
+    // at least one other player in the lobby.
     void setStartButtonEnabled(bool enabled);
 
     // --- computer players
@@ -172,6 +177,8 @@ private:
 
     void showRoster();
     void showRosterSelection();
+    // Writes the roster and the name box (as LastPlayer) to Settings.ini.
+    void saveRoster();
     void onNameChanged(const QString& text);
     void onNameEntered();
     void onRosterDoubleClicked();
@@ -182,6 +189,20 @@ private:
     void onHostMode();
     // Whether the name box holds a name a network game can use; otherwise a box says so.
     bool nameBoxHoldsAName();
+    // The join failed: the dialog goes back to how it was before the click, and a box says why.
+    void joinFailed(const QString& text);
+    // Start Game follows the rule of setStartButtonEnabled(true).
+    void updateStartButton();
+    // Whether lobby slot `slot` holds a player (slot 0: once a network role is taken).
+    bool lobbySlotUsed(int slot) const;
+    // The host frame's Port box: shown from and kept in Settings.ini.
+    void buildPortBox();
+    void showPortBox();
+    void savePortBox();
+    // Puts `box` with its caption in row `row` of the computer players' frame.
+    QLabel* placeChoice(const QString& caption, QWidget* box, int row);
+    // Opens over the middle of the main window, kept on the screen.
+    void centreOnMain();
     void onHost();
     void onJoin();
     void onStart();
@@ -199,6 +220,7 @@ private:
     bool m_loadingChoices = false;
     std::unique_ptr<ColourClash> m_colourClash;
     std::optional<Look> m_lookBeforeComputerGame;
+    std::optional<Look> m_lookBeforeJoin;
 
     // Name and colour.
     QGroupBox* Frame5 = nullptr;
@@ -219,6 +241,8 @@ private:
     QPushButton* cmdClient = nullptr;
     QGroupBox* fraHostPlayer = nullptr;
     QPushButton* cmdServer = nullptr;
+    QLabel* lblPort = nullptr;
+    QLineEdit* txtPort = nullptr;
     QLabel* lblLocalIP = nullptr;
     // The lobby.
     QGroupBox* Frame4 = nullptr;
@@ -227,9 +251,11 @@ private:
     std::array<QCheckBox*, Lobby::SlotCount> chkPlayerReady{};
     QPushButton* cmdStart = nullptr;
     // Playing against the computer (beside the mode choice) and computer seats (host lobby).
+    QGroupBox* fraComputer = nullptr;
     QComboBox* cboOpponents = nullptr;
     QComboBox* cboComputerLevel = nullptr;
     QPushButton* cmdPlayComputer = nullptr;
+    QLabel* lblSeatLevel = nullptr;
     QComboBox* cboSeatLevel = nullptr;
     QPushButton* cmdAddComputer = nullptr;
     QComboBox* cboComputerPace = nullptr;

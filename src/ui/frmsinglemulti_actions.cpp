@@ -16,10 +16,12 @@
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
+#include "elided.h"
 #include "frmsinglemulti_picture.h"
 #include "layout.h"
 #include "namebox.h"
 #include "netlink.h"
+#include "netsettings.h"
 #include "pictures.h"
 #include "setup/roster.h"
 
@@ -65,8 +67,10 @@ bool frmSingleMulti::Load() {
     showRoster();
     showComputerChoices(ComputerChoices::Load(m_context.settingsPath()));
     showPlayToChoice(PlayTo::Load(m_context.settingsPath()));
+    showPortBox();
     if (!m_main.Load()) return false;
     show();
+    centreOnMain();
     raise();
     activateWindow();
     lblLocalIP->setText(QStringLiteral("The IP Address of this host computer is ") +
@@ -112,6 +116,12 @@ void frmSingleMulti::onNameEntered() {
     lstPlayers->insertItem(index, m_roster.entry(index));
     m_syncingRoster = false;
     showRosterSelection();
+    saveRoster();  // kept at once, however the program ends later
+}
+
+void frmSingleMulti::saveRoster() {
+    const QString name = txtPlayerName->text();
+    m_roster.SavePlayerList(m_context.settingsPath(), name);
 }
 
 void frmSingleMulti::onRosterDoubleClicked() {
@@ -147,9 +157,8 @@ void frmSingleMulti::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_closed) return;
     m_closed = true;
-    const QString name = txtPlayerName->text();
-    m_roster.SavePlayerList(m_context.settingsPath(), name);
-    m_context.MyPlayerName = name;
+    saveRoster();
+    m_context.MyPlayerName = txtPlayerName->text();
     m_main.closeGame();
 }
 
@@ -159,11 +168,19 @@ void frmSingleMulti::ShowLobby() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const Lobby::Slot& slot = m_lobby.slot(i);
+        // A slot nobody holds is blank: no name, no disc, no tick.
+        const bool used = lobbySlotUsed(i);
         showLobbyDisc(i);
-        lblPlayerName[k]->setText(slot.name);
+        showElided(lblPlayerName[k], used ? slot.name : QString());
+        chkPlayerReady[k]->setVisible(used);
         const QSignalBlocker quiet(chkPlayerReady[k]);
         chkPlayerReady[k]->setChecked(slot.ready);
     }
+}
+
+bool frmSingleMulti::lobbySlotUsed(int slot) const {
+    return slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer
+                     : m_lobby.holdsPlayer(slot);
 }
 
 bool frmSingleMulti::SetLobbyCounter(int slot, int colour) {
@@ -192,20 +209,32 @@ void frmSingleMulti::onMultiPlayer() {
 
 void frmSingleMulti::onJoinMode() {
     fraHostPlayer->hide();
+    lblSeatLevel->hide();
     cboSeatLevel->hide();
     cmdAddComputer->hide();
     fraJoiningPlayer->show();
     emit joinModeSelected();
     cmdServer->setEnabled(true);
-    cmdStart->setEnabled(false);
+    updateStartButton();
 }
 
 void frmSingleMulti::onHostMode() {
     fraHostPlayer->show();
+    lblSeatLevel->show();
     cboSeatLevel->show();
     cmdAddComputer->show();
     fraJoiningPlayer->hide();
-    cmdStart->setEnabled(true);
+    updateStartButton();
+}
+
+void frmSingleMulti::updateStartButton() {
+    // Only a host that listens, with at least one other player in its lobby, can start.
+    bool company = false;
+    for (int i = 1; i < Lobby::SlotCount; ++i) company = company || m_lobby.holdsPlayer(i);
+    const bool hosting = m_context.NetworkRole == NetworkRole::Host && optHost->isChecked() &&
+                         m_session.listeningPort() != 0;
+    cmdStart->setEnabled(hosting && company && !m_started && !m_session.hasGameStarted() &&
+                         !m_computerGame->waiting());
 }
 
 bool frmSingleMulti::nameBoxHoldsAName() {
@@ -224,10 +253,13 @@ bool frmSingleMulti::nameBoxHoldsAName() {
 void frmSingleMulti::onHost() {
     if (!nameBoxHoldsAName()) return;
     cmdServer->setEnabled(false);
+    m_lookBeforeJoin.reset();  // a join under way is no longer this dialog's way in
+    savePortBox();
     m_session.takeRole(NetworkRole::Host, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit hostRequested();
     updateComputerControls();
+    updateStartButton();
 }
 
 void frmSingleMulti::onJoin() {
@@ -237,9 +269,21 @@ void frmSingleMulti::onJoin() {
             QStringLiteral("Please type the name or IP address of the host computer first."));
         return;
     }
+    // A press while an attempt is under way starts over from the same dialog.
+    if (!m_lookBeforeJoin) m_lookBeforeJoin = currentLook();
     m_session.takeRole(NetworkRole::Joining, txtPlayerName->text());
     ShowMyLobbyEntry();
     emit joinRequested();
+}
+
+void frmSingleMulti::joinFailed(const QString& text) {
+    // The session has put back the role, the name and the lobby; the dialog follows.
+    if (m_lookBeforeJoin && m_context.NetworkRole != NetworkRole::Host)
+        showLook(*m_lookBeforeJoin);
+    m_lookBeforeJoin.reset();
+    ShowLobby();
+    updateStartButton();
+    m_main.showMessageBox(text, {}, isVisible() ? this : nullptr);
 }
 
 void frmSingleMulti::onStart() {
@@ -258,4 +302,10 @@ void frmSingleMulti::setClientButtonEnabled(bool enabled) { cmdClient->setEnable
 bool frmSingleMulti::serverButtonEnabled() const { return cmdServer->isEnabled(); }
 void frmSingleMulti::setServerButtonEnabled(bool enabled) { cmdServer->setEnabled(enabled); }
 bool frmSingleMulti::startButtonEnabled() const { return cmdStart->isEnabled(); }
-void frmSingleMulti::setStartButtonEnabled(bool enabled) { cmdStart->setEnabled(enabled); }
+void frmSingleMulti::setStartButtonEnabled(bool enabled) {
+    if (!enabled) {
+        cmdStart->setEnabled(false);
+    } else {
+        updateStartButton();
+    }
+}

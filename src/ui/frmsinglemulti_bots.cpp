@@ -39,28 +39,47 @@ void frmSingleMulti::buildComputerControls() {
     m_bots = std::make_unique<BotProcesses>();
     m_computerGame = std::make_unique<ComputerGame>(m_session, *m_bots);
 
-    // Beside the mode choice, right of the short radio captions.
-    cboOpponents = named(new QComboBox(Frame1), QStringLiteral("cboOpponents"));
+    // A frame of their own right of the name and mode frames, each choice with its caption.
+    fraComputer = named(new QGroupBox(QStringLiteral("Computer players and goal"), this),
+                        QStringLiteral("fraComputer"));
+    layout::place(fraComputer, ComputerFrameLeft, 120, ComputerFrameWidth, 2655);
+    cboOpponents = named(new QComboBox(fraComputer), QStringLiteral("cboOpponents"));
     for (int n = 1; n <= 3; ++n) {
         cboOpponents->addItem(
             n == 1 ? QStringLiteral("1 opponent") : QStringLiteral("%1 opponents").arg(n), n);
     }
-    layout::place(cboOpponents, 1560, 555, 1410, 330);
-    cboComputerLevel = levelBox(Frame1, QStringLiteral("cboComputerLevel"));
-    layout::place(cboComputerLevel, 3015, 555, 945, 330);
-    cmdPlayComputer = named(new QPushButton(QStringLiteral("Play against the computer"), Frame1),
-                            QStringLiteral("cmdPlayComputer"));
-    layout::place(cmdPlayComputer, 2880, 930, 2055, 345);
+    placeChoice(QStringLiteral("&Opponents:"), cboOpponents, 0);
+    cboComputerLevel = levelBox(fraComputer, QStringLiteral("cboComputerLevel"));
+    placeChoice(QStringLiteral("&Level:"), cboComputerLevel, 1);
+    cmdPlayComputer =
+        named(new QPushButton(QStringLiteral("Play against the computer"), fraComputer),
+              QStringLiteral("cmdPlayComputer"));
+    layout::place(cmdPlayComputer, 120, 1905, ComputerFrameWidth - 240, 375);
 
     // Between the host frame and the lobby, shown with the host frame.
     cboSeatLevel = levelBox(this, QStringLiteral("cboSeatLevel"));
-    layout::place(cboSeatLevel, 120, 6930, 1440, 345);
+    lblSeatLevel = named(new QLabel(QStringLiteral("Le&vel:"), this), QStringLiteral("cboSeatLevelCaption"));
+    lblSeatLevel->setTextFormat(Qt::PlainText);
+    lblSeatLevel->setBuddy(cboSeatLevel);
+    layout::place(lblSeatLevel, 120, 6975, 720, 255);
+    layout::place(cboSeatLevel, 840, 6930, 1440, 345);
     cmdAddComputer = named(new QPushButton(QStringLiteral("Add computer player"), this),
                            QStringLiteral("cmdAddComputer"));
-    layout::place(cmdAddComputer, 1665, 6930, 3510, 345);
+    layout::place(cmdAddComputer, 2385, 6930, 2790, 345);
+    lblSeatLevel->hide();
     cboSeatLevel->hide();
     cmdAddComputer->hide();
     updateComputerControls();
+}
+
+QLabel* frmSingleMulti::placeChoice(const QString& caption, QWidget* box, int row) {
+    const int top = 360 + 360 * row;
+    auto* label = named(new QLabel(caption, fraComputer), box->objectName() + QStringLiteral("Caption"));
+    label->setBuddy(box);
+    label->setTextFormat(Qt::PlainText);
+    layout::place(label, 120, top + 38, 1080, 255);
+    layout::place(box, 1260, top, ComputerFrameWidth - 1260 - 120, 330);
+    return label;
 }
 
 void frmSingleMulti::connectComputerControls() {
@@ -113,6 +132,7 @@ void frmSingleMulti::saveComputerChoices() {
 void frmSingleMulti::lobbyChanged() {
     ShowLobby();
     updateComputerControls();
+    updateStartButton();
 }
 
 bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }

@@ -15,8 +15,8 @@
 #include "pictures.h"
 
 void frmSingleMulti::buildTableControls() {
-    // Beside the computer players' level.
-    cboComputerPace = named(new QComboBox(Frame1), QStringLiteral("cboComputerPace"));
+    // Below the computer players' level.
+    cboComputerPace = named(new QComboBox(fraComputer), QStringLiteral("cboComputerPace"));
     for (BotPace pace : {BotPace::Slow, BotPace::Normal, BotPace::Fast}) {
         QString caption = BotPaceName(pace);
         caption[0] = caption[0].toUpper();
@@ -25,16 +25,16 @@ void frmSingleMulti::buildTableControls() {
     cboComputerPace->setCurrentIndex(1);
     cboComputerPace->setToolTip(QStringLiteral("How fast the computer players move"));
     cboComputerPace->setAccessibleName(QStringLiteral("Computer players' pace"));
-    layout::place(cboComputerPace, 4005, 555, 930, 330);
+    placeChoice(QStringLiteral("P&ace:"), cboComputerPace, 2);
 
-    // Below them, left of "Play against the computer": how the game ends.
-    cboPlayTo = named(new QComboBox(Frame1), QStringLiteral("cboPlayTo"));
+    // Below them, above "Play against the computer": how the game ends.
+    cboPlayTo = named(new QComboBox(fraComputer), QStringLiteral("cboPlayTo"));
     cboPlayTo->setAccessibleName(QStringLiteral("Play to"));
     cboPlayTo->setToolTip(QStringLiteral(
         "Play to: a single-player game or a game against the computer ends at the end of the "
         "round in which a player reaches this many points, or after this many rounds"));
     showPlayToChoice(PlayTo{});
-    layout::place(cboPlayTo, 1380, 938, 1440, 330);
+    placeChoice(QStringLiteral("Play &to:"), cboPlayTo, 3);
 
     // Names a screen reader can say for the controls whose text does not tell.
     txtPlayerName->setAccessibleName(QStringLiteral("Your name"));
@@ -101,10 +101,14 @@ void frmSingleMulti::showMyCounter() {
 void frmSingleMulti::showLobbyDisc(int slot) {
     const Lobby::Slot& s = m_lobby.slot(slot);
     ClickablePicture* disc = imgPlayerCounter[static_cast<std::size_t>(slot)];
-    const bool player =
-        slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer : m_lobby.holdsPlayer(slot);
+    if (!lobbySlotUsed(slot)) {
+        disc->clear();  // a slot nobody holds shows no disc
+        disc->setToolTip(QString());
+        disc->setAccessibleName(QString());
+        return;
+    }
     disc->setPixmap(pictures::CounterPicture(s.colour));
-    const QString words = counterface::Description(s.colour, player ? s.name : QString());
+    const QString words = counterface::Description(s.colour, s.name);
     disc->setToolTip(words);
     disc->setAccessibleName(words);
 }

@@ -96,6 +96,7 @@ void frmStandings::showStandings(const QList<StandingsRow>& rows, int rounds, bo
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c != 1 && c != 6) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c == 1 || c == 6) item->setToolTip(cells[c]);  // whole, where "…" cuts it
             m_table->setItem(r, c, item);
         }
     }

@@ -25,6 +25,15 @@ KeyboardPlay::KeyboardPlay(frmGlyphquest& window)
     m_ring->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ring->hide();
 
+    // Round the whole board while it has the focus: the keys then play.
+    m_focusRing = new QFrame(client);
+    m_focusRing->setObjectName(QStringLiteral("fraBoardFocus"));
+    m_focusRing->setStyleSheet(
+        QStringLiteral("QFrame { border: 2px dashed #000080; background: transparent; }"));
+    m_focusRing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout::place(m_focusRing, 45, 45, 6885, 5805);
+    m_focusRing->hide();
+
     GameSession& session = window.session();
     connect(&session, &GameSession::phaseChanged, this, [this] {
         m_cursor = -1;
@@ -45,6 +54,8 @@ KeyboardPlay::KeyboardPlay(frmGlyphquest& window)
     });
 }
 
+QWidget* KeyboardPlay::focusRing() const { return m_focusRing.data(); }
+
 bool KeyboardPlay::boardHasFocus() const {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return false;
@@ -54,9 +65,15 @@ bool KeyboardPlay::boardHasFocus() const {
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-    // Only key presses: other events come while the window is being destroyed too.
+    // Key presses and the board's own focus: other events come while the window is being
+    // destroyed too.
     if (event->type() == QEvent::KeyPress && watched == m_board && boardHasFocus()) {
         if (handleKey(static_cast<QKeyEvent*>(event))) return true;
+    }
+    if (watched == m_board && m_focusRing &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        m_focusRing->setVisible(event->type() == QEvent::FocusIn);
+        if (m_focusRing->isVisible()) m_focusRing->raise();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QFrame;
 class QKeyEvent;
@@ -20,6 +21,8 @@ public:
 
     // The square chosen with the arrow keys, or -1.
     int cursor() const { return m_cursor; }
+    // The ring round the board, shown while the board has the focus.
+    QWidget* focusRing() const;
     // The focus place of the board (first in the window's focus order).
     QWidget* board() const { return m_board; }
     // Handles one key as the board would; whether it was used.
@@ -40,6 +43,7 @@ private:
     frmGlyphquest& m_window;
     QWidget* m_board;  // the window's client area: the keys reach it from the board's controls
     QFrame* m_ring = nullptr;
+    QPointer<QFrame> m_focusRing;  // round the board while it has the focus
     int m_cursor = -1;
     QList<int> m_placed;  // word row slots filled by typing, oldest first
 };

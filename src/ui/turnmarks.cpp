@@ -82,7 +82,9 @@ void TurnMarks::showFaces() {
         const PlayerRow& row = model.row(k);
         QLabel* disc = m_window.imgPlayerCounter[i];
         disc->setPixmap(counterface::Picture(row.colour, row.name.isEmpty() ? QString() : marks[k]));
-        const QString rowWords = counterface::Description(row.colour, row.name);
+        // An empty seat's row shows no disc and says nothing of one.
+        const QString rowWords =
+            row.colour == NoCounter ? QString() : counterface::Description(row.colour, row.name);
         disc->setToolTip(rowWords);
         disc->setAccessibleName(rowWords);
 

@@ -130,10 +130,10 @@ TEST(ListenForPlayers, FallsBackOnlyWhenNotAllowedOnTheDefaultPort) {
         if (!c.listening) {
             EXPECT_TRUE(out.error.contains(QString::fromUtf8(c.inError)))
                 << out.error.toStdString();
-            EXPECT_TRUE(out.error.contains("system says no")) << c.what;
-            EXPECT_TRUE(out.error.contains("Port") && out.error.contains("[Network]") &&
-                        out.error.contains("Settings.ini"))
-                << c.what;
+            // The system's own words stay out; the box says what to do in the game itself.
+            EXPECT_FALSE(out.error.contains("system says no")) << c.what;
+            EXPECT_TRUE(out.error.contains("Port box")) << c.what;
+            EXPECT_FALSE(out.error.contains("Settings.ini")) << c.what;
         }
     }
 }

@@ -164,7 +164,8 @@ TEST_F(TurnTest, RowCounterPlacesTheCounterOnALetterSquareOnly) {
     model.HighlightDice();
     model.clickDie();  // counter still off the board
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Put your counter on the board!"));
+    // The designed sentence first, then how to do it.
+    EXPECT_TRUE(messages.at(0).at(0).toString().startsWith("Put your counter on the board! Drag"));
     EXPECT_FALSE(model.rolling());
     EXPECT_TRUE(model.dice().enabled);
 

@@ -24,7 +24,7 @@ constexpr int kRoundMs = 120000;  // how long two computer players may take for 
 using xdisplay::centreOf;
 
 // In the setup dialog: "Play against the computer" (frame position plus its place in the frame).
-const QPoint kPlayComputerButton = centreOf(120 + 2280, 3840 + 930, 2655, 345);
+const QPoint kPlayComputerButton = centreOf(5295 + 120, 120 + 1905, 2640, 375);
 // In the main window (layout units of its client area): die 0 and Skip Playing A Word.
 const QPoint kDie0 = centreOf(9120, 3360, 495, 495);
 const QPoint kSkipButton = centreOf(13320, 4920, 1575, 375);

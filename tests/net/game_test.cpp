@@ -300,8 +300,8 @@ void GameTest::listenFailureNamesPortReasonAndSetting() {
     const QString port = QString::number(taken.serverPort());
     QVERIFY2(error.contains(port), qPrintable(error));
     QVERIFY2(error.contains(QLatin1String("in use"), Qt::CaseInsensitive), qPrintable(error));
-    QVERIFY(error.contains(QLatin1String("Port")) && error.contains(QLatin1String("[Network]")) &&
-            error.contains(QLatin1String("Settings.ini")));
+    // What to do in the game itself: the host frame's Port box.
+    QVERIFY2(error.contains(QLatin1String("Port box")), qPrintable(error));
     QCOMPARE(hal.link->listeningPort(), 0);
 }
 

@@ -209,8 +209,13 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
         Player other(QString::fromLatin1(name), 2, 5);
         other.link->setPortOverride(port);
         other.link->join(QStringLiteral("127.0.0.1"));
-        QVERIFY(waitFor(
-            [&] { return !other.link->clientSession()->isConnected() && other.hooks.ended; }));
+        // Turned away, the joiner is told so and may try again: its program goes on.
+        QVERIFY(waitFor([&] {
+            return !other.link->clientSession()->isConnected() && !other.hooks.boxes.isEmpty();
+        }));
+        QVERIFY2(other.hooks.boxes.front().contains(QLatin1String("without taking you")),
+                 qPrintable(other.hooks.boxes.front()));
+        QVERIFY(!other.hooks.ended);
         QVERIFY(!hal.link->hostSession()->isRegistered(1));
         QCOMPARE(hal.lobby.slot(2).name, QStringLiteral("Bob"));
         QVERIFY(hal.link->hostSession()->isRegistered(2));

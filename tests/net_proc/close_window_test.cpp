@@ -23,7 +23,7 @@ constexpr int kToolMs = xdisplay::Display::ToolMs;
 using xdisplay::centreOf;
 
 // In the setup dialog: "Play against the computer" (frame position plus its place in it).
-const QPoint kPlayComputerButton = centreOf(120 + 2280, 3840 + 930, 2655, 345);
+const QPoint kPlayComputerButton = centreOf(5295 + 120, 120 + 1905, 2640, 375);
 
 // The program file of process `pid` (empty once it has ended).
 QString programOf(qint64 pid) {

@@ -346,7 +346,8 @@ private:
             QVERIFY(tag);
             QCOMPARE(tag->kind, QStringLiteral("imgPlayerCounter"));
             QTest::mouseClick(w.imgDie[0], Qt::LeftButton);
-            QCOMPARE(c.boxes, QStringList{QStringLiteral("Put your counter on the board!")});
+            QCOMPARE(c.boxes.size(), 1);
+            QVERIFY(c.boxes[0].startsWith(QLatin1String("Put your counter on the board! ")));
             c.boxes.clear();
             dropOn(w.lblLetter[0], *tag);  // a special square refuses it
             QCOMPARE(int(m.counter(0).position), -1);

@@ -99,7 +99,8 @@ private slots:
         QVERIFY(spinUntil([&] { return ann->phase() == TurnPhase::Placing && !phases.isEmpty(); }));
         // Off the board the dice say so and do not roll.
         QVERIFY(!ann->rollDice());
-        QCOMPARE(ann.seen.boxes, QStringList{QStringLiteral("Put your counter on the board!")});
+        QCOMPARE(ann.seen.boxes.size(), 1);
+        QVERIFY(ann.seen.boxes[0].startsWith(QLatin1String("Put your counter on the board! ")));
         QVERIFY(Board::instance().isSpecial(0));
         QVERIFY(!ann->placeRowCounter(0));  // a special square takes no counter
         QVERIFY(playTurn(*ann, false));

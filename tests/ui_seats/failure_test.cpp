@@ -14,55 +14,10 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include "dialogdump.h"
 #include "seatcopy.h"
 
 namespace {
-
-// Everything a player can see of the setup dialog and what the session holds for it.
-QStringList dialogState(Copy& copy) {
-    frmSingleMulti& d = copy.setup();
-    QStringList out;
-    out << QStringLiteral("dialog %1x%2 visible=%3")
-               .arg(d.width())
-               .arg(d.height())
-               .arg(d.isVisible());
-    for (QWidget* w : d.findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->isWindow()) continue;
-        QString line = QStringLiteral("%1 hidden=%2 enabled=%3 at=%4,%5,%6x%7")
-                           .arg(w->objectName())
-                           .arg(w->isHidden())
-                           .arg(w->isEnabled())
-                           .arg(w->x())
-                           .arg(w->y())
-                           .arg(w->width())
-                           .arg(w->height());
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            line += QStringLiteral(" text=%1 checked=%2").arg(b->text()).arg(b->isChecked());
-        if (auto* l = qobject_cast<QLabel*>(w)) line += QStringLiteral(" text=") + l->text();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) line += QStringLiteral(" text=") + e->text();
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            line += QStringLiteral(" index=%1").arg(c->currentIndex());
-        if (auto* g = qobject_cast<QGroupBox*>(w)) line += QStringLiteral(" title=") + g->title();
-        if (auto* list = qobject_cast<QListWidget*>(w))
-            line +=
-                QStringLiteral(" rows=%1 current=%2").arg(list->count()).arg(list->currentRow());
-        out << line;
-    }
-    GameSession& s = copy.session();
-    out << QStringLiteral("role=%1 name=%2 listening=%3")
-               .arg(static_cast<int>(s.context().NetworkRole))
-               .arg(s.context().MyPlayerName)
-               .arg(s.net().listeningPort());
-    for (int i = 0; i < Lobby::SlotCount; ++i) {
-        const Lobby::Slot& slot = s.lobby().slot(i);
-        out << QStringLiteral("slot %1: %2 colour %3 ready %4")
-                   .arg(i)
-                   .arg(slot.name)
-                   .arg(slot.colour)
-                   .arg(slot.ready);
-    }
-    return out;
-}
 
 // A program in the copy's folder with `script` as its text, executable.
 QString script(Copy& copy, const char* name, const QByteArray& text) {
@@ -151,7 +106,7 @@ private slots:
             windowdriver::clickOption(hal.find<QRadioButton>("optHost"));
             hal.find<QLineEdit>("txtPlayerName")->setText(QString());  // the click names it
         }
-        const QStringList was = dialogState(hal);
+        const QStringList was = dialogdump::State(hal.setup(), hal.session());
 
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
         const quint16 port = hal.session().net().listeningPort();
@@ -167,9 +122,8 @@ private slots:
         QVERIFY(!hal.session().hasGameStarted());
         QCOMPARE(hal.session().net().listeningPort(), quint16(0));
         if (port != 0) QVERIFY2(!accepts(port), "hosting stopped");
-        const QStringList now = dialogState(hal);
-        for (qsizetype i = 0; i < std::min(was.size(), now.size()); ++i) QCOMPARE(now[i], was[i]);
-        QCOMPARE(now.size(), was.size());
+        const QStringList now = dialogdump::State(hal.setup(), hal.session());
+        CHECKED(dialogdump::Compare(now, was));
 
         // The way back is open: with a working glyphbot the next click starts the game.
         bots.setProgram(QStringLiteral(GLYPHBOT_PATH));

@@ -19,6 +19,7 @@
 #include "fonts.h"
 #include "frmglyphquest.h"
 #include "layout.h"
+#include "netlink.h"
 #include "setup/inifile.h"
 
 namespace {
@@ -75,7 +76,8 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("Game Setup"));
         QVERIFY(d.isWindow());
         // Tall enough from the start for the whole lobby frame and its Start Game button.
-        QCOMPARE(d.size(), QSize(layout::px(5295), layout::px(7320 + 2295 + 120)));
+        // As designed, with the computer players' frame to the right.
+        QCOMPARE(d.size(), QSize(layout::px(5295 + 2880 + 120), layout::px(7320 + 2295 + 120)));
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QCOMPARE(d.pos(), QPoint(layout::px(8745), layout::px(810)));
         QVERIFY(!(d.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -108,14 +110,14 @@ private slots:
         row("txtServer", 120, 720, 4815, 285, "Enter Computer Name or IP Address of game host...");
         row("cmdClient", 120, 1200, 4815, 375, "Click to join a hosted game");
         row("fraHostPlayer", 120, 5520, 5055, 1335, "Game Host Setup");
-        row("cmdServer", 120, 360, 4815, 375, "Click to host a game");
-        row("lblLocalIP", 120, 840, 4815, 375, "");
+        row("cmdServer", 120, 360, 3180, 375, "Click to host a game");  // the Port box beside it
+        row("lblLocalIP", 120, 840, 4815, 465, "");  // two lines at any scale
         row("Frame4", 120, 7320, 5055, 2295, "Step 3 - Host starts game when all players ready");
         for (int i = 0; i < 4; ++i) {
             const int top = 240 + 360 * i;
             const QByteArray n = QByteArray::number(i);
             row(QByteArray("imgPlayerCounter_" + n).constData(), 120, top, 255, 255, "");
-            row(QByteArray("lblPlayerName_" + n).constData(), 480, top, 2535, 255, "Game Host");
+            row(QByteArray("lblPlayerName_" + n).constData(), 480, top, 2535, 255, "");  // blank
             row(QByteArray("chkPlayerReady_" + n).constData(), 3720, top, 1215, 255, "Ready");
         }
         row("cmdStart", 120, 1800, 4815, 375, "Start Game");
@@ -278,7 +280,7 @@ private slots:
         clickOption(g.find("optHost"));
         QVERIFY(g.find("fraHostPlayer")->isVisible());
         QVERIFY(!g.find("fraJoiningPlayer")->isVisible());
-        QVERIFY(d.startButtonEnabled());
+        QVERIFY(!d.startButtonEnabled());  // nobody to play with yet
 
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
@@ -290,11 +292,13 @@ private slots:
         QVERIFY(g.find("cmdServer")->isEnabled());
         QCOMPARE(stopListening.count(), 1);
 
-        // Start Game disabled by the network layer comes back only through Game Host.
+        // Start Game disabled by the network layer comes back while the host has company.
         clickOption(g.find("optHost"));
+        d.lobby().setName(1, QStringLiteral("Ann"));
         d.setStartButtonEnabled(false);
-        clickOption(g.find("optHost"));
-        QVERIFY(d.startButtonEnabled());
+        QVERIFY(!d.startButtonEnabled());
+        d.setStartButtonEnabled(true);
+        QVERIFY(!d.startButtonEnabled());  // not listening: Joining Player stopped it
     }
 
     void multiplayerGameShowsTheWholeLobby() {
@@ -308,7 +312,7 @@ private slots:
         QVERIFY(g.find("Frame4")->geometry().bottom() < d.height());
         QVERIFY(d.frameGeometry().height() <= layout::px(10215) ||
                 d.height() == layout::px(7320 + 2295 + 120));
-        QCOMPARE(d.width(), layout::px(5295));
+        QCOMPARE(d.width(), layout::px(frmSingleMulti::ClientWidth));
         QVERIFY(g.find("cmdSinglePlayer")->isEnabled());
         QVERIFY(g.find("cmdMultiPlayer")->isEnabled());
     }
@@ -379,27 +383,33 @@ private slots:
         d.ShowLobby();
         QCOMPARE(g.find<QLabel>("lblPlayerName_2")->text(), QStringLiteral("Zoe"));
         QVERIFY(g.find<QCheckBox>("chkPlayerReady_2")->isChecked());
+        QVERIFY(g.find<QLabel>("imgPlayerCounter_1")->pixmap().isNull());  // nobody there
+        d.lobby().setName(1, QStringLiteral("Bob"));
+        d.ShowLobby();
         const QImage red = g.find<QLabel>("imgPlayerCounter_1")->pixmap().toImage();
         QVERIFY(d.SetLobbyCounter(1, 2));
         QVERIFY(g.find<QLabel>("imgPlayerCounter_1")->pixmap().toImage() != red);
         QVERIFY(!d.SetLobbyCounter(1, 7));
         QCOMPARE(d.lobby().slot(1).colour, qint16(2));
+        QVERIFY(g.find("chkPlayerReady_3")->isHidden());  // nobody there
+        d.lobby().setName(3, QStringLiteral("Cy"));
+        d.ShowLobby();
         clickOption(g.find("chkPlayerReady_3"));
         QVERIFY(d.lobby().slot(3).ready);
     }
 
-    void startGameBeforeHostingCopiesTheLobbyOnly() {
+    void startGameBeforeHostingIsNotOffered() {
         Game g;
         QVERIFY(g.dialog->Load());
         frmSingleMulti& d = *g.dialog;
-        QSignalSpy hostSteps(&d, &frmSingleMulti::hostStartingGame);
         QSignalSpy started(&d, &frmSingleMulti::gameStarted);
         clickOption(g.find("optHost"));
+        QVERIFY(!g.find("cmdStart")->isEnabled());
         QTest::mouseClick(g.find("cmdStart"), Qt::LeftButton);
-        QVERIFY(!d.isVisible());
-        QCOMPARE(hostSteps.count(), 0);
-        QCOMPARE(started.count(), 1);
+        QVERIFY(d.isVisible());
+        QCOMPARE(started.count(), 0);
 
+        QSignalSpy hostSteps(&d, &frmSingleMulti::hostStartingGame);
         g.context.NetworkRole = NetworkRole::Host;
         d.StartMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
@@ -409,9 +419,15 @@ private slots:
         Game g;
         QVERIFY(g.dialog->Load());
         frmSingleMulti& d = *g.dialog;
-        g.context.NetworkRole = NetworkRole::Host;
+        g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         clickOption(g.find("optHost"));
+        g.main->net().setPortOverride(0);
+        QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
+        QVERIFY(g.main->session().host());  // what the copy does on hostRequested
+        d.lobby().setName(1, QStringLiteral("Ann"));  // someone to play with
+        d.setStartButtonEnabled(true);
         QWidget* start = g.find("cmdStart");
+        QVERIFY(start->isEnabled());
         // A second click lands while the host's start square is being sent.
         QObject::connect(&d, &frmSingleMulti::hostStartingGame, &d,
                          [start] { QTest::mouseClick(start, Qt::LeftButton); });

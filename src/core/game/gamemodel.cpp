@@ -186,7 +186,10 @@ void GameModel::clickDie() {
         m_rollTimer.start();
         EnableDice(false);
     } else {
-        emit messageBox(tr("Put your counter on the board!"));
+        // The designed sentence, then how to do it.
+        emit messageBox(tr("Put your counter on the board!") + QLatin1Char(' ') +
+                        tr("Drag the disc in your row onto a letter square, or choose a square "
+                           "with the arrow keys and press Enter."));
     }
 }
 

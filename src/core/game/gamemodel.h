@@ -23,10 +23,13 @@ struct Counter {
     qint16 colour = 6;  // counter picture number 1..6
 };
 
+// The colour of a seat nobody holds: its row and counter show no disc.
+constexpr qint16 NoCounter = 0;
+
 // One player's row: name, colour, score, turns, average, last word and word box.
 struct PlayerRow {
     QString name;
-    qint16 colour = 6;
+    qint16 colour = 6;  // counter picture number 1..6, or NoCounter for an empty seat
     ScoreTotal total = 0;
     qint32 turns = 0;
     QString average = QStringLiteral("0");
