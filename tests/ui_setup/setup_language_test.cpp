@@ -144,8 +144,6 @@ private slots:
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
             const QStringList was = english.value(it.key());
             for (const QString& text : it.value()) {
-                // The host's own address and computer name are no text of the game.
-                if (it.key() == QStringLiteral("lblLocalIP")) continue;
                 if (was.contains(text) && !same.contains(text))
                     left << it.key() + QStringLiteral(": ") + text;
             }
