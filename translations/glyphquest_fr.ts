@@ -670,6 +670,248 @@ dossier et l'arrête quand il se termine.</translation>
         </message>
     </context>
     <context>
+        <name>frmSingleMulti</name>
+        <message>
+            <source>Game Setup</source>
+            <translation>Configuration de la partie</translation>
+        </message>
+        <message>
+            <source>Select your name and colour</source>
+            <translation>Choisissez votre nom et votre couleur</translation>
+        </message>
+        <message>
+            <source>Enter your name here or select one from the list.</source>
+            <translation>Saisissez votre nom ou choisissez-le dans la liste.</translation>
+        </message>
+        <message>
+            <source>Enter your name here...</source>
+            <translation>Saisissez votre nom ici...</translation>
+        </message>
+        <message>
+            <source>Single Player Game</source>
+            <translation>Partie en solo</translation>
+        </message>
+        <message>
+            <source>Multiplayer Game</source>
+            <translation>Partie multijoueur</translation>
+        </message>
+        <message>
+            <source>Select Client or Host</source>
+            <translation>Invité ou hôte</translation>
+        </message>
+        <message>
+            <source>Select whether you are a joining player or hosting a game.</source>
+            <translation>Choisissez : rejoindre une partie ou l'héberger.</translation>
+        </message>
+        <message>
+            <source>Joining Player</source>
+            <translation>Joueur invité</translation>
+        </message>
+        <message>
+            <source>Game Host</source>
+            <translation>Hôte</translation>
+        </message>
+        <message>
+            <source>Joining a hosted game</source>
+            <translation>Rejoindre une partie</translation>
+        </message>
+        <message>
+            <source>Enter the name or IP Address of the host computer.</source>
+            <translation>Saisissez le nom ou l'adresse IP de l'ordinateur hôte.</translation>
+        </message>
+        <message>
+            <source>Enter Computer Name or IP Address of game host...</source>
+            <translation>Nom de l'ordinateur ou adresse IP de l'hôte...</translation>
+        </message>
+        <message>
+            <source>Click to join a hosted game</source>
+            <translation>Cliquez pour rejoindre une partie</translation>
+        </message>
+        <message>
+            <source>Game Host Setup</source>
+            <translation>Configuration de l'hôte</translation>
+        </message>
+        <message>
+            <source>Click to host a game</source>
+            <translation>Cliquez pour héberger une partie</translation>
+        </message>
+        <message>
+            <source>Step 3 - Host starts game when all players ready</source>
+            <translation>Étape 3 – l'hôte lance quand tous sont prêts</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>Commencer la partie</translation>
+        </message>
+        <message>
+            <source>The IP Address of this host computer is %1</source>
+            <translation>L'adresse IP de cet ordinateur hôte est %1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Le nom de l'ordinateur est %1</translation>
+        </message>
+        <message>
+            <source>Please type your name first.</source>
+            <translation>Veuillez d'abord saisir votre nom.</translation>
+        </message>
+        <message>
+            <source>Please type your name first: "%1" is not a name.</source>
+            <extracomment>%1 is the name box's English hint, which the box holds as its text.</extracomment>
+            <translation>Veuillez d'abord saisir votre nom : « %1 » n'est pas un nom.</translation>
+        </message>
+        <message>
+            <source>Please type the name or IP address of the host computer first.</source>
+            <translation>Veuillez d'abord saisir le nom ou l'adresse IP de l'ordinateur hôte.</translation>
+        </message>
+        <message>
+            <source>&amp;Port:</source>
+            <translation>&amp;Port :</translation>
+        </message>
+        <message>
+            <source>The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.</source>
+            <translation>Le port TCP sur lequel héberger la partie. Vide : %1, ou %2 si cet utilisateur n'a pas le droit d'utiliser %1.</translation>
+        </message>
+        <message>
+            <source>Port to host on</source>
+            <translation>Port d'hébergement</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Facile</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Difficile</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>level</comment>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Computer players and goal</source>
+            <translation>Ordinateur et objectif</translation>
+        </message>
+        <message>
+            <source>1 opponent</source>
+            <extracomment>How many computer players to play against.</extracomment>
+            <translation>1 adversaire</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n opponents</source>
+            <translation>
+                <numerusform>%n adversaire</numerusform>
+                <numerusform>%n adversaires</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Opponents:</source>
+            <translation>&amp;Adversaires :</translation>
+        </message>
+        <message>
+            <source>&amp;Level:</source>
+            <extracomment>The computer players' level (easy, normal, hard).</extracomment>
+            <translation>&amp;Niveau :</translation>
+        </message>
+        <message>
+            <source>Play against the computer</source>
+            <translation>Jouer contre l'ordinateur</translation>
+        </message>
+        <message>
+            <source>Le&amp;vel:</source>
+            <translation>Ni&amp;veau :</translation>
+        </message>
+        <message>
+            <source>Add computer player</source>
+            <translation>Ajouter un joueur ordinateur</translation>
+        </message>
+        <message>
+            <source>Hosting on this computer only (127.0.0.1:%1)</source>
+            <translation>Hébergement sur cet ordinateur seulement (127.0.0.1:%1)</translation>
+        </message>
+        <message>
+            <source>The computer player %1 stopped before the game began.</source>
+            <translation>Le joueur ordinateur %1 s'est arrêté avant le début de la partie.</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Lent</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Rapide</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>pace</comment>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>How fast the computer players move</source>
+            <translation>Le rythme de jeu des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>Computer players' pace</source>
+            <translation>Rythme des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>P&amp;ace:</source>
+            <translation>&amp;Rythme :</translation>
+        </message>
+        <message>
+            <source>Play to</source>
+            <translation>Jouer jusqu'à</translation>
+        </message>
+        <message>
+            <source>Play to: a single-player game or a game against the computer ends at the end of the round in which a player reaches this many points, or after this many rounds</source>
+            <translation>Jouer jusqu'à : une partie en solo ou contre l'ordinateur se termine à la fin du tour au cours duquel un joueur atteint ce nombre de points, ou après ce nombre de tours</translation>
+        </message>
+        <message>
+            <source>Play &amp;to:</source>
+            <translation>&amp;Jusqu'à :</translation>
+        </message>
+        <message>
+            <source>Your name</source>
+            <translation>Votre nom</translation>
+        </message>
+        <message>
+            <source>Remembered names</source>
+            <translation>Noms mémorisés</translation>
+        </message>
+        <message>
+            <source>Host computer</source>
+            <translation>Ordinateur hôte</translation>
+        </message>
+        <message>
+            <source>Computer opponents</source>
+            <translation>Adversaires ordinateur</translation>
+        </message>
+        <message>
+            <source>Computer players' level</source>
+            <translation>Niveau des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>Added computer player's level</source>
+            <translation>Niveau du joueur ordinateur ajouté</translation>
+        </message>
+        <message>
+            <source>%1 (click for another colour)</source>
+            <extracomment>%1 describes the player's counter (its colour).</extracomment>
+            <translation>%1 (cliquez pour changer de couleur)</translation>
+        </message>
+    </context>
+    <context>
         <name>glyphbot</name>
         <message>
             <source>Try glyphbot --help.</source>
