@@ -250,14 +250,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <translation>Gastgeber</translation>
         </message>
         <message>
-            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
-            <translation>Der Gastgeber hat die Verbindung geschlossen, ohne Sie in sein Spiel aufzunehmen: Vielleicht gibt es dort schon einen Spieler dieses Namens, oder sein Spiel hat bereits begonnen. Der Verlauf des Gastgebers nennt den Grund.</translation>
-        </message>
-        <message>
-            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
-            <translation>Der Gastgeber hat die Verbindung geschlossen, bevor er geantwortet hat: Sein Spiel ist vielleicht voll oder hat bereits begonnen.</translation>
-        </message>
-        <message>
             <source>The game has started!</source>
             <translation>Das Spiel hat begonnen!</translation>
         </message>
@@ -268,6 +260,14 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>It's your go!</source>
             <translation>Sie sind am Zug!</translation>
+        </message>
+        <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, ohne Sie in sein Spiel aufzunehmen: Vielleicht gibt es dort schon einen Spieler dieses Namens, oder sein Spiel hat bereits begonnen. Der Verlauf des Gastgebers nennt den Grund.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, bevor er geantwortet hat: Sein Spiel ist vielleicht voll oder hat bereits begonnen.</translation>
         </message>
     </context>
     <context>
@@ -746,6 +746,23 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     <context>
         <name>JoinDialer</name>
         <message>
+            <source>it did not answer within %1 seconds</source>
+            <extracomment>Completes "could not be joined: %3".</extracomment>
+            <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+        </message>
+        <message>
+            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
+            <translation>Der Gastgeber-Computer „%1“ wurde nicht gefunden (Port %2). Prüfen Sie den Namen oder die IP-Adresse, die Ihnen der Gastgeber genannt hat.</translation>
+        </message>
+        <message>
+            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
+            <translation>Der Computer „%1“ hat die Verbindung auf %2 abgelehnt: Dort wird kein Spiel eröffnet. Prüfen Sie, ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat, und den Port, den sein Dialog zeigt.</translation>
+        </message>
+        <message>
+            <source>The game at "%1" on port %2 could not be joined: %3.</source>
+            <translation>Dem Spiel bei „%1“ auf Port %2 konnte nicht beigetreten werden: %3.</translation>
+        </message>
+        <message>
             <source>it did not answer</source>
             <translation>er hat nicht geantwortet</translation>
         </message>
@@ -764,23 +781,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>the connection failed</source>
             <translation>die Verbindung ist fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>it did not answer within %1 seconds</source>
-            <extracomment>Completes "could not be joined: %3".</extracomment>
-            <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
-        </message>
-        <message>
-            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
-            <translation>Der Gastgeber-Computer „%1“ wurde nicht gefunden (Port %2). Prüfen Sie den Namen oder die IP-Adresse, die Ihnen der Gastgeber genannt hat.</translation>
-        </message>
-        <message>
-            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
-            <translation>Der Computer „%1“ hat die Verbindung auf %2 abgelehnt: Dort wird kein Spiel eröffnet. Prüfen Sie, ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat, und den Port, den sein Dialog zeigt.</translation>
-        </message>
-        <message>
-            <source>The game at "%1" on port %2 could not be joined: %3.</source>
-            <translation>Dem Spiel bei „%1“ auf Port %2 konnte nicht beigetreten werden: %3.</translation>
         </message>
     </context>
     <context>
@@ -843,11 +843,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     <context>
         <name>NetSettings</name>
         <message>
-            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
-            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
-            <translation>Geben Sie im Feld Port neben „Klicken, um ein Spiel zu eröffnen“ eine andere Portnummer von 1024 bis 65535 ein und klicken Sie erneut; die beitretenden Spieler hängen sie an Ihre Adresse an, etwa 192.168.1.5:10101.</translation>
-        </message>
-        <message>
             <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
             <translation>Der Adresse „%1“ kann nicht beigetreten werden: Die „]“, die die IPv6-Adresse beendet, fehlt (zum Beispiel [::1]:10101).</translation>
         </message>
@@ -880,10 +875,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <translation>einem beliebigen freien Port</translation>
         </message>
         <message>
-            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
-            <translation>TCP-Port %1 auf diesem Computer wird bereits von einem anderen Programm verwendet, vielleicht von einer anderen Kopie des Spiels; schließen Sie es oder wählen Sie einen anderen Port.</translation>
-        </message>
-        <message>
             <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
             <translation>dieser Benutzer darf nicht auf TCP-Port %1 lauschen (Ports unter 1024 erfordern Administratorrechte).</translation>
         </message>
@@ -894,6 +885,23 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>The game cannot be hosted: %1</source>
             <translation>Das Spiel kann nicht eröffnet werden: %1</translation>
+        </message>
+        <message>
+            <source>Hosting on port %1: give the others %2:%1</source>
+            <translation>Gastgeber auf Port %1: Geben Sie den anderen %2:%1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Computername ist %1</translation>
+        </message>
+        <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Geben Sie im Feld Port neben „Klicken, um ein Spiel zu eröffnen“ eine andere Portnummer von 1024 bis 65535 ein und klicken Sie erneut; die beitretenden Spieler hängen sie an Ihre Adresse an, etwa 192.168.1.5:10101.</translation>
+        </message>
+        <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>TCP-Port %1 auf diesem Computer wird bereits von einem anderen Programm verwendet, vielleicht von einer anderen Kopie des Spiels; schließen Sie es oder wählen Sie einen anderen Port.</translation>
         </message>
         <message>
             <source>port %1</source>
@@ -908,14 +916,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
             <translation>Der Computer „%1“ hat auf %2 nicht innerhalb von %3 Sekunden geantwortet, daher wurde der Beitritt aufgegeben. Prüfen Sie den Namen oder die IP-Adresse und den Port, den der Dialog des Gastgebers zeigt, und ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat; versuchen Sie es dann erneut.</translation>
-        </message>
-        <message>
-            <source>Hosting on port %1: give the others %2:%1</source>
-            <translation>Gastgeber auf Port %1: Geben Sie den anderen %2:%1</translation>
-        </message>
-        <message>
-            <source>Computer Name is %1</source>
-            <translation>Computername ist %1</translation>
         </message>
     </context>
     <context>
@@ -1199,6 +1199,10 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <translation>&amp;Spiel</translation>
         </message>
         <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
+        </message>
+        <message>
             <source>&amp;Standings</source>
             <translation>&amp;Tabelle</translation>
         </message>
@@ -1222,9 +1226,247 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <source>&amp;About</source>
             <translation>Ü&amp;ber</translation>
         </message>
+    </context>
+    <context>
+        <name>frmSingleMulti</name>
         <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Neues Spiel</translation>
+            <source>Game Setup</source>
+            <translation>Spiel einrichten</translation>
+        </message>
+        <message>
+            <source>Select your name and colour</source>
+            <translation>Name und Farbe wählen</translation>
+        </message>
+        <message>
+            <source>Enter your name here or select one from the list.</source>
+            <translation>Namen eingeben oder aus der Liste wählen.</translation>
+        </message>
+        <message>
+            <source>Enter your name here...</source>
+            <translation>Geben Sie hier Ihren Namen ein...</translation>
+        </message>
+        <message>
+            <source>Single Player Game</source>
+            <translation>Einzelspieler</translation>
+        </message>
+        <message>
+            <source>Multiplayer Game</source>
+            <translation>Mehrspieler</translation>
+        </message>
+        <message>
+            <source>Select Client or Host</source>
+            <translation>Beitreten oder Gastgeber</translation>
+        </message>
+        <message>
+            <source>Select whether you are a joining player or hosting a game.</source>
+            <translation>Wählen Sie, ob Sie beitreten oder Gastgeber sind.</translation>
+        </message>
+        <message>
+            <source>Joining Player</source>
+            <translation>Beitretender Spieler</translation>
+        </message>
+        <message>
+            <source>Game Host</source>
+            <translation>Gastgeber</translation>
+        </message>
+        <message>
+            <source>Joining a hosted game</source>
+            <translation>Einem Spiel beitreten</translation>
+        </message>
+        <message>
+            <source>Enter the name or IP Address of the host computer.</source>
+            <translation>Geben Sie den Namen oder die IP-Adresse des Gastgeber-Computers ein.</translation>
+        </message>
+        <message>
+            <source>Enter Computer Name or IP Address of game host...</source>
+            <translation>Computername oder IP-Adresse des Gastgebers...</translation>
+        </message>
+        <message>
+            <source>Click to join a hosted game</source>
+            <translation>Klicken, um einem Spiel beizutreten</translation>
+        </message>
+        <message>
+            <source>Game Host Setup</source>
+            <translation>Gastgeber einrichten</translation>
+        </message>
+        <message>
+            <source>Click to host a game</source>
+            <translation>Klicken, um ein Spiel zu eröffnen</translation>
+        </message>
+        <message>
+            <source>Step 3 - Host starts game when all players ready</source>
+            <translation>Schritt 3 – Gastgeber startet, wenn alle bereit</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>Spiel starten</translation>
+        </message>
+        <message>
+            <source>The IP Address of this host computer is %1</source>
+            <translation>Die IP-Adresse dieses Computers ist %1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Computername ist %1</translation>
+        </message>
+        <message>
+            <source>Please type your name first.</source>
+            <translation>Bitte geben Sie zuerst Ihren Namen ein.</translation>
+        </message>
+        <message>
+            <source>Please type your name first: "%1" is not a name.</source>
+            <extracomment>%1 is the name box's English hint, which the box holds as its text.</extracomment>
+            <translation>Bitte geben Sie zuerst Ihren Namen ein: „%1“ ist kein Name.</translation>
+        </message>
+        <message>
+            <source>Please type the name or IP address of the host computer first.</source>
+            <translation>Bitte geben Sie zuerst den Namen oder die IP-Adresse des Gastgeber-Computers ein.</translation>
+        </message>
+        <message>
+            <source>&amp;Port:</source>
+            <translation>&amp;Port:</translation>
+        </message>
+        <message>
+            <source>The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.</source>
+            <translation>Der TCP-Port, auf dem das Spiel eröffnet wird. Leer: %1, oder %2, wenn dieser Benutzer %1 nicht nutzen darf.</translation>
+        </message>
+        <message>
+            <source>Port to host on</source>
+            <translation>Port zum Eröffnen</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>level</comment>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Computer players and goal</source>
+            <translation>Computerspieler und Ziel</translation>
+        </message>
+        <message>
+            <source>1 opponent</source>
+            <extracomment>How many computer players to play against.</extracomment>
+            <translation>1 Gegner</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n opponents</source>
+            <translation>
+                <numerusform>%n Gegner</numerusform>
+                <numerusform>%n Gegner</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Opponents:</source>
+            <translation>&amp;Gegner:</translation>
+        </message>
+        <message>
+            <source>&amp;Level:</source>
+            <extracomment>The computer players' level (easy, normal, hard).</extracomment>
+            <translation>&amp;Stärke:</translation>
+        </message>
+        <message>
+            <source>Play against the computer</source>
+            <translation>Gegen den Computer spielen</translation>
+        </message>
+        <message>
+            <source>Le&amp;vel:</source>
+            <translation>Stär&amp;ke:</translation>
+        </message>
+        <message>
+            <source>Add computer player</source>
+            <translation>Computerspieler hinzufügen</translation>
+        </message>
+        <message>
+            <source>Hosting on this computer only (127.0.0.1:%1)</source>
+            <translation>Gastgeber nur auf diesem Computer (127.0.0.1:%1)</translation>
+        </message>
+        <message>
+            <source>The computer player %1 stopped before the game began.</source>
+            <translation>Der Computerspieler %1 hat sich vor Spielbeginn beendet.</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Langsam</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Schnell</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>pace</comment>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>How fast the computer players move</source>
+            <translation>Wie schnell die Computerspieler ziehen</translation>
+        </message>
+        <message>
+            <source>Computer players' pace</source>
+            <translation>Tempo der Computerspieler</translation>
+        </message>
+        <message>
+            <source>P&amp;ace:</source>
+            <translation>&amp;Tempo:</translation>
+        </message>
+        <message>
+            <source>Play to</source>
+            <translation>Spielen bis</translation>
+        </message>
+        <message>
+            <source>Play to: a single-player game or a game against the computer ends at the end of the round in which a player reaches this many points, or after this many rounds</source>
+            <translation>Spielen bis: Ein Einzelspiel oder ein Spiel gegen den Computer endet am Ende der Runde, in der ein Spieler so viele Punkte erreicht, oder nach so vielen Runden</translation>
+        </message>
+        <message>
+            <source>Play &amp;to:</source>
+            <translation>Spielen &amp;bis:</translation>
+        </message>
+        <message>
+            <source>Your name</source>
+            <translation>Ihr Name</translation>
+        </message>
+        <message>
+            <source>Remembered names</source>
+            <translation>Gespeicherte Namen</translation>
+        </message>
+        <message>
+            <source>Host computer</source>
+            <translation>Gastgeber-Computer</translation>
+        </message>
+        <message>
+            <source>Computer opponents</source>
+            <translation>Computergegner</translation>
+        </message>
+        <message>
+            <source>Computer players' level</source>
+            <translation>Stärke der Computerspieler</translation>
+        </message>
+        <message>
+            <source>Added computer player's level</source>
+            <translation>Stärke des hinzugefügten Computerspielers</translation>
+        </message>
+        <message>
+            <source>%1 (click for another colour)</source>
+            <extracomment>%1 describes the player's counter (its colour).</extracomment>
+            <translation>%1 (klicken für eine andere Farbe)</translation>
         </message>
     </context>
     <context>

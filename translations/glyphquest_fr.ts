@@ -250,14 +250,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <translation>hôte</translation>
         </message>
         <message>
-            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
-            <translation>L'hôte a fermé la connexion sans vous admettre dans sa partie : il y a peut-être déjà un joueur de ce nom, ou sa partie a peut-être commencé. L'historique de l'hôte en donne la raison.</translation>
-        </message>
-        <message>
-            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
-            <translation>L'hôte a fermé la connexion avant de répondre : sa partie est peut-être complète ou a peut-être commencé.</translation>
-        </message>
-        <message>
             <source>The game has started!</source>
             <translation>La partie a commencé !</translation>
         </message>
@@ -268,6 +260,14 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>It's your go!</source>
             <translation>À vous de jouer !</translation>
+        </message>
+        <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>L'hôte a fermé la connexion sans vous admettre dans sa partie : il y a peut-être déjà un joueur de ce nom, ou sa partie a peut-être commencé. L'historique de l'hôte en donne la raison.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>L'hôte a fermé la connexion avant de répondre : sa partie est peut-être complète ou a peut-être commencé.</translation>
         </message>
     </context>
     <context>
@@ -746,6 +746,23 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     <context>
         <name>JoinDialer</name>
         <message>
+            <source>it did not answer within %1 seconds</source>
+            <extracomment>Completes "could not be joined: %3".</extracomment>
+            <translation>il n'a pas répondu en %1 secondes</translation>
+        </message>
+        <message>
+            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
+            <translation>L'ordinateur hôte « %1 » est introuvable (port %2). Vérifiez le nom ou l'adresse IP que l'hôte vous a donné.</translation>
+        </message>
+        <message>
+            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
+            <translation>L'ordinateur « %1 » a refusé la connexion sur %2 : aucune partie n'y est hébergée. Vérifiez que l'hôte a cliqué sur « Cliquez pour héberger une partie », ainsi que le port affiché dans sa fenêtre.</translation>
+        </message>
+        <message>
+            <source>The game at "%1" on port %2 could not be joined: %3.</source>
+            <translation>Impossible de rejoindre la partie sur « %1 », port %2 : %3.</translation>
+        </message>
+        <message>
             <source>it did not answer</source>
             <translation>il n'a pas répondu</translation>
         </message>
@@ -764,23 +781,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>the connection failed</source>
             <translation>la connexion a échoué</translation>
-        </message>
-        <message>
-            <source>it did not answer within %1 seconds</source>
-            <extracomment>Completes "could not be joined: %3".</extracomment>
-            <translation>il n'a pas répondu en %1 secondes</translation>
-        </message>
-        <message>
-            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
-            <translation>L'ordinateur hôte « %1 » est introuvable (port %2). Vérifiez le nom ou l'adresse IP que l'hôte vous a donné.</translation>
-        </message>
-        <message>
-            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
-            <translation>L'ordinateur « %1 » a refusé la connexion sur %2 : aucune partie n'y est hébergée. Vérifiez que l'hôte a cliqué sur « Cliquez pour héberger une partie », ainsi que le port affiché dans sa fenêtre.</translation>
-        </message>
-        <message>
-            <source>The game at "%1" on port %2 could not be joined: %3.</source>
-            <translation>Impossible de rejoindre la partie sur « %1 », port %2 : %3.</translation>
         </message>
     </context>
     <context>
@@ -843,11 +843,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     <context>
         <name>NetSettings</name>
         <message>
-            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
-            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
-            <translation>Saisissez un autre numéro de port de 1024 à 65535 dans la zone Port à côté de « Cliquez pour héberger une partie » et cliquez à nouveau ; les joueurs invités l'ajoutent à votre adresse, comme dans 192.168.1.5:10101.</translation>
-        </message>
-        <message>
             <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
             <translation>Impossible de rejoindre l'adresse « %1 » : le « ] » qui termine l'adresse IPv6 manque (par exemple [::1]:10101).</translation>
         </message>
@@ -880,10 +875,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <translation>n'importe quel port libre</translation>
         </message>
         <message>
-            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
-            <translation>le port TCP %1 de cet ordinateur est déjà utilisé par un autre programme, peut-être une autre copie du jeu ; fermez-le ou choisissez un autre port.</translation>
-        </message>
-        <message>
             <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
             <translation>cet utilisateur n'a pas le droit d'écouter sur le port TCP %1 (les ports inférieurs à 1024 exigent des droits d'administrateur).</translation>
         </message>
@@ -894,6 +885,23 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>The game cannot be hosted: %1</source>
             <translation>Impossible d'héberger la partie : %1</translation>
+        </message>
+        <message>
+            <source>Hosting on port %1: give the others %2:%1</source>
+            <translation>Hébergement sur le port %1 : donnez aux autres %2:%1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Le nom de l'ordinateur est %1</translation>
+        </message>
+        <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Saisissez un autre numéro de port de 1024 à 65535 dans la zone Port à côté de « Cliquez pour héberger une partie » et cliquez à nouveau ; les joueurs invités l'ajoutent à votre adresse, comme dans 192.168.1.5:10101.</translation>
+        </message>
+        <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>le port TCP %1 de cet ordinateur est déjà utilisé par un autre programme, peut-être une autre copie du jeu ; fermez-le ou choisissez un autre port.</translation>
         </message>
         <message>
             <source>port %1</source>
@@ -908,14 +916,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
             <translation>L'ordinateur « %1 » n'a pas répondu sur %2 en %3 secondes ; la connexion a été abandonnée. Vérifiez le nom ou l'adresse IP et le port affiché dans la fenêtre de l'hôte, et que l'hôte a cliqué sur « Cliquez pour héberger une partie » ; puis réessayez.</translation>
-        </message>
-        <message>
-            <source>Hosting on port %1: give the others %2:%1</source>
-            <translation>Hébergement sur le port %1 : donnez aux autres %2:%1</translation>
-        </message>
-        <message>
-            <source>Computer Name is %1</source>
-            <translation>Le nom de l'ordinateur est %1</translation>
         </message>
     </context>
     <context>
@@ -1199,6 +1199,10 @@ dossier et l'arrête quand il se termine.</translation>
             <translation>Pa&amp;rtie</translation>
         </message>
         <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
+        </message>
+        <message>
             <source>&amp;Standings</source>
             <translation>&amp;Classement</translation>
         </message>
@@ -1222,9 +1226,247 @@ dossier et l'arrête quand il se termine.</translation>
             <source>&amp;About</source>
             <translation>À &amp;propos</translation>
         </message>
+    </context>
+    <context>
+        <name>frmSingleMulti</name>
         <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Nouvelle partie</translation>
+            <source>Game Setup</source>
+            <translation>Configuration de la partie</translation>
+        </message>
+        <message>
+            <source>Select your name and colour</source>
+            <translation>Choisissez votre nom et votre couleur</translation>
+        </message>
+        <message>
+            <source>Enter your name here or select one from the list.</source>
+            <translation>Saisissez votre nom ou choisissez-le dans la liste.</translation>
+        </message>
+        <message>
+            <source>Enter your name here...</source>
+            <translation>Saisissez votre nom ici...</translation>
+        </message>
+        <message>
+            <source>Single Player Game</source>
+            <translation>Partie en solo</translation>
+        </message>
+        <message>
+            <source>Multiplayer Game</source>
+            <translation>Partie multijoueur</translation>
+        </message>
+        <message>
+            <source>Select Client or Host</source>
+            <translation>Invité ou hôte</translation>
+        </message>
+        <message>
+            <source>Select whether you are a joining player or hosting a game.</source>
+            <translation>Choisissez : rejoindre une partie ou l'héberger.</translation>
+        </message>
+        <message>
+            <source>Joining Player</source>
+            <translation>Joueur invité</translation>
+        </message>
+        <message>
+            <source>Game Host</source>
+            <translation>Hôte</translation>
+        </message>
+        <message>
+            <source>Joining a hosted game</source>
+            <translation>Rejoindre une partie</translation>
+        </message>
+        <message>
+            <source>Enter the name or IP Address of the host computer.</source>
+            <translation>Saisissez le nom ou l'adresse IP de l'ordinateur hôte.</translation>
+        </message>
+        <message>
+            <source>Enter Computer Name or IP Address of game host...</source>
+            <translation>Nom de l'ordinateur ou adresse IP de l'hôte...</translation>
+        </message>
+        <message>
+            <source>Click to join a hosted game</source>
+            <translation>Cliquez pour rejoindre une partie</translation>
+        </message>
+        <message>
+            <source>Game Host Setup</source>
+            <translation>Configuration de l'hôte</translation>
+        </message>
+        <message>
+            <source>Click to host a game</source>
+            <translation>Cliquez pour héberger une partie</translation>
+        </message>
+        <message>
+            <source>Step 3 - Host starts game when all players ready</source>
+            <translation>Étape 3 – l'hôte lance quand tous sont prêts</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>Commencer la partie</translation>
+        </message>
+        <message>
+            <source>The IP Address of this host computer is %1</source>
+            <translation>L'adresse IP de cet ordinateur hôte est %1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Le nom de l'ordinateur est %1</translation>
+        </message>
+        <message>
+            <source>Please type your name first.</source>
+            <translation>Veuillez d'abord saisir votre nom.</translation>
+        </message>
+        <message>
+            <source>Please type your name first: "%1" is not a name.</source>
+            <extracomment>%1 is the name box's English hint, which the box holds as its text.</extracomment>
+            <translation>Veuillez d'abord saisir votre nom : « %1 » n'est pas un nom.</translation>
+        </message>
+        <message>
+            <source>Please type the name or IP address of the host computer first.</source>
+            <translation>Veuillez d'abord saisir le nom ou l'adresse IP de l'ordinateur hôte.</translation>
+        </message>
+        <message>
+            <source>&amp;Port:</source>
+            <translation>&amp;Port :</translation>
+        </message>
+        <message>
+            <source>The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.</source>
+            <translation>Le port TCP sur lequel héberger la partie. Vide : %1, ou %2 si cet utilisateur n'a pas le droit d'utiliser %1.</translation>
+        </message>
+        <message>
+            <source>Port to host on</source>
+            <translation>Port d'hébergement</translation>
+        </message>
+        <message>
+            <source>Easy</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Facile</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Difficile</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>level</comment>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Computer players and goal</source>
+            <translation>Ordinateur et objectif</translation>
+        </message>
+        <message>
+            <source>1 opponent</source>
+            <extracomment>How many computer players to play against.</extracomment>
+            <translation>1 adversaire</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n opponents</source>
+            <translation>
+                <numerusform>%n adversaire</numerusform>
+                <numerusform>%n adversaires</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Opponents:</source>
+            <translation>&amp;Adversaires :</translation>
+        </message>
+        <message>
+            <source>&amp;Level:</source>
+            <extracomment>The computer players' level (easy, normal, hard).</extracomment>
+            <translation>&amp;Niveau :</translation>
+        </message>
+        <message>
+            <source>Play against the computer</source>
+            <translation>Jouer contre l'ordinateur</translation>
+        </message>
+        <message>
+            <source>Le&amp;vel:</source>
+            <translation>Ni&amp;veau :</translation>
+        </message>
+        <message>
+            <source>Add computer player</source>
+            <translation>Ajouter un joueur ordinateur</translation>
+        </message>
+        <message>
+            <source>Hosting on this computer only (127.0.0.1:%1)</source>
+            <translation>Hébergement sur cet ordinateur seulement (127.0.0.1:%1)</translation>
+        </message>
+        <message>
+            <source>The computer player %1 stopped before the game began.</source>
+            <translation>Le joueur ordinateur %1 s'est arrêté avant le début de la partie.</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Lent</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Rapide</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>pace</comment>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>How fast the computer players move</source>
+            <translation>Le rythme de jeu des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>Computer players' pace</source>
+            <translation>Rythme des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>P&amp;ace:</source>
+            <translation>&amp;Rythme :</translation>
+        </message>
+        <message>
+            <source>Play to</source>
+            <translation>Jouer jusqu'à</translation>
+        </message>
+        <message>
+            <source>Play to: a single-player game or a game against the computer ends at the end of the round in which a player reaches this many points, or after this many rounds</source>
+            <translation>Jouer jusqu'à : une partie en solo ou contre l'ordinateur se termine à la fin du tour au cours duquel un joueur atteint ce nombre de points, ou après ce nombre de tours</translation>
+        </message>
+        <message>
+            <source>Play &amp;to:</source>
+            <translation>&amp;Jusqu'à :</translation>
+        </message>
+        <message>
+            <source>Your name</source>
+            <translation>Votre nom</translation>
+        </message>
+        <message>
+            <source>Remembered names</source>
+            <translation>Noms mémorisés</translation>
+        </message>
+        <message>
+            <source>Host computer</source>
+            <translation>Ordinateur hôte</translation>
+        </message>
+        <message>
+            <source>Computer opponents</source>
+            <translation>Adversaires ordinateur</translation>
+        </message>
+        <message>
+            <source>Computer players' level</source>
+            <translation>Niveau des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>Added computer player's level</source>
+            <translation>Niveau du joueur ordinateur ajouté</translation>
+        </message>
+        <message>
+            <source>%1 (click for another colour)</source>
+            <extracomment>%1 describes the player's counter (its colour).</extracomment>
+            <translation>%1 (cliquez pour changer de couleur)</translation>
         </message>
     </context>
     <context>

@@ -20,9 +20,6 @@
 
 namespace {
 
-// The host box's hint, shown greyed while the box is empty.
-const QString ServerHint = QStringLiteral("Enter Computer Name or IP Address of game host...");
-
 QString indexed(const char* name, int i) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
 }
@@ -59,7 +56,7 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
       m_session(main.session()),
       m_lobby(m_session.lobby()) {
     setObjectName(QStringLiteral("frmSingleMulti"));
-    setWindowTitle(QStringLiteral("Game Setup"));
+    setWindowTitle(tr("Game Setup"));
     setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8.25));
     const QSize client(layout::px(ClientWidth), layout::px(ClientHeight));
     // Placed for its tallest look, once Multiplayer Game has shown the whole lobby.
@@ -99,11 +96,11 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
 }
 
 void frmSingleMulti::buildNameFrame() {
-    Frame5 = frame(this, QStringLiteral("Frame5"), QStringLiteral("Select your name and colour"));
+    Frame5 = frame(this, QStringLiteral("Frame5"), tr("Select your name and colour"));
     layout::place(Frame5, 120, 120, 5055, 2655);
 
     Label3 = plainLabel(Frame5, QStringLiteral("Label3"),
-                        QStringLiteral("Enter your name here or select one from the list."));
+                        tr("Enter your name here or select one from the list."));
     layout::place(Label3, 480, 240, 4335, 255);
 
     imgMyCounter = named(new ClickablePicture(Frame5), QStringLiteral("imgMyCounter"));
@@ -111,7 +108,8 @@ void frmSingleMulti::buildNameFrame() {
     layout::place(imgMyCounter, 120, 480, 255, 255);
 
     txtPlayerName = named(new QLineEdit(Frame5), QStringLiteral("txtPlayerName"));
-    txtPlayerName->setPlaceholderText(Roster::DefaultLastPlayer);
+    // Shown only: the English hint (Roster::DefaultLastPlayer) is what the code compares with.
+    txtPlayerName->setPlaceholderText(tr("Enter your name here..."));
     layout::place(txtPlayerName, 480, 480, 4335, 285);
 
     lstPlayers = named(new QListWidget(Frame5), QStringLiteral("lstPlayers"));
@@ -120,52 +118,53 @@ void frmSingleMulti::buildNameFrame() {
     layout::place(lstPlayers, 480, 840, 4335, 1620);
 
     const QFont buttonFont = fonts::font(QStringLiteral("MS Sans Serif"), 9.75);
-    cmdSinglePlayer = named(new QPushButton(QStringLiteral("Single Player Game"), this),
+    cmdSinglePlayer = named(new QPushButton(tr("Single Player Game"), this),
                             QStringLiteral("cmdSinglePlayer"));
     cmdSinglePlayer->setFont(buttonFont);
     layout::place(cmdSinglePlayer, 120, 2880, 2415, 735);
 
-    cmdMultiPlayer = named(new QPushButton(QStringLiteral("Multiplayer Game"), this),
+    cmdMultiPlayer = named(new QPushButton(tr("Multiplayer Game"), this),
                            QStringLiteral("cmdMultiPlayer"));
     cmdMultiPlayer->setFont(buttonFont);
     layout::place(cmdMultiPlayer, 2760, 2880, 2415, 735);
 }
 
 void frmSingleMulti::buildModeFrames() {
-    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("Select Client or Host"));
+    Frame1 = frame(this, QStringLiteral("Frame1"), tr("Select Client or Host"));
     layout::place(Frame1, 120, 3840, 5055, 1335);
     Label2 =
         plainLabel(Frame1, QStringLiteral("Label2"),
-                   QStringLiteral("Select whether you are a joining player or hosting a game."));
+                   tr("Select whether you are a joining player or hosting a game."));
     layout::place(Label2, 120, 240, 4815, 255);
-    optClient = named(new QRadioButton(QStringLiteral("Joining Player"), Frame1),
+    optClient = named(new QRadioButton(tr("Joining Player"), Frame1),
                       QStringLiteral("optClient"));
     optClient->setChecked(true);
     layout::place(optClient, 120, 600, 4815, 255);
     optHost =
-        named(new QRadioButton(QStringLiteral("Game Host"), Frame1), QStringLiteral("optHost"));
+        named(new QRadioButton(tr("Game Host"), Frame1), QStringLiteral("optHost"));
     layout::place(optHost, 120, 960, 4815, 255);
 
     fraJoiningPlayer =
-        frame(this, QStringLiteral("fraJoiningPlayer"), QStringLiteral("Joining a hosted game"));
+        frame(this, QStringLiteral("fraJoiningPlayer"), tr("Joining a hosted game"));
     layout::place(fraJoiningPlayer, 120, 5400, 5055, 1695);
     Label1 = plainLabel(fraJoiningPlayer, QStringLiteral("Label1"),
-                        QStringLiteral("Enter the name or IP Address of the host computer."));
+                        tr("Enter the name or IP Address of the host computer."));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout::place(Label1, 120, 240, 4815, 495);
     txtServer = named(new QLineEdit(fraJoiningPlayer), QStringLiteral("txtServer"));
-    txtServer->setPlaceholderText(ServerHint);
+    // The host box's hint, shown greyed while the box is empty.
+    txtServer->setPlaceholderText(tr("Enter Computer Name or IP Address of game host..."));
     layout::place(txtServer, 120, 720, 4815, 285);
     cmdClient =
-        named(new QPushButton(QStringLiteral("Click to join a hosted game"), fraJoiningPlayer),
+        named(new QPushButton(tr("Click to join a hosted game"), fraJoiningPlayer),
               QStringLiteral("cmdClient"));
     layout::place(cmdClient, 120, 1200, 4815, 375);
 
-    fraHostPlayer = frame(this, QStringLiteral("fraHostPlayer"), QStringLiteral("Game Host Setup"));
+    fraHostPlayer = frame(this, QStringLiteral("fraHostPlayer"), tr("Game Host Setup"));
     layout::place(fraHostPlayer, 120, 5520, 5055, 1335);
     fraHostPlayer->hide();
-    cmdServer = named(new QPushButton(QStringLiteral("Click to host a game"), fraHostPlayer),
+    cmdServer = named(new QPushButton(tr("Click to host a game"), fraHostPlayer),
                       QStringLiteral("cmdServer"));
     // Narrower than the frame: the Port box stands beside it.
     layout::place(cmdServer, 120, 360, 3180, 375);
@@ -177,7 +176,7 @@ void frmSingleMulti::buildModeFrames() {
 
 void frmSingleMulti::buildLobbyFrame() {
     Frame4 = frame(this, QStringLiteral("Frame4"),
-                   QStringLiteral("Step 3 - Host starts game when all players ready"));
+                   tr("Step 3 - Host starts game when all players ready"));
     layout::place(Frame4, 120, 7320, 5055, 2295);
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const int top = 240 + 360 * i;
@@ -191,12 +190,12 @@ void frmSingleMulti::buildLobbyFrame() {
         lblPlayerName[static_cast<std::size_t>(i)] = name;
 
         auto* ready =
-            named(new QCheckBox(QStringLiteral("Ready"), Frame4), indexed("chkPlayerReady", i));
+            named(new QCheckBox(tr("Ready"), Frame4), indexed("chkPlayerReady", i));
         layout::place(ready, 3720, top, 1215, 255);
         chkPlayerReady[static_cast<std::size_t>(i)] = ready;
     }
     cmdStart =
-        named(new QPushButton(QStringLiteral("Start Game"), Frame4), QStringLiteral("cmdStart"));
+        named(new QPushButton(tr("Start Game"), Frame4), QStringLiteral("cmdStart"));
     cmdStart->setEnabled(false);
     layout::place(cmdStart, 120, 1800, 4815, 375);
 }

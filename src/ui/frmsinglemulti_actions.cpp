@@ -73,9 +73,9 @@ bool frmSingleMulti::Load() {
     centreOnMain();
     raise();
     activateWindow();
-    lblLocalIP->setText(QStringLiteral("The IP Address of this host computer is ") +
-                        localAddress() + QStringLiteral("\r\nComputer Name is ") +
-                        QHostInfo::localHostName());
+    lblLocalIP->setText(tr("The IP Address of this host computer is %1").arg(localAddress()) +
+                        QStringLiteral("\r\n") +
+                        tr("Computer Name is %1").arg(QHostInfo::localHostName()));
     m_context.MyChatColour = 255;
     return true;
 }
@@ -239,12 +239,13 @@ void frmSingleMulti::updateStartButton() {
 
 bool frmSingleMulti::nameBoxHoldsAName() {
     if (txtPlayerName->text().trimmed().isEmpty()) {
-        m_main.showMessageBox(QStringLiteral("Please type your name first."));
+        m_main.showMessageBox(tr("Please type your name first."));
         return false;
     }
     if (txtPlayerName->text() != Roster::DefaultLastPlayer) return true;
     // Every copy left at the default would play under the same name.
-    m_main.showMessageBox(QStringLiteral("Please type your name first: \"%1\" is not a name.")
+    //: %1 is the name box's English hint, which the box holds as its text.
+    m_main.showMessageBox(tr("Please type your name first: \"%1\" is not a name.")
                               .arg(Roster::DefaultLastPlayer),
                           {}, this);
     return false;
@@ -266,7 +267,7 @@ void frmSingleMulti::onJoin() {
     if (!nameBoxHoldsAName()) return;
     if (txtServer->text().trimmed().isEmpty()) {
         m_main.showMessageBox(
-            QStringLiteral("Please type the name or IP address of the host computer first."));
+            tr("Please type the name or IP address of the host computer first."));
         return;
     }
     // A press while an attempt is under way starts over from the same dialog.

@@ -18,7 +18,7 @@
 #include "netsettings.h"
 
 void frmSingleMulti::buildPortBox() {
-    lblPort = named(new QLabel(QStringLiteral("&Port:"), fraHostPlayer), QStringLiteral("lblPort"));
+    lblPort = named(new QLabel(tr("&Port:"), fraHostPlayer), QStringLiteral("lblPort"));
     lblPort->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblPort->setTextFormat(Qt::PlainText);
     layout::place(lblPort, 3360, 420, 540, 255);
@@ -27,11 +27,10 @@ void frmSingleMulti::buildPortBox() {
     txtPort->setMaxLength(5);
     txtPort->setPlaceholderText(QString::number(NetSettings::DefaultPort));
     txtPort->setToolTip(
-        QStringLiteral("The TCP port to host on. Left empty: %1, or %2 when this user may not "
-                       "use %1.")
+        tr("The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.")
             .arg(NetSettings::DefaultPort)
             .arg(NetSettings::FallbackPort));
-    txtPort->setAccessibleName(QStringLiteral("Port to host on"));
+    txtPort->setAccessibleName(tr("Port to host on"));
     lblPort->setBuddy(txtPort);
     layout::place(txtPort, 3960, 360, 975, 375);
     connect(txtPort, &QLineEdit::editingFinished, this, &frmSingleMulti::savePortBox);

@@ -1,6 +1,7 @@
 // The setup dialog's computer players: "Play against the computer" beside the mode choice and
 // "Add computer player" below the host frame. The processes themselves are BotProcesses'.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,25 @@
 
 namespace {
 
+QString levelCaption(BotLevel level) {
+    switch (level) {
+        case BotLevel::Easy:
+            //: A computer player's level.
+            return QCoreApplication::translate("frmSingleMulti", "Easy");
+        case BotLevel::Hard:
+            //: A computer player's level.
+            return QCoreApplication::translate("frmSingleMulti", "Hard");
+        case BotLevel::Normal: break;
+    }
+    //: A computer player's level.
+    return QCoreApplication::translate("frmSingleMulti", "Normal", "level");
+}
+
 QComboBox* levelBox(QWidget* parent, const QString& name) {
     auto* box = named(new QComboBox(parent), name);
     for (BotLevel level : {BotLevel::Easy, BotLevel::Normal, BotLevel::Hard}) {
-        QString caption = BotLevelName(level);
-        caption[0] = caption[0].toUpper();
-        box->addItem(caption, static_cast<int>(level));
+        // Shown only: the level's English name stays what Settings.ini and glyphbot get.
+        box->addItem(levelCaption(level), static_cast<int>(level));
     }
     return box;
 }
@@ -40,30 +54,31 @@ void frmSingleMulti::buildComputerControls() {
     m_computerGame = std::make_unique<ComputerGame>(m_session, *m_bots);
 
     // A frame of their own right of the name and mode frames, each choice with its caption.
-    fraComputer = named(new QGroupBox(QStringLiteral("Computer players and goal"), this),
+    fraComputer = named(new QGroupBox(tr("Computer players and goal"), this),
                         QStringLiteral("fraComputer"));
     layout::place(fraComputer, ComputerFrameLeft, 120, ComputerFrameWidth, 2655);
     cboOpponents = named(new QComboBox(fraComputer), QStringLiteral("cboOpponents"));
     for (int n = 1; n <= 3; ++n) {
-        cboOpponents->addItem(
-            n == 1 ? QStringLiteral("1 opponent") : QStringLiteral("%1 opponents").arg(n), n);
+        //: How many computer players to play against.
+        cboOpponents->addItem(n == 1 ? tr("1 opponent") : tr("%n opponents", nullptr, n), n);
     }
-    placeChoice(QStringLiteral("&Opponents:"), cboOpponents, 0);
+    placeChoice(tr("&Opponents:"), cboOpponents, 0);
     cboComputerLevel = levelBox(fraComputer, QStringLiteral("cboComputerLevel"));
-    placeChoice(QStringLiteral("&Level:"), cboComputerLevel, 1);
+    //: The computer players' level (easy, normal, hard).
+    placeChoice(tr("&Level:"), cboComputerLevel, 1);
     cmdPlayComputer =
-        named(new QPushButton(QStringLiteral("Play against the computer"), fraComputer),
+        named(new QPushButton(tr("Play against the computer"), fraComputer),
               QStringLiteral("cmdPlayComputer"));
     layout::place(cmdPlayComputer, 120, 1905, ComputerFrameWidth - 240, 375);
 
     // Between the host frame and the lobby, shown with the host frame.
     cboSeatLevel = levelBox(this, QStringLiteral("cboSeatLevel"));
-    lblSeatLevel = named(new QLabel(QStringLiteral("Le&vel:"), this), QStringLiteral("cboSeatLevelCaption"));
+    lblSeatLevel = named(new QLabel(tr("Le&vel:"), this), QStringLiteral("cboSeatLevelCaption"));
     lblSeatLevel->setTextFormat(Qt::PlainText);
     lblSeatLevel->setBuddy(cboSeatLevel);
     layout::place(lblSeatLevel, 120, 6975, 720, 255);
     layout::place(cboSeatLevel, 840, 6930, 1440, 345);
-    cmdAddComputer = named(new QPushButton(QStringLiteral("Add computer player"), this),
+    cmdAddComputer = named(new QPushButton(tr("Add computer player"), this),
                            QStringLiteral("cmdAddComputer"));
     layout::place(cmdAddComputer, 2385, 6930, 2790, 345);
     lblSeatLevel->hide();
@@ -172,7 +187,7 @@ void frmSingleMulti::playAgainstComputer() {
         return;
     }
     ShowMyLobbyEntry();
-    showHostingNote(QStringLiteral("Hosting on this computer only (127.0.0.1:%1)")
+    showHostingNote(tr("Hosting on this computer only (127.0.0.1:%1)")
                         .arg(m_session.listeningPort()));
     if (!m_computerGame->startPlayers(choices)) return;  // failed() has put the dialog back
     updateComputerControls();
@@ -220,7 +235,7 @@ bool frmSingleMulti::addComputerPlayer() {
 
 void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
     QString text =
-        QStringLiteral("The computer player %1 stopped before the game began.").arg(name);
+        tr("The computer player %1 stopped before the game began.").arg(name);
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
     computerPlayerFailed(text);
 }

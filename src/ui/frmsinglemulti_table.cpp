@@ -2,6 +2,7 @@
 // above Start Game, the colour names and initials of the discs, and another game in the same
 // run keeping the previous dialog's roster and choices.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,35 +15,52 @@
 #include "named.h"
 #include "pictures.h"
 
+namespace {
+
+QString paceCaption(BotPace pace) {
+    switch (pace) {
+        case BotPace::Slow:
+            //: How fast the computer players move.
+            return QCoreApplication::translate("frmSingleMulti", "Slow");
+        case BotPace::Fast:
+            //: How fast the computer players move.
+            return QCoreApplication::translate("frmSingleMulti", "Fast");
+        case BotPace::Normal: break;
+    }
+    //: How fast the computer players move.
+    return QCoreApplication::translate("frmSingleMulti", "Normal", "pace");
+}
+
+}  // namespace
+
 void frmSingleMulti::buildTableControls() {
     // Below the computer players' level.
     cboComputerPace = named(new QComboBox(fraComputer), QStringLiteral("cboComputerPace"));
     for (BotPace pace : {BotPace::Slow, BotPace::Normal, BotPace::Fast}) {
-        QString caption = BotPaceName(pace);
-        caption[0] = caption[0].toUpper();
-        cboComputerPace->addItem(caption, static_cast<int>(pace));
+        // Shown only: the pace's English name stays what Settings.ini and glyphbot get.
+        cboComputerPace->addItem(paceCaption(pace), static_cast<int>(pace));
     }
     cboComputerPace->setCurrentIndex(1);
-    cboComputerPace->setToolTip(QStringLiteral("How fast the computer players move"));
-    cboComputerPace->setAccessibleName(QStringLiteral("Computer players' pace"));
-    placeChoice(QStringLiteral("P&ace:"), cboComputerPace, 2);
+    cboComputerPace->setToolTip(tr("How fast the computer players move"));
+    cboComputerPace->setAccessibleName(tr("Computer players' pace"));
+    placeChoice(tr("P&ace:"), cboComputerPace, 2);
 
     // Below them, above "Play against the computer": how the game ends.
     cboPlayTo = named(new QComboBox(fraComputer), QStringLiteral("cboPlayTo"));
-    cboPlayTo->setAccessibleName(QStringLiteral("Play to"));
-    cboPlayTo->setToolTip(QStringLiteral(
-        "Play to: a single-player game or a game against the computer ends at the end of the "
-        "round in which a player reaches this many points, or after this many rounds"));
+    cboPlayTo->setAccessibleName(tr("Play to"));
+    cboPlayTo->setToolTip(
+        tr("Play to: a single-player game or a game against the computer ends at the end of "
+           "the round in which a player reaches this many points, or after this many rounds"));
     showPlayToChoice(PlayTo{});
-    placeChoice(QStringLiteral("Play &to:"), cboPlayTo, 3);
+    placeChoice(tr("Play &to:"), cboPlayTo, 3);
 
     // Names a screen reader can say for the controls whose text does not tell.
-    txtPlayerName->setAccessibleName(QStringLiteral("Your name"));
-    lstPlayers->setAccessibleName(QStringLiteral("Remembered names"));
-    txtServer->setAccessibleName(QStringLiteral("Host computer"));
-    cboOpponents->setAccessibleName(QStringLiteral("Computer opponents"));
-    cboComputerLevel->setAccessibleName(QStringLiteral("Computer players' level"));
-    cboSeatLevel->setAccessibleName(QStringLiteral("Added computer player's level"));
+    txtPlayerName->setAccessibleName(tr("Your name"));
+    lstPlayers->setAccessibleName(tr("Remembered names"));
+    txtServer->setAccessibleName(tr("Host computer"));
+    cboOpponents->setAccessibleName(tr("Computer opponents"));
+    cboComputerLevel->setAccessibleName(tr("Computer players' level"));
+    cboSeatLevel->setAccessibleName(tr("Added computer player's level"));
     showMyCounter();
 }
 
@@ -94,7 +112,8 @@ void frmSingleMulti::showMyCounter() {
     const int c = m_context.MyCounterColour;
     imgMyCounter->setPixmap(pictures::CounterPicture(c));
     const QString words = counterface::Description(c);
-    imgMyCounter->setToolTip(words + QStringLiteral(" (click for another colour)"));
+    //: %1 describes the player's counter (its colour).
+    imgMyCounter->setToolTip(tr("%1 (click for another colour)").arg(words));
     imgMyCounter->setAccessibleName(words);
 }
 
