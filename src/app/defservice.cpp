@@ -246,7 +246,9 @@ void OwnDefinitionService::stopProcess(bool gently) {
         delete process;
         return;
     }
-    // It ends on its own time and is forgotten then; nothing waits for it.
+    // It ends on its own time and is forgotten then; nothing waits for it. Owned meanwhile, so
+    // one still ending when this object goes is ended and freed with it.
+    process->setParent(this);
     m_ending = process;
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
     if (gently) {
