@@ -24,6 +24,7 @@
 #include "removeplayer.h"
 #include "seatdriver.h"
 #include "setup/chatline.h"
+#include "windowcopy.h"
 #include "windowdriver.h"
 #include "wire/messages.h"
 
@@ -32,20 +33,8 @@ namespace {
 constexpr int kWait = 30000;
 
 // A copy of the game in its own folder, definitions pointed at a closed port.
-struct Copy {
-    Copy(const QByteArray& closedPort, const QByteArray& moreSettings = {}) {
-        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")),
-                                "a\r\ncat\r\nhello\r\n");
-        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
-                                "[Definitions]\r\nDefinitionHost=127.0.0.1:" + closedPort +
-                                    "\r\n" + moreSettings);
-        game = std::make_unique<GameCopy>(dir.path(), random);
-        main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
-        loaded = game->Load();
-    }
-    frmGlyphquest& main() { return game->main(); }
-    frmSingleMulti& setup() { return game->setup(); }
-    GameSession& session() { return game->session(); }
+struct Copy : windowcopy::Copy {
+    using windowcopy::Copy::Copy;
     template <typename W = QWidget>
     W* control(const char* name) {
         return setup().findChild<W*>(QString::fromLatin1(name));
@@ -67,13 +56,6 @@ struct Copy {
         session().takeRole(NetworkRole::Host, name);
         return session().host();
     }
-
-    QTemporaryDir dir;
-    std::shared_ptr<ScriptedRandom> random =
-        std::make_shared<ScriptedRandom>(std::vector<double>{0.04});  // dice 1, start square 3
-    std::unique_ptr<GameCopy> game;
-    QStringList boxes;
-    bool loaded = false;
 };
 
 QString text(const wire::Message& m) { return wire::Build(m); }
@@ -105,14 +87,10 @@ void paste(QLineEdit* box, const QString& what) {
 class IntakeUiTest : public QObject {
     Q_OBJECT
 
-    QByteArray m_closedPort;
+    windowdriver::ClosedPort m_closedPort;  // definition lookups fail at once
 
 private slots:
-    void initTestCase() {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        m_closedPort = QByteArray::number(probe.serverPort());
-    }
+    void initTestCase() { QVERIFY(m_closedPort.port() != 0); }
 
     // The hints are greyed placeholders: typing gives just the name, and the empty boxes are
     // no name and no address (also when an older copy kept the hint as the last name).
