@@ -67,6 +67,16 @@ std::unique_ptr<RawPeer> connectRaw(Copy& host) {
     return peer;
 }
 
+// A hand-driven player that has joined as `name` and is registered on `socket`.
+std::unique_ptr<RawPeer> joinRaw(Copy& host, const QString& name, qint16 colour, int socket) {
+    auto peer = connectRaw(host);
+    if (!peer) return nullptr;
+    peer->send(text(wire::IAm{name, colour}));
+    if (!spinUntil([&] { return host.session().net().hostSession()->isRegistered(socket); }, kWait))
+        return nullptr;
+    return peer;
+}
+
 // The text of the first "Msg" `peer` received, or empty text.
 QString firstChat(const RawPeer& peer) {
     for (const QString& f : peer.allFrames()) {
@@ -188,10 +198,7 @@ private slots:
                                 ErrorColour));
         QVERIFY(!host.isRegistered(1));
 
-        auto whole = connectRaw(hal);
-        QVERIFY(whole);
-        whole->send(text(wire::IAm{QString(32, QLatin1Char('W')), 3}));
-        WAIT_VERIFY(host.isRegistered(1), kWait);
+        QVERIFY(joinRaw(hal, QString(32, QLatin1Char('W')), 3, 1));
         QCOMPARE(hal.session().lobby().slot(1).name, QString(32, QLatin1Char('W')));
     }
 
@@ -230,15 +237,10 @@ private slots:
         Copy hal(m_closedPort);
         QVERIFY(hal.loaded);
         QVERIFY(hal.host(QStringLiteral("Hal")));
-        HostSession& host = *hal.session().net().hostSession();
-        auto ann = connectRaw(hal);
+        auto ann = joinRaw(hal, QStringLiteral("Ann"), 3, 1);
         QVERIFY(ann);
-        ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
-        WAIT_VERIFY(host.isRegistered(1), kWait);
-        auto bob = connectRaw(hal);
+        auto bob = joinRaw(hal, QStringLiteral("Bob"), 4, 2);
         QVERIFY(bob);
-        bob->send(text(wire::IAm{QStringLiteral("Bob"), 4}));
-        WAIT_VERIFY(host.isRegistered(2), kWait);
 
         const QString line(60000, QLatin1Char('w'));
         const QString chat = text(wire::Msg{QStringLiteral("Ann"), line, 255});
@@ -263,10 +265,8 @@ private slots:
         hal.session().net().setStallAfterMs(300);
         QVERIFY(hal.host(QStringLiteral("Hal")));
         HostSession& host = *hal.session().net().hostSession();
-        auto ann = connectRaw(hal);
+        auto ann = joinRaw(hal, QStringLiteral("Ann"), 3, 1);
         QVERIFY(ann);
-        ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
-        WAIT_VERIFY(host.isRegistered(1), kWait);
         QVERIFY(hal.session().StartGame());
         GameSession& s = hal.session();
         QVERIFY(spinUntil(
