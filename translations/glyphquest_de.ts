@@ -137,10 +137,67 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>BotProcesses</name>
+        <message>
+            <source>The computer player program glyphbot was not found at %1.</source>
+            <translation>Das Computerspieler-Programm glyphbot wurde unter %1 nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Install glyphbot beside glyphquest to play against the computer.</source>
+            <translation>Installieren Sie glyphbot neben glyphquest, um gegen den Computer zu spielen.</translation>
+        </message>
+        <message>
+            <source>The computer player program %1 could not be started: %2</source>
+            <translation>Das Computerspieler-Programm %1 konnte nicht gestartet werden: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>BotSeat</name>
         <message>
             <source>The game could not be joined.</source>
             <translation>Dem Spiel konnte nicht beigetreten werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClientSession</name>
+        <message>
+            <source>the host</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>Gastgeber</translation>
+        </message>
+        <message>
+            <source>The game has started!</source>
+            <translation>Das Spiel hat begonnen!</translation>
+        </message>
+        <message>
+            <source>Successfully connected to server</source>
+            <translation>Erfolgreich mit dem Server verbunden</translation>
+        </message>
+        <message>
+            <source>It's your go!</source>
+            <translation>Sie sind am Zug!</translation>
+        </message>
+        <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, ohne Sie in sein Spiel aufzunehmen: Vielleicht gibt es dort schon einen Spieler dieses Namens, oder sein Spiel hat bereits begonnen. Der Verlauf des Gastgebers nennt den Grund.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, bevor er geantwortet hat: Sein Spiel ist vielleicht voll oder hat bereits begonnen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColourClash</name>
+        <message>
+            <source>Your counter colour, %1, is taken by %2: click your counter in Game Setup to choose another.</source>
+            <translation>Ihre Spielfigurenfarbe %1 hat bereits %2: Klicken Sie in „Spiel einrichten“ auf Ihre Spielfigur, um eine andere zu wählen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComputerGame</name>
+        <message>
+            <source>The computer players did not join the game within %1 seconds (still waiting for %2).</source>
+            <translation>Die Computerspieler sind dem Spiel nicht innerhalb von %1 Sekunden beigetreten (es fehlen noch: %2).</translation>
         </message>
     </context>
     <context>
@@ -477,12 +534,291 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>%1 played %2 for %3 points.</source>
             <translation>%1 hat %2 für %3 Punkte gelegt.</translation>
         </message>
+        <message>
+            <source>It's your go!</source>
+            <translation>Sie sind am Zug!</translation>
+        </message>
     </context>
     <context>
         <name>HistoryView</name>
         <message>
             <source> … (%1 more characters)</source>
             <translation> … (%1 weitere Zeichen)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HostLeft</name>
+        <message>
+            <source>The host has left the game.</source>
+            <translation>Der Gastgeber hat das Spiel verlassen.</translation>
+        </message>
+        <message>
+            <source>The host, %1, has left the game.</source>
+            <translation>Der Gastgeber, %1, hat das Spiel verlassen.</translation>
+        </message>
+        <message>
+            <source>The standings so far, after 1 round:</source>
+            <translation>Die Tabelle bisher, nach 1 Runde:</translation>
+        </message>
+        <message>
+            <source>The standings so far, after %1 rounds:</source>
+            <translation>Die Tabelle bisher, nach %1 Runden:</translation>
+        </message>
+        <message>
+            <source>1 turn</source>
+            <translation>1 Zug</translation>
+        </message>
+        <message>
+            <source>%1 turns</source>
+            <translation>%1 Züge</translation>
+        </message>
+        <message>
+            <source>%1. %2: %3 points in %4, average %5</source>
+            <translation>%1. %2: %3 Punkte in %4, Durchschnitt %5</translation>
+        </message>
+    </context>
+    <context>
+        <name>HostSession</name>
+        <message>
+            <source>Refused a move from %1: it is not %1's turn.</source>
+            <translation>Zug von %1 abgelehnt: %1 ist nicht am Zug.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: it is not %2's turn.</source>
+            <translation>Wort %1 von %2 abgelehnt: %2 ist nicht am Zug.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: a word of %3 letters does not score %4 points.</source>
+            <translation>Wort %1 von %2 abgelehnt: Ein Wort aus %3 Buchstaben bringt keine %4 Punkte.</translation>
+        </message>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 hat das Spiel verlassen!</translation>
+        </message>
+        <message>
+            <source>The connection on socket %1 did not say who it is within %2 seconds and is closed.</source>
+            <translation>Die Verbindung an Socket %1 hat sich nicht innerhalb von %2 Sekunden vorgestellt und wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>The name %1 has %2 characters, more than the %3 a name may have; the connection on socket %4 is closed.</source>
+            <translation>Der Name %1 hat %2 Zeichen, mehr als die %3, die ein Name haben darf; die Verbindung an Socket %4 wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>Your name has %1 characters, and a name may have at most %2. Please choose a shorter name and join again.</source>
+            <translation>Ihr Name hat %1 Zeichen, ein Name darf aber höchstens %2 haben. Bitte wählen Sie einen kürzeren Namen und treten Sie erneut bei.</translation>
+        </message>
+        <message>
+            <source>A joining player may not be called SERVER; the connection on socket %1 is closed.</source>
+            <translation>Ein beitretender Spieler darf nicht SERVER heißen; die Verbindung an Socket %1 wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>A joining player may not be called %1; the connection on socket %2 is closed.</source>
+            <translation>Ein beitretender Spieler darf nicht %1 heißen; die Verbindung an Socket %2 wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>A player called %1 is already in the game; the connection on socket %2 is closed.</source>
+            <translation>Ein Spieler namens %1 ist bereits im Spiel; die Verbindung an Socket %2 wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>A player tried to join after the game had started; the connection on socket %1 is closed.</source>
+            <translation>Ein Spieler wollte nach Spielbeginn beitreten; die Verbindung an Socket %1 wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>%1 left the game from %2 and may come back only from there, not from %3; the connection on socket %4 is closed.</source>
+            <translation>%1 hat das Spiel von %2 aus verlassen und darf nur von dort zurückkommen, nicht von %3; die Verbindung an Socket %4 wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>%1 has come back to your game on socket %2!</source>
+            <translation>%1 ist an Socket %2 in Ihr Spiel zurückgekehrt!</translation>
+        </message>
+        <message>
+            <source>%1 has just connected to your game on socket %2!</source>
+            <translation>%1 hat sich gerade an Socket %2 mit Ihrem Spiel verbunden!</translation>
+        </message>
+        <message>
+            <source>socket %1</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>Socket %1</translation>
+        </message>
+        <message>
+            <source>%1 on socket %2</source>
+            <extracomment>%1 is a player's name; who sent or gets the messages, in a red line.</extracomment>
+            <translation>%1 an Socket %2</translation>
+        </message>
+        <message>
+            <source>a closed connection</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>geschlossene Verbindung</translation>
+        </message>
+        <message>
+            <source>%1 has sent nothing for %2 minutes in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
+            <translation>%1 hat in seinem Zug seit %2 Minuten nichts gesendet. Sie können den Spieler mit Spiel &gt; Spieler entfernen entfernen; er kann durch erneutes Beitreten zurückkommen.</translation>
+        </message>
+        <message>
+            <source>%1 has sent nothing for %2 seconds in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
+            <translation>%1 hat in seinem Zug seit %2 Sekunden nichts gesendet. Sie können den Spieler mit Spiel &gt; Spieler entfernen entfernen; er kann durch erneutes Beitreten zurückkommen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>JoinDialer</name>
+        <message>
+            <source>it did not answer within %1 seconds</source>
+            <extracomment>Completes "could not be joined: %3".</extracomment>
+            <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+        </message>
+        <message>
+            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
+            <translation>Der Gastgeber-Computer „%1“ wurde nicht gefunden (Port %2). Prüfen Sie den Namen oder die IP-Adresse, die Ihnen der Gastgeber genannt hat.</translation>
+        </message>
+        <message>
+            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
+            <translation>Der Computer „%1“ hat die Verbindung auf %2 abgelehnt: Dort wird kein Spiel eröffnet. Prüfen Sie, ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat, und den Port, den sein Dialog zeigt.</translation>
+        </message>
+        <message>
+            <source>The game at "%1" on port %2 could not be joined: %3.</source>
+            <translation>Dem Spiel bei „%1“ auf Port %2 konnte nicht beigetreten werden: %3.</translation>
+        </message>
+        <message>
+            <source>it did not answer</source>
+            <translation>er hat nicht geantwortet</translation>
+        </message>
+        <message>
+            <source>it closed the connection</source>
+            <translation>er hat die Verbindung geschlossen</translation>
+        </message>
+        <message>
+            <source>the network did not reach it</source>
+            <translation>das Netzwerk hat ihn nicht erreicht</translation>
+        </message>
+        <message>
+            <source>this computer could not open a connection</source>
+            <translation>dieser Computer konnte keine Verbindung öffnen</translation>
+        </message>
+        <message>
+            <source>the connection failed</source>
+            <translation>die Verbindung ist fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetGameHooks</name>
+        <message>
+            <source>The server has left the game. You cannot continue. The game will now exit</source>
+            <translation>Der Server hat das Spiel verlassen. Sie können nicht weiterspielen. Das Spiel wird jetzt beendet</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetSession</name>
+        <message>
+            <source>Received data grew past %1 bytes without a message marker and was dropped.</source>
+            <translation>Empfangene Daten wuchsen ohne Nachrichtenmarke über %1 Bytes und wurden verworfen.</translation>
+        </message>
+        <message>
+            <source>Too many messages from %1: more than %2 in one second. The connection is closed.</source>
+            <translation>Zu viele Nachrichten (%1): mehr als %2 in einer Sekunde. Die Verbindung wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>More than %2 messages from %1 could not be handled within a minute. The connection is closed.</source>
+            <translation>Mehr als %2 Nachrichten (%1) konnten innerhalb einer Minute nicht verarbeitet werden. Die Verbindung wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>More than %2 bytes from %1 were waiting to be handled. The connection is closed.</source>
+            <translation>Mehr als %2 Bytes (von: %1) warteten auf Verarbeitung. Die Verbindung wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>More than %2 bytes for %1 were waiting to be sent. The connection is closed.</source>
+            <translation>Mehr als %2 Bytes (an: %1) warteten auf das Senden. Die Verbindung wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>Ignored a %1 of %2 bytes from %3: no %1 is longer than %4 bytes.</source>
+            <extracomment>%1 is a message keyword of the network protocol, %3 who sent it.</extracomment>
+            <translation>%1 mit %2 Bytes (von: %3) ignoriert: Kein %1 ist länger als %4 Bytes.</translation>
+        </message>
+        <message>
+            <source>Receive error (%1): %2 Data: %3</source>
+            <extracomment>%1 names the step that failed (an identifier), %3 the received data.</extracomment>
+            <translation>Empfangsfehler (%1): %2 Daten: %3</translation>
+        </message>
+        <message>
+            <source>Received a message that is not handled here: %1</source>
+            <translation>Eine Nachricht empfangen, die hier nicht verarbeitet wird: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetSettings</name>
+        <message>
+            <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
+            <translation>Der Adresse „%1“ kann nicht beigetreten werden: Die „]“, die die IPv6-Adresse beendet, fehlt (zum Beispiel [::1]:10101).</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: only a colon and a port may follow the "]".</source>
+            <translation>Der Adresse „%1“ kann nicht beigetreten werden: Auf die „]“ dürfen nur ein Doppelpunkt und ein Port folgen.</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: type the name or IP address of the host computer first.</source>
+            <translation>Der Adresse „%1“ kann nicht beigetreten werden: Geben Sie zuerst den Namen oder die IP-Adresse des Gastgeber-Computers ein.</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: a computer name or address holds no spaces.</source>
+            <translation>Der Adresse „%1“ kann nicht beigetreten werden: Ein Computername oder eine Adresse enthält keine Leerzeichen.</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: no port follows the colon. Type a port number from 1 to 65535 after it, or leave the colon out.</source>
+            <translation>Der Adresse „%1“ kann nicht beigetreten werden: Auf den Doppelpunkt folgt kein Port. Geben Sie danach eine Portnummer von 1 bis 65535 ein oder lassen Sie den Doppelpunkt weg.</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: the port "%2" is not a number. Type the host's name or address, optionally followed by a colon and a port number from 1 to 65535 (for example 192.168.1.5:10101).</source>
+            <translation>Der Adresse „%1“ kann nicht beigetreten werden: Der Port „%2“ ist keine Zahl. Geben Sie den Namen oder die Adresse des Gastgebers ein, wahlweise gefolgt von einem Doppelpunkt und einer Portnummer von 1 bis 65535 (zum Beispiel 192.168.1.5:10101).</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: the port "%2" is not from 1 to 65535. Type the host's name or address, optionally followed by a colon and a port number from 1 to 65535 (for example 192.168.1.5:10101).</source>
+            <translation>Der Adresse „%1“ kann nicht beigetreten werden: Der Port „%2“ liegt nicht zwischen 1 und 65535. Geben Sie den Namen oder die Adresse des Gastgebers ein, wahlweise gefolgt von einem Doppelpunkt und einer Portnummer von 1 bis 65535 (zum Beispiel 192.168.1.5:10101).</translation>
+        </message>
+        <message>
+            <source>any free port</source>
+            <translation>einem beliebigen freien Port</translation>
+        </message>
+        <message>
+            <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
+            <translation>dieser Benutzer darf nicht auf TCP-Port %1 lauschen (Ports unter 1024 erfordern Administratorrechte).</translation>
+        </message>
+        <message>
+            <source>listening on TCP port %1 failed.</source>
+            <translation>das Lauschen auf TCP-Port %1 ist fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>The game cannot be hosted: %1</source>
+            <translation>Das Spiel kann nicht eröffnet werden: %1</translation>
+        </message>
+        <message>
+            <source>Hosting on port %1: give the others %2:%1</source>
+            <translation>Gastgeber auf Port %1: Geben Sie den anderen %2:%1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Computername ist %1</translation>
+        </message>
+        <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Geben Sie im Feld Port neben „Klicken, um ein Spiel zu eröffnen“ eine andere Portnummer von 1024 bis 65535 ein und klicken Sie erneut; die beitretenden Spieler hängen sie an Ihre Adresse an, etwa 192.168.1.5:10101.</translation>
+        </message>
+        <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>TCP-Port %1 auf diesem Computer wird bereits von einem anderen Programm verwendet, vielleicht von einer anderen Kopie des Spiels; schließen Sie es oder wählen Sie einen anderen Port.</translation>
+        </message>
+        <message>
+            <source>port %1</source>
+            <extracomment>Completes "on %2" in a message about joining.</extracomment>
+            <translation>Port %1</translation>
+        </message>
+        <message>
+            <source>ports %1 and %2</source>
+            <extracomment>Completes "on %2" in a message about joining; %1 is a list of ports, %2 the last one.</extracomment>
+            <translation>den Ports %1 und %2</translation>
+        </message>
+        <message>
+            <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
+            <translation>Der Computer „%1“ hat auf %2 nicht innerhalb von %3 Sekunden geantwortet, daher wurde der Beitritt aufgegeben. Prüfen Sie den Namen oder die IP-Adresse und den Port, den der Dialog des Gastgebers zeigt, und ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat; versuchen Sie es dann erneut.</translation>
         </message>
     </context>
     <context>

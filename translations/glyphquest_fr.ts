@@ -137,10 +137,67 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>BotProcesses</name>
+        <message>
+            <source>The computer player program glyphbot was not found at %1.</source>
+            <translation>Le programme de joueur ordinateur glyphbot est introuvable à l'emplacement %1.</translation>
+        </message>
+        <message>
+            <source>Install glyphbot beside glyphquest to play against the computer.</source>
+            <translation>Installez glyphbot à côté de glyphquest pour jouer contre l'ordinateur.</translation>
+        </message>
+        <message>
+            <source>The computer player program %1 could not be started: %2</source>
+            <translation>Le programme de joueur ordinateur %1 n'a pas pu être lancé : %2</translation>
+        </message>
+    </context>
+    <context>
         <name>BotSeat</name>
         <message>
             <source>The game could not be joined.</source>
             <translation>Impossible de rejoindre la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClientSession</name>
+        <message>
+            <source>the host</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>hôte</translation>
+        </message>
+        <message>
+            <source>The game has started!</source>
+            <translation>La partie a commencé !</translation>
+        </message>
+        <message>
+            <source>Successfully connected to server</source>
+            <translation>Connexion au serveur réussie</translation>
+        </message>
+        <message>
+            <source>It's your go!</source>
+            <translation>À vous de jouer !</translation>
+        </message>
+        <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>L'hôte a fermé la connexion sans vous admettre dans sa partie : il y a peut-être déjà un joueur de ce nom, ou sa partie a peut-être commencé. L'historique de l'hôte en donne la raison.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>L'hôte a fermé la connexion avant de répondre : sa partie est peut-être complète ou a peut-être commencé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ColourClash</name>
+        <message>
+            <source>Your counter colour, %1, is taken by %2: click your counter in Game Setup to choose another.</source>
+            <translation>La couleur de votre pion, %1, est déjà prise par %2 : cliquez sur votre pion dans Configuration de la partie pour en choisir une autre.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComputerGame</name>
+        <message>
+            <source>The computer players did not join the game within %1 seconds (still waiting for %2).</source>
+            <translation>Les joueurs ordinateur n'ont pas rejoint la partie en %1 secondes (toujours en attente de %2).</translation>
         </message>
     </context>
     <context>
@@ -477,12 +534,291 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>%1 played %2 for %3 points.</source>
             <translation>%1 a posé %2 pour %3 points.</translation>
         </message>
+        <message>
+            <source>It's your go!</source>
+            <translation>À vous de jouer !</translation>
+        </message>
     </context>
     <context>
         <name>HistoryView</name>
         <message>
             <source> … (%1 more characters)</source>
             <translation> … (%1 caractères de plus)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HostLeft</name>
+        <message>
+            <source>The host has left the game.</source>
+            <translation>L'hôte a quitté la partie.</translation>
+        </message>
+        <message>
+            <source>The host, %1, has left the game.</source>
+            <translation>L'hôte, %1, a quitté la partie.</translation>
+        </message>
+        <message>
+            <source>The standings so far, after 1 round:</source>
+            <translation>Le classement jusqu'ici, après 1 tour :</translation>
+        </message>
+        <message>
+            <source>The standings so far, after %1 rounds:</source>
+            <translation>Le classement jusqu'ici, après %1 tours :</translation>
+        </message>
+        <message>
+            <source>1 turn</source>
+            <translation>1 tour</translation>
+        </message>
+        <message>
+            <source>%1 turns</source>
+            <translation>%1 tours</translation>
+        </message>
+        <message>
+            <source>%1. %2: %3 points in %4, average %5</source>
+            <translation>%1. %2 : %3 points en %4, moyenne %5</translation>
+        </message>
+    </context>
+    <context>
+        <name>HostSession</name>
+        <message>
+            <source>Refused a move from %1: it is not %1's turn.</source>
+            <translation>Déplacement de %1 refusé : ce n'est pas le tour de %1.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: it is not %2's turn.</source>
+            <translation>Mot %1 de %2 refusé : ce n'est pas le tour de %2.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: a word of %3 letters does not score %4 points.</source>
+            <translation>Mot %1 de %2 refusé : un mot de %3 lettres ne rapporte pas %4 points.</translation>
+        </message>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 a quitté la partie !</translation>
+        </message>
+        <message>
+            <source>The connection on socket %1 did not say who it is within %2 seconds and is closed.</source>
+            <translation>La connexion du socket %1 ne s'est pas présentée en %2 secondes et est fermée.</translation>
+        </message>
+        <message>
+            <source>The name %1 has %2 characters, more than the %3 a name may have; the connection on socket %4 is closed.</source>
+            <translation>Le nom %1 compte %2 caractères, plus que les %3 permis ; la connexion du socket %4 est fermée.</translation>
+        </message>
+        <message>
+            <source>Your name has %1 characters, and a name may have at most %2. Please choose a shorter name and join again.</source>
+            <translation>Votre nom compte %1 caractères, et un nom en compte au plus %2. Choisissez un nom plus court et rejoignez la partie à nouveau.</translation>
+        </message>
+        <message>
+            <source>A joining player may not be called SERVER; the connection on socket %1 is closed.</source>
+            <translation>Un joueur invité ne peut pas s'appeler SERVER ; la connexion du socket %1 est fermée.</translation>
+        </message>
+        <message>
+            <source>A joining player may not be called %1; the connection on socket %2 is closed.</source>
+            <translation>Un joueur invité ne peut pas s'appeler %1 ; la connexion du socket %2 est fermée.</translation>
+        </message>
+        <message>
+            <source>A player called %1 is already in the game; the connection on socket %2 is closed.</source>
+            <translation>Un joueur nommé %1 est déjà dans la partie ; la connexion du socket %2 est fermée.</translation>
+        </message>
+        <message>
+            <source>A player tried to join after the game had started; the connection on socket %1 is closed.</source>
+            <translation>Un joueur a tenté de rejoindre la partie après son début ; la connexion du socket %1 est fermée.</translation>
+        </message>
+        <message>
+            <source>%1 left the game from %2 and may come back only from there, not from %3; the connection on socket %4 is closed.</source>
+            <translation>%1 a quitté la partie depuis %2 et ne peut revenir que depuis cette adresse, pas depuis %3 ; la connexion du socket %4 est fermée.</translation>
+        </message>
+        <message>
+            <source>%1 has come back to your game on socket %2!</source>
+            <translation>%1 est revenu dans votre partie sur le socket %2 !</translation>
+        </message>
+        <message>
+            <source>%1 has just connected to your game on socket %2!</source>
+            <translation>%1 vient de se connecter à votre partie sur le socket %2 !</translation>
+        </message>
+        <message>
+            <source>socket %1</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>socket %1</translation>
+        </message>
+        <message>
+            <source>%1 on socket %2</source>
+            <extracomment>%1 is a player's name; who sent or gets the messages, in a red line.</extracomment>
+            <translation>%1 sur le socket %2</translation>
+        </message>
+        <message>
+            <source>a closed connection</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>connexion fermée</translation>
+        </message>
+        <message>
+            <source>%1 has sent nothing for %2 minutes in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
+            <translation>%1 n'a rien envoyé depuis %2 minutes pendant son tour. Vous pouvez le retirer avec Partie &gt; Retirer le joueur ; il pourra revenir en rejoignant à nouveau la partie.</translation>
+        </message>
+        <message>
+            <source>%1 has sent nothing for %2 seconds in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
+            <translation>%1 n'a rien envoyé depuis %2 secondes pendant son tour. Vous pouvez le retirer avec Partie &gt; Retirer le joueur ; il pourra revenir en rejoignant à nouveau la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>JoinDialer</name>
+        <message>
+            <source>it did not answer within %1 seconds</source>
+            <extracomment>Completes "could not be joined: %3".</extracomment>
+            <translation>il n'a pas répondu en %1 secondes</translation>
+        </message>
+        <message>
+            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
+            <translation>L'ordinateur hôte « %1 » est introuvable (port %2). Vérifiez le nom ou l'adresse IP que l'hôte vous a donné.</translation>
+        </message>
+        <message>
+            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
+            <translation>L'ordinateur « %1 » a refusé la connexion sur %2 : aucune partie n'y est hébergée. Vérifiez que l'hôte a cliqué sur « Cliquez pour héberger une partie », ainsi que le port affiché dans sa fenêtre.</translation>
+        </message>
+        <message>
+            <source>The game at "%1" on port %2 could not be joined: %3.</source>
+            <translation>Impossible de rejoindre la partie sur « %1 », port %2 : %3.</translation>
+        </message>
+        <message>
+            <source>it did not answer</source>
+            <translation>il n'a pas répondu</translation>
+        </message>
+        <message>
+            <source>it closed the connection</source>
+            <translation>il a fermé la connexion</translation>
+        </message>
+        <message>
+            <source>the network did not reach it</source>
+            <translation>le réseau ne l'a pas atteint</translation>
+        </message>
+        <message>
+            <source>this computer could not open a connection</source>
+            <translation>cet ordinateur n'a pas pu ouvrir de connexion</translation>
+        </message>
+        <message>
+            <source>the connection failed</source>
+            <translation>la connexion a échoué</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetGameHooks</name>
+        <message>
+            <source>The server has left the game. You cannot continue. The game will now exit</source>
+            <translation>Le serveur a quitté la partie. Vous ne pouvez pas continuer. Le jeu va maintenant se fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetSession</name>
+        <message>
+            <source>Received data grew past %1 bytes without a message marker and was dropped.</source>
+            <translation>Des données reçues ont dépassé %1 octets sans marqueur de message et ont été rejetées.</translation>
+        </message>
+        <message>
+            <source>Too many messages from %1: more than %2 in one second. The connection is closed.</source>
+            <translation>Trop de messages (%1) : plus de %2 en une seconde. La connexion est fermée.</translation>
+        </message>
+        <message>
+            <source>More than %2 messages from %1 could not be handled within a minute. The connection is closed.</source>
+            <translation>Plus de %2 messages (%1) n'ont pas pu être traités en une minute. La connexion est fermée.</translation>
+        </message>
+        <message>
+            <source>More than %2 bytes from %1 were waiting to be handled. The connection is closed.</source>
+            <translation>Plus de %2 octets (de : %1) attendaient d'être traités. La connexion est fermée.</translation>
+        </message>
+        <message>
+            <source>More than %2 bytes for %1 were waiting to be sent. The connection is closed.</source>
+            <translation>Plus de %2 octets (pour : %1) attendaient d'être envoyés. La connexion est fermée.</translation>
+        </message>
+        <message>
+            <source>Ignored a %1 of %2 bytes from %3: no %1 is longer than %4 bytes.</source>
+            <extracomment>%1 is a message keyword of the network protocol, %3 who sent it.</extracomment>
+            <translation>%1 de %2 octets (de : %3) ignoré : aucun %1 ne dépasse %4 octets.</translation>
+        </message>
+        <message>
+            <source>Receive error (%1): %2 Data: %3</source>
+            <extracomment>%1 names the step that failed (an identifier), %3 the received data.</extracomment>
+            <translation>Erreur de réception (%1) : %2 Données : %3</translation>
+        </message>
+        <message>
+            <source>Received a message that is not handled here: %1</source>
+            <translation>Message reçu qui n'est pas traité ici : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NetSettings</name>
+        <message>
+            <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
+            <translation>Impossible de rejoindre l'adresse « %1 » : le « ] » qui termine l'adresse IPv6 manque (par exemple [::1]:10101).</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: only a colon and a port may follow the "]".</source>
+            <translation>Impossible de rejoindre l'adresse « %1 » : seuls deux-points et un port peuvent suivre le « ] ».</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: type the name or IP address of the host computer first.</source>
+            <translation>Impossible de rejoindre l'adresse « %1 » : saisissez d'abord le nom ou l'adresse IP de l'ordinateur hôte.</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: a computer name or address holds no spaces.</source>
+            <translation>Impossible de rejoindre l'adresse « %1 » : un nom d'ordinateur ou une adresse ne contient pas d'espaces.</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: no port follows the colon. Type a port number from 1 to 65535 after it, or leave the colon out.</source>
+            <translation>Impossible de rejoindre l'adresse « %1 » : aucun port ne suit les deux-points. Saisissez ensuite un numéro de port de 1 à 65535, ou supprimez les deux-points.</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: the port "%2" is not a number. Type the host's name or address, optionally followed by a colon and a port number from 1 to 65535 (for example 192.168.1.5:10101).</source>
+            <translation>Impossible de rejoindre l'adresse « %1 » : le port « %2 » n'est pas un nombre. Saisissez le nom ou l'adresse de l'hôte, suivi éventuellement de deux-points et d'un numéro de port de 1 à 65535 (par exemple 192.168.1.5:10101).</translation>
+        </message>
+        <message>
+            <source>The address "%1" cannot be joined: the port "%2" is not from 1 to 65535. Type the host's name or address, optionally followed by a colon and a port number from 1 to 65535 (for example 192.168.1.5:10101).</source>
+            <translation>Impossible de rejoindre l'adresse « %1 » : le port « %2 » n'est pas compris entre 1 et 65535. Saisissez le nom ou l'adresse de l'hôte, suivi éventuellement de deux-points et d'un numéro de port de 1 à 65535 (par exemple 192.168.1.5:10101).</translation>
+        </message>
+        <message>
+            <source>any free port</source>
+            <translation>n'importe quel port libre</translation>
+        </message>
+        <message>
+            <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
+            <translation>cet utilisateur n'a pas le droit d'écouter sur le port TCP %1 (les ports inférieurs à 1024 exigent des droits d'administrateur).</translation>
+        </message>
+        <message>
+            <source>listening on TCP port %1 failed.</source>
+            <translation>l'écoute sur le port TCP %1 a échoué.</translation>
+        </message>
+        <message>
+            <source>The game cannot be hosted: %1</source>
+            <translation>Impossible d'héberger la partie : %1</translation>
+        </message>
+        <message>
+            <source>Hosting on port %1: give the others %2:%1</source>
+            <translation>Hébergement sur le port %1 : donnez aux autres %2:%1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Le nom de l'ordinateur est %1</translation>
+        </message>
+        <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Saisissez un autre numéro de port de 1024 à 65535 dans la zone Port à côté de « Cliquez pour héberger une partie » et cliquez à nouveau ; les joueurs invités l'ajoutent à votre adresse, comme dans 192.168.1.5:10101.</translation>
+        </message>
+        <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>le port TCP %1 de cet ordinateur est déjà utilisé par un autre programme, peut-être une autre copie du jeu ; fermez-le ou choisissez un autre port.</translation>
+        </message>
+        <message>
+            <source>port %1</source>
+            <extracomment>Completes "on %2" in a message about joining.</extracomment>
+            <translation>le port %1</translation>
+        </message>
+        <message>
+            <source>ports %1 and %2</source>
+            <extracomment>Completes "on %2" in a message about joining; %1 is a list of ports, %2 the last one.</extracomment>
+            <translation>les ports %1 et %2</translation>
+        </message>
+        <message>
+            <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
+            <translation>L'ordinateur « %1 » n'a pas répondu sur %2 en %3 secondes ; la connexion a été abandonnée. Vérifiez le nom ou l'adresse IP et le port affiché dans la fenêtre de l'hôte, et que l'hôte a cliqué sur « Cliquez pour héberger une partie » ; puis réessayez.</translation>
         </message>
     </context>
     <context>

@@ -55,7 +55,10 @@ void ClientSession::leave(std::function<void()> written) {
     closeSends({m_client}, std::move(written));
 }
 
-QString ClientSession::describePeer(PeerConnection*) const { return QStringLiteral("the host"); }
+QString ClientSession::describePeer(PeerConnection*) const {
+    //: Who sent or gets the messages, in a red line about a connection.
+    return tr("the host");
+}
 
 void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
     if (m_client != peer) return;
@@ -78,11 +81,10 @@ void ClientSession::onClosed(PeerConnection* peer) {
         return;
     }
     // The join has failed: the player can try again.
-    emit turnedAway(
-        welcomed ? QStringLiteral("The host closed the connection without taking you into its "
+    emit turnedAway(welcomed ? tr("The host closed the connection without taking you into its "
                                   "game: it may already have a player of that name, or its game "
                                   "may have started. The host's history says why.")
-                 : QStringLiteral("The host closed the connection before it answered: its game "
+                             : tr("The host closed the connection before it answered: its game "
                                   "may be full or may have started."));
 }
 
@@ -121,7 +123,7 @@ void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
     m_gameStarted = true;
     hooks().StartMultiPlayerGame();
     hooks().HideSetupDialog();
-    status(QStringLiteral("The game has started!"));
+    status(tr("The game has started!"));
 }
 
 void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
@@ -138,12 +140,12 @@ void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
     m_welcomed = true;
     emit welcomed();
     SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
-    status(QStringLiteral("Successfully connected to server"));
+    status(tr("Successfully connected to server"));
     hooks().SetJoinEnabled(false);
 }
 
 void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
-    status(QStringLiteral("It's your go!"));
+    status(tr("It's your go!"));
     hooks().HighlightDice();
     hooks().SetMyTurn(true);
     // A player who came back has had its counter placed by the host.

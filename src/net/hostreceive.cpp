@@ -1,7 +1,6 @@
 // The host's receive handlers: one per message it handles, after the sender check.
-#include "hostsession.h"
-
 #include "hostlines.h"
+#include "hostsession.h"
 #include "netlog.h"
 #include "setup/chatline.h"
 #include "words/wordrules.h"
@@ -37,11 +36,9 @@ bool HostSession::isSender(int index, const QString& name) {
     return false;
 }
 
-bool HostSession::inTurn(int index, const QString& name, const QString& what) {
+bool HostSession::inTurn(int index, const std::function<QString()>& refusal) {
     if (m_gameRunning && m_turn.holds(index)) return true;
-    addHistory(QStringLiteral("Refused %1 from %2: it is not %2's turn.")
-                   .arg(what, hostlines::Quoted(name)),
-               ErrorColour);
+    addHistory(refusal(), ErrorColour);
     return false;
 }
 
@@ -75,7 +72,12 @@ void HostSession::on(int index, const wire::Leaving& m, const ReceivedFrame& r) 
 void HostSession::on(int index, const wire::Move& m, const ReceivedFrame& r) {
     r.need(1);
     if (!isSender(index, m.name)) return;
-    if (!inTurn(index, m.name, QStringLiteral("a move"))) return;
+    if (!inTurn(index, [&] {
+            return tr("Refused a move from %1: it is not %1's turn.")
+                .arg(hostlines::Quoted(m.name));
+        })) {
+        return;
+    }
     r.need(2);
     hooks().SetCounterPos(m.square, static_cast<qint16>(index));
     BroadcastMove(index, m.square, wire::Relay(wire::Kind::Move, r.frame()));
@@ -94,11 +96,16 @@ void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r)
     r.need(1);
     if (!isSender(index, m.name)) return;
     r.need(2);
-    if (!inTurn(index, m.name, QStringLiteral("the word ") + hostlines::Quoted(m.word))) return;
+    if (!inTurn(index, [&] {
+            return tr("Refused the word %1 from %2: it is not %2's turn.")
+                .arg(hostlines::Quoted(m.word), hostlines::Quoted(m.name));
+        })) {
+        return;
+    }
     r.need(3);
     if (!isWordScore(m.word.size(), m.score)) {
-        addHistory(QStringLiteral("Refused the word %1 from %2: a word of %3 letters does "
-                                  "not score %4 points.")
+        addHistory(tr("Refused the word %1 from %2: a word of %3 letters does not score %4 "
+                      "points.")
                        .arg(hostlines::Quoted(m.word), hostlines::Quoted(m.name),
                             QString::number(m.word.size()), QString::number(m.score)),
                    ErrorColour);
@@ -122,7 +129,7 @@ void HostSession::departure(int index, const QString& leaver) {
     hooks().ClearPlayerName(index);
     hooks().LobbyChanged();
     hooks().SetStartEnabled(false);
-    status(name + QStringLiteral(" has left the game!"));
+    status(tr("%1 has left the game!").arg(name));
     Broadcast(wire::Build(wire::Leaving{name}), index);
     // Once the host is leaving, players answering its "Leaving" get no turn handed on.
     if (hadTurn) advanceTurn();

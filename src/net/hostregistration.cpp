@@ -1,8 +1,7 @@
 // The host's registration of a joining player: the "IAm" refused or taken, the seat of a
 // player coming back, and the announcements to and from the newcomer.
-#include "hostsession.h"
-
 #include "hostlines.h"
+#include "hostsession.h"
 #include "setup/playername.h"
 #include "setup/roster.h"
 
@@ -13,8 +12,8 @@ const QString kEmptySlotName = QStringLiteral("Game Host");
 void HostSession::closeIfUnnamed(PeerConnection* peer) {
     const int index = indexOf(peer);
     if (index == 0 || seat(index).registered || m_leaving) return;
-    addHistory(QStringLiteral("The connection on socket %1 did not say who it is within %2 "
-                              "seconds and is closed.")
+    addHistory(tr("The connection on socket %1 did not say who it is within %2 "
+                  "seconds and is closed.")
                    .arg(index)
                    .arg(peer->limits().introductionMs / 1000.0),
                ErrorColour);
@@ -27,15 +26,14 @@ void HostSession::refuse(int index, const QString& line) {
 }
 
 void HostSession::refuseLongName(int index, const QString& name) {
-    addHistory(QStringLiteral("The name %1 has %2 characters, more than the %3 a name may have; "
-                              "the connection on socket %4 is closed.")
+    addHistory(tr("The name %1 has %2 characters, more than the %3 a name may have; "
+                  "the connection on socket %4 is closed.")
                    .arg(hostlines::Quoted(name), QString::number(name.size()),
                         QString::number(PlayerName::MaxLength), QString::number(index)),
                ErrorColour);
     // The joining copy shows this in its history before it hears that the connection closed.
-    const QString reason = QStringLiteral(
-                               "Your name has %1 characters, and a name may have at most %2. "
-                               "Please choose a shorter name and join again.")
+    const QString reason = tr("Your name has %1 characters, and a name may have at most %2. "
+                              "Please choose a shorter name and join again.")
                                .arg(name.size())
                                .arg(PlayerName::MaxLength);
     SendToSocket(wire::Build(wire::Msg{m_context.MyPlayerName, reason, ErrorColour}), index);
@@ -50,17 +48,15 @@ void HostSession::refuseLongName(int index, const QString& name) {
 QString HostSession::refusalOf(int index, const QString& name) const {
     if (name == wire::HostLeavingName()) {
         // Its departure would read as the host's own and end every other copy.
-        return QStringLiteral(
-                   "A joining player may not be called SERVER; the connection on "
-                   "socket %1 is closed.")
+        return tr("A joining player may not be called SERVER; the connection on "
+                  "socket %1 is closed.")
             .arg(index);
     }
     if (name.isEmpty() || name == Roster::DefaultLastPlayer || name == kEmptySlotName) {
         // Every copy would take the name for a seat nobody holds (an empty name is a free
         // slot in every lobby).
-        return QStringLiteral(
-                   "A joining player may not be called %1; the connection on "
-                   "socket %2 is closed.")
+        return tr("A joining player may not be called %1; the connection on "
+                  "socket %2 is closed.")
             .arg(hostlines::Quoted(name), QString::number(index));
     }
     // Names are compared as they arrive at the other copies: two that differ only in what
@@ -71,15 +67,13 @@ QString HostSession::refusalOf(int index, const QString& name) const {
                           PlayerName::SameOnWire(m_lobby.slot(s).name, name));
     if (taken) {
         // Every copy would put the two players' moves, words and scores on one row.
-        return QStringLiteral(
-                   "A player called %1 is already in the game; the connection on "
-                   "socket %2 is closed.")
+        return tr("A player called %1 is already in the game; the connection on "
+                  "socket %2 is closed.")
             .arg(hostlines::Quoted(name), QString::number(index));
     }
     if (m_gameRunning && m_return.vacatedSeatOf(name) == 0) {
-        return QStringLiteral(
-                   "A player tried to join after the game had started; the "
-                   "connection on socket %1 is closed.")
+        return tr("A player tried to join after the game had started; the "
+                  "connection on socket %1 is closed.")
             .arg(index);
     }
     if (m_gameRunning) return returnRefusalOf(index, name);
@@ -92,9 +86,8 @@ QString HostSession::returnRefusalOf(int index, const QString& name) const {
     const QHostAddress from = peer ? peer->peerAddress() : QHostAddress();
     if (hostlines::SameAddress(from, left.vacatedAddress)) return {};
     // Anyone else would take that player's colour, the game so far and its turns.
-    return QStringLiteral(
-               "%1 left the game from %2 and may come back only from there, not from %3; "
-               "the connection on socket %4 is closed.")
+    return tr("%1 left the game from %2 and may come back only from there, not from %3; "
+              "the connection on socket %4 is closed.")
         .arg(hostlines::Quoted(name), hostlines::Address(left.vacatedAddress),
              hostlines::Address(from), QString::number(index));
 }
@@ -135,11 +128,10 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
     hooks().LobbyChanged();
     if (back != 0) {
         hooks().ShowPlayerName(back, name);
-        status(name + QStringLiteral(" has come back to your game on socket ") +
-               QString::number(index) + QStringLiteral("!"));
+        status(tr("%1 has come back to your game on socket %2!").arg(name, QString::number(index)));
     } else {
-        status(name + QStringLiteral(" has just connected to your game on socket ") +
-               QString::number(index) + QStringLiteral("!"));
+        status(tr("%1 has just connected to your game on socket %2!")
+                   .arg(name, QString::number(index)));
     }
     QString announcement;
     if (back != 0) {

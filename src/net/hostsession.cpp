@@ -92,8 +92,7 @@ void HostSession::BroadcastMove(int from, qint16 square, const QString& text) {
     broadcastPlay(text, from);
 }
 
-void HostSession::BroadcastWord(int from, const QString& word, qint16 score,
-                                const QString& text) {
+void HostSession::BroadcastWord(int from, const QString& word, qint16 score, const QString& text) {
     if (m_gameRunning) m_return.record().noteWord(from, word, score);
     broadcastPlay(text, from);
 }
@@ -142,8 +141,8 @@ void HostSession::onNewConnection() {
             socket->deleteLater();
             continue;
         }
-        qCDebug(lcNet) << "host: connection from" << socket->peerAddress().toString()
-                       << "on socket" << k;
+        qCDebug(lcNet) << "host: connection from" << socket->peerAddress().toString() << "on socket"
+                       << k;
         auto* peer = new PeerConnection(socket, this);
         Seat& s = seat(k);
         s.connection = peer;
@@ -197,11 +196,13 @@ int HostSession::indexOf(const PeerConnection* peer) const {
 QString HostSession::describePeer(PeerConnection* peer) const {
     for (int i = 1; i <= MaxSockets; ++i) {
         if (seat(i).connection != peer) continue;
-        const QString socket = QStringLiteral("socket %1").arg(i);
-        return seat(i).registered ? m_lobby.slot(i).name + QStringLiteral(" on ") + socket
-                                  : socket;
+        //: Who sent or gets the messages, in a red line about a connection.
+        if (!seat(i).registered) return tr("socket %1").arg(i);
+        //: %1 is a player's name; who sent or gets the messages, in a red line.
+        return tr("%1 on socket %2").arg(m_lobby.slot(i).name, QString::number(i));
     }
-    return QStringLiteral("a closed connection");
+    //: Who sent or gets the messages, in a red line about a connection.
+    return tr("a closed connection");
 }
 
 // ---------------------------------------------------------------- turns and leaving
@@ -253,11 +254,15 @@ void HostSession::EndOwnTurn() {
 void HostSession::noteStall(int index) {
     if (m_leaving || !m_gameRunning || !m_turn.holds(index) || !isRegistered(index)) return;
     const int ms = m_stall.afterMs();
-    const QString time = ms >= 60000 ? QStringLiteral("%1 minutes").arg(ms / 60000.0)
-                                     : QStringLiteral("%1 seconds").arg(ms / 1000.0);
-    status(QStringLiteral("%1 has sent nothing for %2 in their turn. You can remove them with "
-                          "Game > Remove Player; they can come back by joining again.")
-               .arg(m_lobby.slot(index).name, time));
+    const QString name = m_lobby.slot(index).name;
+    const QString minutes = QStringLiteral("%1").arg(ms / 60000.0);
+    const QString seconds = QStringLiteral("%1").arg(ms / 1000.0);
+    status(ms >= 60000 ? tr("%1 has sent nothing for %2 minutes in their turn. You can remove "
+                            "them with Game > Remove Player; they can come back by joining again.")
+                             .arg(name, minutes)
+                       : tr("%1 has sent nothing for %2 seconds in their turn. You can remove "
+                            "them with Game > Remove Player; they can come back by joining again.")
+                             .arg(name, seconds));
 }
 
 bool HostSession::removePlayer(int index) {

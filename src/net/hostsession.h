@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 #include <QHostAddress>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "netsession.h"
@@ -29,8 +30,7 @@ public:
 
     // Starts listening on `port` (0: any free port); on failure returns false with the
     // system's reason in `reason` and its kind in `error`.
-    bool listen(quint16 port, QString* reason,
-                QAbstractSocket::SocketError* error = nullptr);
+    bool listen(quint16 port, QString* reason, QAbstractSocket::SocketError* error = nullptr);
     // The address listen() binds to: any address unless set (127.0.0.1 keeps the game on this
     // computer).
     void setListenAddress(const QHostAddress& address) { m_listenAddress = address; }
@@ -164,8 +164,8 @@ private:
     // fails it counts against the connection.
     bool isSender(int index, const QString& name);
     // Whether a "Move" or "MadeWord" from socket `index` comes in its player's turn; a red
-    // line refusing `what` from `name` when it does not.
-    bool inTurn(int index, const QString& name, const QString& what);
+    // line `refusal` gives when it does not.
+    bool inTurn(int index, const std::function<QString()>& refusal);
     // The player on `index` has left (with "Leaving" or by its connection ending).
     void departure(int index, const QString& leaver);
 

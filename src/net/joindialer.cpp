@@ -1,5 +1,6 @@
 #include "joindialer.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 
 #include "netlog.h"
@@ -7,20 +8,22 @@
 
 namespace {
 
-// What went wrong, in the player's words (the system's own text goes to the debug log).
+// What went wrong, in the player's words (the system's own text goes to the debug log);
+// completes "could not be joined: %3".
 QString plainReason(QAbstractSocket::SocketError error) {
     switch (error) {
         case QAbstractSocket::SocketTimeoutError:
-            return QStringLiteral("it did not answer");
+            return QCoreApplication::translate("JoinDialer", "it did not answer");
         case QAbstractSocket::RemoteHostClosedError:
-            return QStringLiteral("it closed the connection");
+            return QCoreApplication::translate("JoinDialer", "it closed the connection");
         case QAbstractSocket::NetworkError:
-            return QStringLiteral("the network did not reach it");
+            return QCoreApplication::translate("JoinDialer", "the network did not reach it");
         case QAbstractSocket::SocketAccessError:
         case QAbstractSocket::SocketResourceError:
-            return QStringLiteral("this computer could not open a connection");
+            return QCoreApplication::translate("JoinDialer",
+                                               "this computer could not open a connection");
         default:
-            return QStringLiteral("the connection failed");
+            return QCoreApplication::translate("JoinDialer", "the connection failed");
     }
 }
 
@@ -30,8 +33,8 @@ JoinDialer::JoinDialer(QObject* parent) : QObject(parent) {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(10000);
     connect(&m_timeout, &QTimer::timeout, this, [this] {
-        onFailed(QStringLiteral("it did not answer within %1 seconds")
-                     .arg(m_timeout.interval() / 1000.0),
+        //: Completes "could not be joined: %3".
+        onFailed(tr("it did not answer within %1 seconds").arg(m_timeout.interval() / 1000.0),
                  false, false);
     });
 }
@@ -97,18 +100,16 @@ void JoinDialer::onFailed(const QString& why, bool refused, bool notFound) {
     }
     QString message;
     if (notFound) {
-        message = QStringLiteral(
-                      "The host computer \"%1\" was not found (port %2). Check the "
-                      "name or IP address the host gave you.")
+        message = tr("The host computer \"%1\" was not found (port %2). Check the "
+                     "name or IP address the host gave you.")
                       .arg(m_host, QString::number(port));
     } else if (refused) {
-        message = QStringLiteral(
-                      "The computer \"%1\" refused the connection on %2: no game is "
-                      "hosted there. Check that the host has clicked \"Click to host "
-                      "a game\", and the port the host's dialog shows.")
+        message = tr("The computer \"%1\" refused the connection on %2: no game is "
+                     "hosted there. Check that the host has clicked \"Click to host "
+                     "a game\", and the port the host's dialog shows.")
                       .arg(m_host, NetSettings::PortList(m_refused));
     } else {
-        message = QStringLiteral("The game at \"%1\" on port %2 could not be joined: %3.")
+        message = tr("The game at \"%1\" on port %2 could not be joined: %3.")
                       .arg(m_host, QString::number(port), why);
     }
     if (m_onFailed) m_onFailed(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "boxclosed.h"
@@ -8,9 +9,9 @@
 
 // The one way the network play reaches the copy it runs in (the game session, which passes it
 // on to its seats as signals). No call waits: a call that shows a message box returns while
-// the box is open, and what follows the box runs when its BoxClosed is called. Every text may come from another copy of the game and
-// must be shown as plain text (never as rich text or HTML). Each call does nothing unless
-// overridden, so a network link without a session stays silent.
+// the box is open, and what follows the box runs when its BoxClosed is called. Every text may come
+// from another copy of the game and must be shown as plain text (never as rich text or HTML). Each
+// call does nothing unless overridden, so a network link without a session stays silent.
 class NetGameHooks {
 public:
     virtual ~NetGameHooks() = default;
@@ -83,7 +84,8 @@ public:
     }
     // The sentence of the host-left box that says the game cannot go on.
     static QString HostLeftSentence() {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "NetGameHooks",
             "The server has left the game. You cannot continue. The game will now exit");
     }
     // Runs the leave procedure and ends the program.

@@ -41,8 +41,8 @@ void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)
         m_handling = outer;
     });
     peer->setOverflowHandler([this] {
-        addHistory(QStringLiteral("Received data grew past %1 bytes without a message marker "
-                                  "and was dropped.")
+        addHistory(tr("Received data grew past %1 bytes without a message marker "
+                      "and was dropped.")
                        .arg(FrameReader::DefaultCap),
                    ErrorColour);
     });
@@ -63,29 +63,31 @@ void NetSession::reportDrop(PeerConnection* peer, PeerConnection::DropReason rea
     QString text;
     switch (reason) {
         case PeerConnection::DropReason::Flood:
-            text = QStringLiteral("Too many messages from %1: more than %2 in one second.")
+            text = tr("Too many messages from %1: more than %2 in one second. The connection is "
+                      "closed.")
                        .arg(who)
                        .arg(limits.framesPerSecond);
             break;
         case PeerConnection::DropReason::Failures:
-            text = QStringLiteral(
-                       "More than %2 messages from %1 could not be handled within a "
-                       "minute.")
+            text = tr("More than %2 messages from %1 could not be handled within a minute. The "
+                      "connection is closed.")
                        .arg(who)
                        .arg(limits.failuresPerMinute);
             break;
         case PeerConnection::DropReason::Unhandled:
-            text = QStringLiteral("More than %2 bytes from %1 were waiting to be handled.")
+            text = tr("More than %2 bytes from %1 were waiting to be handled. The connection is "
+                      "closed.")
                        .arg(who)
                        .arg(limits.unhandledBytes);
             break;
         case PeerConnection::DropReason::Unsent:
-            text = QStringLiteral("More than %2 bytes for %1 were waiting to be sent.")
+            text = tr("More than %2 bytes for %1 were waiting to be sent. The connection is "
+                      "closed.")
                        .arg(who)
                        .arg(limits.unsentBytes);
             break;
     }
-    addHistory(text + QStringLiteral(" The connection is closed."), ErrorColour);
+    addHistory(text, ErrorColour);
 }
 
 void NetSession::receive(const QString& raw, const Dispatch& dispatch) {
@@ -105,7 +107,8 @@ bool NetSession::refuseOversized(const wire::ReceivedMessage& message) {
     const std::optional<wire::Kind> kind = wire::KindOf(QStringView(message.keyword()));
     const std::optional<qsizetype> longest = kind ? wire::LongestFrame(*kind) : std::nullopt;
     if (!longest || message.raw().size() <= *longest) return false;
-    addHistory(QStringLiteral("Ignored a %1 of %2 bytes from %3: no %1 is longer than %4 bytes.")
+    //: %1 is a message keyword of the network protocol, %3 who sent it.
+    addHistory(tr("Ignored a %1 of %2 bytes from %3: no %1 is longer than %4 bytes.")
                    .arg(wire::KeywordOf(*kind), QString::number(message.raw().size()),
                         describePeer(m_handling), QString::number(*longest)),
                ErrorColour);
@@ -139,7 +142,8 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
     noteFailure();
     qCDebug(lcNet) << "receive error" << step << description;
     if (m_leaving || m_boxes.isOpen()) {
-        addHistory(QStringLiteral("Receive error (%1): %2 Data: %3")
+        //: %1 names the step that failed (an identifier), %3 the received data.
+        addHistory(tr("Receive error (%1): %2 Data: %3")
                        .arg(step, description, wire::Shortened(raw, wire::TracedLength)),
                    ErrorColour);
         return;
@@ -152,7 +156,7 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
 void NetSession::reportUnknownKeyword(const QString& raw) {
     noteFailure();
     if (m_leaving || m_boxes.isOpen()) {
-        addHistory(QStringLiteral("Received a message that is not handled here: %1")
+        addHistory(tr("Received a message that is not handled here: %1")
                        .arg(wire::Shortened(raw, wire::TracedLength)),
                    ErrorColour);
         return;

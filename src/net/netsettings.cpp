@@ -1,5 +1,6 @@
 #include "netsettings.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
 
@@ -12,17 +13,13 @@ namespace NetSettings {
 
 namespace {
 
-const QString kPortBoxHint = QStringLiteral(
-    "Type another port number from 1024 to 65535 in the Port box beside \"Click to host a "
-    "game\" and click it again; the players who join add it to your address, as in "
-    "192.168.1.5:10101.");
-
-QString badPort(const QString& text, const QString& port, const QString& why) {
-    return QStringLiteral(
-               "The address \"%1\" cannot be joined: %2 \"%3\" %4. Type the host's "
-               "name or address, optionally followed by a colon and a port number "
-               "from 1 to 65535 (for example 192.168.1.5:10101).")
-        .arg(text, QStringLiteral("the port"), port, why);
+QString portBoxHint() {
+    //: "Click to host a game" is the setup dialog's button; the Port box stands beside it.
+    return QCoreApplication::translate(
+        "NetSettings",
+        "Type another port number from 1024 to 65535 in the Port box beside \"Click to host a "
+        "game\" and click it again; the players who join add it to your address, as in "
+        "192.168.1.5:10101.");
 }
 
 }  // namespace
@@ -54,35 +51,56 @@ std::optional<JoinAddress> ParseJoinAddress(const QString& typed, QString* error
     const hostport::Parsed parsed = hostport::Parse(text);
     switch (parsed.fault) {
         case hostport::Fault::UnclosedBracket:
-            return fail(QStringLiteral("The address \"%1\" cannot be joined: the \"]\" that ends "
-                                       "the IPv6 address is missing (for example [::1]:10101).")
+            return fail(QCoreApplication::translate(
+                            "NetSettings",
+                            "The address \"%1\" cannot be joined: the \"]\" that ends "
+                            "the IPv6 address is missing (for example [::1]:10101).")
                             .arg(text));
         case hostport::Fault::AfterBracket:
-            return fail(QStringLiteral("The address \"%1\" cannot be joined: only a colon and "
-                                       "a port may follow the \"]\".")
-                            .arg(text));
+            return fail(
+                QCoreApplication::translate("NetSettings",
+                                            "The address \"%1\" cannot be joined: only a colon and "
+                                            "a port may follow the \"]\".")
+                    .arg(text));
         case hostport::Fault::NoHost:
-            return fail(QStringLiteral("The address \"%1\" cannot be joined: type the name or IP "
-                                       "address of the host computer first.")
+            return fail(QCoreApplication::translate(
+                            "NetSettings",
+                            "The address \"%1\" cannot be joined: type the name or IP "
+                            "address of the host computer first.")
                             .arg(text));
         default:
             break;
     }
     if (parsed.host.contains(QLatin1Char(' '))) {
-        return fail(QStringLiteral("The address \"%1\" cannot be joined: a computer name or "
-                                   "address holds no spaces.")
-                        .arg(text));
+        return fail(
+            QCoreApplication::translate("NetSettings",
+                                        "The address \"%1\" cannot be joined: a computer name or "
+                                        "address holds no spaces.")
+                .arg(text));
     }
     switch (parsed.fault) {
         case hostport::Fault::NoPort:
-            return fail(QStringLiteral("The address \"%1\" cannot be joined: no port follows the "
-                                       "colon. Type a port number from 1 to 65535 after it, or "
-                                       "leave the colon out.")
+            return fail(QCoreApplication::translate(
+                            "NetSettings",
+                            "The address \"%1\" cannot be joined: no port follows the "
+                            "colon. Type a port number from 1 to 65535 after it, or "
+                            "leave the colon out.")
                             .arg(text));
         case hostport::Fault::PortNotNumber:
-            return fail(badPort(text, parsed.portText, QStringLiteral("is not a number")));
+            return fail(QCoreApplication::translate(
+                            "NetSettings",
+                            "The address \"%1\" cannot be joined: the port \"%2\" is not a number. "
+                            "Type the host's name or address, optionally followed by a colon and "
+                            "a port number from 1 to 65535 (for example 192.168.1.5:10101).")
+                            .arg(text, parsed.portText));
         case hostport::Fault::PortOutOfRange:
-            return fail(badPort(text, parsed.portText, QStringLiteral("is not from 1 to 65535")));
+            return fail(QCoreApplication::translate(
+                            "NetSettings",
+                            "The address \"%1\" cannot be joined: the port \"%2\" is not from 1 to "
+                            "65535. Type the host's name or address, optionally followed by a "
+                            "colon and a port number from 1 to 65535 (for example "
+                            "192.168.1.5:10101).")
+                            .arg(text, parsed.portText));
         default:
             break;
     }
@@ -111,44 +129,54 @@ HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16>
         outcome.listening = true;
         return outcome;
     }
-    const QString shown = port == 0 ? QStringLiteral("any free port") : QString::number(port);
+    const QString shown = port == 0 ? QCoreApplication::translate("NetSettings", "any free port")
+                                    : QString::number(port);
     QString why;
     switch (result.failure) {
         case ListenFailure::InUse:
-            why = QStringLiteral(
+            why = QCoreApplication::translate(
+                      "NetSettings",
                       "TCP port %1 on this computer is already in use by another "
                       "program, perhaps another copy of the game; close it or choose "
                       "another port.")
                       .arg(shown);
             break;
         case ListenFailure::NotAllowed:
-            why = QStringLiteral(
+            why = QCoreApplication::translate(
+                      "NetSettings",
                       "this user is not allowed to listen on TCP port %1 (ports below "
                       "1024 need administrator rights).")
                       .arg(shown);
             break;
         default:
-            why = QStringLiteral("listening on TCP port %1 failed.").arg(shown);
+            why = QCoreApplication::translate("NetSettings", "listening on TCP port %1 failed.")
+                      .arg(shown);
             break;
     }
     // The system's own words stay out of the box: they go to the debug log.
     if (!result.reason.isEmpty())
         qCDebug(lcNet) << "hosting: listening on" << shown << "failed:" << result.reason;
-    outcome.error = QStringLiteral("The game cannot be hosted: %1\n").arg(why) + kPortBoxHint;
+    outcome.error =
+        QCoreApplication::translate("NetSettings", "The game cannot be hosted: %1").arg(why) +
+        QLatin1Char('\n') + portBoxHint();
     return outcome;
 }
 
 QString PortList(const QList<quint16>& ports) {
     QStringList parts;
     for (quint16 p : ports) parts << QString::number(p);
-    if (parts.size() <= 1) return QStringLiteral("port ") + parts.join(QString());
+    //: Completes "on %2" in a message about joining.
+    if (parts.size() <= 1)
+        return QCoreApplication::translate("NetSettings", "port %1").arg(parts.join(QString()));
     const QString last = parts.takeLast();
-    return QStringLiteral("ports ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-           last;
+    //: Completes "on %2" in a message about joining; %1 is a list of ports, %2 the last one.
+    return QCoreApplication::translate("NetSettings", "ports %1 and %2")
+        .arg(parts.join(QStringLiteral(", ")), last);
 }
 
 QString NoAnswerMessage(const QString& host, const QList<quint16>& ports, int waitedMs) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "NetSettings",
                "The computer \"%1\" did not answer on %2 within %3 seconds, so joining was "
                "given up. Check the name or IP address and the port the host's dialog shows, "
                "and that the host has clicked \"Click to host a game\"; then try again.")
@@ -156,8 +184,10 @@ QString NoAnswerMessage(const QString& host, const QList<quint16>& ports, int wa
 }
 
 QString HostingNote(quint16 port, const QString& address, const QString& computerName) {
-    return QStringLiteral("Hosting on port %1: give the others %2:%1\r\nComputer Name is %3")
-        .arg(QString::number(port), address, computerName);
+    return QCoreApplication::translate("NetSettings", "Hosting on port %1: give the others %2:%1")
+               .arg(QString::number(port), address) +
+           QStringLiteral("\r\n") +
+           QCoreApplication::translate("NetSettings", "Computer Name is %1").arg(computerName);
 }
 
 QString LocalAddress() {

@@ -40,10 +40,9 @@ QString BotProcesses::missingProgramMessage() const {
     const QString path = program();
     const QFileInfo file(path);
     if (file.isFile() && file.isExecutable()) return QString();
-    return QStringLiteral(
-               "The computer player program glyphbot was not found at %1.\r\n"
-               "Install glyphbot beside glyphquest to play against the computer.")
-        .arg(path);
+    return tr("The computer player program glyphbot was not found at %1.").arg(path) +
+           QStringLiteral("\r\n") +
+           tr("Install glyphbot beside glyphquest to play against the computer.");
 }
 
 bool BotProcesses::waiting(const Bot& bot, const Lobby& lobby) const {
@@ -129,8 +128,7 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
     process->disconnect(this);
     process->deleteLater();
     if (error) {
-        *error = QStringLiteral("The computer player program %1 could not be started: %2")
-                     .arg(path, reason);
+        *error = tr("The computer player program %1 could not be started: %2").arg(path, reason);
     }
     return false;
 }

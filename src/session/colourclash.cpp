@@ -19,8 +19,8 @@ void ColourClash::check() {
         if (m_told.contains(key)) continue;
         m_told.insert(key);
         m_session.addStatusLine(
-            QStringLiteral("Your counter colour, %1, is taken by %2: click your counter in "
-                           "Game Setup to choose another.")
+            tr("Your counter colour, %1, is taken by %2: click your counter in Game Setup to "
+               "choose another.")
                 .arg(colourchoice::ColourName(mine), name));
     }
 }

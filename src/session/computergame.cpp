@@ -71,8 +71,8 @@ void ComputerGame::onJoinTimeout() {
     QStringList missing;
     for (const QString& name : m_bots.runningNames())
         if (m_session.lobby().FindPlayerIndex(name) == 0) missing << name;
-    fail(QStringLiteral("The computer players did not join the game within %1 seconds "
-                        "(still waiting for %2).")
+    fail(tr("The computer players did not join the game within %1 seconds (still waiting for "
+            "%2).")
              .arg(m_joinWaitMs / 1000.0)
              .arg(missing.join(QStringLiteral(", "))));
 }

@@ -77,7 +77,7 @@ void HistoryNotes::onHolder(int slot) {
         note(tr("It is %1's turn.").arg(nameOf(slot)));
     } else if (slot == 0 && m_session.context().NetworkRole == NetworkRole::Host) {
         // A joining copy has the line from the host's "YourTurn" already.
-        note(QStringLiteral("It's your go!"));
+        note(tr("It's your go!"));
     }
 }
 
