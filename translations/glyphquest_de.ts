@@ -38,6 +38,90 @@
         </message>
     </context>
     <context>
+        <name>AccessNames</name>
+        <message>
+            <source>Message history</source>
+            <translation>Nachrichtenverlauf</translation>
+        </message>
+        <message>
+            <source>Chat message</source>
+            <translation>Chat-Nachricht</translation>
+        </message>
+        <message>
+            <source>Definition</source>
+            <translation>Bedeutung</translation>
+        </message>
+        <message>
+            <source>Word check result</source>
+            <translation>Ergebnis der Wortprüfung</translation>
+        </message>
+        <message>
+            <source>Whose word is shown</source>
+            <translation>Wessen Wort angezeigt wird</translation>
+        </message>
+        <message>
+            <source>Game instructions</source>
+            <translation>Spielanleitung</translation>
+        </message>
+        <message>
+            <source>Your words</source>
+            <translation>Ihre Wörter</translation>
+        </message>
+        <message>
+            <source>Square %1, %2, you may move here</source>
+            <extracomment>Accessible name of a board square: its number and its letters.</extracomment>
+            <translation>Feld %1, %2, Sie können hierher ziehen</translation>
+        </message>
+        <message>
+            <source>Square %1, %2</source>
+            <translation>Feld %1, %2</translation>
+        </message>
+        <message>
+            <source>Die %1, ready to roll</source>
+            <translation>Würfel %1, bereit zum Würfeln</translation>
+        </message>
+        <message>
+            <source>Die %1, %2, used</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Würfel %1, %2, verbraucht</translation>
+        </message>
+        <message>
+            <source>Die %1, rolling</source>
+            <translation>Würfel %1, rollt</translation>
+        </message>
+        <message>
+            <source>Die %1, %2</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Würfel %1, %2</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <extracomment>What a rack slot holds, in its accessible name.</extracomment>
+            <translation>leer</translation>
+        </message>
+        <message>
+            <source>double word token</source>
+            <translation>Wortwert-Verdoppler</translation>
+        </message>
+        <message>
+            <source>Word slot %1, %2</source>
+            <extracomment>Accessible name of a rack slot: its place, then what it holds (a letter, empty, ...).</extracomment>
+            <translation>Wortplatz %1, %2</translation>
+        </message>
+        <message>
+            <source>Rack slot %1, %2</source>
+            <translation>Ablageplatz %1, %2</translation>
+        </message>
+        <message>
+            <source>Words of player %1</source>
+            <translation>Wörter von Spieler %1</translation>
+        </message>
+        <message>
+            <source>Words of %1</source>
+            <translation>Wörter von %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -166,6 +250,14 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <translation>Gastgeber</translation>
         </message>
         <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, ohne Sie in sein Spiel aufzunehmen: Vielleicht gibt es dort schon einen Spieler dieses Namens, oder sein Spiel hat bereits begonnen. Der Verlauf des Gastgebers nennt den Grund.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>Der Gastgeber hat die Verbindung geschlossen, bevor er geantwortet hat: Sein Spiel ist vielleicht voll oder hat bereits begonnen.</translation>
+        </message>
+        <message>
             <source>The game has started!</source>
             <translation>Das Spiel hat begonnen!</translation>
         </message>
@@ -176,14 +268,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>It's your go!</source>
             <translation>Sie sind am Zug!</translation>
-        </message>
-        <message>
-            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
-            <translation>Der Gastgeber hat die Verbindung geschlossen, ohne Sie in sein Spiel aufzunehmen: Vielleicht gibt es dort schon einen Spieler dieses Namens, oder sein Spiel hat bereits begonnen. Der Verlauf des Gastgebers nennt den Grund.</translation>
-        </message>
-        <message>
-            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
-            <translation>Der Gastgeber hat die Verbindung geschlossen, bevor er geantwortet hat: Sein Spiel ist vielleicht voll oder hat bereits begonnen.</translation>
         </message>
     </context>
     <context>
@@ -662,23 +746,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     <context>
         <name>JoinDialer</name>
         <message>
-            <source>it did not answer within %1 seconds</source>
-            <extracomment>Completes "could not be joined: %3".</extracomment>
-            <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
-        </message>
-        <message>
-            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
-            <translation>Der Gastgeber-Computer „%1“ wurde nicht gefunden (Port %2). Prüfen Sie den Namen oder die IP-Adresse, die Ihnen der Gastgeber genannt hat.</translation>
-        </message>
-        <message>
-            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
-            <translation>Der Computer „%1“ hat die Verbindung auf %2 abgelehnt: Dort wird kein Spiel eröffnet. Prüfen Sie, ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat, und den Port, den sein Dialog zeigt.</translation>
-        </message>
-        <message>
-            <source>The game at "%1" on port %2 could not be joined: %3.</source>
-            <translation>Dem Spiel bei „%1“ auf Port %2 konnte nicht beigetreten werden: %3.</translation>
-        </message>
-        <message>
             <source>it did not answer</source>
             <translation>er hat nicht geantwortet</translation>
         </message>
@@ -697,6 +764,36 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>the connection failed</source>
             <translation>die Verbindung ist fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>it did not answer within %1 seconds</source>
+            <extracomment>Completes "could not be joined: %3".</extracomment>
+            <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+        </message>
+        <message>
+            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
+            <translation>Der Gastgeber-Computer „%1“ wurde nicht gefunden (Port %2). Prüfen Sie den Namen oder die IP-Adresse, die Ihnen der Gastgeber genannt hat.</translation>
+        </message>
+        <message>
+            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
+            <translation>Der Computer „%1“ hat die Verbindung auf %2 abgelehnt: Dort wird kein Spiel eröffnet. Prüfen Sie, ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat, und den Port, den sein Dialog zeigt.</translation>
+        </message>
+        <message>
+            <source>The game at "%1" on port %2 could not be joined: %3.</source>
+            <translation>Dem Spiel bei „%1“ auf Port %2 konnte nicht beigetreten werden: %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeyboardPlay</name>
+        <message>
+            <source>Board</source>
+            <extracomment>Accessible name of the board.</extracomment>
+            <translation>Spielbrett</translation>
+        </message>
+        <message>
+            <source>Board: %1</source>
+            <extracomment>Accessible name of the board with the square the cursor is on.</extracomment>
+            <translation>Spielbrett: %1</translation>
         </message>
     </context>
     <context>
@@ -746,6 +843,11 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     <context>
         <name>NetSettings</name>
         <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Geben Sie im Feld Port neben „Klicken, um ein Spiel zu eröffnen“ eine andere Portnummer von 1024 bis 65535 ein und klicken Sie erneut; die beitretenden Spieler hängen sie an Ihre Adresse an, etwa 192.168.1.5:10101.</translation>
+        </message>
+        <message>
             <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
             <translation>Der Adresse „%1“ kann nicht beigetreten werden: Die „]“, die die IPv6-Adresse beendet, fehlt (zum Beispiel [::1]:10101).</translation>
         </message>
@@ -778,6 +880,10 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <translation>einem beliebigen freien Port</translation>
         </message>
         <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>TCP-Port %1 auf diesem Computer wird bereits von einem anderen Programm verwendet, vielleicht von einer anderen Kopie des Spiels; schließen Sie es oder wählen Sie einen anderen Port.</translation>
+        </message>
+        <message>
             <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
             <translation>dieser Benutzer darf nicht auf TCP-Port %1 lauschen (Ports unter 1024 erfordern Administratorrechte).</translation>
         </message>
@@ -788,23 +894,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>The game cannot be hosted: %1</source>
             <translation>Das Spiel kann nicht eröffnet werden: %1</translation>
-        </message>
-        <message>
-            <source>Hosting on port %1: give the others %2:%1</source>
-            <translation>Gastgeber auf Port %1: Geben Sie den anderen %2:%1</translation>
-        </message>
-        <message>
-            <source>Computer Name is %1</source>
-            <translation>Computername ist %1</translation>
-        </message>
-        <message>
-            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
-            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
-            <translation>Geben Sie im Feld Port neben „Klicken, um ein Spiel zu eröffnen“ eine andere Portnummer von 1024 bis 65535 ein und klicken Sie erneut; die beitretenden Spieler hängen sie an Ihre Adresse an, etwa 192.168.1.5:10101.</translation>
-        </message>
-        <message>
-            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
-            <translation>TCP-Port %1 auf diesem Computer wird bereits von einem anderen Programm verwendet, vielleicht von einer anderen Kopie des Spiels; schließen Sie es oder wählen Sie einen anderen Port.</translation>
         </message>
         <message>
             <source>port %1</source>
@@ -819,6 +908,14 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
             <translation>Der Computer „%1“ hat auf %2 nicht innerhalb von %3 Sekunden geantwortet, daher wurde der Beitritt aufgegeben. Prüfen Sie den Namen oder die IP-Adresse und den Port, den der Dialog des Gastgebers zeigt, und ob der Gastgeber „Klicken, um ein Spiel zu eröffnen“ geklickt hat; versuchen Sie es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Hosting on port %1: give the others %2:%1</source>
+            <translation>Gastgeber auf Port %1: Geben Sie den anderen %2:%1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Computername ist %1</translation>
         </message>
     </context>
     <context>
@@ -882,6 +979,25 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>Displays help including Qt specific options.</source>
             <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemovePlayerMenu</name>
+        <message>
+            <source>&amp;Remove Player</source>
+            <translation>Spieler &amp;entfernen</translation>
+        </message>
+        <message>
+            <source>Remove %1 from the game? Their seat is freed as if their connection had dropped, and they can come back by joining again.</source>
+            <translation>%1 aus dem Spiel entfernen? Der Platz wird frei, als wäre die Verbindung abgebrochen, und %1 kann durch erneutes Beitreten zurückkommen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TurnMarks</name>
+        <message>
+            <source>Glyphquest - Your turn</source>
+            <extracomment>The main window's title during the player's own turn.</extracomment>
+            <translation>Glyphquest - Sie sind am Zug</translation>
         </message>
     </context>
     <context>
@@ -1006,6 +1122,182 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
         </message>
     </context>
     <context>
+        <name>counterface</name>
+        <message>
+            <source>Counter colour %1</source>
+            <translation>Spielfigurfarbe %1</translation>
+        </message>
+        <message>
+            <source>%1's counter, %2</source>
+            <extracomment>%1 is a player's name, %2 the counter's colour.</extracomment>
+            <translation>Spielfigur von %1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGlyphquest</name>
+        <message>
+            <source>Turns:</source>
+            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
+            <translation>Züge:</translation>
+        </message>
+        <message>
+            <source>Total score:</source>
+            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
+            <translation>Gesamt:</translation>
+        </message>
+        <message>
+            <source>Av Score/ Turn:</source>
+            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
+            <translation>Ø pro Zug:</translation>
+        </message>
+        <message>
+            <source>&amp;Check Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>Wort &amp;prüfen</translation>
+        </message>
+        <message>
+            <source>&amp;Play Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>Wort &amp;legen</translation>
+        </message>
+        <message>
+            <source>&amp;Skip Playing A Word</source>
+            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
+            <translation>A&amp;ussetzen</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Wörterbuch</translation>
+        </message>
+        <message>
+            <source>Network Chat</source>
+            <translation>Netz-Chat</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Game Instructions</source>
+            <translation>Spielanleitung</translation>
+        </message>
+        <message>
+            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
+            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
+            <translation>das hier ist ein riesiger haufen anleitung.  echt lang und langweilig!!  nicht lesen!!  die ausrufezeichen wirken total spannend, ist es aber nicht!!</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Spiel</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Tabelle</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>Show message &amp;trace</source>
+            <translation>&amp;Nachrichtenprotokoll zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Inhalt</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmStandings</name>
+        <message>
+            <source>Rank</source>
+            <translation>Platz</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Züge</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Wörter</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Schnitt</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Bestes Wort</translation>
+        </message>
+        <message>
+            <source>Standings</source>
+            <translation>Tabelle</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>1 round</source>
+            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
+            <translation>1 Runde</translation>
+        </message>
+        <message>
+            <source>%1 rounds</source>
+            <translation>%1 Runden</translation>
+        </message>
+        <message>
+            <source>Game over after %1</source>
+            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
+            <translation>Spielende nach %1</translation>
+        </message>
+        <message>
+            <source>The game so far: %1</source>
+            <translation>Bisheriges Spiel: %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
+        </message>
+    </context>
+    <context>
         <name>glyphbot</name>
         <message>
             <source>Try glyphbot --help.</source>
@@ -1015,6 +1307,18 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>kein Spiel hat unter %1 auf Port %2 geantwortet</translation>
+        </message>
+    </context>
+    <context>
+        <name>namebox</name>
+        <message>
+            <source>%1 cannot be sent to the other players' copies, so it was left out of your name.</source>
+            <extracomment>%1 is the characters that were left out of the player's name.</extracomment>
+            <translation>%1 kann nicht an die Spiele der anderen Spieler gesendet werden und wurde daher aus Ihrem Namen entfernt.</translation>
+        </message>
+        <message>
+            <source>A name has at most %1 characters.</source>
+            <translation>Ein Name hat höchstens %1 Zeichen.</translation>
         </message>
     </context>
     <context>

@@ -38,6 +38,90 @@
         </message>
     </context>
     <context>
+        <name>AccessNames</name>
+        <message>
+            <source>Message history</source>
+            <translation>Historique des messages</translation>
+        </message>
+        <message>
+            <source>Chat message</source>
+            <translation>Message de discussion</translation>
+        </message>
+        <message>
+            <source>Definition</source>
+            <translation>Définition</translation>
+        </message>
+        <message>
+            <source>Word check result</source>
+            <translation>Résultat de la vérification du mot</translation>
+        </message>
+        <message>
+            <source>Whose word is shown</source>
+            <translation>Joueur dont le mot est affiché</translation>
+        </message>
+        <message>
+            <source>Game instructions</source>
+            <translation>Règles du jeu</translation>
+        </message>
+        <message>
+            <source>Your words</source>
+            <translation>Vos mots</translation>
+        </message>
+        <message>
+            <source>Square %1, %2, you may move here</source>
+            <extracomment>Accessible name of a board square: its number and its letters.</extracomment>
+            <translation>Case %1, %2, vous pouvez vous y déplacer</translation>
+        </message>
+        <message>
+            <source>Square %1, %2</source>
+            <translation>Case %1, %2</translation>
+        </message>
+        <message>
+            <source>Die %1, ready to roll</source>
+            <translation>Dé %1, prêt à lancer</translation>
+        </message>
+        <message>
+            <source>Die %1, %2, used</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Dé %1, %2, utilisé</translation>
+        </message>
+        <message>
+            <source>Die %1, rolling</source>
+            <translation>Dé %1, en train de rouler</translation>
+        </message>
+        <message>
+            <source>Die %1, %2</source>
+            <extracomment>Accessible name of a die: its number, then the value it shows.</extracomment>
+            <translation>Dé %1, %2</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <extracomment>What a rack slot holds, in its accessible name.</extracomment>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>double word token</source>
+            <translation>jeton mot compte double</translation>
+        </message>
+        <message>
+            <source>Word slot %1, %2</source>
+            <extracomment>Accessible name of a rack slot: its place, then what it holds (a letter, empty, ...).</extracomment>
+            <translation>Emplacement du mot %1, %2</translation>
+        </message>
+        <message>
+            <source>Rack slot %1, %2</source>
+            <translation>Emplacement du chevalet %1, %2</translation>
+        </message>
+        <message>
+            <source>Words of player %1</source>
+            <translation>Mots du joueur %1</translation>
+        </message>
+        <message>
+            <source>Words of %1</source>
+            <translation>Mots de %1</translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -166,6 +250,14 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <translation>hôte</translation>
         </message>
         <message>
+            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
+            <translation>L'hôte a fermé la connexion sans vous admettre dans sa partie : il y a peut-être déjà un joueur de ce nom, ou sa partie a peut-être commencé. L'historique de l'hôte en donne la raison.</translation>
+        </message>
+        <message>
+            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
+            <translation>L'hôte a fermé la connexion avant de répondre : sa partie est peut-être complète ou a peut-être commencé.</translation>
+        </message>
+        <message>
             <source>The game has started!</source>
             <translation>La partie a commencé !</translation>
         </message>
@@ -176,14 +268,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>It's your go!</source>
             <translation>À vous de jouer !</translation>
-        </message>
-        <message>
-            <source>The host closed the connection without taking you into its game: it may already have a player of that name, or its game may have started. The host's history says why.</source>
-            <translation>L'hôte a fermé la connexion sans vous admettre dans sa partie : il y a peut-être déjà un joueur de ce nom, ou sa partie a peut-être commencé. L'historique de l'hôte en donne la raison.</translation>
-        </message>
-        <message>
-            <source>The host closed the connection before it answered: its game may be full or may have started.</source>
-            <translation>L'hôte a fermé la connexion avant de répondre : sa partie est peut-être complète ou a peut-être commencé.</translation>
         </message>
     </context>
     <context>
@@ -662,23 +746,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     <context>
         <name>JoinDialer</name>
         <message>
-            <source>it did not answer within %1 seconds</source>
-            <extracomment>Completes "could not be joined: %3".</extracomment>
-            <translation>il n'a pas répondu en %1 secondes</translation>
-        </message>
-        <message>
-            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
-            <translation>L'ordinateur hôte « %1 » est introuvable (port %2). Vérifiez le nom ou l'adresse IP que l'hôte vous a donné.</translation>
-        </message>
-        <message>
-            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
-            <translation>L'ordinateur « %1 » a refusé la connexion sur %2 : aucune partie n'y est hébergée. Vérifiez que l'hôte a cliqué sur « Cliquez pour héberger une partie », ainsi que le port affiché dans sa fenêtre.</translation>
-        </message>
-        <message>
-            <source>The game at "%1" on port %2 could not be joined: %3.</source>
-            <translation>Impossible de rejoindre la partie sur « %1 », port %2 : %3.</translation>
-        </message>
-        <message>
             <source>it did not answer</source>
             <translation>il n'a pas répondu</translation>
         </message>
@@ -697,6 +764,36 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>the connection failed</source>
             <translation>la connexion a échoué</translation>
+        </message>
+        <message>
+            <source>it did not answer within %1 seconds</source>
+            <extracomment>Completes "could not be joined: %3".</extracomment>
+            <translation>il n'a pas répondu en %1 secondes</translation>
+        </message>
+        <message>
+            <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
+            <translation>L'ordinateur hôte « %1 » est introuvable (port %2). Vérifiez le nom ou l'adresse IP que l'hôte vous a donné.</translation>
+        </message>
+        <message>
+            <source>The computer "%1" refused the connection on %2: no game is hosted there. Check that the host has clicked "Click to host a game", and the port the host's dialog shows.</source>
+            <translation>L'ordinateur « %1 » a refusé la connexion sur %2 : aucune partie n'y est hébergée. Vérifiez que l'hôte a cliqué sur « Cliquez pour héberger une partie », ainsi que le port affiché dans sa fenêtre.</translation>
+        </message>
+        <message>
+            <source>The game at "%1" on port %2 could not be joined: %3.</source>
+            <translation>Impossible de rejoindre la partie sur « %1 », port %2 : %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeyboardPlay</name>
+        <message>
+            <source>Board</source>
+            <extracomment>Accessible name of the board.</extracomment>
+            <translation>Plateau</translation>
+        </message>
+        <message>
+            <source>Board: %1</source>
+            <extracomment>Accessible name of the board with the square the cursor is on.</extracomment>
+            <translation>Plateau : %1</translation>
         </message>
     </context>
     <context>
@@ -746,6 +843,11 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     <context>
         <name>NetSettings</name>
         <message>
+            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
+            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
+            <translation>Saisissez un autre numéro de port de 1024 à 65535 dans la zone Port à côté de « Cliquez pour héberger une partie » et cliquez à nouveau ; les joueurs invités l'ajoutent à votre adresse, comme dans 192.168.1.5:10101.</translation>
+        </message>
+        <message>
             <source>The address "%1" cannot be joined: the "]" that ends the IPv6 address is missing (for example [::1]:10101).</source>
             <translation>Impossible de rejoindre l'adresse « %1 » : le « ] » qui termine l'adresse IPv6 manque (par exemple [::1]:10101).</translation>
         </message>
@@ -778,6 +880,10 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <translation>n'importe quel port libre</translation>
         </message>
         <message>
+            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
+            <translation>le port TCP %1 de cet ordinateur est déjà utilisé par un autre programme, peut-être une autre copie du jeu ; fermez-le ou choisissez un autre port.</translation>
+        </message>
+        <message>
             <source>this user is not allowed to listen on TCP port %1 (ports below 1024 need administrator rights).</source>
             <translation>cet utilisateur n'a pas le droit d'écouter sur le port TCP %1 (les ports inférieurs à 1024 exigent des droits d'administrateur).</translation>
         </message>
@@ -788,23 +894,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>The game cannot be hosted: %1</source>
             <translation>Impossible d'héberger la partie : %1</translation>
-        </message>
-        <message>
-            <source>Hosting on port %1: give the others %2:%1</source>
-            <translation>Hébergement sur le port %1 : donnez aux autres %2:%1</translation>
-        </message>
-        <message>
-            <source>Computer Name is %1</source>
-            <translation>Le nom de l'ordinateur est %1</translation>
-        </message>
-        <message>
-            <source>Type another port number from 1024 to 65535 in the Port box beside "Click to host a game" and click it again; the players who join add it to your address, as in 192.168.1.5:10101.</source>
-            <extracomment>"Click to host a game" is the setup dialog's button; the Port box stands beside it.</extracomment>
-            <translation>Saisissez un autre numéro de port de 1024 à 65535 dans la zone Port à côté de « Cliquez pour héberger une partie » et cliquez à nouveau ; les joueurs invités l'ajoutent à votre adresse, comme dans 192.168.1.5:10101.</translation>
-        </message>
-        <message>
-            <source>TCP port %1 on this computer is already in use by another program, perhaps another copy of the game; close it or choose another port.</source>
-            <translation>le port TCP %1 de cet ordinateur est déjà utilisé par un autre programme, peut-être une autre copie du jeu ; fermez-le ou choisissez un autre port.</translation>
         </message>
         <message>
             <source>port %1</source>
@@ -819,6 +908,14 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>The computer "%1" did not answer on %2 within %3 seconds, so joining was given up. Check the name or IP address and the port the host's dialog shows, and that the host has clicked "Click to host a game"; then try again.</source>
             <translation>L'ordinateur « %1 » n'a pas répondu sur %2 en %3 secondes ; la connexion a été abandonnée. Vérifiez le nom ou l'adresse IP et le port affiché dans la fenêtre de l'hôte, et que l'hôte a cliqué sur « Cliquez pour héberger une partie » ; puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Hosting on port %1: give the others %2:%1</source>
+            <translation>Hébergement sur le port %1 : donnez aux autres %2:%1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Le nom de l'ordinateur est %1</translation>
         </message>
     </context>
     <context>
@@ -882,6 +979,25 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>Displays help including Qt specific options.</source>
             <translation>Afficher l'aide, y compris les options propres à Qt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RemovePlayerMenu</name>
+        <message>
+            <source>&amp;Remove Player</source>
+            <translation>&amp;Retirer un joueur</translation>
+        </message>
+        <message>
+            <source>Remove %1 from the game? Their seat is freed as if their connection had dropped, and they can come back by joining again.</source>
+            <translation>Retirer %1 de la partie ? Sa place est libérée comme si sa connexion avait été coupée, et %1 peut revenir en rejoignant à nouveau la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TurnMarks</name>
+        <message>
+            <source>Glyphquest - Your turn</source>
+            <extracomment>The main window's title during the player's own turn.</extracomment>
+            <translation>Glyphquest - À vous de jouer</translation>
         </message>
     </context>
     <context>
@@ -1006,6 +1122,182 @@ dossier et l'arrête quand il se termine.</translation>
         </message>
     </context>
     <context>
+        <name>counterface</name>
+        <message>
+            <source>Counter colour %1</source>
+            <translation>Couleur du pion %1</translation>
+        </message>
+        <message>
+            <source>%1's counter, %2</source>
+            <extracomment>%1 is a player's name, %2 the counter's colour.</extracomment>
+            <translation>Pion de %1, %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmGlyphquest</name>
+        <message>
+            <source>Turns:</source>
+            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
+            <translation>Tours :</translation>
+        </message>
+        <message>
+            <source>Total score:</source>
+            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
+            <translation>Total :</translation>
+        </message>
+        <message>
+            <source>Av Score/ Turn:</source>
+            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
+            <translation>Moy./tour :</translation>
+        </message>
+        <message>
+            <source>&amp;Check Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>&amp;Vérifier le mot</translation>
+        </message>
+        <message>
+            <source>&amp;Play Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>&amp;Jouer le mot</translation>
+        </message>
+        <message>
+            <source>&amp;Skip Playing A Word</source>
+            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
+            <translation>&amp;Passer</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Lexique</translation>
+        </message>
+        <message>
+            <source>Network Chat</source>
+            <translation>Discussion</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Game Instructions</source>
+            <translation>Règles du jeu</translation>
+        </message>
+        <message>
+            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
+            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
+            <translation>voici plein d'instructions.  super longues et ennuyeuses!!  lisez-les pas!!  les points d'exclamation font croire que c'est génial mais non!!</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>Pa&amp;rtie</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Classement</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>Show message &amp;trace</source>
+            <translation>Afficher la &amp;trace des messages</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aid&amp;e</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Sommaire</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmStandings</name>
+        <message>
+            <source>Rank</source>
+            <translation>Rang</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Tours</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Mots</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Meilleur mot</translation>
+        </message>
+        <message>
+            <source>Standings</source>
+            <translation>Classement</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>1 round</source>
+            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
+            <translation>1 tour</translation>
+        </message>
+        <message>
+            <source>%1 rounds</source>
+            <translation>%1 tours</translation>
+        </message>
+        <message>
+            <source>Game over after %1</source>
+            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
+            <translation>Partie terminée après %1</translation>
+        </message>
+        <message>
+            <source>The game so far: %1</source>
+            <translation>La partie jusqu'ici : %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
+        </message>
+    </context>
+    <context>
         <name>glyphbot</name>
         <message>
             <source>Try glyphbot --help.</source>
@@ -1015,6 +1307,18 @@ dossier et l'arrête quand il se termine.</translation>
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>aucune partie n'a répondu à %1 sur le port %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>namebox</name>
+        <message>
+            <source>%1 cannot be sent to the other players' copies, so it was left out of your name.</source>
+            <extracomment>%1 is the characters that were left out of the player's name.</extracomment>
+            <translation>%1 ne peut pas être envoyé aux jeux des autres joueurs et a donc été retiré de votre nom.</translation>
+        </message>
+        <message>
+            <source>A name has at most %1 characters.</source>
+            <translation>Un nom comporte au plus %1 caractères.</translation>
         </message>
     </context>
     <context>

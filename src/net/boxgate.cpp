@@ -10,21 +10,19 @@ BoxGate::~BoxGate() {
 bool BoxGate::open(const std::function<void(BoxClosed)>& show, std::function<void()> then) {
     if (m_state->open) return false;
     m_state->open = true;
-    const unsigned long long round = ++m_state->round;
-    const std::weak_ptr<State> weak = m_state;
-    show(BoxClosed([weak, round, then = std::move(then)] {
-        const std::shared_ptr<State> state = weak.lock();
-        if (!state || !state->alive || !state->open || state->round != round) return;
+    // A BoxClosed runs once, and only this box's can close the gate while it is open.
+    show(BoxClosed([state = m_state, then = std::move(then)] {
+        if (!state->alive) return;
         state->open = false;
         if (then) then();
-        if (state->alive) runWaiting(state);
+        runWaiting(state);
     }));
     return true;
 }
 
 void BoxGate::afterBox(std::function<void()> then) {
     m_state->waiting.push_back(std::move(then));
-    if (!m_state->open) runWaiting(m_state);
+    runWaiting(m_state);
 }
 
 void BoxGate::runWaiting(const std::shared_ptr<State>& state) {

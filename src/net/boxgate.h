@@ -28,10 +28,10 @@ public:
     void afterBox(std::function<void()> then);
 
 private:
+    // Shared with the open box's BoxClosed, which may outlive the gate.
     struct State {
         bool open = false;
         bool alive = true;
-        unsigned long long round = 0;
         std::deque<std::function<void()>> waiting;
     };
     static void runWaiting(const std::shared_ptr<State>& state);

@@ -51,7 +51,6 @@ void ClientSession::SendToServer(const QString& text) {
 void ClientSession::leave(std::function<void()> written) {
     beginLeaving({m_client});
     SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
-    if (m_client) m_client->flushSends();  // what is still queued goes out now
     closeSends({m_client}, std::move(written));
 }
 

@@ -281,8 +281,5 @@ void HostSession::leave(std::function<void()> written) {
     m_stall.stop();
     beginLeaving({seat(1).connection, seat(2).connection, seat(3).connection});
     Broadcast(wire::Build(wire::Leaving{wire::HostLeavingName()}), -1);
-    // The program ends right after: what is still queued goes out now.
-    for (int i = 1; i <= MaxSockets; ++i)
-        if (PeerConnection* peer = seat(i).connection) peer->flushSends();
     closeSends({seat(1).connection, seat(2).connection, seat(3).connection}, std::move(written));
 }

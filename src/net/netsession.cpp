@@ -35,10 +35,9 @@ void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)
     peer->setLimits(m_limits);
     peer->setKeepAlive(m_keepAlive);
     peer->setFrameHandler([this, peer, onFrame = std::move(onFrame)](const QString& raw) {
-        const QPointer<PeerConnection> outer = m_handling;
         m_handling = peer;
         onFrame(raw);
-        m_handling = outer;
+        m_handling = nullptr;
     });
     peer->setOverflowHandler([this] {
         addHistory(tr("Received data grew past %1 bytes without a message marker "
@@ -132,6 +131,7 @@ void NetSession::closeSends(std::initializer_list<PeerConnection*> peers,
     for (PeerConnection* peer : peers) {
         if (!peer) continue;
         ++*waiting;
+        peer->flushSends();  // the program ends right after: what is queued goes out now
         peer->whenWritten(oneWritten);
     }
     oneWritten();

@@ -62,8 +62,9 @@ protected:
     void attach(PeerConnection* peer, std::function<void(const QString&)> onFrame);
     // The leave procedure begins: nothing more from `peers` is handled.
     void beginLeaving(std::initializer_list<PeerConnection*> peers);
-    // The leaving notice has been handed to `peers`: nothing more is sent, and `written` runs
-    // once the system has taken everything written for them (or they have closed).
+    // The leaving notice has been handed to `peers`: nothing more is sent, what is queued for
+    // them is written at once, and `written` runs once the system has taken it all (or they
+    // have closed).
     void closeSends(std::initializer_list<PeerConnection*> peers, std::function<void()> written);
     // How the red lines name the other end of `peer`.
     virtual QString describePeer(PeerConnection* peer) const = 0;

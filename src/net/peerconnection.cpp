@@ -33,12 +33,9 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_settle.setSingleShot(true);
     m_grace.setSingleShot(true);
     m_clock.start();
-    // Unlike readyRead, which the socket does not raise again while a handler of its own is
-    // still running (one inside the host's send pause), this comes for every arrival: the
-    // connection is read on whatever is on the stack.
-    connect(m_socket, &QTcpSocket::channelReadyRead, this, &PeerConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (m_socket->bytesToWrite() == 0) tellWritten();
+        if (allWritten()) tellWritten();
     });
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::onDisconnected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
@@ -118,6 +115,12 @@ void PeerConnection::writeOut(const QByteArray& bytes) {
     m_socket->flush();
     if (m_socket->bytesToWrite() + m_out.waitingBytes() > m_limits.unsentBytes)
         drop(DropReason::Unsent);
+    else if (!m_onWritten.empty() && allWritten())
+        tellWritten();
+}
+
+bool PeerConnection::allWritten() const {
+    return m_out.waitingFrames() == 0 && !m_out.feeding() && m_socket->bytesToWrite() == 0;
 }
 
 void PeerConnection::close() {
@@ -147,6 +150,7 @@ void PeerConnection::closeWhenSent() {
         dispose();
         return;
     }
+    m_out.flush();  // what waits behind a pause goes out before the close
     m_closed = true;
     m_muted = true;
     forgetIntake();
@@ -174,8 +178,7 @@ void PeerConnection::stopReceiving() {
 void PeerConnection::whenWritten(Notice written) {
     if (!written) return;
     m_onWritten.push_back(std::move(written));
-    if (m_closed || m_socket->state() != QAbstractSocket::ConnectedState ||
-        m_socket->bytesToWrite() == 0)
+    if (m_closed || m_socket->state() != QAbstractSocket::ConnectedState || allWritten())
         tellWritten();
 }
 
@@ -304,8 +307,10 @@ void PeerConnection::onDisconnected() {
     if (m_closed) return;
     // Frames already read are handed on for a short while; a long queue does not keep the
     // connection open beyond it.
-    if (m_delivering || !m_queue.isEmpty()) m_grace.start(m_limits.closeGraceMs);
-    deliver();
+    if (!m_queue.isEmpty()) m_grace.start(m_limits.closeGraceMs);
+    // From the event loop: a write that fails closes the socket from inside the send, and so
+    // from inside whatever handler sent.
+    QTimer::singleShot(0, this, &PeerConnection::deliver);
 }
 
 void PeerConnection::onGraceOver() {
@@ -321,14 +326,10 @@ void PeerConnection::finishClose() {
 }
 
 void PeerConnection::deliver() {
-    if (m_delivering) return;  // the call that runs the handler hands on the rest, in order
-    m_delivering = true;
     QPointer<PeerConnection> self(this);
     QElapsedTimer slice;
     slice.start();
     for (;;) {
-        // Bytes that came in while a handler ran raise no new readyRead: take them here.
-        if (!m_closed && !m_peerGone && m_socket->bytesAvailable() > 0) takeBytes();
         if (m_closed || m_muted || m_queue.isEmpty()) break;
         const QByteArray bytes = m_queue.takeFirst();
         m_queuedBytes -= bytes.size();
@@ -337,11 +338,9 @@ void PeerConnection::deliver() {
         if (handler) handler(raw);
         if (!self) return;
         if (!m_queue.isEmpty() && slice.elapsed() >= kDeliverySliceMs) {
-            m_delivering = false;
             QTimer::singleShot(0, this, &PeerConnection::deliver);
             return;
         }
     }
-    m_delivering = false;
     if (m_peerGone && !m_closed && !m_muted) finishClose();
 }

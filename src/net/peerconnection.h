@@ -124,8 +124,9 @@ public:
     void dispose();
     // From now on nothing received is handed on and no notice comes; sending still works.
     void stopReceiving();
-    // Calls `written` once the system has taken every byte written so far, or the connection
-    // has closed: at once when nothing waits to be sent.
+    // Calls `written` once the outgoing queue is empty (no frame waiting, no feed going) and
+    // the system has taken every byte written, or the connection has closed: at once when
+    // nothing waits to be sent.
     void whenWritten(Notice written);
     // A frame of this connection failed to be handled; too many within a minute drop it.
     void noteFailure();
@@ -133,6 +134,8 @@ public:
 private:
     // Tells everyone waiting in whenWritten.
     void tellWritten();
+    // Whether nothing is queued and the system has taken every byte written.
+    bool allWritten() const;
     // Stops the timers and forgets every frame read but not yet handed on.
     void forgetIntake();
     // Marks the connection closed, forgets its intake and aborts the socket.
@@ -172,9 +175,6 @@ private:
     int m_windowFrames = 0;
     QElapsedTimer m_clock;
     std::deque<qint64> m_failures;
-    // A frame handler is running: a send inside it that finds the connection broken must not
-    // start handing on frames from inside the handler.
-    bool m_delivering = false;
     // Waiting for what was written to leave (whenWritten).
     std::vector<Notice> m_onWritten;
     bool m_closed = false;

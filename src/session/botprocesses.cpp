@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <set>
@@ -29,7 +31,29 @@ bool inLobby(const Lobby& lobby, const QString& name) {
 
 BotProcesses::BotProcesses(QObject* parent) : QObject(parent) {}
 
-BotProcesses::~BotProcesses() { stopAll(); }
+BotProcesses::~BotProcesses() {
+    stopAll();
+    const QList<QProcess*> stopping = std::exchange(m_stopping, {});
+    for (QProcess* process : stopping) process->disconnect(this);
+    if (QThread::currentThread()->loopLevel() > 0) {
+        // Inside the event loop (a new game): they end on their own, outliving this object.
+        for (QProcess* process : stopping) {
+            process->setParent(QCoreApplication::instance());
+            connect(process, &QProcess::stateChanged, process, [process](QProcess::ProcessState s) {
+                if (s == QProcess::NotRunning) process->deleteLater();
+            });
+        }
+        return;
+    }
+    // The program is ending: a short wait, so that none of them outlives it.
+    for (QProcess* process : stopping) {
+        if (!process->waitForFinished(m_stopWaitMs)) {
+            process->kill();
+            process->waitForFinished(m_stopWaitMs);
+        }
+        delete process;
+    }
+}
 
 QString BotProcesses::program() const {
     if (!m_program.isEmpty()) return m_program;
@@ -110,27 +134,38 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
         }
     });
     connect(process, &QProcess::finished, this, [this, process] {
-        for (int i = 0; i < m_bots.size(); ++i) {
-            if (m_bots[i].process != process) continue;
-            Bot bot = m_bots.takeAt(i);
-            bot.errors += process->readAllStandardError();
-            process->deleteLater();
-            if (!m_stopping) emit botEnded(bot.name, QString::fromLocal8Bit(bot.errors).trimmed());
-            return;
-        }
+        std::optional<Bot> bot = take(process);
+        if (!bot) return;
+        bot->errors += process->readAllStandardError();
+        process->deleteLater();
+        emit botEnded(bot->name, QString::fromLocal8Bit(bot->errors).trimmed());
     });
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, path](QProcess::ProcessError e) {
+                if (e != QProcess::FailedToStart) return;
+                std::optional<Bot> bot = take(process);
+                if (!bot) return;
+                const QString text =
+                    tr("The computer player program %1 could not be started: %2")
+                        .arg(path, process->errorString());
+                process->deleteLater();
+                // From the event loop: the failure may come from inside start().
+                QTimer::singleShot(
+                    0, this, [this, name = bot->name, text] { emit startFailed(name, text); });
+            });
     process->start(path, arguments);
-    if (process->waitForStarted(5000)) return true;
-    const QString reason = process->errorString();
+    return true;
+}
+
+std::optional<BotProcesses::Bot> BotProcesses::take(QProcess* process) {
     for (int i = 0; i < m_bots.size(); ++i) {
-        if (m_bots[i].process == process) m_bots.removeAt(i);
+        if (m_bots[i].process == process) {
+            Bot bot = m_bots.takeAt(i);
+            process->disconnect(this);
+            return bot;
+        }
     }
-    process->disconnect(this);
-    process->deleteLater();
-    if (error) {
-        *error = tr("The computer player program %1 could not be started: %2").arg(path, reason);
-    }
-    return false;
+    return std::nullopt;
 }
 
 bool BotProcesses::startFor(const Lobby& lobby, BotLevel level, quint16 port, QString* name,
@@ -160,19 +195,21 @@ bool BotProcesses::allInLobby(const Lobby& lobby) const {
 }
 
 void BotProcesses::stopAll() {
-    m_stopping = true;
-    const QList<Bot> bots = m_bots;
-    for (const Bot& bot : bots) bot.process->terminate();
-    for (const Bot& bot : bots) {
-        if (!bot.process->waitForFinished(m_stopWaitMs)) {
-            bot.process->kill();
-            bot.process->waitForFinished(m_stopWaitMs);
-        }
+    while (!m_bots.isEmpty()) stop(take(m_bots.front().process)->process);
+}
+
+void BotProcesses::stop(QProcess* process) {
+    if (process->state() == QProcess::NotRunning) {
+        process->deleteLater();
+        return;
     }
-    for (const Bot& bot : m_bots) {
-        bot.process->disconnect(this);
-        delete bot.process;
-    }
-    m_bots.clear();
-    m_stopping = false;
+    m_stopping.append(process);
+    connect(process, &QProcess::stateChanged, this, [this, process](QProcess::ProcessState s) {
+        if (s != QProcess::NotRunning) return;
+        m_stopping.removeOne(process);
+        process->disconnect(this);
+        process->deleteLater();
+    });
+    process->terminate();
+    QTimer::singleShot(m_stopWaitMs, process, &QProcess::kill);
 }

@@ -17,11 +17,13 @@ class QProcess;
 class BotProcesses : public QObject {
     Q_OBJECT
 public:
-    // How long stop() waits after SIGTERM before it kills a computer player (milliseconds).
+    // How long a computer player has after SIGTERM before it is killed (milliseconds).
     static constexpr int DefaultStopWaitMs = 1500;
 
     explicit BotProcesses(QObject* parent = nullptr);
-    // Stops every computer player still running.
+    // Stops every computer player still running. After the event loop has ended it waits for
+    // them, at most about twice the stop wait; while it runs they are left to end on their own
+    // (killed after the stop wait).
     ~BotProcesses() override;
 
     // The glyphbot program to start: the one beside this program unless set.
@@ -45,8 +47,9 @@ public:
     int freeSeats(const Lobby& lobby) const;
 
     // Starts a computer player named `name` with counter `colour` at `level`, joining
-    // 127.0.0.1:`port`. False with a message for the player in `error` when the program is
-    // missing or cannot be run.
+    // 127.0.0.1:`port`, and returns at once. False with a message for the player in `error`
+    // when the program is missing or not executable; a program that then cannot be run is told
+    // by startFailed().
     bool start(const QString& name, qint16 colour, BotLevel level, quint16 port,
                QString* error = nullptr);
     // Starts one with a free name and colour for `lobby`; its name in `name`.
@@ -59,13 +62,15 @@ public:
     int runningCount() const { return static_cast<int>(runningNames().size()); }
     // Whether every running computer player's name is in `lobby`.
     bool allInLobby(const Lobby& lobby) const;
-    // SIGTERM to every running computer player, then a kill for any still running after the
-    // stop wait. Returns once none is left.
+    // SIGTERM to every running computer player, and a kill for any still running after the
+    // stop wait; returns at once, none of them counted as running any more.
     void stopAll();
 
 signals:
     // Computer player `name` ended on its own; `reason` says why (its last stderr lines).
     void botEnded(const QString& name, const QString& reason);
+    // Computer player `name` could not be started; `text` says so to the player.
+    void startFailed(const QString& name, const QString& text);
 
 private:
     struct Bot {
@@ -75,11 +80,16 @@ private:
         QByteArray errors;
     };
     bool waiting(const Bot& bot, const Lobby& lobby) const;
+    // Takes the computer player with `process` out of the running ones.
+    std::optional<Bot> take(QProcess* process);
+    // SIGTERM now, a kill after the stop wait; deleted once it has ended.
+    void stop(QProcess* process);
 
     QString m_program;
     BotPace m_pace = BotPace::Normal;
     std::optional<int> m_paceMs;
     int m_stopWaitMs = DefaultStopWaitMs;
     QList<Bot> m_bots;
-    bool m_stopping = false;
+    // Told to stop and not yet ended.
+    QList<QProcess*> m_stopping;
 };

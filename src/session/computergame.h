@@ -29,7 +29,8 @@ public:
     // was before.
     bool host(const QString& name);
     // Starts `choices.opponents` computer players at `choices.level` joining the host's port,
-    // then waits for them. False, after failed(), when one cannot be started.
+    // then waits for them. False, after failed(), when the program is missing or not
+    // executable (one that then cannot run is told by BotProcesses::startFailed).
     bool startPlayers(const ComputerChoices& choices);
     // Whether it is waiting for computer players to join.
     bool waiting() const { return m_waiting; }

@@ -167,8 +167,7 @@ void GameSession::StartMultiPlayerGame() {
 }
 
 bool GameSession::StartGame() {
-    // The start's sends let events run: a second Start Game must not start it again.
-    if (m_gameStarted) return false;
+    if (m_gameStarted) return false;  // one run holds one game
     m_gameStarted = true;
     StartMultiPlayerGame();
     emit setupDialogHidden();

@@ -21,21 +21,24 @@ AccessNames::AccessNames(frmGlyphquest& window) : QObject(&window), m_window(win
     for (int i = 0; i < Rack::SlotCount; ++i) nameRackSlot(i);
     for (int k = 0; k < GameModel::PlayerCount; ++k) nameRow(k);
 
-    window.rtbHistory->setAccessibleName(QStringLiteral("Message history"));
-    window.txtMessage->setAccessibleName(QStringLiteral("Chat message"));
-    window.webDictionary->setAccessibleName(QStringLiteral("Definition"));
-    window.lblDictionaryResult->setAccessibleName(QStringLiteral("Word check result"));
-    window.imgPlayerColour->setAccessibleName(QStringLiteral("Whose word is shown"));
-    window.lblInstructions->setAccessibleName(QStringLiteral("Game instructions"));
-    window.cboWord[0]->setAccessibleName(QStringLiteral("Your words"));
+    window.rtbHistory->setAccessibleName(tr("Message history"));
+    window.txtMessage->setAccessibleName(tr("Chat message"));
+    window.webDictionary->setAccessibleName(tr("Definition"));
+    window.lblDictionaryResult->setAccessibleName(tr("Word check result"));
+    window.imgPlayerColour->setAccessibleName(tr("Whose word is shown"));
+    window.lblInstructions->setAccessibleName(tr("Game instructions"));
+    window.cboWord[0]->setAccessibleName(tr("Your words"));
     for (QPushButton* b : {window.cmdCheck, window.cmdSubmitWord, window.cmdCant, window.cmdSend})
         b->setAccessibleName(b->text().remove(QLatin1Char('&')));
 }
 
 void AccessNames::nameSquare(int i) {
     const Square& sq = m_window.model().board().square(i);
-    QString name = QStringLiteral("Square %1, %2").arg(i).arg(sq.caption.simplified());
-    if (m_window.model().isHighlighted(i)) name += QStringLiteral(", you may move here");
+    //: Accessible name of a board square: its number and its letters.
+    const QString name = (m_window.model().isHighlighted(i) ? tr("Square %1, %2, you may move here")
+                                                            : tr("Square %1, %2"))
+                             .arg(i)
+                             .arg(sq.caption.simplified());
     m_window.lblLetter[static_cast<std::size_t>(i)]->setAccessibleName(name);
 }
 
@@ -43,13 +46,18 @@ void AccessNames::nameDice() {
     const Dice& dice = m_window.model().dice();
     for (int i = 0; i < Dice::Count; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        QString name = QStringLiteral("Die %1, ").arg(i + 1);
+        QString name;
         switch (dice.faces[k]) {
-            case DieFace::Highlighted: name += QStringLiteral("ready to roll"); break;
-            case DieFace::Used: name += QStringLiteral("%1, used").arg(dice.values[k]); break;
+            case DieFace::Highlighted: name = tr("Die %1, ready to roll").arg(i + 1); break;
+            case DieFace::Used:
+                //: Accessible name of a die: its number, then the value it shows.
+                name = tr("Die %1, %2, used").arg(i + 1).arg(dice.values[k]);
+                break;
             case DieFace::Plain:
-                name += m_window.model().rolling() ? QStringLiteral("rolling")
-                                                   : QString::number(dice.values[k]);
+                name = m_window.model().rolling()
+                           ? tr("Die %1, rolling").arg(i + 1)
+                           //: Accessible name of a die: its number, then the value it shows.
+                           : tr("Die %1, %2").arg(i + 1).arg(dice.values[k]);
                 break;
         }
         m_window.imgDie[k]->setAccessibleName(name);
@@ -60,20 +68,18 @@ void AccessNames::nameRackSlot(int i) {
     const QString& item = m_window.model().rack().slot(i);
     const bool wordRow = i >= Rack::FirstArrangingSlot;
     const int place = (wordRow ? i - Rack::FirstArrangingSlot : i) + 1;
-    const QString content = item.isEmpty() ? QStringLiteral("empty")
-                            : item == DoubleWordToken ? QStringLiteral("double word token")
+    //: What a rack slot holds, in its accessible name.
+    const QString content = item.isEmpty()               ? tr("empty")
+                            : item == DoubleWordToken ? tr("double word token")
                                                       : item;
+    //: Accessible name of a rack slot: its place, then what it holds (a letter, empty, ...).
     m_window.lblMyLetters[static_cast<std::size_t>(i)]->setAccessibleName(
-        QStringLiteral("%1 %2, %3")
-            .arg(wordRow ? QStringLiteral("Word slot") : QStringLiteral("Rack slot"))
-            .arg(place)
-            .arg(content));
+        (wordRow ? tr("Word slot %1, %2") : tr("Rack slot %1, %2")).arg(place).arg(content));
 }
 
 void AccessNames::nameRow(int k) {
     if (k == 0) return;
     const QString& name = m_window.model().row(k).name;
     m_window.cboWord[static_cast<std::size_t>(k)]->setAccessibleName(
-        QStringLiteral("Words of %1").arg(name.isEmpty() ? QStringLiteral("player %1").arg(k)
-                                                         : name));
+        name.isEmpty() ? tr("Words of player %1").arg(k) : tr("Words of %1").arg(name));
 }

@@ -1,5 +1,6 @@
 #include "counterface.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -48,8 +49,9 @@ QPixmap ForPlayer(int colour, const QString& name) {
 
 QString Description(int colour, const QString& name) {
     const QString colourName = colourchoice::ColourName(colour);
-    if (name.isEmpty()) return QStringLiteral("Counter colour %1").arg(colourName);
-    return QStringLiteral("%1's counter, %2").arg(name, colourName);
+    if (name.isEmpty()) return QCoreApplication::translate("counterface", "Counter colour %1").arg(colourName);
+    //: %1 is a player's name, %2 the counter's colour.
+    return QCoreApplication::translate("counterface", "%1's counter, %2").arg(name, colourName);
 }
 
 }  // namespace counterface

@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -79,6 +82,19 @@ QFont fitted(QFont f, const QString& text, QSize box) {
         if (wrapped.height() <= box.height()) break;
         f.setPointSizeF(f.pointSizeF() - 0.5 * layout::scale());
     }
+    return f;
+}
+
+QFont fittedCaption(QFont f, const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle* style = button->style();
+    const int width = button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) -
+                      2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    const double least = 5 * layout::scale();
+    while (f.pointSizeF() > least && QFontMetrics(f).horizontalAdvance(text) > width)
+        f.setPointSizeF(f.pointSizeF() - 0.5 * layout::scale());
     return f;
 }
 

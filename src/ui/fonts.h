@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+class QPushButton;
+
 // The game's fonts, with Debian substitutes for those Linux lacks.
 namespace fonts {
 
@@ -18,5 +20,8 @@ QFont scaled(QFont f);
 QFont fitted(QFont f, const QString& text, int width);
 // `f`, made smaller when needed so that `text`, word-wrapped, fits wholly in `box`.
 QFont fitted(QFont f, const QString& text, QSize box);
+
+// `f`, made smaller where needed for a button's caption to fit on one line inside `button`.
+QFont fittedCaption(QFont f, const QPushButton* button);
 
 }  // namespace fonts

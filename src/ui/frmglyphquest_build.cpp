@@ -117,12 +117,15 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
             return l;
         };
         lblPlayerName[static_cast<std::size_t>(k)] = field("lblPlayerName", QString(), 7560, 1935);
-        field(nullptr, QStringLiteral("Turns:"), 9600, 615);
+        //: Label before a player's number of turns; the field is narrow.
+        field(nullptr, tr("Turns:"), 9600, 615);
         lblNoOfTurns[static_cast<std::size_t>(k)] = field("lblNoOfTurns", QString(), 10320, 495);
-        field(nullptr, QStringLiteral("Total score:"), 10920, 1095);
+        //: Label before a player's total score; the field is narrow.
+        field(nullptr, tr("Total score:"), 10920, 1095);
         lblPlayerScore[static_cast<std::size_t>(k)] =
             field("lblPlayerScore", QString(), 12120, 495);
-        field(nullptr, QStringLiteral("Av Score/ Turn:"), 12720, 1335);
+        //: Label before a player's average score per turn; the field is narrow.
+        field(nullptr, tr("Av Score/ Turn:"), 12720, 1335);
         lblAverageScore[static_cast<std::size_t>(k)] =
             field("lblAverageScore", QString(), 14160, 495);
 
@@ -178,19 +181,23 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
         lblMyLetters[static_cast<std::size_t>(i)] = slot;
         showRackSlot(i);
     }
-    auto button = [client](const char* name, const char* caption, double l, double t, double w,
+    auto button = [client](const char* name, const QString& caption, double l, double t, double w,
                            double h) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), client);
+        auto* b = new QPushButton(caption, client);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
         layout::place(b, l, t, w, h);
+        b->setFont(fonts::fittedCaption(b->font(), b));  // a longer language's caption
         b->setEnabled(false);
         return b;
     };
-    // Alt+C, Alt+P and Alt+S press them from the keyboard.
-    cmdCheck = button("cmdCheck", "&Check Word", 11280, 4920, 1095, 375);
-    cmdSubmitWord = button("cmdSubmitWord", "&Play Word", 12360, 4920, 975, 375);
-    cmdCant = button("cmdCant", "&Skip Playing A Word", 13320, 4920, 1575, 375);
+    // Alt+C, Alt+P and Alt+S press them from the keyboard (in English).
+    cmdCheck = button("cmdCheck", //: Button; keep it short.
+        tr("&Check Word"), 11280, 4920, 1095, 375);
+    cmdSubmitWord = button("cmdSubmitWord", //: Button; keep it short.
+        tr("&Play Word"), 12360, 4920, 975, 375);
+    cmdCant = button("cmdCant", //: Button: the player passes without playing a word; keep it short.
+        tr("&Skip Playing A Word"), 13320, 4920, 1575, 375);
     connect(cmdCheck, &QPushButton::clicked, &m_session, &GameSession::checkWord);
     connect(cmdSubmitWord, &QPushButton::clicked, &m_session, &GameSession::playWord);
     connect(cmdCant, &QPushButton::clicked, &m_session, &GameSession::skip);
@@ -204,7 +211,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
         plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
     layout::place(lblDictionaryResult, 7560, 5400, 7455, 375);
     QLabel* dictionaryHeading =
-        plainLabel(client, QStringLiteral("Label1"), QStringLiteral("Dictionary"), heading);
+        plainLabel(client, QStringLiteral("Label1"), tr("Dictionary"), heading);
     layout::place(dictionaryHeading, 7080, 5760, 2415, 495);
     imgPlayerColour = new QLabel(client);
     imgPlayerColour->setObjectName(QStringLiteral("imgPlayerColour"));
@@ -220,7 +227,7 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     layout::place(webDictionary, 7080, 6360, 7935, 3735);
 
     QLabel* chatHeading =
-        plainLabel(client, QStringLiteral("Label2"), QStringLiteral("Network Chat"), heading);
+        plainLabel(client, QStringLiteral("Label2"), tr("Network Chat"), heading);
     layout::place(chatHeading, 120, 6240, 3015, 375);
     rtbHistory = new HistoryView(client);
     rtbHistory->setObjectName(QStringLiteral("rtbHistory"));
@@ -231,22 +238,24 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setFont(fonts::font(QStringLiteral("Arial"), 9.75));
     layout::place(txtMessage, 120, 8760, 6015, 285);
-    cmdSend = new QPushButton(QStringLiteral("Send"), client);
+    cmdSend = new QPushButton(tr("Send"), client);
     cmdSend->setObjectName(QStringLiteral("cmdSend"));
     cmdSend->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
     layout::place(cmdSend, 6240, 8760, 615, 255);
+    cmdSend->setFont(fonts::fittedCaption(cmdSend->font(), cmdSend));
     connect(cmdSend, &QPushButton::clicked, this, &frmGlyphquest::SendChat);
     connect(txtMessage, &QLineEdit::returnPressed, this, &frmGlyphquest::SendChat);
     chatentry::Bound(txtMessage, [this] { m_session.addStatusLine(ChatLine::CutNote()); });
 
     layout::place(
-        plainLabel(client, QStringLiteral("Label3"), QStringLiteral("Game Instructions"), heading),
+        plainLabel(client, QStringLiteral("Label3"), tr("Game Instructions"), heading),
         120, 9240, 4215, 375);
     lblInstructions = plainLabel(
         client, QStringLiteral("lblInstructions"),
-        QStringLiteral("this is a whole heap of instructions.  they're really long and boring!!  "
-                       "dont read them!!  the exclimation marks make it look really exciting but "
-                       "it's not!!"),
+        //: A joke placeholder text, deliberately in lower case and misspelt.
+        tr("this is a whole heap of instructions.  they're really long and boring!!  "
+           "dont read them!!  the exclimation marks make it look really exciting but "
+           "it's not!!"),
         fonts::font(QStringLiteral("Arial"), 9.75));
     lblInstructions->setWordWrap(true);
     lblInstructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -261,33 +270,33 @@ void frmGlyphquest::buildPanels(QWidget* client) {
 
 void frmGlyphquest::buildMenus() {
     if (layout::scale() != 1.0) menuBar()->setFont(fonts::scaled(menuBar()->font()));
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
+    mnuExit = file->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
     // Once a game is over, as the standings' New Game does (also when they were closed).
-    mnuNewGame = game->addAction(QStringLiteral("&New Game"));
+    mnuNewGame = game->addAction(tr("&New Game"));
     mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
     mnuNewGame->setEnabled(false);
     connect(mnuNewGame, &QAction::triggered, this, &frmGlyphquest::newGameRequested);
     connect(&m_session, &GameSession::gameOver, mnuNewGame, [this] { mnuNewGame->setEnabled(true); });
-    mnuStandings = game->addAction(QStringLiteral("&Standings"));
+    mnuStandings = game->addAction(tr("&Standings"));
     mnuStandings->setObjectName(QStringLiteral("mnuStandings"));
     connect(mnuStandings, &QAction::triggered, this, &frmGlyphquest::showStandings);
     m_removePlayer = new RemovePlayerMenu(*this, game);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    mnuShowTrace = view->addAction(QStringLiteral("Show message &trace"));
+    mnuShowTrace = view->addAction(tr("Show message &trace"));
     mnuShowTrace->setObjectName(QStringLiteral("mnuShowTrace"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents = help->addAction(QStringLiteral("&Contents"));
+    QAction* contents = help->addAction(tr("&Contents"));
     contents->setShortcut(QKeySequence(Qt::Key_F1));
     connect(contents, &QAction::triggered, this, [this] { helpwindows::ShowContents(this); });
-    connect(help->addAction(QStringLiteral("&About")), &QAction::triggered, this,
+    connect(help->addAction(tr("&About")), &QAction::triggered, this,
             [this] { helpwindows::ShowAbout(this); });
 }

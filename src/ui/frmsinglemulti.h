@@ -155,6 +155,9 @@ private:
     void saveComputerChoices();
     void updateComputerControls();
     void onBotEnded(const QString& name, const QString& reason);
+    // A computer player stopped or could not start before the game began: `text` ends the
+    // game against the computer that waits for it, or shows in a box.
+    void computerPlayerFailed(const QString& text);
     void buildTableControls();
     void connectTableControls();
     void showMyCounter();

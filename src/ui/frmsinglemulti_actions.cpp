@@ -287,8 +287,7 @@ void frmSingleMulti::joinFailed(const QString& text) {
 }
 
 void frmSingleMulti::onStart() {
-    // The start's sends let events run: a second click must not start the game again.
-    if (m_started) return;
+    if (m_started) return;  // one run holds one game
     m_started = true;
     cmdStart->setEnabled(false);
     m_session.StartGame();  // rows, the host's square, its first turn, "GameStarted"

@@ -96,6 +96,8 @@ void frmSingleMulti::connectComputerControls() {
         saveComputerChoices();
     });
     connect(m_bots.get(), &BotProcesses::botEnded, this, &frmSingleMulti::onBotEnded);
+    connect(m_bots.get(), &BotProcesses::startFailed, this,
+            [this](const QString&, const QString& text) { computerPlayerFailed(text); });
     connect(m_computerGame.get(), &ComputerGame::allJoined, this, [this] {
         m_lookBeforeComputerGame.reset();
         if (m_started || m_session.leaving()) return;
@@ -217,11 +219,15 @@ bool frmSingleMulti::addComputerPlayer() {
 }
 
 void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
-    updateComputerControls();
-    if (m_started || m_session.hasGameStarted() || m_session.leaving()) return;
     QString text =
         QStringLiteral("The computer player %1 stopped before the game began.").arg(name);
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
+    computerPlayerFailed(text);
+}
+
+void frmSingleMulti::computerPlayerFailed(const QString& text) {
+    updateComputerControls();
+    if (m_started || m_session.hasGameStarted() || m_session.leaving()) return;
     if (m_computerGame->waiting()) {
         m_computerGame->fail(text);
     } else {

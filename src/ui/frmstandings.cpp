@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -12,11 +13,16 @@ namespace {
 constexpr double Width = 7560;
 constexpr double Height = 3960;
 
-const QStringList& columnCaptions() {
-    static const QStringList captions{
-        QStringLiteral("Rank"),  QStringLiteral("Name"),    QStringLiteral("Total"),
-        QStringLiteral("Turns"), QStringLiteral("Words"),   QStringLiteral("Average"),
-        QStringLiteral("Best word")};
+// Column headings of the standings table.
+const char* const ColumnCaptions[] = {
+    QT_TRANSLATE_NOOP("frmStandings", "Rank"),    QT_TRANSLATE_NOOP("frmStandings", "Name"),
+    QT_TRANSLATE_NOOP("frmStandings", "Total"),   QT_TRANSLATE_NOOP("frmStandings", "Turns"),
+    QT_TRANSLATE_NOOP("frmStandings", "Words"),   QT_TRANSLATE_NOOP("frmStandings", "Average"),
+    QT_TRANSLATE_NOOP("frmStandings", "Best word")};
+
+QStringList columnCaptions() {
+    QStringList captions;
+    for (const char* c : ColumnCaptions) captions << frmStandings::tr(c);
     return captions;
 }
 
@@ -30,7 +36,7 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 
 frmStandings::frmStandings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmStandings"));
-    setWindowTitle(QStringLiteral("Standings"));
+    setWindowTitle(tr("Standings"));
     setFixedSize(layout::px(Width), layout::px(Height));
     setFont(fonts::font(QStringLiteral("Arial"), 9.75));
 
@@ -42,7 +48,7 @@ frmStandings::frmStandings(QWidget* parent) : QDialog(parent) {
 
     m_table = new QTableWidget(0, static_cast<int>(columnCaptions().size()), this);
     m_table->setObjectName(QStringLiteral("tblStandings"));
-    m_table->setAccessibleName(QStringLiteral("Standings"));
+    m_table->setAccessibleName(tr("Standings"));
     m_table->setHorizontalHeaderLabels(columnCaptions());
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -52,9 +58,9 @@ frmStandings::frmStandings(QWidget* parent) : QDialog(parent) {
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     layout::place(m_table, 120, 600, Width - 240, 2520);
 
-    m_newGame = button(QStringLiteral("&New Game"), QStringLiteral("cmdNewGame"), this);
-    m_exit = button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"), this);
-    m_close = button(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    m_newGame = button(tr("&New Game"), QStringLiteral("cmdNewGame"), this);
+    m_exit = button(tr("E&xit"), QStringLiteral("cmdExit"), this);
+    m_close = button(tr("&Close"), QStringLiteral("cmdClose"), this);
     layout::place(m_newGame, Width - 120 - 1575 - 120 - 1575, 3300, 1575, 480);
     layout::place(m_exit, Width - 120 - 1575, 3300, 1575, 480);
     layout::place(m_close, Width - 120 - 1575, 3300, 1575, 480);
@@ -69,19 +75,23 @@ frmStandings::frmStandings(QWidget* parent) : QDialog(parent) {
 }
 
 void frmStandings::showStandings(const QList<StandingsRow>& rows, int rounds, bool over) {
-    const QString played = rounds == 1 ? QStringLiteral("1 round")
-                                       : QStringLiteral("%1 rounds").arg(rounds);
-    m_heading->setText(over ? QStringLiteral("Game over after %1").arg(played)
-                            : QStringLiteral("The game so far: %1").arg(played));
+    const QLocale locale;
+    //: How many rounds have been played, shown in the standings' heading.
+    const QString played = rounds == 1 ? tr("1 round") : tr("%1 rounds").arg(locale.toString(rounds));
+    //: Standings' heading; %1 is the rounds played ("3 rounds").
+    m_heading->setText(over ? tr("Game over after %1").arg(played)
+                            //: Standings' heading; %1 is the rounds played ("3 rounds").
+                            : tr("The game so far: %1").arg(played));
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const StandingsRow& row = rows[r];
         const SeatScore& s = row.score;
         const QString best = s.bestWord.isEmpty()
                                  ? QString()
-                                 : QStringLiteral("%1 (%2)").arg(s.bestWord).arg(s.bestScore);
-        const QStringList cells{QString::number(row.rank), s.name, QString::number(s.total),
-                                QString::number(s.turns), QString::number(s.words), row.average,
+                                 //: The best word and its score.
+                                 : tr("%1 (%2)").arg(s.bestWord, locale.toString(s.bestScore));
+        const QStringList cells{locale.toString(row.rank), s.name, locale.toString(s.total),
+                                locale.toString(s.turns),  locale.toString(s.words), row.average,
                                 best};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

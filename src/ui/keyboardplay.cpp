@@ -15,7 +15,7 @@ KeyboardPlay::KeyboardPlay(frmGlyphquest& window)
     : QObject(&window), m_window(window), m_board(window.centralWidget()) {
     QWidget* client = m_board;
     client->setFocusPolicy(Qt::StrongFocus);
-    client->setAccessibleName(QStringLiteral("Board"));
+    client->setAccessibleName(tr("Board"));
     client->installEventFilter(this);
 
     m_ring = new QFrame(client);
@@ -173,7 +173,8 @@ bool KeyboardPlay::sendBack() {
 }
 
 void KeyboardPlay::showCursor() {
-    QString name = QStringLiteral("Board");
+    //: Accessible name of the board.
+    QString name = tr("Board");
     if (m_cursor < 0) {
         m_ring->hide();
     } else {
@@ -183,8 +184,9 @@ void KeyboardPlay::showCursor() {
                       sq.size + 2 * margin);
         m_ring->show();
         m_ring->raise();
-        name += QStringLiteral(": ") + m_window.lblLetter[static_cast<std::size_t>(m_cursor)]
-                                           ->accessibleName();
+        //: Accessible name of the board with the square the cursor is on.
+        name = tr("Board: %1").arg(
+            m_window.lblLetter[static_cast<std::size_t>(m_cursor)]->accessibleName());
     }
     board()->setAccessibleName(name);
 }

@@ -1,5 +1,6 @@
 #include "namebox.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -10,13 +11,15 @@ namespace namebox {
 QString Reason(const QString& refused, bool cut) {
     QStringList lines;
     if (!refused.isEmpty()) {
-        lines << QStringLiteral(
+        //: %1 is the characters that were left out of the player's name.
+        lines << QCoreApplication::translate(
+                     "namebox",
                      "%1 cannot be sent to the other players' copies, so it was left out of "
                      "your name.")
                      .arg(refused);
     }
     if (cut) {
-        lines << QStringLiteral("A name has at most %1 characters.").arg(PlayerName::MaxLength);
+        lines << QCoreApplication::translate("namebox", "A name has at most %1 characters.").arg(PlayerName::MaxLength);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -9,7 +9,7 @@
 
 RemovePlayerMenu::RemovePlayerMenu(frmGlyphquest& window, QMenu* gameMenu)
     : QObject(&window), m_window(window) {
-    m_menu = gameMenu->addMenu(QStringLiteral("&Remove Player"));
+    m_menu = gameMenu->addMenu(tr("&Remove Player"));
     m_menu->setObjectName(QStringLiteral("mnuRemovePlayer"));
     connect(gameMenu, &QMenu::aboutToShow, this, &RemovePlayerMenu::refresh);
     connect(m_menu, &QMenu::aboutToShow, this, &RemovePlayerMenu::refresh);
@@ -34,8 +34,8 @@ void RemovePlayerMenu::ask(int slot, const QString& name) {
     if (m_box) return;  // one question at a time
     m_box = new QMessageBox(
         QMessageBox::Question, QStringLiteral("Glyphquest"),
-        QStringLiteral("Remove %1 from the game? Their seat is freed as if their connection had "
-                       "dropped, and they can come back by joining again.")
+        tr("Remove %1 from the game? Their seat is freed as if their connection had "
+           "dropped, and they can come back by joining again.")
             .arg(name),
         QMessageBox::Yes | QMessageBox::No, &m_window);
     m_box->setObjectName(QStringLiteral("boxRemovePlayer"));

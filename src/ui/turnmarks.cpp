@@ -10,11 +10,6 @@
 #include "frmglyphquest.h"
 #include "layout.h"
 
-namespace {
-const QString Caption = QStringLiteral("Glyphquest");
-const QString YourTurnCaption = QStringLiteral("Glyphquest - Your turn");
-}  // namespace
-
 TurnMarks::TurnMarks(frmGlyphquest& window) : QObject(&window), m_window(window) {
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         // Around the row's line: the disc, the name and the three figures.
@@ -52,7 +47,8 @@ void TurnMarks::showHolder(int slot) {
         font.setBold(holds);
         name->setFont(font);
     }
-    m_window.setWindowTitle(slot == 0 ? YourTurnCaption : Caption);
+    //: The main window's title during the player's own turn.
+    m_window.setWindowTitle(slot == 0 ? tr("Glyphquest - Your turn") : QStringLiteral("Glyphquest"));
     // A turn handed over the network may begin while the player looks at another window.
     if (slot == 0 && before != 0 && m_window.context().NetworkRole != NetworkRole::SinglePlayer)
         attention::TurnBegins(&m_window);

@@ -1,7 +1,8 @@
 // The host's sends queue on each connection and return at once, over loopback: a player
 // coming back is caught up beside the game (others' chat and a second player coming back go on
-// meanwhile), each player is announced once to each copy, an "IAm" that fails is no player, and
-// a busy joining copy takes every frame whole.
+// meanwhile), each player is announced once to each copy, an "IAm" that fails is no player, a
+// busy joining copy takes every frame whole, and what is queued goes out before "Leaving".
+#include <QTcpServer>
 #include <QTest>
 #include <QThread>
 
@@ -9,6 +10,7 @@
 #include "setup/chatline.h"
 #include "loopback.h"
 #include "netfixture.h"
+#include "setup/playername.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ private slots:
     void aFailingIAmLeavesNoPlayer_data();
     void aFailingIAmLeavesNoPlayer();
     void aBusyJoiningCopyTakesLongFramesWhole();
+    void whatWasWrittenIncludesTheQueue();
+    void leavingSendsWhatWasQueuedFirst();
+    void aTurnedAwayPlayerHearsWhyWhileAPauseRuns();
 };
 
 // Ann's "IAm" is handled while the host is sending its own chat line: the line reaches the
@@ -194,6 +199,76 @@ void QueueTest::aBusyJoiningCopyTakesLongFramesWhole() {
         whole += l.colour == 255 && l.text == QStringLiteral("Hal: ") + ChatLine::ShownText(line);
     }
     QCOMPARE(whole, 3);
+}
+
+// A connection is written out only once its queue is empty, not when the frame before a pause
+// has left.
+void QueueTest::whatWasWrittenIncludesTheQueue() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket other;
+    other.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(other.waitForConnected(5000) && server.waitForNewConnection(5000));
+    PeerConnection peer(server.nextPendingConnection());
+    QVERIFY(peer.send(msg({"Msg", "Hal", "first", "0"}), std::chrono::seconds{60}));
+    QVERIFY(peer.send(msg({"Msg", "Hal", "second", "0"})));
+    bool told = false;
+    peer.whenWritten([&] { told = true; });
+    QVERIFY(!told);  // "second" waits for the pause after "first"
+    peer.flushSends();
+    QVERIFY(waitFor([&] { return told; }));
+    QByteArray arrived;
+    QVERIFY(waitFor([&] {
+        arrived += other.readAll();
+        return arrived.contains("second");
+    }));
+}
+
+// The host leaves while its queue to Ann still holds chat lines behind a long pause: Ann gets
+// them and then "Leaving", long before the pause would be over, and the leave procedure hears
+// that everything has been written.
+void QueueTest::leavingSendsWhatWasQueuedFirst() {
+    FakeHost h;
+    QVERIFY(h.link.host());
+    auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
+    QVERIFY(ann);
+    h.link.setSendPause(std::chrono::seconds{60});
+    h.ctx.MyChatColour = 0;
+    const QStringList lines{"one", "two", "three"};
+    for (const QString& line : lines) h.link.SendChat(line);
+    QVERIFY(waitFor([&] { return ann->received(msg({"Msg", "Hal", "one", "0"})); }));
+    QVERIFY(h.session().isSending(1));
+    bool written = false;
+    h.link.SendLeaving([&] { written = true; });
+    const QString leaving = msg({"Leaving", "SERVER"});
+    QVERIFY(waitFor([&] { return ann->received(leaving); }));
+    QVERIFY(waitFor([&] { return written; }));
+    QStringList order;
+    for (const QString& f : ann->allFrames()) {
+        const wire::ReceivedMessage m(f);
+        if (m.keyword() == QLatin1String("Msg")) order << m.field(2).value_or(QString());
+        if (m.keyword() == QLatin1String("Leaving")) order << m.field(1).value_or(QString());
+    }
+    QCOMPARE(order, (QStringList{"one", "two", "three", "SERVER"}));
+}
+
+// A name too long is turned away with a reason, even while the pause after the host's "Who?"
+// still runs: the reason goes out before the connection closes.
+void QueueTest::aTurnedAwayPlayerHearsWhyWhileAPauseRuns() {
+    FakeHost h;
+    h.link.setSendPause(std::chrono::seconds{60});
+    QVERIFY(h.link.host());
+    auto dee = h.connect();
+    QVERIFY(dee);
+    dee->send(msg({"IAm", QString(PlayerName::MaxLength + 1, QLatin1Char('D')), "3"}));
+    QVERIFY(waitFor([&] { return !dee->connected(); }, 30000));
+    bool told = false;
+    for (const QString& f : dee->allFrames()) {
+        const wire::ReceivedMessage m(f);
+        told = told || (m.keyword() == QLatin1String("Msg") &&
+                        m.field(2).value_or(QString()).contains(QLatin1String("at most")));
+    }
+    QVERIFY2(told, qPrintable(dee->allFrames().join('\n')));
 }
 
 QTEST_GUILESS_MAIN(QueueTest)

@@ -133,7 +133,10 @@ private slots:
         QSignalSpy shown(&game, &GameCopy::newGameShown);
         QTest::mouseClick(table.newGameButton(), Qt::LeftButton);
         QVERIFY(shown.wait(10000));
-        for (qint64 pid : pids) QVERIFY(::kill(static_cast<pid_t>(pid), 0) == -1);
+        for (qint64 pid : pids) {
+            QVERIFY(QTest::qWaitFor([pid] { return ::kill(static_cast<pid_t>(pid), 0) == -1; },
+                                    15000));
+        }
         QVERIFY(game.setup().isVisible());
         QCOMPARE(game.setup().playerNameText(), QStringLiteral("Carol"));
         QCOMPARE(game.setup().computerChoices().opponents, 2);

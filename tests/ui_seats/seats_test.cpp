@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(pids.size(), 3);
         hal.session().leave();
         QCOMPARE(hal.setup().bots().runningCount(), 0);
-        for (qint64 pid : pids) QVERIFY(processGone(pid));
+        for (qint64 pid : pids) QVERIFY(waitUntil([pid] { return processGone(pid); }));
     }
 
     void closingTheCopyEndsItsComputers() {
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(pids.size(), 2);
         hal.game->main().close();  // the host closes the game
         QVERIFY(waitUntil([&] { return hal.setup().bots().runningCount() == 0; }, 5000));
-        for (qint64 pid : pids) QVERIFY(processGone(pid));
+        for (qint64 pid : pids) QVERIFY(waitUntil([pid] { return processGone(pid); }));
     }
 
     void choicesAreKeptInSettings() {
@@ -184,8 +185,42 @@ private slots:
         QVERIFY2(hal.boxes.front().contains(QLatin1String("did not join")),
                  qPrintable(hal.boxes.front()));
         QCOMPARE(hal.setup().bots().runningCount(), 0);
-        QVERIFY(processGone(pids.front()));
+        // Stopping does not hold the window: it is killed once the stop wait is over.
+        QVERIFY(waitUntil([&] { return processGone(pids.front()); }));
         QVERIFY(!hal.session().hasGameStarted());
+    }
+
+    // Neither starting nor stopping a computer player holds the window: a program that cannot
+    // run is told after start() has returned, and one that ignores SIGTERM is still there when
+    // stopAll() returns, killed after the stop wait.
+    void startingAndStoppingReturnAtOnce() {
+        QTemporaryDir dir;
+        const auto program = [&](const char* name, const QByteArray& text) {
+            const QString path = dir.path() + QLatin1Char('/') + QLatin1String(name);
+            windowdriver::writeFile(path, text);
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+            return path;
+        };
+        BotProcesses bots;
+        QSignalSpy failed(&bots, &BotProcesses::startFailed);
+        bots.setProgram(program("broken-bot", "#!/no/such/interpreter\n"));
+        QVERIFY(bots.start(QStringLiteral("Computer 1"), 3, BotLevel::Normal, 1));
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(waitUntil([&] { return failed.count() == 1; }));
+        QCOMPARE(failed.front().at(0).toString(), QStringLiteral("Computer 1"));
+        QVERIFY(failed.front().at(1).toString().contains(QLatin1String("could not be started")));
+        QCOMPARE(bots.runningCount(), 0);
+
+        bots.setProgram(program("deaf-bot", "#!/bin/sh\ntrap '' TERM\nexec sleep 30\n"));
+        bots.setStopWaitMs(1000);
+        QVERIFY(bots.start(QStringLiteral("Computer 1"), 3, BotLevel::Normal, 1));
+        const qint64 pid = bots.processIds().value(0);
+        QVERIFY(pid > 0);
+        bots.stopAll();
+        QCOMPARE(bots.runningCount(), 0);
+        QVERIFY(!processGone(pid));
+        QVERIFY(waitUntil([pid] { return processGone(pid); }));
+        QCOMPARE(failed.count(), 1);
     }
 
     void computerThatStopsGivesABoxWithItsReason() {
