@@ -6,14 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <unistd.h>
 
+#include "benchwait.h"
 #include "botprocesses.h"
 #include "gamesession.h"
 #include "netlink.h"
@@ -28,18 +27,7 @@ QCoreApplication& app() {
     return *instance;
 }
 
-// Handles events as they come until `condition` holds; false after `ms` milliseconds.
-template <class F>
-bool waitFor(F condition, int ms) {
-    QDeadlineTimer deadline(ms);
-    QTimer wake;  // looks at the condition again at least this often
-    wake.start(20);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using benchwait::waitFor;
 
 // What the kernel has counted for every thread of process `pid`: times it gave up the core
 // (waiting for something: a timer, a socket) and was taken off it, and its CPU time.

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "benchmemory.h"
+#include "benchwait.h"
 #include "bot/botbrain.h"
 #include "bot/botplayer.h"
 #include "bot/wordindex.h"
@@ -39,19 +40,7 @@ namespace {
 
 using benchcopy::app;
 
-// Handles events as they come, sleeping while there are none, until `condition` holds; false
-// after `ms` milliseconds. (The benchmark's own wait must not spin: its CPU is counted.)
-template <class F>
-bool waitFor(F condition, int ms) {
-    QDeadlineTimer deadline(ms);
-    QTimer wake;  // looks at the condition again at least this often
-    wake.start(20);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using benchwait::waitFor;
 
 // CPU seconds (user and system) this process has used.
 double cpuSeconds() {
@@ -64,17 +53,8 @@ double cpuSeconds() {
 using benchmemory::heapMegabytes;
 using benchmemory::rssMegabytes;
 
-QString msg(const QStringList& pieces) { return wire::BuildMessage(pieces.front(), pieces.mid(1)); }
-
-// A loopback port nobody listens on: definition lookups fail at once.
-QByteArray closedPort() {
-    static const QByteArray port = [] {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return QByteArray::number(probe.serverPort());
-    }();
-    return port;
-}
+using benchcopy::closedPort;
+using benchcopy::msg;
 
 // A folder with the word list and settings that send definition lookups nowhere.
 bool prepareFolder(const QTemporaryDir& dir) {

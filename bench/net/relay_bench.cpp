@@ -4,13 +4,14 @@
 // after. Each benchmark runs once (Iterations(1)); its figures are the counters.
 #include <benchmark/benchmark.h>
 
-#include <QTimer>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "benchwait.h"
 #include "threadpeer.h"
 #include "uicopy.h"
 
@@ -19,20 +20,7 @@ namespace {
 using benchcopy::Clock;
 using benchcopy::ThreadPeer;
 using benchcopy::threadCpuSeconds;
-
-// Handles events as they come, sleeping while there are none, until `condition` holds; false
-// after `ms` milliseconds (the host's CPU is counted: the wait itself must not spin).
-template <class F>
-bool waitFor(F condition, int ms) {
-    QDeadlineTimer deadline(ms);
-    QTimer wake;  // looks at the condition again at least this often
-    wake.start(20);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
+using benchwait::waitFor;
 
 // Arguments: what Ann sends (0 "Move" in her turn, 1 "Msg"), how many a second (0: nothing,
 // the host idle), for how many seconds.

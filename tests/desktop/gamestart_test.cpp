@@ -61,6 +61,12 @@ QString historyText(GameCopy& game) {
 
 const QByteArray kWords = "cats\r\ndog\r\n";
 
+// A game folder `dir`: the word list, and a Settings.ini whose definitions host is `host`.
+void writeGameFolder(const QString& dir, const QByteArray& host) {
+    writeFile(dir + "/dictionary.dic", kWords);
+    writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=" + host + "\r\n");
+}
+
 }  // namespace
 
 class GameStartTest : public QObject {
@@ -91,9 +97,7 @@ private slots:
     void theGameStartedAloneShowsADefinition() {
         const QString dir = m_root.filePath("alone");
         const quint16 port = freePort();
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini",
-                  "[Definitions]\r\nDefinitionHost=127.0.0.1:" + QByteArray::number(port) + "\r\n");
+        writeGameFolder(dir, "127.0.0.1:" + QByteArray::number(port));
         {
             GameStart start(options(dir));
             QVERIFY(start.Load());
@@ -113,9 +117,7 @@ private slots:
         // starts the game's own service there and shows the meaning.
         const QString dir = m_root.filePath("replaced");
         const quint16 port = freePort();
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini",
-                  "[Definitions]\r\nDefinitionHost=127.0.0.1:" + QByteArray::number(port) + "\r\n");
+        writeGameFolder(dir, "127.0.0.1:" + QByteArray::number(port));
         QProcess theirs;
         theirs.start(QStringLiteral(GLYPHDEFS_PATH), {"--port", QString::number(port)});
         QVERIFY(theirs.waitForReadyRead(20000));
@@ -140,9 +142,7 @@ private slots:
         QTcpServer theirs;
         QVERIFY(theirs.listen(QHostAddress::LocalHost, 0));
         const QString dir = m_root.filePath("theirs");
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=127.0.0.1:" +
-                                             QByteArray::number(theirs.serverPort()) + "\r\n");
+        writeGameFolder(dir, "127.0.0.1:" + QByteArray::number(theirs.serverPort()));
         {
             GameStart start(options(dir));
             QVERIFY(start.Load());
@@ -155,9 +155,7 @@ private slots:
 
     void aMissingGlyphdefsIsToldAndTheGameStillPlays() {
         const QString dir = m_root.filePath("missing");
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=127.0.0.1:" +
-                                             QByteArray::number(freePort()) + "\r\n");
+        writeGameFolder(dir, "127.0.0.1:" + QByteArray::number(freePort()));
         GameStart::Options o = options(dir);
         o.definitionsProgram = dir + "/no such/glyphdefs";
         GameStart start(o);
@@ -171,8 +169,7 @@ private slots:
 
     void aRemoteDefinitionsHostStartsNothing() {
         const QString dir = m_root.filePath("remote");
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
         QVERIFY(start.Load());
         QVERIFY(!start.definitions().running());
@@ -272,8 +269,7 @@ private slots:
 
     void helpMenuOpensTheRulesAndAbout() {
         const QString dir = m_root.filePath("help");
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
         QVERIFY(start.Load());
         frmGlyphquest& main = start.game().main();
@@ -306,8 +302,7 @@ private slots:
 
     void aHostNotAllowedOnPort101ShowsWhereItHosts() {
         const QString dir = m_root.filePath("host");
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
         QVERIFY(start.Load());
         GameCopy& game = start.game();
@@ -347,8 +342,7 @@ private slots:
 
     void aTurnBeginningInTheBackgroundAsksForAttention() {
         const QString dir = m_root.filePath("alert");
-        writeFile(dir + "/dictionary.dic", kWords);
-        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=192.0.2.1:9000\r\n");
+        writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
         QVERIFY(start.Load());
         QList<QWidget*> asked;

@@ -37,6 +37,29 @@ bool answers(const QHostAddress& on, quint16 port) {
 class InstalledDefinitionsTest : public QObject {
     Q_OBJECT
 
+    // Starts the installed game: a definition is served at `host` (`on`:`port`) while it runs,
+    // and nothing answers there once it has ended.
+    void theGameServesUntilItEnds(const QString& host, const QHostAddress& on, quint16 port) {
+        QProcess game;
+        game.setWorkingDirectory(QDir::homePath());
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(installed(QStringLiteral("glyphquest")), {});
+        QVERIFY(game.waitForStarted(kStepMs));
+        QString reply;
+        const bool served = QTest::qWaitFor(
+            [&] {
+                reply = FetchNow(host, "/browse/CATS", 2000, 32767);
+                return reply.contains(QStringLiteral("feline"));
+            },
+            kStepMs);
+        QVERIFY2(served, qPrintable(host + QStringLiteral(": ") + reply.left(200)));
+
+        game.terminate();
+        QVERIFY(game.waitForFinished(kStepMs));
+        QVERIFY2(QTest::qWaitFor([&] { return !answers(on, port); }, kStepMs),
+                 "the service outlived the game");
+    }
+
 private slots:
     void theServiceListensWhereTheDefinitionsHostIs_data() {
         QTest::addColumn<QString>("address");
@@ -61,24 +84,7 @@ private slots:
         settings.write("[Definitions]\r\nDefinitionHost=" + host.toLatin1() + "\r\n");
         settings.close();
 
-        QProcess game;
-        game.setWorkingDirectory(QDir::homePath());
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(installed(QStringLiteral("glyphquest")), {});
-        QVERIFY(game.waitForStarted(kStepMs));
-        QString reply;
-        const bool served = QTest::qWaitFor(
-            [&] {
-                reply = FetchNow(host, "/browse/CATS", 2000, 32767);
-                return reply.contains(QStringLiteral("feline"));
-            },
-            kStepMs);
-        QVERIFY2(served, qPrintable(host + QStringLiteral(": ") + reply.left(200)));
-
-        game.terminate();
-        QVERIFY(game.waitForFinished(kStepMs));
-        QVERIFY2(QTest::qWaitFor([&] { return !answers(on, port); }, kStepMs),
-                 "the service outlived the game");
+        theGameServesUntilItEnds(host, on, port);
     }
 
     void aPlayerWithoutSettingsHasAServiceOnTheirOwnAddress() {
@@ -88,24 +94,7 @@ private slots:
         const quint16 port = DefinitionLookup::DefaultDefinitionPort;
         QVERIFY2(!answers(on, port), qPrintable(host + QStringLiteral(" is taken already")));
 
-        QProcess game;
-        game.setWorkingDirectory(QDir::homePath());
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(installed(QStringLiteral("glyphquest")), {});
-        QVERIFY(game.waitForStarted(kStepMs));
-        QString reply;
-        const bool served = QTest::qWaitFor(
-            [&] {
-                reply = FetchNow(host, "/browse/CATS", 2000, 32767);
-                return reply.contains(QStringLiteral("feline"));
-            },
-            kStepMs);
-        QVERIFY2(served, qPrintable(host + QStringLiteral(": ") + reply.left(200)));
-
-        game.terminate();
-        QVERIFY(game.waitForFinished(kStepMs));
-        QVERIFY2(QTest::qWaitFor([&] { return !answers(on, port); }, kStepMs),
-                 "the service outlived the game");
+        theGameServesUntilItEnds(host, on, port);
     }
 };
 

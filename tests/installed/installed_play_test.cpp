@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../childprocesses.h"
 #include "../net/loopback.h"
 #include "../xdisplay.h"
 #include "game/board.h"
@@ -34,23 +35,7 @@ QString installed(const QString& program) {
     return qEnvironmentVariable("GLYPHQUEST_INSTALLED_PROGRAMS") + QLatin1Char('/') + program;
 }
 
-// The processes whose parent is `parent`, each by its program file.
-QList<QPair<qint64, QString>> childrenOf(qint64 parent) {
-    QList<QPair<qint64, QString>> children;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        // pid (name) state ppid ...: the name may hold blanks, so read after its last ')'.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 2 || fields[1].toLongLong() != parent) continue;
-        children.append({pid, QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget()});
-    }
-    return children;
-}
+using childprocesses::childrenOf;
 
 // Bytes process `pid` has written so far (to its sockets and pipes alike).
 qint64 writtenBy(qint64 pid) {

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <memory>
 
+#include "../childprocesses.h"
 #include "../closedport.h"
 #include "../xdisplay.h"
 
@@ -25,26 +26,13 @@ using xdisplay::centreOf;
 // In the setup dialog: "Play against the computer" (frame position plus its place in it).
 const QPoint kPlayComputerButton = centreOf(5295 + 120, 120 + 1905, 2640, 375);
 
-// The program file of process `pid` (empty once it has ended).
-QString programOf(qint64 pid) {
-    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-}
+using childprocesses::programOf;
 
 // The children of `parent` that run `program`.
 QList<qint64> childrenRunning(qint64 parent, const QString& program) {
     QList<qint64> children;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        // pid (name) state ppid ...: the name may hold blanks, so read after its last ')'.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() >= 2 && fields[1].toLongLong() == parent && programOf(pid) == program)
-            children << pid;
-    }
+    for (const auto& child : childprocesses::childrenOf(parent))
+        if (child.second == program) children << child.first;
     return children;
 }
 

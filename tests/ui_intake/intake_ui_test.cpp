@@ -24,6 +24,7 @@
 #include "removeplayer.h"
 #include "seatdriver.h"
 #include "setup/chatline.h"
+#include "windowcopy.h"
 #include "windowdriver.h"
 #include "wire/messages.h"
 
@@ -32,20 +33,8 @@ namespace {
 constexpr int kWait = 30000;
 
 // A copy of the game in its own folder, definitions pointed at a closed port.
-struct Copy {
-    Copy(const QByteArray& closedPort, const QByteArray& moreSettings = {}) {
-        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")),
-                                "a\r\ncat\r\nhello\r\n");
-        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
-                                "[Definitions]\r\nDefinitionHost=127.0.0.1:" + closedPort +
-                                    "\r\n" + moreSettings);
-        game = std::make_unique<GameCopy>(dir.path(), random);
-        main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
-        loaded = game->Load();
-    }
-    frmGlyphquest& main() { return game->main(); }
-    frmSingleMulti& setup() { return game->setup(); }
-    GameSession& session() { return game->session(); }
+struct Copy : windowcopy::Copy {
+    using windowcopy::Copy::Copy;
     template <typename W = QWidget>
     W* control(const char* name) {
         return setup().findChild<W*>(QString::fromLatin1(name));
@@ -67,13 +56,6 @@ struct Copy {
         session().takeRole(NetworkRole::Host, name);
         return session().host();
     }
-
-    QTemporaryDir dir;
-    std::shared_ptr<ScriptedRandom> random =
-        std::make_shared<ScriptedRandom>(std::vector<double>{0.04});  // dice 1, start square 3
-    std::unique_ptr<GameCopy> game;
-    QStringList boxes;
-    bool loaded = false;
 };
 
 QString text(const wire::Message& m) { return wire::Build(m); }
@@ -82,6 +64,16 @@ QString text(const wire::Message& m) { return wire::Build(m); }
 std::unique_ptr<RawPeer> connectRaw(Copy& host) {
     auto peer = RawPeer::connectTo(host.session().net().listeningPort());
     if (!spinUntil([&] { return peer->received(QStringLiteral("Who?")); }, kWait)) return nullptr;
+    return peer;
+}
+
+// A hand-driven player that has joined as `name` and is registered on `socket`.
+std::unique_ptr<RawPeer> joinRaw(Copy& host, const QString& name, qint16 colour, int socket) {
+    auto peer = connectRaw(host);
+    if (!peer) return nullptr;
+    peer->send(text(wire::IAm{name, colour}));
+    if (!spinUntil([&] { return host.session().net().hostSession()->isRegistered(socket); }, kWait))
+        return nullptr;
     return peer;
 }
 
@@ -105,14 +97,10 @@ void paste(QLineEdit* box, const QString& what) {
 class IntakeUiTest : public QObject {
     Q_OBJECT
 
-    QByteArray m_closedPort;
+    windowdriver::ClosedPort m_closedPort;  // definition lookups fail at once
 
 private slots:
-    void initTestCase() {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        m_closedPort = QByteArray::number(probe.serverPort());
-    }
+    void initTestCase() { QVERIFY(m_closedPort.port() != 0); }
 
     // The hints are greyed placeholders: typing gives just the name, and the empty boxes are
     // no name and no address (also when an older copy kept the hint as the last name).
@@ -210,10 +198,7 @@ private slots:
                                 ErrorColour));
         QVERIFY(!host.isRegistered(1));
 
-        auto whole = connectRaw(hal);
-        QVERIFY(whole);
-        whole->send(text(wire::IAm{QString(32, QLatin1Char('W')), 3}));
-        WAIT_VERIFY(host.isRegistered(1), kWait);
+        QVERIFY(joinRaw(hal, QString(32, QLatin1Char('W')), 3, 1));
         QCOMPARE(hal.session().lobby().slot(1).name, QString(32, QLatin1Char('W')));
     }
 
@@ -252,15 +237,10 @@ private slots:
         Copy hal(m_closedPort);
         QVERIFY(hal.loaded);
         QVERIFY(hal.host(QStringLiteral("Hal")));
-        HostSession& host = *hal.session().net().hostSession();
-        auto ann = connectRaw(hal);
+        auto ann = joinRaw(hal, QStringLiteral("Ann"), 3, 1);
         QVERIFY(ann);
-        ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
-        WAIT_VERIFY(host.isRegistered(1), kWait);
-        auto bob = connectRaw(hal);
+        auto bob = joinRaw(hal, QStringLiteral("Bob"), 4, 2);
         QVERIFY(bob);
-        bob->send(text(wire::IAm{QStringLiteral("Bob"), 4}));
-        WAIT_VERIFY(host.isRegistered(2), kWait);
 
         const QString line(60000, QLatin1Char('w'));
         const QString chat = text(wire::Msg{QStringLiteral("Ann"), line, 255});
@@ -285,10 +265,8 @@ private slots:
         hal.session().net().setStallAfterMs(300);
         QVERIFY(hal.host(QStringLiteral("Hal")));
         HostSession& host = *hal.session().net().hostSession();
-        auto ann = connectRaw(hal);
+        auto ann = joinRaw(hal, QStringLiteral("Ann"), 3, 1);
         QVERIFY(ann);
-        ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
-        WAIT_VERIFY(host.isRegistered(1), kWait);
         QVERIFY(hal.session().StartGame());
         GameSession& s = hal.session();
         QVERIFY(spinUntil(

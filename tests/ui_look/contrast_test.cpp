@@ -204,6 +204,20 @@ QList<Measured> measure(QWidget* window) {
     return out;
 }
 
+// A copy of the game under the dark or the light palette, with a one-word list and settings
+// that send definition lookups nowhere; not loaded yet.
+struct LookCopy {
+    QTemporaryDir dir;
+    std::unique_ptr<GameCopy> game;
+    explicit LookCopy(bool dark) {
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
+        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
+                                "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
+        game = std::make_unique<GameCopy>(dir.path());
+    }
+};
+
 }  // namespace
 
 class ContrastTest : public QObject {
@@ -222,12 +236,8 @@ private slots:
 
     void everyTextIsReadable() {
         QFETCH(bool, dark);
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
-        QTemporaryDir dir;
-        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
-        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
-                                "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
-        GameCopy game(dir.path());
+        LookCopy copy(dark);
+        GameCopy& game = *copy.game;
         QVERIFY(game.Load());
         frmGlyphquest& main = game.main();
         frmSingleMulti& setup = game.setup();
@@ -277,12 +287,8 @@ private slots:
     // messages, status and error lines. No chat line looks like a traced message.
     void everyHistoryLineIsReadable() {
         QFETCH(bool, dark);
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
-        QTemporaryDir dir;
-        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
-        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
-                                "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
-        GameCopy game(dir.path());
+        LookCopy copy(dark);
+        GameCopy& game = *copy.game;
         QVERIFY(game.Load());
         frmGlyphquest& main = game.main();
         main.trace().setTraceShown(true);

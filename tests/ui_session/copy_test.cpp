@@ -18,37 +18,21 @@
 #include "loopback.h"
 #include "netlink.h"
 #include "seatdriver.h"
+#include "windowcopy.h"
 #include "windowdriver.h"
 #include "wire/messages.h"
 
 namespace {
 
 // A copy of the game in its own folder, definitions pointed at a closed port.
-struct Copy {
-    explicit Copy(const QByteArray& closedPort) {
-        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")),
-                                "a\r\ncat\r\nhello\r\n");
-        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
-                                "[Definitions]\r\nDefinitionHost=127.0.0.1:" + closedPort + "\r\n");
-        game = std::make_unique<GameCopy>(dir.path(), random);
-        main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
-        loaded = game->Load();
-    }
-    frmGlyphquest& main() { return game->main(); }
-    GameSession& session() { return game->session(); }
+struct Copy : windowcopy::Copy {
+    using windowcopy::Copy::Copy;
     int sentLines(const QString& text) {
         int n = 0;
         for (const HistoryLine& l : main().history().lines())
             n += (l.colour == SentTraceColour && l.text == text) ? 1 : 0;
         return n;
     }
-
-    QTemporaryDir dir;
-    std::shared_ptr<ScriptedRandom> random =
-        std::make_shared<ScriptedRandom>(std::vector<double>{0.04});  // dice 1, start square 3
-    std::unique_ptr<GameCopy> game;
-    QStringList boxes;
-    bool loaded = false;
 };
 
 QString text(const wire::Message& m) { return wire::Build(m); }
@@ -79,7 +63,7 @@ bool chatReaches(Copy& hal, Copy& ann) {
 class CopyTest : public QObject {
     Q_OBJECT
 
-    QByteArray m_closedPort;
+    windowdriver::ClosedPort m_closedPort;  // definition lookups fail at once
 
     // Hal hosts with the given send pause; Ann, a hand-driven peer, joins on socket 1.
     std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, std::chrono::microseconds pause) {
@@ -136,11 +120,7 @@ class CopyTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        m_closedPort = QByteArray::number(probe.serverPort());
-    }
+    void initTestCase() { QVERIFY(m_closedPort.port() != 0); }
 
     // Play Word or Skip clicked again (with Check Word and the other word button) right after
     // the first click, while its frames are still on their way at the game's pause: nothing

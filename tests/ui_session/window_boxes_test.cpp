@@ -16,6 +16,7 @@
 #include "messagewriter.h"
 #include "netlink.h"
 #include "seatdriver.h"
+#include "windowcopy.h"
 #include "windowdriver.h"
 #include "wire/messages.h"
 
@@ -25,11 +26,8 @@ QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFram
 
 // Ann's whole copy, joined to Hal, a hand-driven host on loopback.
 struct Joined {
-    explicit Joined(const QByteArray& closedPort) {
-        windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")),
-                                "a\r\ncat\r\nhello\r\n");
-        windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
-                                "[Definitions]\r\nDefinitionHost=127.0.0.1:" + closedPort + "\r\n");
+    explicit Joined(const windowdriver::ClosedPort& definitions) {
+        windowcopy::writeFolder(dir, definitions);
         game = std::make_unique<GameCopy>(dir.path());
     }
     bool setUp() {
@@ -72,14 +70,10 @@ struct Joined {
 
 class WindowBoxesTest : public QObject {
     Q_OBJECT
-    QByteArray m_closedPort;
+    windowdriver::ClosedPort m_closedPort;  // definition lookups fail at once
 
 private slots:
-    void initTestCase() {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        m_closedPort = QByteArray::number(probe.serverPort());
-    }
+    void initTestCase() { QVERIFY(m_closedPort.port() != 0); }
 
     // A receive error box is open, modal to the main window, while the frames behind the bad
     // one are handled; a second bad frame meanwhile is a red line; once it is closed the next

@@ -1,0 +1,47 @@
+#pragma once
+// A whole copy of the game (session and windows, headless) in a folder of its own, for the
+// tests that drive copies over loopback.
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "closedport.h"
+#include "frmglyphquest.h"
+#include "frmsinglemulti.h"
+#include "game/randomsource.h"
+#include "gamecopy.h"
+#include "windowdriver.h"
+
+namespace windowcopy {
+
+// Fills `dir` with a word list (a, cat, hello) and a Settings.ini that points definition
+// lookups at `definitions`, followed by `moreSettings`.
+inline void writeFolder(const QTemporaryDir& dir, const closedport::ClosedPort& definitions,
+                        const QByteArray& moreSettings = {}) {
+    windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "a\r\ncat\r\nhello\r\n");
+    windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
+                            definitions.settings() + moreSettings);
+}
+
+// A loaded copy of the game in its own folder (see writeFolder), its dice scripted; the boxes
+// it would show are collected in `boxes`.
+struct Copy {
+    explicit Copy(const closedport::ClosedPort& definitions, const QByteArray& moreSettings = {}) {
+        writeFolder(dir, definitions, moreSettings);
+        game = std::make_unique<GameCopy>(dir.path(), random);
+        main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
+        loaded = game->Load();
+    }
+    frmGlyphquest& main() { return game->main(); }
+    frmSingleMulti& setup() { return game->setup(); }
+    GameSession& session() { return game->session(); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<ScriptedRandom> random =
+        std::make_shared<ScriptedRandom>(std::vector<double>{0.04});  // dice 1, start square 3
+    std::unique_ptr<GameCopy> game;
+    QStringList boxes;
+    bool loaded = false;
+};
+
+}  // namespace windowcopy
