@@ -2,29 +2,15 @@
 // translations, and exactly today's English when no language is asked for.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
-#include <functional>
-
 #include "commandline.h"
 #include "game/playto.h"
 #include "game/standings.h"
 #include "setup/language.h"
+#include "translatedtexts.h"
 #include "wire/shortened.h"
 #include "words/definitionpage.h"
 
 namespace {
-
-struct TextCase {
-    const char* name;
-    std::function<QString()> text;
-    const char* english;
-    const char* german;
-    const char* french;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 QString firstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0); }
 
@@ -39,28 +25,9 @@ QString averageOf(int total, int turns) {
     return RankStandings({SeatScore{0, QStringLiteral("Ann"), total, turns}}).front().average;
 }
 
-class CoreTexts : public ::testing::TestWithParam<TextCase> {
-protected:
-    // Installs the game's translation for `languages`; returns the language installed.
-    QString install(const QStringList& languages) {
-        return InstallTranslations(*QCoreApplication::instance(),
-                                   QStringLiteral(GQ_TRANSLATIONS_FOLDER), languages);
-    }
+class CoreTexts : public TranslatedTexts {};
 
-    void TearDown() override {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        QLocale::setDefault(QLocale::c());
-    }
-};
-
-TEST_P(CoreTexts, IsTodaysEnglishUnderNoLanguage) {
-    const auto none = [](const char*) { return QString(); };
-    EXPECT_EQ(install(DesktopLanguages(none)), QString());
-    EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().english));
-}
+GQ_TRANSLATED_TEXT_TESTS(CoreTexts)
 
 TEST_P(CoreTexts, IsTodaysEnglishUnderTheCLocale) {
     const auto cLocale = [](const char* name) {
@@ -68,16 +35,6 @@ TEST_P(CoreTexts, IsTodaysEnglishUnderTheCLocale) {
     };
     EXPECT_EQ(install(DesktopLanguages(cLocale)), QString());
     EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().english));
-}
-
-TEST_P(CoreTexts, IsGermanUnderGerman) {
-    ASSERT_EQ(install({QStringLiteral("de_DE")}), QStringLiteral("de"));
-    EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().german));
-}
-
-TEST_P(CoreTexts, IsFrenchUnderFrench) {
-    ASSERT_EQ(install({QStringLiteral("fr_FR")}), QStringLiteral("fr"));
-    EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().french));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,26 +2,12 @@
 // built translations, and exactly today's English when no language is asked for.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
-#include <functional>
-
 #include "hostleft.h"
 #include "netsettings.h"
 #include "setup/language.h"
+#include "translatedtexts.h"
 
 namespace {
-
-struct TextCase {
-    const char* name;
-    std::function<QString()> text;
-    const char* english;
-    const char* german;
-    const char* french;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 QString joinError(const QString& typed) {
     QString error;
@@ -35,37 +21,9 @@ QString hostLeftFirstLines() {
     return HostLeftText(QStringLiteral("Bob"), rows, 2).section(QLatin1Char('\n'), 3);
 }
 
-class NetTexts : public ::testing::TestWithParam<TextCase> {
-protected:
-    QString install(const QStringList& languages) {
-        return InstallTranslations(*QCoreApplication::instance(),
-                                   QStringLiteral(GQ_TRANSLATIONS_FOLDER), languages);
-    }
+class NetTexts : public TranslatedTexts {};
 
-    void TearDown() override {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(t);
-            delete t;
-        }
-        QLocale::setDefault(QLocale::c());
-    }
-};
-
-TEST_P(NetTexts, IsTodaysEnglishUnderNoLanguage) {
-    const auto none = [](const char*) { return QString(); };
-    EXPECT_EQ(install(DesktopLanguages(none)), QString());
-    EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().english));
-}
-
-TEST_P(NetTexts, IsGermanUnderGerman) {
-    ASSERT_EQ(install({QStringLiteral("de_DE")}), QStringLiteral("de"));
-    EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().german));
-}
-
-TEST_P(NetTexts, IsFrenchUnderFrench) {
-    ASSERT_EQ(install({QStringLiteral("fr_FR")}), QStringLiteral("fr"));
-    EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().french));
-}
+GQ_TRANSLATED_TEXT_TESTS(NetTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NetTexts,
