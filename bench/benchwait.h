@@ -8,12 +8,13 @@
 namespace benchwait {
 
 // Handles events as they come, sleeping while there are none, until `condition` holds; false
-// after `ms` milliseconds. (The wait itself must not spin: the CPU it measures is counted.)
+// after `ms` milliseconds; it looks at the condition at least every `wakeMs`. (The wait itself
+// must not spin: the CPU it measures is counted.)
 template <class F>
-bool waitFor(F condition, int ms) {
+bool waitFor(F condition, int ms, int wakeMs = 20) {
     QDeadlineTimer deadline(ms);
-    QTimer wake;  // looks at the condition again at least this often
-    wake.start(20);
+    QTimer wake;
+    wake.start(wakeMs);
     while (!condition()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

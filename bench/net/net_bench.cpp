@@ -4,6 +4,8 @@
 // arrive (what the quiet gap that ends a frame is chosen from).
 #include <benchmark/benchmark.h>
 
+#include "benchwait.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -34,18 +36,11 @@ QCoreApplication& app() {
     return instance;
 }
 
-// Handles events as they come, sleeping while there are none, until `condition` holds; false
-// after `ms` milliseconds (the CPU column then shows what the game used, not the wait).
+// Waits as benchwait::waitFor does, looking at the condition every 5 ms (the CPU column then
+// shows what the game used, not the wait).
 template <class F>
 bool waitFor(F condition, int ms = 10000) {
-    QDeadlineTimer deadline(ms);
-    QTimer wake;  // looks at the condition again at least this often
-    wake.start(5);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return benchwait::waitFor(condition, ms, 5);
 }
 
 // Windows that only remember where the counters stand.

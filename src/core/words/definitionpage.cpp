@@ -79,15 +79,23 @@ QString WaitingPage(const QString& word, const QString& serviceName) {
            QStringLiteral("</b></HTML>");
 }
 
-QString NullReplyPage() {
-    return QStringLiteral("<HTML><I><b>") +
-           QCoreApplication::translate("DefinitionPage", "The server returned a null reply.") +
-           QStringLiteral("</b><BR>") +
-           //: 'Check Word' is the button of that name beside the rack.
-           QCoreApplication::translate("DefinitionPage",
-                                       "Please ensure that your internet is connected and try "
-                                       "again by clicking on the 'Check Word' button.") +
+namespace {
+
+// A page that says what went wrong: a bold heading, then a line of advice, both in italics.
+QString problemPage(const QString& heading, const QString& advice) {
+    return QStringLiteral("<HTML><I><b>") + heading + QStringLiteral("</b><BR>") + advice +
            QStringLiteral("</I></HTML>");
+}
+
+}  // namespace
+
+QString NullReplyPage() {
+    return problemPage(
+        QCoreApplication::translate("DefinitionPage", "The server returned a null reply."),
+        //: 'Check Word' is the button of that name beside the rack.
+        QCoreApplication::translate("DefinitionPage",
+                                    "Please ensure that your internet is connected and try "
+                                    "again by clicking on the 'Check Word' button."));
 }
 
 QString NoAnswerPage(const QString& where, bool onThisComputer) {
@@ -106,8 +114,7 @@ QString NoAnswerPage(const QString& where, bool onThisComputer) {
             : QCoreApplication::translate("DefinitionPage",
                                           "Please ensure that your internet is connected, then "
                                           "choose the word again in its box.");
-    return QStringLiteral("<HTML><I><b>") + head.arg(EscapeHtml(where)) +
-           QStringLiteral("</b><BR>") + advice + QStringLiteral("</I></HTML>");
+    return problemPage(head.arg(EscapeHtml(where)), advice);
 }
 
 QString NoEntryPage(const QString& word, const QString& serviceName) {
@@ -119,19 +126,15 @@ QString NoEntryPage(const QString& word, const QString& serviceName) {
         "Please note that the spellchecking dictionary and the definition dictionary are "
         "different services.  The spellchecking dictionary is a compilation of many different "
         "spellchecking dictionaries and has words in it that are not found on the %1 website.");
-    return QStringLiteral("<HTML><I><b>") + head.arg(EscapeHtml(word)) +
-           QStringLiteral("</b><BR>") + note.arg(EscapeHtml(serviceName)) +
-           QStringLiteral("</I></HTML>");
+    return problemPage(head.arg(EscapeHtml(word)), note.arg(EscapeHtml(serviceName)));
 }
 
 QString InvalidReplyPage() {
-    return QStringLiteral("<HTML><I><b>") +
-           QCoreApplication::translate("DefinitionPage", "The server returned an invalid reply.") +
-           QStringLiteral("</b><BR>") +
-           QCoreApplication::translate("DefinitionPage",
-                                       "Please ensure that your internet is connected and try "
-                                       "again.") +
-           QStringLiteral("</I></HTML>");
+    return problemPage(
+        QCoreApplication::translate("DefinitionPage", "The server returned an invalid reply."),
+        QCoreApplication::translate("DefinitionPage",
+                                    "Please ensure that your internet is connected and try "
+                                    "again."));
 }
 
 }  // namespace definitionpage
