@@ -15,6 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr size_t kChunk = 16 * 1024;
+constexpr int kDrainChunks = 64;  // at most 1 MiB is read from a library socket that has closed
 
 // Marks the listening socket and the wake-up descriptor among the epoll events.
 char g_listenTag;
@@ -65,10 +66,10 @@ struct RequestRelay::Connection {
     bool libraryShut = false;   // the library was told no more comes
     bool libraryEnded = false;  // the library has closed its side
     bool broken = false;        // a socket failed: the connection goes
+    bool closed = false;        // its sockets are closed; erased once the current events are done
     Clock::time_point drainBy = Clock::time_point::max();
     unsigned clientEvents = 0;
     unsigned libraryEvents = 0;
-    std::list<Connection>::iterator self;
 };
 
 RequestRelay::RequestRelay(int listenFd, size_t maxHeadBytes, std::chrono::milliseconds drainTime,
@@ -94,7 +95,8 @@ RequestRelay::~RequestRelay() {
         [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
         m_thread.join();
     }
-    while (!m_connections.empty()) close(m_connections.front());
+    for (Connection& c : m_connections) close(c);
+    m_connections.clear();
     for (const int fd : {m_listenFd, m_epollFd, m_wakeFd}) {
         if (fd >= 0) ::close(fd);
     }
@@ -120,15 +122,18 @@ void RequestRelay::loop() {
                 accept();
                 continue;
             }
+            // Both sides of one connection may be in this batch: a connection closed by the
+            // first stays in place until the batch is done.
             auto* side = static_cast<Connection::Side*>(tag);
-            serve(*side->connection, side->client, events[i].events);
+            if (!side->connection->closed)
+                serve(*side->connection, side->client, events[i].events);
         }
         // Connections whose last answer could not reach the client in time.
         const auto now = Clock::now();
-        for (auto it = m_connections.begin(); it != m_connections.end();) {
-            Connection& c = *it++;
-            if (c.drainBy <= now) close(c);
+        for (Connection& c : m_connections) {
+            if (!c.closed && c.drainBy <= now) close(c);
         }
+        m_connections.remove_if([](const Connection& c) { return c.closed; });
     }
 }
 
@@ -149,7 +154,6 @@ void RequestRelay::accept() {
         }
         m_connections.emplace_back();
         Connection& c = m_connections.back();
-        c.self = std::prev(m_connections.end());
         c.client = client;
         c.library = pair[0];
         epoll_event none{0, {.ptr = &c.clientSide}};
@@ -264,6 +268,14 @@ void RequestRelay::watch(Connection& c) {
 }
 
 void RequestRelay::endLibrary(Connection& c) {
+    // What the library sent before it closed (a refusal of a head it could not take, say)
+    // still goes to the client, also when the relay learnt of the close by a failed send.
+    char buffer[kChunk];
+    for (int i = 0; i < kDrainChunks; ++i) {
+        const ssize_t n = ::recv(c.library, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        c.toClient.append(buffer, static_cast<size_t>(n));
+    }
     // Closed at once: a socket that has ended would wake the loop for ever.
     ::epoll_ctl(m_epollFd, EPOLL_CTL_DEL, c.library, nullptr);
     ::close(c.library);
@@ -277,5 +289,7 @@ void RequestRelay::close(Connection& c) {
         ::epoll_ctl(m_epollFd, EPOLL_CTL_DEL, fd, nullptr);
         ::close(fd);
     }
-    m_connections.erase(c.self);
+    c.client = -1;
+    c.library = -1;
+    c.closed = true;
 }

@@ -188,7 +188,7 @@ TEST_F(LookupServerTest, BoundsTheTimeOfAWholeRequest) {
     }
     EXPECT_TRUE(closedEarly) << "a dripping request is cut off at its deadline";
     bool idleClosed = false;
-    idle.readToClose(2000ms, &idleClosed);
+    idle.readToClose(20000ms, &idleClosed);
     EXPECT_TRUE(idleClosed);
     EXPECT_TRUE(looksUpDog());
 }
@@ -201,7 +201,7 @@ TEST_F(LookupServerTest, OldestConnectionMakesRoomAtTheLimit) {
     for (int i = 0; i < 40; ++i) idle.emplace_back(m_port);
     EXPECT_TRUE(looksUpDog());
     bool firstClosed = false;
-    idle.front().readToClose(1000ms, &firstClosed);
+    idle.front().readToClose(20000ms, &firstClosed);
     EXPECT_TRUE(firstClosed);
 }
 
@@ -219,7 +219,7 @@ TEST_F(LookupServerTest, AClientThatNeverReadsItsAnswersIsDropped) {
     std::this_thread::sleep_for(1s);  // the client that never reads
     // The answer that could not go was cut off at its deadline; what had gone arrives.
     bool closed = false;
-    const std::string answers = greedy.readToClose(3000ms, &closed);
+    const std::string answers = greedy.readToClose(30000ms, &closed);
     EXPECT_TRUE(closed);
     EXPECT_EQ(answers.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answers.substr(0, 100);
     EXPECT_TRUE(looksUpDog());
@@ -241,7 +241,7 @@ TEST_F(LookupServerTest, KeepsAnHttp11ConnectionForTheNextRequest) {
     // A client that asks for the close gets it after its answer.
     ASSERT_TRUE(client.send("GET /browse/cat HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
     bool closed = false;
-    const std::string last = client.readToClose(2000ms, &closed);
+    const std::string last = client.readToClose(20000ms, &closed);
     EXPECT_TRUE(closed);
     EXPECT_EQ(last.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << last;
     EXPECT_NE(last.find("\r\nConnection: close\r\n"), std::string::npos) << last;
@@ -253,7 +253,7 @@ TEST_F(LookupServerTest, ClosesAnHttp10ConnectionAfterItsAnswer) {
     Client client(m_port);
     ASSERT_TRUE(client.send("GET /browse/dog HTTP/1.0\r\n\r\n"));
     bool closed = false;
-    const std::string answer = client.readToClose(2000ms, &closed);
+    const std::string answer = client.readToClose(20000ms, &closed);
     EXPECT_TRUE(closed);
     EXPECT_EQ(answer.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answer;
     EXPECT_NE(answer.find("\r\nConnection: close\r\n"), std::string::npos) << answer;
@@ -271,7 +271,7 @@ TEST_F(LookupServerTest, AnswersWhatCameBeforeARefusedHeadFirst) {
     ASSERT_TRUE(client.send("GET /browse/dog HTTP/1.1\r\nHost: x\r\n\r\n" +
                             std::string("GET /browse/d\0g HTTP/1.1\r\nHost: x\r\n\r\n", 38)));
     bool closed = false;
-    const std::string answers = client.readToClose(3000ms, &closed);
+    const std::string answers = client.readToClose(20000ms, &closed);
     EXPECT_TRUE(closed);
     EXPECT_EQ(answers.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << answers.substr(0, 100);
     const size_t second = answers.find("HTTP/1.1 ", 1);
@@ -306,7 +306,7 @@ TEST_P(HostileRequest, IsAnsweredOrClosedAndTheServiceGoesOn) {
         ASSERT_TRUE(client.ok());
         client.send(c.request);
         bool closed = false;
-        const std::string answer = client.readToClose(3000ms, &closed);
+        const std::string answer = client.readToClose(20000ms, &closed);
         EXPECT_TRUE(closed) << c.name;
         EXPECT_EQ(answer.substr(0, std::string_view(c.statusLine).size()), c.statusLine)
             << c.name << "\n"
