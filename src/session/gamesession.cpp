@@ -184,13 +184,7 @@ bool GameSession::StartGame() {
 TurnPhase GameSession::phase() const {
     if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.MyTurn())
         return TurnPhase::Waiting;
-    if (m_model.rowCounterDraggable()) return TurnPhase::Placing;
-    if (m_model.rolling()) return TurnPhase::Rolling;
-    if (m_model.dice().enabled) return TurnPhase::ReadyToRoll;
-    if (m_model.counter(0).draggable)
-        return m_model.choosingAny() ? TurnPhase::Choosing : TurnPhase::Moving;
-    if (m_model.checkEnabled() || m_model.skipEnabled()) return TurnPhase::WordPhase;
-    return TurnPhase::Waiting;
+    return m_model.state().phase;
 }
 
 bool GameSession::canMove() const {

@@ -40,16 +40,6 @@
 class HistoryNotes;
 class NetLink;
 
-// Where the local player stands in the turn cycle.
-enum class TurnPhase {
-    Waiting,      // not the local player's turn (or no game yet)
-    Placing,      // first turn of a joining player: put the row counter on a letter square
-    ReadyToRoll,  // the dice are offered
-    Rolling,      // the dice are rolling
-    Moving,       // move the counter by the current die to one of moveTargets()
-    Choosing,     // pick any vowel or consonant square among moveTargets()
-    WordPhase,    // arrange, check, then play or skip
-};
 
 // One game copy's state below the windows: the context, the model, the lobby and the network
 // link, Start Game and the model-to-network wiring. The network reaches it through

@@ -1,6 +1,6 @@
 #include "game/gamemodel.h"
 
-#include <cmath>
+#include "game/gamerules.h"
 
 namespace {
 constexpr int kRollIntervalMs = 25;
@@ -12,13 +12,14 @@ GameModel::GameModel(GameContext& context, QObject* parent)
     : QObject(parent), m_context(context) {
     const std::array<qint16, PlayerCount> startColours{6, 5, 2, 4};
     for (int k = 0; k < PlayerCount; ++k) {
-        auto& row = m_rows[static_cast<std::size_t>(k)];
+        auto& row = m_state.rows[static_cast<std::size_t>(k)];
         row.colour = startColours[static_cast<std::size_t>(k)];
         //: The name a row of the main window shows before a player sits there.
         row.name = k == 0 ? tr("Player")
                           //: The name row %1 (1..3) shows before a player sits there.
                           : tr("Player %1").arg(k);
         m_counters[static_cast<std::size_t>(k)].colour = row.colour;
+        syncRow(k);
     }
     m_rollTimer.setInterval(kRollIntervalMs);
     connect(&m_rollTimer, &QTimer::timeout, this, &GameModel::rollTick);
@@ -33,29 +34,134 @@ GameModel::GameModel(GameContext& context, QObject* parent)
     });
 }
 
+// ---------------------------------------------------------------- showing the state
+
+void GameModel::syncCounter(int k) {
+    auto& c = m_counters[static_cast<std::size_t>(k)];
+    const Counter before = c;
+    c.position = m_state.positions[static_cast<std::size_t>(k)];
+    c.visible = c.position != -1;
+    c.draggable = k == 0 && (m_state.phase == TurnPhase::Moving ||
+                             m_state.phase == TurnPhase::Choosing);
+    if (c.position != before.position || c.visible != before.visible ||
+        c.draggable != before.draggable)
+        emit counterChanged(k);
+}
+
+QString GameModel::averageOf(const SeatRow& row) {
+    return row.turns > 0 ? FormatAverage(row.total, row.turns, LocaleDecimalPoint())
+                         : QStringLiteral("0");
+}
+
+bool GameModel::syncRow(int k) {
+    const SeatRow& seat = m_state.rows[static_cast<std::size_t>(k)];
+    PlayerRow shown;
+    shown.name = seat.name;
+    shown.colour = seat.colour;
+    shown.total = seat.total;
+    shown.turns = seat.turns;
+    shown.average = averageOf(seat);
+    shown.lastWordScore = seat.lastScore ? QString::number(*seat.lastScore) : QString();
+    shown.words = seat.words;
+    auto& row = m_rows[static_cast<std::size_t>(k)];
+    if (row == shown) return false;
+    row = std::move(shown);
+    return true;
+}
+
+void GameModel::present(const GameState& before, const game::Events& events, Origin origin) {
+    for (int k = 0; k < PlayerCount; ++k) syncCounter(k);
+    for (int i = 0; i < Board::SquareCount; ++i) {
+        const auto bit = static_cast<std::size_t>(i);
+        if (m_shownTargets.test(bit) == m_state.targets.test(bit)) continue;
+        m_shownTargets.set(bit, m_state.targets.test(bit));
+        emit squareChanged(i);
+    }
+
+    bool diceDirty = false;
+    for (const game::Event& e : events) {
+        if (const auto* used = std::get_if<game::DieUsed>(&e)) {
+            m_dice.faces[static_cast<std::size_t>(used->die)] = DieFace::Used;
+            diceDirty = true;
+        } else if (std::holds_alternative<game::DiceOffered>(e)) {
+            m_dice.faces.fill(DieFace::Highlighted);
+            diceDirty = true;
+        }
+    }
+    if (m_state.phase == TurnPhase::Rolling && before.phase != TurnPhase::Rolling)
+        m_rollTimer.start();
+    const bool enabled = GameRules::DiceOffered(m_state);
+    if (enabled != m_dice.enabled) {
+        m_dice.enabled = enabled;
+        diceDirty = true;
+    }
+    if (diceDirty) emit diceChanged();
+
+    for (int s = 0; s < Rack::SlotCount; ++s)
+        if (before.rack.slot(s) != m_state.rack.slot(s)) emit rackChanged(s);
+
+    const bool wordPhase = m_state.phase == TurnPhase::WordPhase;
+    const bool wasWordPhase = before.phase == TurnPhase::WordPhase;
+    if (!wordPhase) m_playEnabled = false;
+    if (wordPhase != wasWordPhase) emit wordButtonsChanged();
+    if ((m_state.phase == TurnPhase::Placing) != (before.phase == TurnPhase::Placing))
+        emit rowCounterDragChanged();
+
+    for (const game::Event& e : events) presentEvent(e, origin);
+    for (int k = 0; k < PlayerCount; ++k)
+        if (syncRow(k)) emit rowChanged(k);
+}
+
+void GameModel::presentEvent(const game::Event& event, Origin origin) {
+    if (const auto* taken = std::get_if<game::LetterTaken>(&event)) {
+        Flight f;
+        f.caption = taken->text;
+        const Square& from = board().square(taken->square);
+        f.position = QPointF(from.left, from.top);
+        m_flight = f;
+        m_flightTimer.start();
+        emit flightChanged();
+    } else if (const auto* moved = std::get_if<game::CounterMoved>(&event)) {
+        if (origin == Origin::Local && moved->seat == 0) emit moveMade(moved->square);
+    } else if (const auto* word = std::get_if<game::WordScored>(&event)) {
+        // The word first: a row that shows one more turn has its word already.
+        emit wordScored(word->seat, word->word, word->score);
+        if (syncRow(word->seat)) emit rowChanged(word->seat);
+        if (origin == Origin::Local && word->seat == 0 && network())
+            emit wordPlayed(word->word, word->score);
+    } else if (const auto* passed = std::get_if<game::TurnPassed>(&event)) {
+        if (origin == Origin::Local && passed->from == 0) {
+            clearResultLine();
+            if (network()) emit turnPassed();
+        }
+        if (syncRow(passed->from)) emit rowChanged(passed->from);
+    }
+}
+
 // ---------------------------------------------------------------- squares
 
 void GameModel::setHighlighted(int square, bool on) {
-    auto& flag = m_highlighted[static_cast<std::size_t>(square)];
-    if (flag == on) return;
-    flag = on;
-    emit squareChanged(square);
+    const GameState before = m_state;
+    m_state.targets.set(static_cast<std::size_t>(square), on);
+    present(before, {}, Origin::Told);
 }
 
 void GameModel::ClearHighlights() {
-    for (int i = 0; i < Board::SquareCount; ++i) setHighlighted(i, false);
+    const GameState before = m_state;
+    GameRules::ClearTargets(m_state);
+    present(before, {}, Origin::Told);
 }
 
 void GameModel::HighlightVowels() {
-    ClearHighlights();
-    for (int i = 0; i < Board::SquareCount; ++i)
-        if (isVowelCaption(board().square(i).caption)) setHighlighted(i, true);
+    const GameState before = m_state;
+    GameRules::TargetAnyVowel(m_state);
+    present(before, {}, Origin::Told);
 }
 
 void GameModel::HighlightConsonants() {
-    ClearHighlights();
-    for (int i = 0; i < Board::SquareCount; ++i)
-        if (isConsonantCaption(board().square(i).caption)) setHighlighted(i, true);
+    const GameState before = m_state;
+    GameRules::TargetAnyConsonant(m_state);
+    present(before, {}, Origin::Told);
 }
 
 // ---------------------------------------------------------------- counters and rows
@@ -63,13 +169,8 @@ void GameModel::HighlightConsonants() {
 void GameModel::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
     Q_ASSERT(intIndex >= 0 && intIndex < Board::SquareCount);
     Q_ASSERT(intPlayer >= 0 && intPlayer < PlayerCount);
-    if (intIndex < 0 || intIndex >= Board::SquareCount || intPlayer < 0 ||
-        intPlayer >= PlayerCount)
-        return;
-    auto& c = m_counters[static_cast<std::size_t>(intPlayer)];
-    c.position = intIndex;
-    c.visible = true;
-    emit counterChanged(intPlayer);
+    const GameState before = m_state;
+    present(before, GameRules::PlaceCounter(m_state, intPlayer, intIndex), Origin::Told);
 }
 
 void GameModel::setCounterColour(int k, qint16 colour) {
@@ -77,247 +178,78 @@ void GameModel::setCounterColour(int k, qint16 colour) {
     emit counterChanged(k);
 }
 
-qint16 GameModel::RandomStartSquare() {
-    for (;;) {
-        const int s = static_cast<int>(std::floor(75.0 * m_context.random->next()));
-        if (s >= 0 && s < 75 && !board().isSpecial(s)) return static_cast<qint16>(s);
-    }
-}
+qint16 GameModel::RandomStartSquare() { return GameRules::RandomStartSquare(*m_context.random); }
 
 void GameModel::setRow(int k, const QString& name, qint16 colour) {
-    auto& row = m_rows[static_cast<std::size_t>(k)];
-    row.name = name;
-    row.colour = colour;
+    GameRules::SeatPlayer(m_state, k, name, colour);
+    syncRow(k);
     emit rowChanged(k);
 }
 
 void GameModel::clearRowName(int k) {
-    m_rows[static_cast<std::size_t>(k)].name.clear();
+    GameRules::PlayerLeft(m_state, k);
+    syncRow(k);
     emit rowChanged(k);
 }
 
 void GameModel::addRowWord(int k, const QString& word) {
-    m_rows[static_cast<std::size_t>(k)].words.add(word);
+    m_state.rows[static_cast<std::size_t>(k)].words.add(word);
     m_lastRowWord[static_cast<std::size_t>(k)] = word;
+    syncRow(k);
     emit wordBoxChanged(k);
 }
 
 void GameModel::setRowLastWordScore(int k, qint16 score) {
-    m_rows[static_cast<std::size_t>(k)].lastWordScore = QString::number(score);
+    m_state.rows[static_cast<std::size_t>(k)].lastScore = score;
+    syncRow(k);
     emit rowChanged(k);
     emit wordScored(k, m_lastRowWord[static_cast<std::size_t>(k)], score);
 }
 
 void GameModel::setRowTotal(int k, ScoreTotal total) {
-    auto& row = m_rows[static_cast<std::size_t>(k)];
-    row.total = total;
-    row.average = averageOf(row);
+    m_state.rows[static_cast<std::size_t>(k)].total = total;
+    syncRow(k);
     emit rowChanged(k);
-}
-
-QString GameModel::averageOf(const PlayerRow& row) {
-    return row.turns > 0 ? FormatAverage(row.total, row.turns, LocaleDecimalPoint())
-                         : QStringLiteral("0");
 }
 
 void GameModel::countRowTurn(int k) {
-    auto& row = m_rows[static_cast<std::size_t>(k)];
-    row.turns += 1;
-    row.average = averageOf(row);
-    emit rowChanged(k);
+    const GameState before = m_state;
+    present(before, GameRules::TurnFinished(m_state, k, m_state.holder), Origin::Told);
 }
 
 void GameModel::clearRowTurns(int k) {
-    auto& row = m_rows[static_cast<std::size_t>(k)];
+    auto& row = m_state.rows[static_cast<std::size_t>(k)];
     if (row.turns == 0) return;
     row.turns = 0;
-    row.average = averageOf(row);
+    syncRow(k);
     emit rowChanged(k);
 }
 
 void GameModel::setRowCounterDraggable(bool on) {
-    m_rowCounterDraggable = on;
-    emit rowCounterDragChanged();
+    const GameState before = m_state;
+    if (on)
+        GameRules::AllowPlacing(m_state);
+    else if (m_state.phase == TurnPhase::Placing)
+        m_state.phase = TurnPhase::ReadyToRoll;
+    present(before, {}, Origin::Told);
+    if (before.phase == m_state.phase) emit rowCounterDragChanged();
 }
 
-// ---------------------------------------------------------------- dice
-
-void GameModel::HighlightDice() {
-    m_dice.faces.fill(DieFace::Highlighted);
-    EnableDice(true);
-    emit diceChanged();
-}
-
-void GameModel::EnableDice(bool enabled) {
-    m_dice.enabled = enabled;
-    emit diceChanged();
-}
-
-void GameModel::RestDice() {
-    m_dice.faces.fill(DieFace::Plain);
-    ClearHighlights();
-    EnableDice(false);
-}
-
-void GameModel::HighlightMoveTargets(int n) {
-    const int p = m_counters[0].position;
-    ClearHighlights();
-    setHighlighted(stepAlongTrack(p, n), true);
-    setHighlighted(stepAlongTrack(p, -n), true);
-}
-
-void GameModel::NextDie() {
-    if (m_currentDie == Dice::Count) {
-        m_currentDie = 0;
-        m_counters[0].draggable = false;
-        emit counterChanged(0);
-        m_checkEnabled = true;
-        m_skipEnabled = true;
-        emit wordButtonsChanged();
-        ClearHighlights();
-    } else {
-        HighlightMoveTargets(m_dice.values[static_cast<std::size_t>(m_currentDie)]);
-    }
-}
-
-void GameModel::clickDie() {
-    if (!m_dice.enabled) return;
-    if (m_counters[0].position != -1) {
-        m_rollTimer.start();
-        EnableDice(false);
-    } else {
-        // The designed sentence, then how to do it.
-        emit messageBox(tr("Put your counter on the board!") + QLatin1Char(' ') +
-                        tr("Drag the disc in your row onto a letter square, or choose a square "
-                           "with the arrow keys and press Enter."));
-    }
-}
-
-void GameModel::rollTick() {
-    for (int i = 0; i < Dice::Count; ++i) {
-        m_dice.values[static_cast<std::size_t>(i)] = DieValueFromDraw(m_context.random->next());
-        m_dice.faces[static_cast<std::size_t>(i)] = DieFace::Plain;
-    }
-    ++m_rollTicks;
-    if (m_rollTicks == Dice::RollTicksPerRoll) {
-        m_rollTimer.stop();
-        m_rollTicks = 0;
-        HighlightMoveTargets(m_dice.values[0]);
-        m_counters[0].draggable = true;
-        emit counterChanged(0);
-        emit diceChanged();
-        emit rollEnded();
-        return;
-    }
-    emit diceChanged();
-}
-
-// ---------------------------------------------------------------- moves
-
-void GameModel::useDie() {
-    ++m_currentDie;
-    m_dice.faces[static_cast<std::size_t>(m_currentDie - 1)] = DieFace::Used;
-    emit diceChanged();
-}
-
-bool GameModel::dropOnSquare(DragSource source, int i) {
-    if (source != DragSource::BoardCounter && source != DragSource::RowCounter) return false;
-    if (i < 0 || i >= Board::SquareCount) return false;
-    if (flightRunning()) return false;
-    const Square& sq = board().square(i);
-    const auto square = static_cast<qint16>(i);
-
-    if (source == DragSource::RowCounter) {
-        if (!m_rowCounterDraggable || sq.isSpecial()) return false;
-        setRowCounterDraggable(false);
-        m_pickupSquare = square;
-        AnimateLetterPickup(sq.caption);
-        HighlightDice();
-        SetCounterPos(square, 0);
-        setCounterColour(0, m_rows[0].colour);
-        emit moveMade(square);
-        return true;
-    }
-
-    if (!isHighlighted(i)) return false;
-    SetCounterPos(square, 0);
-    m_choosingAny = false;
-    switch (sq.kind) {
-        case SquareKind::SelectAnyVowel:
-            m_choosingAny = true;
-            HighlightVowels();
-            break;
-        case SquareKind::SelectAnyConsonant:
-            m_choosingAny = true;
-            HighlightConsonants();
-            break;
-        case SquareKind::RollAllDiceAgain:
-            m_currentDie = 0;
-            ClearHighlights();
-            m_counters[0].draggable = false;
-            emit counterChanged(0);
-            HighlightDice();
-            break;
-        case SquareKind::DoubleWordScore:
-        case SquareKind::LetterSquare:
-            m_pickupSquare = square;
-            useDie();
-            AnimateLetterPickup(sq.kind == SquareKind::DoubleWordScore ? DoubleWordToken
-                                                                        : sq.caption);
-            NextDie();
-            break;
-    }
-    emit moveMade(square);
-    return true;
-}
-
-void GameModel::AnimateLetterPickup(const QString& text) {
-    Flight f;
-    f.caption = text;
-    const Square& from = board().square(m_pickupSquare);
-    f.position = QPointF(from.left, from.top);
-    m_flight = f;
-    m_flightTimer.start();
-    emit flightChanged();
-}
-
-void GameModel::flightTick() {
-    if (!m_flight) return;
-    Flight& f = *m_flight;
-    if (f.ticks == 0) {
-        f.slot = DrawArrivalSlot(m_rack, *m_context.random);
-        const QPoint step = flightStep(f.position, rackSlotPosition(f.slot));
-        f.stepX = step.x();
-        f.stepY = step.y();
-    }
-    f.position -= QPointF(f.stepX, f.stepY);
-    ++f.ticks;
-    if (f.ticks == Flight::Ticks) {
-        const int slot = f.slot;
-        m_rack.setSlot(slot, f.caption);
-        m_flight.reset();
-        m_flightTimer.stop();
-        emit rackChanged(slot);
-        // A checked word that the arrival overwrote must be checked again before it is played;
-        // a letter landing in an empty arranging row gives Check Word something to check.
-        if (slot >= Rack::FirstArrangingSlot) {
-            m_playEnabled = false;
-            emit wordButtonsChanged();
-        }
-    }
-    emit flightChanged();
+void GameModel::setMyTurn(bool on) {
+    if (on)
+        GameRules::TurnTo(m_state, 0);
+    else if (m_state.holder == 0)
+        GameRules::TurnTo(m_state, GameState::Nobody);
 }
 
 // ---------------------------------------------------------------- game start
 
 void GameModel::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
-    m_rows[0].colour = intCounter;
-    m_rows[0].name = strName;
+    const GameState before = m_state;
+    const game::Events events =
+        GameRules::StartSinglePlayer(m_state, intCounter, strName, *m_context.random);
+    syncRow(0);
     emit rowChanged(0);
-    setCounterColour(0, m_rows[0].colour);
-    const qint16 s = RandomStartSquare();
-    SetCounterPos(s, 0);
-    m_pickupSquare = s;
-    AnimateLetterPickup(board().square(s).caption);
-    HighlightDice();
+    setCounterColour(0, intCounter);
+    present(before, events, Origin::Told);
 }

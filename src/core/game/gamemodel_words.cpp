@@ -1,20 +1,18 @@
 // The rack and the word phase of GameModel: arranging, checking, playing and skipping a word.
 #include "game/gamemodel.h"
-
-#include "words/scoring.h"
-#include "words/wordrules.h"
+#include "game/gamerules.h"
 
 // ---------------------------------------------------------------- rack
 
 void GameModel::setRackSlot(int slot, const QString& text) {
-    m_rack.setSlot(slot, text);
+    m_state.rack.setSlot(slot, text);
     emit rackChanged(slot);
     if (slot >= Rack::FirstArrangingSlot) emit wordButtonsChanged();  // Check Word may change
 }
 
 bool GameModel::beginRackDrag(int slot) {
-    if (slot < 0 || slot >= Rack::SlotCount || m_rack.slot(slot).isEmpty()) return false;
-    if (m_rack.slot(slot) == DoubleWordToken) {
+    if (slot < 0 || slot >= Rack::SlotCount || m_state.rack.slot(slot).isEmpty()) return false;
+    if (m_state.rack.slot(slot) == DoubleWordToken) {
         m_slot19Flash = true;
         m_doubleTimer.start();
         emit rackChanged(Rack::DoubleWordSlot);
@@ -24,7 +22,7 @@ bool GameModel::beginRackDrag(int slot) {
 
 bool GameModel::dropOnRackSlot(int from, int to) {
     if (from < 0 || from >= Rack::SlotCount || to < 0 || to >= Rack::SlotCount) return false;
-    const Rack::DropResult result = m_rack.drop(from, to);
+    const Rack::DropResult result = m_state.rack.drop(from, to);
     if (result == Rack::DropResult::Ignored) return false;
     if (result == Rack::DropResult::Moved) {
         emit rackChanged(from);
@@ -37,14 +35,8 @@ bool GameModel::dropOnRackSlot(int from, int to) {
 
 // ---------------------------------------------------------------- words
 
-void GameModel::EnableWordButtons(bool enabled) {
-    m_skipEnabled = enabled;
-    m_playEnabled = enabled;
-    emit wordButtonsChanged();
-}
-
 bool GameModel::canCheckWord() const {
-    return m_checkEnabled && !m_rack.GetArrangedWord().isEmpty();
+    return checkEnabled() && !m_state.rack.GetArrangedWord().isEmpty();
 }
 
 void GameModel::showHeaderFor(int k) {
@@ -61,32 +53,35 @@ void GameModel::clearResultLine() {
 }
 
 void GameModel::CheckWord() {
-    const QString word = m_rack.GetArrangedWord();
-    if (word.isEmpty()) return;  // nothing to check (a token alone is no word)
-    if (word.contains(QLatin1Char(' '))) {
-        m_resultLine = tr("Please arrange the letters to make a proper word.");
-        emit resultLineChanged();
-        return;
+    using Result = GameRules::WordCheck::Result;
+    const GameRules::WordCheck check = GameRules::CheckWord(m_state, m_wordList);
+    switch (check.result) {
+        case Result::Nothing: return;  // nothing to check (a token alone is no word)
+        case Result::Gap:
+            m_resultLine = tr("Please arrange the letters to make a proper word.");
+            emit resultLineChanged();
+            return;
+        case Result::NotFound:
+            //: The line below the rack after Check Word; %1 is the word in capitals.
+            m_resultLine = tr("\"%1\" was not found in spellchecker.").arg(check.word.toUpper());
+            emit resultLineChanged();
+            return;
+        case Result::Found: break;
     }
-    if (!m_wordList.IsInDictionary(word.toLower())) {
-        //: The line below the rack after Check Word; %1 is the word in capitals.
-        m_resultLine = tr("\"%1\" was not found in spellchecker.").arg(word.toUpper());
-        emit resultLineChanged();
-        return;
-    }
-    const qint16 score = WordRules::Score(static_cast<int>(word.size()), m_rack.isDoubled());
+    const QString& word = check.word;
     //: The line below the rack after Check Word; %1 is the word, %n its points.
     m_resultLine =
-        tr("\"%1\" was found in spellchecker & scores %n points.", nullptr, score).arg(word);
+        tr("\"%1\" was found in spellchecker & scores %n points.", nullptr, check.score).arg(word);
     emit resultLineChanged();
-    if (m_context.NetworkRole == NetworkRole::SinglePlayer || m_myTurn) {
+    if (!network() || MyTurn()) {
         m_playEnabled = true;
         emit wordButtonsChanged();
     }
-    auto& box = m_rows[0].words;
+    auto& box = m_state.rows[0].words;
     int i = box.FindComboItem(word);
     if (i == -1) {
         box.add(word);
+        syncRow(0);
         emit wordBoxChanged(0);
         i = box.FindComboItem(word);
     }
@@ -96,53 +91,22 @@ void GameModel::CheckWord() {
     emit lookupRequested(word);
 }
 
-void GameModel::countLocalTurn() { countRowTurn(0); }
-
-void GameModel::finishLocalTurn() {
-    clearResultLine();
-    countLocalTurn();
-    m_checkEnabled = false;
-    EnableWordButtons(false);
-    HighlightDice();
-}
-
 void GameModel::PlayWord() {
     if (!m_playEnabled) return;
     // Closed before anything is sent: a click that follows at once must find every word
     // command disabled.
-    m_checkEnabled = false;
-    EnableWordButtons(false);
-    const QString word = m_rack.GetArrangedWord();
-    const qint16 score = WordRules::Score(static_cast<int>(word.size()), m_rack.isDoubled());
-    m_rows[0].total = AddToTotal(m_rows[0].total, score);
-    emit rowChanged(0);
-    emit wordScored(0, word, score);
-    m_rack.clearArrangingRow();
-    for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s) emit rackChanged(s);
-    if (m_context.NetworkRole != NetworkRole::SinglePlayer) {
-        emit wordPlayed(word, score);
-        EndTurn();
-        return;
-    }
-    finishLocalTurn();
+    m_playEnabled = false;
+    const GameState before = m_state;
+    present(before, GameRules::PlayWord(m_state, network()), Origin::Local);
 }
 
 void GameModel::SkipWord() {
-    if (!m_skipEnabled) return;
-    if (m_context.NetworkRole != NetworkRole::SinglePlayer) {
-        EndTurn();
-        return;
-    }
-    finishLocalTurn();
+    if (!skipEnabled()) return;
+    EndTurn();
 }
 
 void GameModel::EndTurn() {
-    m_checkEnabled = false;
-    EnableWordButtons(false);
-    // Cleared before the send: a turn that comes straight back (the host alone, say) must
-    // stay the local player's.
-    m_myTurn = false;
-    clearResultLine();
-    emit turnPassed();
-    countLocalTurn();
+    m_playEnabled = false;
+    const GameState before = m_state;
+    present(before, GameRules::EndLocalTurn(m_state, network()), Origin::Local);
 }
