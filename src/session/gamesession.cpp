@@ -15,7 +15,7 @@ GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource
     : QObject(parent),
       m_ownContext(std::make_unique<GameContext>()),
       m_context(*m_ownContext),
-      m_model(m_context) {
+      m_model(m_context, m_state) {
     m_context.programDir = programDir;
     m_context.random = std::move(random);
     m_context.paths = std::move(paths);
@@ -25,7 +25,7 @@ GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource
 }
 
 GameSession::GameSession(GameContext& context, QObject* parent)
-    : QObject(parent), m_context(context), m_model(m_context) {
+    : QObject(parent), m_context(context), m_model(m_context, m_state) {
     m_link = std::make_unique<NetLink>(m_context, m_lobby);
     m_link->setHooks(this);
     wireModel();

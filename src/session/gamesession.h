@@ -31,7 +31,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 #include "netgamehooks.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
@@ -59,6 +59,8 @@ public:
 
     GameContext& context() { return m_context; }
     GameModel& model() { return m_model; }
+    // The plain state of the game this copy plays.
+    const GameState& state() const { return m_state; }
     Lobby& lobby() { return m_lobby; }
     const Lobby& lobby() const { return m_lobby; }
     NetLink& net() { return *m_link; }
@@ -246,6 +248,7 @@ private:
     std::unique_ptr<GameContext> m_ownContext;
     GameContext& m_context;
     Lobby m_lobby;
+    GameState m_state;
     GameModel m_model;
     std::unique_ptr<NetLink> m_link;
     std::unique_ptr<TurnTracker> m_turns;

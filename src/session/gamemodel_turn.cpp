@@ -1,5 +1,5 @@
 // The dice, the moves and the letter's flight of GameModel.
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 #include "game/gamerules.h"
 
 // ---------------------------------------------------------------- dice

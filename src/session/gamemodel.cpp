@@ -1,4 +1,4 @@
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 #include "game/gamerules.h"
 
@@ -9,7 +9,19 @@ constexpr int kDoubleFlashMs = 225;
 }  // namespace
 
 GameModel::GameModel(GameContext& context, QObject* parent)
-    : QObject(parent), m_context(context) {
+    : QObject(parent),
+      m_context(context),
+      m_ownState(std::make_unique<GameState>()),
+      m_state(*m_ownState) {
+    setUp();
+}
+
+GameModel::GameModel(GameContext& context, GameState& state, QObject* parent)
+    : QObject(parent), m_context(context), m_state(state) {
+    setUp();
+}
+
+void GameModel::setUp() {
     const std::array<qint16, PlayerCount> startColours{6, 5, 2, 4};
     for (int k = 0; k < PlayerCount; ++k) {
         auto& row = m_state.rows[static_cast<std::size_t>(k)];

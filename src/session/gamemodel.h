@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "game/board.h"
@@ -49,7 +50,10 @@ class GameModel : public QObject {
 public:
     static constexpr int PlayerCount = 4;
 
+    // A model with a game state of its own.
     explicit GameModel(GameContext& context, QObject* parent = nullptr);
+    // A model showing `state`, which its owner (the game session) keeps alive longer.
+    GameModel(GameContext& context, GameState& state, QObject* parent = nullptr);
 
     GameContext& context() { return m_context; }
     // The plain state of the game.
@@ -204,6 +208,8 @@ private:
     // Where a change comes from: the local player's own action (its moves, words and turn ends
     // go out to the other players) or a change told to the model.
     enum class Origin { Local, Told };
+    // The rows' first names and colours, and the timers.
+    void setUp();
     // Shows what the rules changed from `before` to the state now, and what happened.
     void present(const GameState& before, const game::Events& events, Origin origin);
     void presentEvent(const game::Event& event, Origin origin);
@@ -215,7 +221,8 @@ private:
     bool network() const { return m_context.NetworkRole != NetworkRole::SinglePlayer; }
 
     GameContext& m_context;
-    GameState m_state;
+    std::unique_ptr<GameState> m_ownState;
+    GameState& m_state;
     std::bitset<Board::SquareCount> m_shownTargets;
     std::array<Counter, PlayerCount> m_counters;
     std::array<PlayerRow, PlayerCount> m_rows;

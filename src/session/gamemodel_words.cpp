@@ -1,5 +1,5 @@
 // The rack and the word phase of GameModel: arranging, checking, playing and skipping a word.
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 #include "game/gamerules.h"
 
 // ---------------------------------------------------------------- rack
