@@ -206,16 +206,8 @@ void GameModel::clearRowName(int k) {
 
 void GameModel::addRowWord(int k, const QString& word) {
     m_state.rows[static_cast<std::size_t>(k)].words.add(word);
-    m_lastRowWord[static_cast<std::size_t>(k)] = word;
     syncRow(k);
     emit wordBoxChanged(k);
-}
-
-void GameModel::setRowLastWordScore(int k, qint16 score) {
-    m_state.rows[static_cast<std::size_t>(k)].lastScore = score;
-    syncRow(k);
-    emit rowChanged(k);
-    emit wordScored(k, m_lastRowWord[static_cast<std::size_t>(k)], score);
 }
 
 void GameModel::setRowTotal(int k, ScoreTotal total) {
@@ -236,6 +228,28 @@ void GameModel::clearRowTurns(int k) {
     syncRow(k);
     emit rowChanged(k);
 }
+
+void GameModel::wordPlayedBy(int k, const QString& word, qint16 score) {
+    const GameState before = m_state;
+    const game::Events events = GameRules::WordPlayed(m_state, k, word, score);
+    if (events.empty()) return;
+    present(before, events, Origin::Told);
+    emit wordBoxChanged(k);
+    showHeaderFor(k);  // its definition is the one the panel shows next
+}
+
+void GameModel::playerCame(int k, const QString& name, bool comingBack) {
+    const GameState before = m_state;
+    const game::Events events = GameRules::PlayerCame(m_state, k, name, comingBack);
+    present(before, events, Origin::Told);
+}
+
+void GameModel::beginLocalTurn(bool placeFirst) {
+    const GameState before = m_state;
+    present(before, GameRules::BeginLocalTurn(m_state, placeFirst), Origin::Told);
+}
+
+void GameModel::turnTo(int k) { GameRules::TurnTo(m_state, k); }
 
 void GameModel::setRowCounterDraggable(bool on) {
     const GameState before = m_state;

@@ -88,8 +88,6 @@ public:
     void clearRowName(int k);
     // Adds `word` to the word box of row k (duplicates kept).
     void addRowWord(int k, const QString& word);
-    // Shows `score` as the last word score of row k.
-    void setRowLastWordScore(int k, qint16 score);
     // Sets the total score of row k; a row that has had turns shows its new average.
     void setRowTotal(int k, ScoreTotal total);
     // Row k's player has finished a turn: one more turn and the average of its total over
@@ -97,6 +95,19 @@ public:
     void countRowTurn(int k);
     // Row k changes hands: no turns and an average of 0.
     void clearRowTurns(int k);
+
+    // --- what another copy told (each through the rules, shown as the local player's own)
+    // Row k's player played `word` for `score` points: its word box, last score and total
+    // show it, and the dictionary panel's header names that player.
+    void wordPlayedBy(int k, const QString& word, qint16 score);
+    // A player sat down at row k: one coming back shows its name again; a new one starts from
+    // nothing.
+    void playerCame(int k, const QString& name, bool comingBack);
+    // A turn of the local player begins: the dice are offered, after placing the row counter
+    // first when `placeFirst` and the local counter is off the board.
+    void beginLocalTurn(bool placeFirst);
+    // The turn is seat k's now (another player's).
+    void turnTo(int k);
     // The row counter of slot 0 can be dragged (a joining player's first turn).
     bool rowCounterDraggable() const { return m_state.phase == TurnPhase::Placing; }
     void setRowCounterDraggable(bool on);
@@ -243,5 +254,4 @@ private:
     bool m_headerShown = false;
     qint16 m_headerColour = 6;
     QString m_headerName;
-    std::array<QString, PlayerCount> m_lastRowWord;
 };

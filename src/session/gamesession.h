@@ -208,6 +208,8 @@ signals:
 
 private:
     void wireModel();
+    // Makes `word` the pending definition lookup.
+    void RequestLookup(const QString& word);
     void notePhase();
     // --- the rack of a joining player (gamesession_rack.cpp)
     // Leaving a running game: the rack is kept for coming back; once the host has gone the
@@ -220,19 +222,13 @@ private:
     // NetGameHooks: the network reaching this seat.
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
     void AddChatLine(const QString& name, const QString& text, ColourValue colour) override;
-    void SetCounterPos(qint16 square, qint16 slot) override;
-    void ClearPlayerName(int slot) override;
-    void ShowPlayerName(int slot, const QString& name) override;
-    void RequestLookup(const QString& word) override;
-    void AddPlayerWord(int slot, const QString& word) override;
-    void ShowPlayerWordScore(int slot, qint16 score) override;
-    ScoreTotal PlayerScore(int slot) override;
-    void SetPlayerScore(int slot, ScoreTotal total) override;
-    void CountPlayerTurn(int slot) override;
-    void HighlightDice() override;
-    void SetMyTurn(bool myTurn) override;
-    int LocalTurns() override;
-    void EnableRowCounterDrag() override;
+    // The game's happenings, applied through the rules as the local player's own are.
+    void PlayerMoved(int seat, qint16 square) override;
+    void WordPlayed(int seat, const QString& word, qint16 score) override;
+    void TurnFinished(int seat) override;
+    void TurnTo(int seat) override;
+    void PlayerCame(int seat, const QString& name, bool comingBack) override;
+    void PlayerLeft(int seat) override;
     void HideSetupDialog() override;
     void LobbyChanged() override;
     void SetJoinEnabled(bool enabled) override;

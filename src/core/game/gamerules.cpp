@@ -63,11 +63,18 @@ void SeatPlayer(GameState& state, int seat, const QString& name, qint16 colour) 
     rowOf(state, seat).colour = colour;
 }
 
-game::Events PlayerCame(GameState& state, int seat, const QString& name) {
+game::Events PlayerCame(GameState& state, int seat, const QString& name, bool comingBack) {
     game::Events events;
     if (!validSeat(seat)) return events;
     SeatRow& row = rowOf(state, seat);
-    row.name = name;
+    if (comingBack) {
+        row.name = name;
+    } else {
+        row.total = 0;
+        row.turns = 0;
+        row.lastScore.reset();
+        row.words = WordBoxList();
+    }
     recorded(state, events, game::PlayerCame{seat, name});
     return events;
 }

@@ -21,9 +21,10 @@ qint16 RandomStartSquare(RandomSource& random);
 game::Events PlaceCounter(GameState& state, int seat, qint16 square);
 // Seat `seat` takes `name` with counter `colour`.
 void SeatPlayer(GameState& state, int seat, const QString& name, qint16 colour);
-// A player sits down at `seat`; a seat that changes hands starts from nothing (total, turns,
-// words).
-game::Events PlayerCame(GameState& state, int seat, const QString& name);
+// A player sits down at `seat`: one coming back to its seat (`comingBack`) takes its row again
+// under `name`; a new one starts from nothing (total, turns, words), its name shown once the
+// game starts.
+game::Events PlayerCame(GameState& state, int seat, const QString& name, bool comingBack);
 // The player at `seat` has left: its row keeps what it did, without a name.
 game::Events PlayerLeft(GameState& state, int seat);
 // Single Player Game: seat 0 is `name` with `colour` on a random letter square, whose letter
