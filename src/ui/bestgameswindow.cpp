@@ -68,6 +68,8 @@ BestGamesWindow::BestGamesWindow(QWidget* parent) : QDialog(parent) {
     for (const char* c : ColumnCaptions) captions << tr(c);
     m_table->setHorizontalHeaderLabels(captions);
     m_table->verticalHeader()->hide();
+    // All ten rows in sight at once.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);

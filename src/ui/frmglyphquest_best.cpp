@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QTimer>
 
 #include "bestgamesfeed.h"
 #include "bestgameswindow.h"
@@ -46,11 +47,14 @@ void frmGlyphquest::buildHintsAndBestGames(QMenu* game) {
         new BestGamesFeed(m_session, [this](int seat) { return m_hints->used(seat); }, this);
     connect(m_bestGamesFeed, &BestGamesFeed::offered, this,
             [this](const BestGames& games, const PlayTo& goal, int row, const QString& problem) {
-                BestGamesWindow& window = bestGames();
-                window.showGames(games, goal, row, problem);
-                window.show();
-                window.raise();
-                window.activateWindow();
+                // Once the final standings are up: the new entry comes up in front of them.
+                QTimer::singleShot(0, this, [this, games, goal, row, problem] {
+                    BestGamesWindow& window = bestGames();
+                    window.showGames(games, goal, row, problem);
+                    window.show();
+                    window.raise();
+                    window.activateWindow();
+                });
             });
 
     // The hints a player has used: a small badge at the end of the name in the row.
