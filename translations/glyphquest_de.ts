@@ -1552,6 +1552,39 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
         </message>
     </context>
     <context>
+        <name>glyphdefs</name>
+        <message>
+            <source>Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                 [--version]
+Glyphquest's offline definitions service: answers GET /browse/WORD on a
+loopback address with the word's WordNet 3.0 definition page.
+
+  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address
+                    (default 127.0.0.1) or ::1
+  --port N          port to listen on (0: any free port; default %1)
+  --wordnet DIR     folder of the WordNet 3.0 database files
+                    (default /usr/share/wordnet)
+  --help            show this help and exit
+  --version         show the version and exit
+</source>
+            <extracomment>The command-line help of the definitions service. Keep the options' names, ADDRESS, N, DIR and the paths; lines of up to 80 characters.</extracomment>
+            <translation>Aufruf: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                  [--version]
+Der Offline-Bedeutungsdienst von Glyphquest: beantwortet GET /browse/WORT auf
+einer Loopback-Adresse mit der WordNet-3.0-Bedeutungsseite des Wortes.
+
+  --listen ADDRESS  Loopback-Adresse, auf der der Dienst lauscht: jede Adresse
+                    127.x.x.x (Vorgabe 127.0.0.1) oder ::1
+  --port N          Port, auf dem der Dienst lauscht (0: ein freier Port;
+                    Vorgabe %1)
+  --wordnet DIR     Ordner der WordNet-3.0-Datenbankdateien
+                    (Vorgabe /usr/share/wordnet)
+  --help            diese Hilfe zeigen und beenden
+  --version         die Version zeigen und beenden
+</translation>
+        </message>
+    </context>
+    <context>
         <name>namebox</name>
         <message>
             <source>%1 cannot be sent to the other players' copies, so it was left out of your name.</source>
