@@ -517,7 +517,7 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
             <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
-            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Wort prüfen, &lt;b&gt;Alt+P&lt;/b&gt; Wort legen, &lt;b&gt;Alt+S&lt;/b&gt; Aussetzen.</translation>
+            <translation>&lt;b&gt;Alt+P&lt;/b&gt; Wort prüfen, &lt;b&gt;Alt+L&lt;/b&gt; Wort legen, &lt;b&gt;Alt+U&lt;/b&gt; Aussetzen.</translation>
         </message>
         <message>
             <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>

@@ -517,7 +517,7 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
             <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
-            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Vérifier le mot, &lt;b&gt;Alt+P&lt;/b&gt; Jouer le mot, &lt;b&gt;Alt+S&lt;/b&gt; Passer.</translation>
+            <translation>&lt;b&gt;Alt+V&lt;/b&gt; Vérifier le mot, &lt;b&gt;Alt+J&lt;/b&gt; Jouer le mot, &lt;b&gt;Alt+P&lt;/b&gt; Passer.</translation>
         </message>
         <message>
             <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>
