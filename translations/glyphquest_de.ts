@@ -618,7 +618,7 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
             <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
-            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Wort prüfen, &lt;b&gt;Alt+P&lt;/b&gt; Wort legen, &lt;b&gt;Alt+S&lt;/b&gt; Aussetzen.</translation>
+            <translation>&lt;b&gt;Alt+P&lt;/b&gt; Wort prüfen, &lt;b&gt;Alt+L&lt;/b&gt; Wort legen, &lt;b&gt;Alt+U&lt;/b&gt; Aussetzen.</translation>
         </message>
         <message>
             <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>
@@ -1684,6 +1684,39 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>kein Spiel hat unter %1 auf Port %2 geantwortet</translation>
+        </message>
+    </context>
+    <context>
+        <name>glyphdefs</name>
+        <message>
+            <source>Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                 [--version]
+Glyphquest's offline definitions service: answers GET /browse/WORD on a
+loopback address with the word's WordNet 3.0 definition page.
+
+  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address
+                    (default 127.0.0.1) or ::1
+  --port N          port to listen on (0: any free port; default %1)
+  --wordnet DIR     folder of the WordNet 3.0 database files
+                    (default /usr/share/wordnet)
+  --help            show this help and exit
+  --version         show the version and exit
+</source>
+            <extracomment>The command-line help of the definitions service. Keep the options' names, ADDRESS, N, DIR and the paths; lines of up to 80 characters.</extracomment>
+            <translation>Aufruf: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                  [--version]
+Der Offline-Bedeutungsdienst von Glyphquest: beantwortet GET /browse/WORT auf
+einer Loopback-Adresse mit der WordNet-3.0-Bedeutungsseite des Wortes.
+
+  --listen ADDRESS  Loopback-Adresse, auf der der Dienst lauscht: jede Adresse
+                    127.x.x.x (Vorgabe 127.0.0.1) oder ::1
+  --port N          Port, auf dem der Dienst lauscht (0: ein freier Port;
+                    Vorgabe %1)
+  --wordnet DIR     Ordner der WordNet-3.0-Datenbankdateien
+                    (Vorgabe /usr/share/wordnet)
+  --help            diese Hilfe zeigen und beenden
+  --version         die Version zeigen und beenden
+</translation>
         </message>
     </context>
     <context>

@@ -618,7 +618,7 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
             <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
-            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Vérifier le mot, &lt;b&gt;Alt+P&lt;/b&gt; Jouer le mot, &lt;b&gt;Alt+S&lt;/b&gt; Passer.</translation>
+            <translation>&lt;b&gt;Alt+V&lt;/b&gt; Vérifier le mot, &lt;b&gt;Alt+J&lt;/b&gt; Jouer le mot, &lt;b&gt;Alt+P&lt;/b&gt; Passer.</translation>
         </message>
         <message>
             <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>
@@ -1684,6 +1684,38 @@ dossier et l'arrête quand il se termine.</translation>
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>aucune partie n'a répondu à %1 sur le port %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>glyphdefs</name>
+        <message>
+            <source>Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                 [--version]
+Glyphquest's offline definitions service: answers GET /browse/WORD on a
+loopback address with the word's WordNet 3.0 definition page.
+
+  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address
+                    (default 127.0.0.1) or ::1
+  --port N          port to listen on (0: any free port; default %1)
+  --wordnet DIR     folder of the WordNet 3.0 database files
+                    (default /usr/share/wordnet)
+  --help            show this help and exit
+  --version         show the version and exit
+</source>
+            <extracomment>The command-line help of the definitions service. Keep the options' names, ADDRESS, N, DIR and the paths; lines of up to 80 characters.</extracomment>
+            <translation>Utilisation : glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                        [--version]
+Le service de définitions hors ligne de Glyphquest : répond à GET /browse/MOT
+sur une adresse de bouclage avec la page de définition WordNet 3.0 du mot.
+
+  --listen ADDRESS  adresse de bouclage où écouter : toute adresse 127.x.x.x
+                    (127.0.0.1 par défaut) ou ::1
+  --port N          port où écouter (0 : un port libre ; %1 par défaut)
+  --wordnet DIR     dossier des fichiers de la base WordNet 3.0
+                    (/usr/share/wordnet par défaut)
+  --help            afficher cette aide et quitter
+  --version         afficher la version et quitter
+</translation>
         </message>
     </context>
     <context>
