@@ -81,7 +81,7 @@ bool GameModel::syncRow(int k) {
     return true;
 }
 
-void GameModel::present(const GameState& before, const game::Events& events, Origin origin) {
+void GameModel::present(const Shown& before, const game::Events& events, Origin origin) {
     for (int k = 0; k < PlayerCount; ++k) syncCounter(k);
     for (int i = 0; i < Board::SquareCount; ++i) {
         const auto bit = static_cast<std::size_t>(i);
@@ -153,25 +153,25 @@ void GameModel::presentEvent(const game::Event& event, Origin origin) {
 // ---------------------------------------------------------------- squares
 
 void GameModel::setHighlighted(int square, bool on) {
-    const GameState before = m_state;
+    const Shown before = shown();
     m_state.targets.set(static_cast<std::size_t>(square), on);
     present(before, {}, Origin::Told);
 }
 
 void GameModel::ClearHighlights() {
-    const GameState before = m_state;
+    const Shown before = shown();
     GameRules::ClearTargets(m_state);
     present(before, {}, Origin::Told);
 }
 
 void GameModel::HighlightVowels() {
-    const GameState before = m_state;
+    const Shown before = shown();
     GameRules::TargetAnyVowel(m_state);
     present(before, {}, Origin::Told);
 }
 
 void GameModel::HighlightConsonants() {
-    const GameState before = m_state;
+    const Shown before = shown();
     GameRules::TargetAnyConsonant(m_state);
     present(before, {}, Origin::Told);
 }
@@ -181,7 +181,7 @@ void GameModel::HighlightConsonants() {
 void GameModel::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
     Q_ASSERT(intIndex >= 0 && intIndex < Board::SquareCount);
     Q_ASSERT(intPlayer >= 0 && intPlayer < PlayerCount);
-    const GameState before = m_state;
+    const Shown before = shown();
     present(before, GameRules::PlaceCounter(m_state, intPlayer, intIndex), Origin::Told);
 }
 
@@ -217,7 +217,7 @@ void GameModel::setRowTotal(int k, ScoreTotal total) {
 }
 
 void GameModel::countRowTurn(int k) {
-    const GameState before = m_state;
+    const Shown before = shown();
     present(before, GameRules::TurnFinished(m_state, k, m_state.holder), Origin::Told);
 }
 
@@ -230,7 +230,7 @@ void GameModel::clearRowTurns(int k) {
 }
 
 void GameModel::wordPlayedBy(int k, const QString& word, qint16 score) {
-    const GameState before = m_state;
+    const Shown before = shown();
     const game::Events events = GameRules::WordPlayed(m_state, k, word, score);
     if (events.empty()) return;
     present(before, events, Origin::Told);
@@ -239,20 +239,20 @@ void GameModel::wordPlayedBy(int k, const QString& word, qint16 score) {
 }
 
 void GameModel::playerCame(int k, const QString& name, bool comingBack) {
-    const GameState before = m_state;
+    const Shown before = shown();
     const game::Events events = GameRules::PlayerCame(m_state, k, name, comingBack);
     present(before, events, Origin::Told);
 }
 
 void GameModel::beginLocalTurn(bool placeFirst) {
-    const GameState before = m_state;
+    const Shown before = shown();
     present(before, GameRules::BeginLocalTurn(m_state, placeFirst), Origin::Told);
 }
 
 void GameModel::turnTo(int k) { GameRules::TurnTo(m_state, k); }
 
 void GameModel::setRowCounterDraggable(bool on) {
-    const GameState before = m_state;
+    const Shown before = shown();
     if (on)
         GameRules::AllowPlacing(m_state);
     else if (m_state.phase == TurnPhase::Placing)
@@ -271,7 +271,7 @@ void GameModel::setMyTurn(bool on) {
 // ---------------------------------------------------------------- game start
 
 void GameModel::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
-    const GameState before = m_state;
+    const Shown before = shown();
     const game::Events events =
         GameRules::StartSinglePlayer(m_state, intCounter, strName, *m_context.random);
     syncRow(0);

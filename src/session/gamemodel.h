@@ -221,8 +221,14 @@ private:
     enum class Origin { Local, Told };
     // The rows' first names and colours, and the timers.
     void setUp();
+    // What showing the state compares before and after a rule (the rest is kept as shown).
+    struct Shown {
+        TurnPhase phase;
+        Rack rack;
+    };
+    Shown shown() const { return {m_state.phase, m_state.rack}; }
     // Shows what the rules changed from `before` to the state now, and what happened.
-    void present(const GameState& before, const game::Events& events, Origin origin);
+    void present(const Shown& before, const game::Events& events, Origin origin);
     void presentEvent(const game::Event& event, Origin origin);
     void syncCounter(int k);
     bool syncRow(int k);

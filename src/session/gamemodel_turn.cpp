@@ -5,12 +5,12 @@
 // ---------------------------------------------------------------- dice
 
 void GameModel::HighlightDice() {
-    const GameState before = m_state;
+    const Shown before = shown();
     present(before, GameRules::OfferDice(m_state), Origin::Told);
 }
 
 void GameModel::RestDice() {
-    const GameState before = m_state;
+    const Shown before = shown();
     GameRules::EndGame(m_state);
     m_dice.faces.fill(DieFace::Plain);
     present(before, {}, Origin::Told);
@@ -18,13 +18,13 @@ void GameModel::RestDice() {
 }
 
 void GameModel::HighlightMoveTargets(int n) {
-    const GameState before = m_state;
+    const Shown before = shown();
     GameRules::TargetMoves(m_state, n);
     present(before, {}, Origin::Told);
 }
 
 void GameModel::clickDie() {
-    const GameState before = m_state;
+    const Shown before = shown();
     bool offBoard = false;
     if (GameRules::StartRoll(m_state, &offBoard)) {
         present(before, {}, Origin::Local);
@@ -45,7 +45,7 @@ void GameModel::rollTick() {
     if (m_rollTicks == Dice::RollTicksPerRoll) {
         m_rollTimer.stop();
         m_rollTicks = 0;
-        const GameState before = m_state;
+        const Shown before = shown();
         GameRules::EndRoll(m_state, m_dice.values);
         present(before, {}, Origin::Local);
         emit diceChanged();
@@ -59,7 +59,7 @@ void GameModel::rollTick() {
 
 bool GameModel::dropOnSquare(DragSource source, int i) {
     if (source != DragSource::BoardCounter && source != DragSource::RowCounter) return false;
-    const GameState before = m_state;
+    const Shown before = shown();
     const game::Events events = source == DragSource::RowCounter
                                     ? GameRules::PlaceRowCounter(m_state, i)
                                     : GameRules::MoveTo(m_state, i);
@@ -70,7 +70,7 @@ bool GameModel::dropOnSquare(DragSource source, int i) {
 }
 
 void GameModel::AnimateLetterPickup(const QString& text) {
-    const GameState before = m_state;
+    const Shown before = shown();
     present(before, GameRules::TakeLetter(m_state, m_state.pickupSquare, text), Origin::Told);
 }
 
@@ -89,7 +89,7 @@ void GameModel::flightTick() {
         const int slot = f.slot;
         m_flight.reset();
         m_flightTimer.stop();
-        const GameState before = m_state;
+        const Shown before = shown();
         present(before, GameRules::Land(m_state, slot), Origin::Told);
         // A checked word that the arrival overwrote must be checked again before it is played;
         // a letter landing in an empty arranging row gives Check Word something to check.

@@ -96,7 +96,7 @@ void GameModel::PlayWord() {
     // Closed before anything is sent: a click that follows at once must find every word
     // command disabled.
     m_playEnabled = false;
-    const GameState before = m_state;
+    const Shown before = shown();
     present(before, GameRules::PlayWord(m_state, network()), Origin::Local);
 }
 
@@ -107,6 +107,6 @@ void GameModel::SkipWord() {
 
 void GameModel::EndTurn() {
     m_playEnabled = false;
-    const GameState before = m_state;
+    const Shown before = shown();
     present(before, GameRules::EndLocalTurn(m_state, network()), Origin::Local);
 }
