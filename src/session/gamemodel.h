@@ -115,7 +115,6 @@ public:
     // --- dice
     const Dice& dice() const { return m_dice; }
     qint16 CurrentDie() const { return static_cast<qint16>(m_state.currentDie); }
-    qint16 PickupSquare() const { return m_state.pickupSquare; }
     bool rolling() const { return m_state.phase == TurnPhase::Rolling; }
     // Shows every die highlighted and enables them: a local turn begins.
     void HighlightDice();
@@ -153,7 +152,6 @@ public:
     // Rack slot `from` dropped on slot `to`; whether the content moved.
     bool dropOnRackSlot(int from, int to);
     bool slot19Flashing() const { return m_slot19Flash; }
-    QTimer& tmrDoubleHighlight() { return m_doubleTimer; }
 
     // --- words
     WordList& wordList() { return m_wordList; }
