@@ -57,7 +57,9 @@ struct PeerPairs {
             s->connectToHost(QHostAddress::LocalHost, server.serverPort());
             if (!s->waitForConnected(5000) || !server.waitForNewConnection(5000)) return false;
             auto peer = std::make_unique<PeerConnection>(server.nextPendingConnection());
-            peer->setSettleInterval(settleMs);
+            NetTuning tuning;
+            tuning.quietGap = std::chrono::milliseconds{settleMs};
+            peer->setTuning(tuning);
             peer->setFrameHandler(
                 [this, i](const QString& raw) { frames[static_cast<std::size_t>(i)].append(raw); });
             senders.push_back(std::move(s));
@@ -137,7 +139,7 @@ void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame() {
 
 void IntakeTest::moveSplitBeforeItsLastDigitLandsOnTheWholeSquare() {
     HostTable t;
-    t.link.setSettleInterval(300);
+    t.link.tuning().quietGap = std::chrono::milliseconds{300};
     QVERIFY(t.setUp());
     const QByteArray move = frameOf({"Move", "Ann", "12"});
     t.ann->sendBytes(move.left(move.size() - 1));
@@ -155,8 +157,11 @@ void IntakeTest::keepaliveIsSetOnEveryConnection() {
     PeerPairs pairs;
     QVERIFY(pairs.open(1, 5));
     PeerConnection& peer = *pairs.receivers[0];
-    const KeepAliveTimes times{3, 2, 4, 9000};
-    peer.setKeepAlive(times);
+    NetTuning tuning;
+    tuning.quietGap = std::chrono::milliseconds{5};
+    tuning.keepAlive = {std::chrono::seconds{3}, std::chrono::seconds{2}, 4,
+                        std::chrono::milliseconds{9000}};
+    peer.setTuning(tuning);
     const auto fd = static_cast<int>(peer.socket()->socketDescriptor());
     const auto get = [fd](int level, int name) {
         int value = -1;
@@ -172,8 +177,8 @@ void IntakeTest::keepaliveIsSetOnEveryConnection() {
     QCOMPARE(get(IPPROTO_TCP, TCP_NODELAY), 1);
     // The game's own timing: a vanished peer is noticed within about a minute.
     const KeepAliveTimes game;
-    QVERIFY(game.idleSeconds + game.intervalSeconds * game.probes <= 60);
-    QVERIFY(game.userTimeoutMs <= 60000);
+    QVERIFY(game.idle + game.interval * game.probes <= std::chrono::seconds{60});
+    QVERIFY(game.userTimeout <= std::chrono::seconds{60});
 #else
     QSKIP("keepalive timing is set on Linux only");
 #endif
@@ -300,7 +305,7 @@ void IntakeTest::peerThatNeverReadsIsDropped() {
 
 void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
     // Every move Ann sends takes the host a while to show.
-    HostTable t(NetSession::DefaultSendPause);
+    HostTable t(NetTuning::DefaultSendPause);
     QVERIFY(t.setUp());
     t.hooks.onHistory = [](const FakeHooks::Line& line) {
         if (line.colour == ReceivedTraceColour && line.text.contains("Move")) QThread::msleep(20);

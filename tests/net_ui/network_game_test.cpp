@@ -482,8 +482,8 @@ private:
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
         c.ended = std::make_unique<QSignalSpy>(&c.main(), &frmGlyphquest::programEnded);
-        c.main().net().setSendPause(std::chrono::microseconds{76});
-        c.main().net().setSettleInterval(20);
+        c.main().net().tuning().sendPause = std::chrono::microseconds{76};
+        c.main().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(c.game->Load());
         QVERIFY(c.setup().isVisible());
     }
