@@ -12,8 +12,6 @@ NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
                        const NetTuning& tuning, QObject* parent)
     : QObject(parent), m_context(context), m_lobby(lobby), m_tuning(tuning), m_hooks(hooks) {}
 
-void NetSession::sendStartSquare(const QString&, qint16) {}
-
 NetGameHooks& NetSession::hooks() const {
     static NetGameHooks silent;
     return m_hooks ? *m_hooks : silent;

@@ -50,7 +50,7 @@ public:
     // taken it for every connection (or they have closed).
     virtual void leave(std::function<void()> written) = 0;
     // Start Game: the host's "Move" with `name` and its starting square (only a host sends it).
-    virtual void sendStartSquare(const QString& name, qint16 square);
+    virtual void sendStartSquare(const QString& /*name*/, qint16 /*square*/) {}
     // Start Game: "GameStarted" to every player (only a host sends it).
     virtual void sendGameStarted() {}
 

@@ -21,7 +21,7 @@ class QTcpSocket;
 // frame, decoded, to the frame handler one at a time and in order (a frame that arrives while
 // the handler runs waits until it returns). A frame is handed on only once it can no longer
 // grow: when the next frame begins, when the connection closes, or when the stream has been
-// quiet for the settle interval: nothing is left to read and no byte came within it.
+// quiet for the quiet gap: nothing is left to read and no byte came within it.
 class PeerConnection : public QObject {
     Q_OBJECT
 public:
@@ -57,8 +57,6 @@ public:
     // applied once the connection is made).
     void setTuning(const NetTuning& tuning);
     const PeerLimits& limits() const { return m_limits; }
-    // The keepalive timing, applied once the connection is made.
-    void setKeepAlive(const KeepAliveTimes& times);
 
     QTcpSocket* socket() const { return m_socket; }
     // The address of the other end, kept once connected (also after the connection ends).
