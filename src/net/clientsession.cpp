@@ -78,7 +78,8 @@ void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
 
 void ClientSession::handleFrame(const QString& raw) {
     // A keyword a joining player does not handle leaves only its trace line.
-    receive(raw, wire::Role::Joining, kRole, [this](const ReceivedFrame& frame) { dispatch(frame); });
+    receive(raw, wire::Role::Joining, kRole,
+            [this](const ReceivedFrame& frame) { dispatch(frame); });
 }
 
 void ClientSession::onClosed(PeerConnection* peer) {

@@ -40,7 +40,9 @@ void HostConnections::dropAllPlayers() {
 
 bool HostConnections::isListening() const { return m_listen && m_listen->isListening(); }
 
-quint16 HostConnections::listeningPort() const { return isListening() ? m_listen->serverPort() : 0; }
+quint16 HostConnections::listeningPort() const {
+    return isListening() ? m_listen->serverPort() : 0;
+}
 
 qint16 HostConnections::GetNextFreeSocket() const {
     for (int i = 1; i <= MaxSockets; ++i)
@@ -93,7 +95,8 @@ void HostConnections::BroadcastMove(int from, qint16 square, const QString& text
     broadcastPlay(text, from);
 }
 
-void HostConnections::BroadcastWord(int from, const QString& word, qint16 score, const QString& text) {
+void HostConnections::BroadcastWord(int from, const QString& word, qint16 score,
+                                    const QString& text) {
     if (m_gameRunning) m_return.record().noteWord(from, word, score);
     broadcastPlay(text, from);
 }
@@ -195,4 +198,3 @@ QString HostConnections::describePeer(PeerConnection* peer) const {
     //: Who sent or gets the messages, in a red line about a connection.
     return tr("a closed connection");
 }
-

@@ -19,7 +19,9 @@ void HostSession::dispatch(int index, const ReceivedFrame& frame) {
     std::visit([&](const auto& message) { on(index, message, frame); }, frame.message());
 }
 
-void HostSession::unhandled(const ReceivedFrame& frame) { reportUnknownKeyword(frame.frame().raw()); }
+void HostSession::unhandled(const ReceivedFrame& frame) {
+    reportUnknownKeyword(frame.frame().raw());
+}
 
 bool HostSession::isSender(int index, const QString& name) {
     if (seat(index).registered && name == m_lobby.slot(index).name) return true;

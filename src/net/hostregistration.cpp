@@ -1,7 +1,8 @@
 // The host's registration of a joining player: the "IAm" refused or taken, the seat of a
 // player coming back, and the announcements to and from the newcomer.
-#include "hostlines.h"
 #include "hostregistration.h"
+
+#include "hostlines.h"
 #include "setup/playername.h"
 #include "setup/roster.h"
 

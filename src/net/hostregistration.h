@@ -31,5 +31,4 @@ protected:
     // Refuses the "IAm" on socket `index` whose name is longer than a name may be: the red
     // line, a "Msg" that tells the player why, then the socket closes once that is out.
     void refuseLongName(int index, const QString& name);
-
 };

@@ -66,4 +66,3 @@ void HostRotation::noteStall(int index) {
                             "them with Game > Remove Player; they can come back by joining again.")
                              .arg(name, seconds));
 }
-

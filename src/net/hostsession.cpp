@@ -23,8 +23,7 @@ void HostSession::sendMove(qint16 square) {
 }
 
 void HostSession::sendMadeWord(const QString& word, qint16 score) {
-    BroadcastWord(0, word, score,
-                  wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
+    BroadcastWord(0, word, score, wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
 }
 
 void HostSession::sendStartSquare(const QString& name, qint16 square) {

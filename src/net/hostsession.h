@@ -80,5 +80,4 @@ private:
     bool inTurn(int index, const std::function<QString()>& refusal);
     // The player on `index` has left (with "Leaving" or by its connection ending).
     void departure(int index, const QString& leaver);
-
 };

@@ -10,9 +10,9 @@
 
 #include "netgamehooks.h"
 #include "netsession.h"
-#include "peerconnection.h"
 #include "netsettings.h"
 #include "nettuning.h"
+#include "peerconnection.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 

@@ -133,7 +133,8 @@ void PeerConnection::closeWhenSent() {
     m_socket->disconnect(this);
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::dispose);
     // A peer that reads nothing more does not hold the connection open.
-    QTimer::singleShot(std::max(m_limits.closeGrace, std::chrono::milliseconds{1000}), this, [this] {
+    const auto grace = std::max(m_limits.closeGrace, std::chrono::milliseconds{1000});
+    QTimer::singleShot(grace, this, [this] {
         m_socket->abort();
         dispose();
     });

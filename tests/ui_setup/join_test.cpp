@@ -151,7 +151,8 @@ private slots:
         Copy ann;
         QVERIFY(ann.loaded);
         ann.main().setMessageBoxHandler(nullptr);  // the real box
-        QCOMPARE(ann.session().net().tuning().welcomeWait, std::chrono::milliseconds{10000});  // as a player meets it
+        QCOMPARE(ann.session().net().tuning().welcomeWait,
+                 std::chrono::milliseconds{10000});  // as a player meets it
         ann.session().net().tuning().welcomeWait = std::chrono::milliseconds{300};
         ann.name(QStringLiteral("Ann"));
         // Whoever shows the box, this looks at it from the event loop and closes it.

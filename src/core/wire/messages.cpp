@@ -281,9 +281,7 @@ Reading readKind(const ReceivedMessage& frame, Kind kind, bool checkFrame) {
 
 Reading Read(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, true); }
 
-Reading ReadFields(const ReceivedMessage& frame, Kind kind) {
-    return readKind(frame, kind, false);
-}
+Reading ReadFields(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, false); }
 
 QString Relay(Kind kind, const ReceivedMessage& frame) {
     QString out = KeywordOf(kind);
