@@ -485,8 +485,8 @@ private:
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
         c.ended = std::make_unique<QSignalSpy>(&c.main(), &frmGlyphquest::programEnded);
-        c.main().net().setSendPause(std::chrono::microseconds{76});
-        c.main().net().setSettleInterval(20);
+        c.main().net().tuning().sendPause = std::chrono::microseconds{76};
+        c.main().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(c.game->Load());
         QVERIFY(c.setup().isVisible());
     }
@@ -782,7 +782,7 @@ private:
         // after the gap's own.
         WAIT_VERIFY(readAndHandled(*hal.main().net().hostSession()), kWait);
         bool quiet = false;
-        QTimer::singleShot(2 * PeerConnection::DefaultSettleMs, &hal.main(), [&] { quiet = true; });
+        QTimer::singleShot(2 * NetTuning::Game().quietGap, &hal.main(), [&] { quiet = true; });
         WAIT_VERIFY(quiet, kWait);
         QCOMPARE(hal.boxes, m_hostBoxes);
         QCOMPARE(copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour), cyGoes);

@@ -39,7 +39,7 @@ private slots:
         game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
         game.setup().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
         game.setup().bots().setPaceMs(0);
-        game.session().net().setSettleInterval(20);
+        game.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(game.Load());
         auto find = [&](const char* name) {
             return game.setup().findChild<QWidget*>(QString::fromLatin1(name));
