@@ -48,6 +48,7 @@ GamePaths GamePaths::Beside(const QString& programDir) {
     paths.dataFolder = programDir;
     paths.cacheFolder = programDir + QStringLiteral("/Cache");
     paths.racksFolder = programDir + QStringLiteral("/Racks");
+    paths.savedFolder = programDir;
     paths.besideProgram = true;
     return paths;
 }
@@ -67,6 +68,8 @@ GamePaths GamePaths::Resolve(const QString& programDir, const PathEnvironment& e
                         kAppFolder + QStringLiteral("/Cache");
     paths.racksFolder = baseFolder(env.xdgDataHome, env.home, QStringLiteral(".local/share")) +
                         '/' + kAppFolder + QStringLiteral("/Racks");
+    paths.savedFolder =
+        baseFolder(env.xdgDataHome, env.home, QStringLiteral(".local/share")) + '/' + kAppFolder;
     paths.dataFolder =
         holdsDictionary ? dir : QDir::cleanPath(dir + QStringLiteral("/../share/") + kAppFolder);
     return paths;
