@@ -199,6 +199,9 @@ signals:
     void lookupRequested(const QString& word);
 
 private:
+    // Takes a saved game's state out and puts it back in.
+    friend class SavedGameAdapter;
+
     void useDie();
     // The local player's row counts one more turn and shows its new average.
     void countLocalTurn();

@@ -1,0 +1,195 @@
+#include "savedgameadapter.h"
+
+#include "botprocesses.h"
+#include "computergame.h"
+#include "game/gamemodel.h"
+#include "gamesession.h"
+#include "hostsession.h"
+#include "netlink.h"
+
+namespace {
+
+SavedTurn captureTurn(const GameModel& model) {
+    SavedTurn turn;
+    turn.dice = model.dice().values;
+    turn.pickupSquare = model.PickupSquare();
+    if (model.flightRunning()) turn.flying = model.flight()->caption;
+    if (model.rolling() || model.dice().enabled) {
+        turn.phase = SavedTurn::Phase::Dice;
+    } else if (model.counter(0).draggable) {
+        turn.phase = SavedTurn::Phase::Move;
+        turn.diceUsed = model.CurrentDie();
+        for (int i = 0; i < Board::SquareCount; ++i) {
+            if (model.isHighlighted(i)) turn.targets.append(i);
+        }
+    } else if (model.checkEnabled() || model.skipEnabled()) {
+        turn.phase = SavedTurn::Phase::Word;
+        turn.diceUsed = Dice::Count;
+    } else {
+        turn.phase = SavedTurn::Phase::Waiting;
+    }
+    return turn;
+}
+
+}  // namespace
+
+bool SavedGameAdapter::Keepable(GameSession& session, const BotProcesses* bots) {
+    const GameModel& model = session.model();
+    if (session.turns().over() || model.row(0).name.isEmpty()) return false;
+    switch (session.context().NetworkRole) {
+        case NetworkRole::SinglePlayer: return model.counter(0).position >= 0;
+        case NetworkRole::Host:
+            return bots && session.net().loopbackOnly() && session.hasGameStarted();
+        case NetworkRole::Joining: break;
+    }
+    return false;
+}
+
+SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bots,
+                                   const QList<SavedLine>& history) {
+    const GameModel& model = session.model();
+    SavedGame game;
+    const bool computer = session.context().NetworkRole == NetworkRole::Host && bots;
+    game.kind = computer ? SavedGame::Kind::Computer : SavedGame::Kind::Single;
+    game.playTo = session.turns().playTo();
+    game.rounds = session.turns().roundsPlayed();
+    if (bots) game.pace = bots->pace();
+    const int holder = session.turns().holder();
+    int seat = 0;
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const PlayerRow& row = model.row(k);
+        if (row.name.isEmpty()) continue;
+        SavedPlayer p;
+        p.name = row.name;
+        p.colour = row.colour;
+        p.total = row.total;
+        p.turns = row.turns;
+        p.average = row.average;
+        p.lastWordScore = row.lastWordScore;
+        p.words = row.words.items();
+        p.square = model.counter(k).visible ? model.counter(k).position : qint16(-1);
+        if (computer && k > 0) p.computer = bots->stateOf(row.name).value_or(SavedComputer{});
+        if (k == holder) game.turnHolder = seat;
+        game.players.append(p);
+        ++seat;
+    }
+    for (int s = 0; s < Rack::SlotCount; ++s)
+        game.rack[static_cast<std::size_t>(s)] = model.rack().slot(s);
+    game.turn = captureTurn(model);
+    if (game.turnHolder != 0) game.turn.phase = SavedTurn::Phase::Waiting;
+    game.history = history.mid(std::max<qsizetype>(0, history.size() - SavedGame::HistoryLines));
+    return game;
+}
+
+void SavedGameAdapter::Restore(GameSession& session, const SavedGame& game) {
+    GameContext& context = session.context();
+    const SavedPlayer& me = game.players.front();
+    context.NetworkRole = NetworkRole::SinglePlayer;
+    context.MyPlayerName = me.name;
+    context.MyCounterColour = me.colour;
+    context.MyChatColour = CounterTextColour(me.colour);
+    restoreTable(session, game);
+}
+
+bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& bots,
+                                           const SavedGame& game, QString* error) {
+    GameContext& context = session.context();
+    const SavedPlayer& me = game.players.front();
+    context.MyCounterColour = me.colour;
+    context.MyChatColour = CounterTextColour(me.colour);
+    // Hosting on this computer only, on a free port, as a game against the computer does; a
+    // port that cannot be opened has shown its box.
+    ComputerGame hosting(session, bots);
+    if (!hosting.host(me.name)) {
+        if (error) error->clear();
+        return false;
+    }
+    bots.setPace(game.pace);
+    restoreTable(session, game);
+
+    std::vector<HostSession::AwaySeat> away;
+    for (qsizetype k = 1; k < game.players.size(); ++k) {
+        const SavedPlayer& p = game.players[k];
+        away.push_back({static_cast<int>(k), p.name, p.colour, p.square, p.turns});
+    }
+    session.m_gameStarted = true;
+    HostSession* host = session.net().hostSession();
+    if (host) host->resumeGame(me.square, me.turns, away, static_cast<qint16>(game.turnHolder));
+    for (qsizetype k = 1; k < game.players.size(); ++k) {
+        const SavedPlayer& p = game.players[k];
+        const SavedComputer state = p.computer.value_or(SavedComputer{});
+        if (!bots.start(p.name, p.colour, state.level, session.listeningPort(), error, state))
+            return false;
+    }
+    emit session.gameStarted();
+    return true;
+}
+
+void SavedGameAdapter::restoreTable(GameSession& session, const SavedGame& game) {
+    GameModel& m = session.model();
+    session.turns().setPlayTo(game.playTo);
+
+    for (const SavedLine& line : game.history)
+        emit session.historyLine(line.text, line.colour, true, false);
+
+    for (qsizetype k = 0; k < game.players.size() && k < GameModel::PlayerCount; ++k) {
+        const SavedPlayer& p = game.players[k];
+        const int slot = static_cast<int>(k);
+        PlayerRow& row = m.m_rows[static_cast<std::size_t>(slot)];
+        row.name = p.name;
+        row.colour = p.colour;
+        row.total = p.total;
+        row.turns = p.turns;
+        row.average = GameModel::averageOf(row);
+        row.lastWordScore = p.lastWordScore;
+        row.words = WordBoxList();
+        for (const QString& word : p.words) row.words.add(word);
+        if (!p.words.isEmpty()) m.m_lastRowWord[static_cast<std::size_t>(slot)] = p.words.back();
+        emit m.rowChanged(slot);
+        emit m.wordBoxChanged(slot);
+        m.setCounterColour(slot, p.colour);
+        if (p.square >= 0) m.SetCounterPos(p.square, static_cast<qint16>(slot));
+    }
+    for (int s = 0; s < Rack::SlotCount; ++s)
+        m.setRackSlot(s, game.rack[static_cast<std::size_t>(s)]);
+
+    const SavedTurn& turn = game.turn;
+    m.m_dice.values = turn.dice;
+    m.m_pickupSquare = turn.pickupSquare;
+    const bool mine = game.turnHolder == 0;
+    m.setMyTurn(mine);
+    if (!mine) {
+        emit m.diceChanged();
+        return;
+    }
+    switch (turn.phase) {
+        case SavedTurn::Phase::Waiting:
+        case SavedTurn::Phase::Dice:
+            m.HighlightDice();
+            break;
+        case SavedTurn::Phase::Move:
+            m.m_currentDie = static_cast<qint16>(std::min(turn.diceUsed, Dice::Count - 1));
+            for (int i = 0; i < Dice::Count; ++i) {
+                m.m_dice.faces[static_cast<std::size_t>(i)] =
+                    i < m.m_currentDie ? DieFace::Used : DieFace::Plain;
+            }
+            m.ClearHighlights();
+            for (const int square : turn.targets) m.setHighlighted(square, true);
+            // Two targets are a die's forward and backward squares; more are a vowel or
+            // consonant pick.
+            m.m_choosingAny = turn.targets.size() > 2;
+            m.m_counters[0].draggable = true;
+            emit m.counterChanged(0);
+            emit m.diceChanged();
+            break;
+        case SavedTurn::Phase::Word:
+            m.m_currentDie = 0;
+            m.m_dice.faces.fill(DieFace::Used);
+            m.m_checkEnabled = true;
+            m.m_skipEnabled = true;
+            emit m.diceChanged();
+            emit m.wordButtonsChanged();
+            break;
+    }
+    if (!turn.flying.isEmpty()) m.AnimateLetterPickup(turn.flying);
+}
