@@ -28,6 +28,10 @@ class TraceToggle;
 class TurnMarks;
 class frmStandings;
 class RemovePlayerMenu;
+class HintGiver;
+class BestGamesFeed;
+class BestGamesWindow;
+class QMenu;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It shows a game session's model and turns the player's clicks and drags into the session's
@@ -104,6 +108,14 @@ public:
     void showStandings();
     // The standings window (created on first use).
     frmStandings& standings();
+    // Game > Hint: the best word into the word row, or the best target marked.
+    void giveHint();
+    // The hints of this game: their count and the marked square.
+    HintGiver& hints();
+    // Game > Best Games: the table of best games as the file holds it.
+    void showBestGames();
+    // The best games window (created on first use).
+    BestGamesWindow& bestGames();
     // View > "Show message trace".
     TraceToggle& trace() { return *m_trace; }
     // Playing a turn from the keyboard.
@@ -137,6 +149,8 @@ private:
     void buildPanels(QWidget* client);
     void buildMenus();
     void buildTableAids();
+    void buildHintsAndBestGames(QMenu* game);
+    void showHintMark(int square);
     void connectModel();
 
     void showSquare(int i);
@@ -166,6 +180,10 @@ private:
     AccessNames* m_accessNames = nullptr;
     frmStandings* m_standings = nullptr;
     RemovePlayerMenu* m_removePlayer = nullptr;
+    HintGiver* m_hints = nullptr;
+    BestGamesFeed* m_bestGamesFeed = nullptr;
+    BestGamesWindow* m_bestGamesWindow = nullptr;
+    std::array<QLabel*, GameModel::PlayerCount> m_hintBadges{};
 
 public:
     // View elements, named as the game's layout names them.
@@ -195,5 +213,7 @@ public:
     QAction* mnuExit = nullptr;
     QAction* mnuNewGame = nullptr;
     QAction* mnuStandings = nullptr;
+    QAction* mnuHint = nullptr;
+    QAction* mnuBestGames = nullptr;
     QAction* mnuShowTrace = nullptr;
 };

@@ -287,6 +287,7 @@ void frmGlyphquest::buildMenus() {
     mnuStandings = game->addAction(tr("&Standings"));
     mnuStandings->setObjectName(QStringLiteral("mnuStandings"));
     connect(mnuStandings, &QAction::triggered, this, &frmGlyphquest::showStandings);
+    buildHintsAndBestGames(game);
     m_removePlayer = new RemovePlayerMenu(*this, game);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));

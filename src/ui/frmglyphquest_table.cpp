@@ -8,6 +8,7 @@
 #include "dictionaryview.h"
 #include "frmglyphquest.h"
 #include "frmstandings.h"
+#include "hintgiver.h"
 #include "historyview.h"
 #include "keyboardplay.h"
 #include "tracetoggle.h"
@@ -45,7 +46,9 @@ frmStandings& frmGlyphquest::standings() {
 void frmGlyphquest::showStandings() {
     const TurnTracker& turns = m_session.turns();
     frmStandings& window = standings();
-    window.showStandings(turns.standings(), turns.roundsPlayed(), turns.over());
+    QList<StandingsRow> rows = turns.standings();
+    for (StandingsRow& row : rows) row.score.hints = m_hints->used(row.score.seat);
+    window.showStandings(rows, turns.roundsPlayed(), turns.over());
     window.show();
     window.raise();
     window.activateWindow();

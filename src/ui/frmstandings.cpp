@@ -18,7 +18,9 @@ const char* const ColumnCaptions[] = {
     QT_TRANSLATE_NOOP("frmStandings", "Rank"),    QT_TRANSLATE_NOOP("frmStandings", "Name"),
     QT_TRANSLATE_NOOP("frmStandings", "Total"),   QT_TRANSLATE_NOOP("frmStandings", "Turns"),
     QT_TRANSLATE_NOOP("frmStandings", "Words"),   QT_TRANSLATE_NOOP("frmStandings", "Average"),
-    QT_TRANSLATE_NOOP("frmStandings", "Best word")};
+    QT_TRANSLATE_NOOP("frmStandings", "Best word"),
+    //: Column of the standings: how many hints a player used.
+    QT_TRANSLATE_NOOP("frmStandings", "Hints")};
 
 QStringList columnCaptions() {
     QStringList captions;
@@ -92,7 +94,8 @@ void frmStandings::showStandings(const QList<StandingsRow>& rows, int rounds, bo
                                  : tr("%1 (%2)").arg(s.bestWord, locale.toString(s.bestScore));
         const QStringList cells{locale.toString(row.rank), s.name, locale.toString(s.total),
                                 locale.toString(s.turns),  locale.toString(s.words), row.average,
-                                best};
+                                best,
+                                locale.toString(s.hints)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c != 1 && c != 6) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

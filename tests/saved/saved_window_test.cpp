@@ -194,7 +194,7 @@ private slots:
         windowdriver::writeFile(c.dir.filePath(QStringLiteral("file")), "");
         const QString folder = c.dir.filePath(QStringLiteral("file/saved"));
         GamePaths paths = GamePaths::Beside(c.dir.path());
-        paths.savedFolder = folder;
+        paths.recordsFolder = folder;
         GameCopy game(c.dir.path(), c.random, paths);
         QStringList boxes;
         game.main().setMessageBoxHandler([&boxes](const QString& t) { boxes << t; });
