@@ -52,7 +52,7 @@ void BM_SaveOnLeaving(benchmark::State& state) {
     SavedGameAdapter::Restore(session, game);
     const QString file = dir.filePath(QStringLiteral("Continue.glyphquest"));
     for (auto _ : state) {
-        const SavedGame now = SavedGameAdapter::Capture(session, nullptr, game.history);
+        const SavedGame now = SavedGameAdapter::Capture(session, nullptr, nullptr, game.history);
         benchmark::DoNotOptimize(WriteSavedGameFile(file, now));
     }
 }

@@ -4,6 +4,7 @@
 #include "computergame.h"
 #include "game/gamemodel.h"
 #include "gamesession.h"
+#include "hintgiver.h"
 #include "hostsession.h"
 #include "netlink.h"
 
@@ -46,7 +47,7 @@ bool SavedGameAdapter::Keepable(GameSession& session, const BotProcesses* bots) 
 }
 
 SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bots,
-                                   const QList<SavedLine>& history) {
+                                   const HintGiver* hints, const QList<SavedLine>& history) {
     const GameModel& model = session.model();
     SavedGame game;
     const bool computer = session.context().NetworkRole == NetworkRole::Host && bots;
@@ -68,6 +69,7 @@ SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bo
         p.lastWordScore = row.lastWordScore;
         p.words = row.words.items();
         p.square = model.counter(k).visible ? model.counter(k).position : qint16(-1);
+        if (hints) p.hints = hints->used(k);
         if (computer && k > 0) p.computer = bots->stateOf(row.name).value_or(SavedComputer{});
         if (k == holder) game.turnHolder = seat;
         game.players.append(p);
@@ -81,18 +83,19 @@ SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bo
     return game;
 }
 
-void SavedGameAdapter::Restore(GameSession& session, const SavedGame& game) {
+void SavedGameAdapter::Restore(GameSession& session, const SavedGame& game, HintGiver* hints) {
     GameContext& context = session.context();
     const SavedPlayer& me = game.players.front();
     context.NetworkRole = NetworkRole::SinglePlayer;
     context.MyPlayerName = me.name;
     context.MyCounterColour = me.colour;
     context.MyChatColour = CounterTextColour(me.colour);
-    restoreTable(session, game);
+    restoreTable(session, game, hints);
 }
 
 bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& bots,
-                                           const SavedGame& game, QString* error) {
+                                           const SavedGame& game, QString* error,
+                                           HintGiver* hints) {
     GameContext& context = session.context();
     const SavedPlayer& me = game.players.front();
     context.MyCounterColour = me.colour;
@@ -105,7 +108,7 @@ bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& b
         return false;
     }
     bots.setPace(game.pace);
-    restoreTable(session, game);
+    restoreTable(session, game, hints);
 
     std::vector<HostSession::AwaySeat> away;
     for (qsizetype k = 1; k < game.players.size(); ++k) {
@@ -125,7 +128,8 @@ bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& b
     return true;
 }
 
-void SavedGameAdapter::restoreTable(GameSession& session, const SavedGame& game) {
+void SavedGameAdapter::restoreTable(GameSession& session, const SavedGame& game,
+                                    HintGiver* hints) {
     GameModel& m = session.model();
     session.turns().setPlayTo(game.playTo);
 
@@ -149,6 +153,7 @@ void SavedGameAdapter::restoreTable(GameSession& session, const SavedGame& game)
         emit m.wordBoxChanged(slot);
         m.setCounterColour(slot, p.colour);
         if (p.square >= 0) m.SetCounterPos(p.square, static_cast<qint16>(slot));
+        if (hints) hints->setUsed(slot, p.hints);
     }
     for (int s = 0; s < Rack::SlotCount; ++s)
         m.setRackSlot(s, game.rack[static_cast<std::size_t>(s)]);

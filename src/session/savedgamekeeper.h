@@ -8,6 +8,7 @@
 
 class BotProcesses;
 class GameSession;
+class HintGiver;
 
 // Keeps one session's game for later: the history's last lines as they come, the game saved
 // to the Continue file when the program ends while it still runs, and saved to any file on
@@ -20,6 +21,8 @@ public:
 
     // The computer players of a game against the computer; they are saved with it.
     void setComputerPlayers(const BotProcesses* bots) { m_bots = bots; }
+    // The hints counted in this game; they are saved with it.
+    void setHints(HintGiver* hints) { m_hints = hints; }
     // Whether there is a game to save now (see SavedGameAdapter::Keepable).
     bool keepable() const;
     // Saves the game as it stands to `path`; false with a sentence for the player in `error`.
@@ -45,6 +48,7 @@ private:
     GameSession& m_session;
     QString m_continueFile;
     const BotProcesses* m_bots = nullptr;
+    HintGiver* m_hints = nullptr;
     QString m_takenUpFrom;
     QList<SavedLine> m_history;
     bool m_saved = false;

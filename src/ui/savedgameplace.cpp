@@ -16,6 +16,7 @@ SavedGamePlace::SavedGamePlace(GameSession& session, frmGlyphquest& main, QWidge
     const QString file = session.context().files().continueFile();
     m_keeper = std::make_unique<SavedGameKeeper>(session, file);
     m_keeper->setComputerPlayers(&bots);
+    m_keeper->setHints(&main.hints());
     m_continue = std::make_unique<ContinueGame>(setup, file);
     m_menu = std::make_unique<SavedGameMenu>(main, session, *m_keeper);
     connect(m_continue.get(), &ContinueGame::continueRequested, this,

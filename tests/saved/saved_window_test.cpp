@@ -12,6 +12,7 @@
 
 #include "continuegame.h"
 #include "fonts.h"
+#include "hintgiver.h"
 #include "game/savedgame.h"
 #include "savedgameplace.h"
 #include "tablecopy.h"
@@ -103,6 +104,8 @@ private slots:
             QVERIFY(s.moveTo(4 - die));
             CHECKED(finishFlight(c.model()));
         }
+        c.main().hints().give();  // a hint is counted with the game
+        const int hintsBefore = c.main().hints().used(0);
         const Seen before = seenIn(*c.game);
         QCOMPARE(before.rows[0][2], QStringLiteral("9"));
         QCOMPARE(before.rows[0][3], QStringLiteral("2"));
@@ -123,6 +126,7 @@ private slots:
         QVERIFY(next.setup().isHidden());
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
         QCOMPARE(seenIn(next), before);
+        QCOMPARE(next.main().hints().used(0), hintsBefore);
         // The history's last lines are shown again.
         QTextDocument* doc = next.main().rtbHistory->document();
         QStringList shown;

@@ -26,6 +26,7 @@ SavedGame sampleGame() {
     me.lastWordScore = QStringLiteral("16");
     me.words = {QStringLiteral("STAR"), QStringLiteral("ON"), QStringLiteral("RAT")};
     me.square = 12;
+    me.hints = 2;
     SavedPlayer bot;
     bot.name = QStringLiteral("Computer 1");
     bot.colour = 5;

@@ -44,7 +44,8 @@ QJsonObject playerObject(const SavedPlayer& p) {
                   {savedkeys::Average, p.average},
                   {savedkeys::LastWordScore, p.lastWordScore},
                   {savedkeys::Words, QJsonArray::fromStringList(p.words)},
-                  {savedkeys::Square, p.square}};
+                  {savedkeys::Square, p.square},
+                  {savedkeys::Hints, p.hints}};
     if (p.computer) {
         o.insert(savedkeys::Computer,
                  QJsonObject{{savedkeys::Level, BotLevelName(p.computer->level)},

@@ -10,7 +10,7 @@
 //     "rounds": 3,                                     (whole rounds played)
 //     "turnHolder": 0,                                 (the seat whose turn it is)
 //     "players": [ { "name": "Ann", "colour": 5, "total": 34, "turns": 3, "average": "11.33",
-//                    "lastWordScore": "16", "words": ["STAR", ...], "square": 12,
+//                    "lastWordScore": "16", "words": ["STAR", ...], "square": 12, "hints": 1,
 //                    "computer": { "level": "normal", "rack": [20 slots] } }, ... ],
 //                                                      (seat 0 the local player; "computer"
 //                                                       only on computer players' seats)
@@ -55,6 +55,7 @@ struct SavedPlayer {
     QString lastWordScore;
     QStringList words;
     qint16 square = -1;  // where its counter stands, -1 off the board
+    int hints = 0;       // hints used
     std::optional<SavedComputer> computer;
     bool operator==(const SavedPlayer&) const = default;
 };

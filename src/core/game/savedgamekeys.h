@@ -23,6 +23,7 @@ inline const QString Average = QStringLiteral("average");
 inline const QString LastWordScore = QStringLiteral("lastWordScore");
 inline const QString Words = QStringLiteral("words");
 inline const QString Square = QStringLiteral("square");
+inline const QString Hints = QStringLiteral("hints");
 inline const QString Computer = QStringLiteral("computer");
 inline const QString Level = QStringLiteral("level");
 inline const QString Rack = QStringLiteral("rack");

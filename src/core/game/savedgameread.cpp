@@ -123,6 +123,8 @@ SavedPlayer readPlayer(Fields& f, const QJsonObject& o, const QString& at) {
     }
     p.square = static_cast<qint16>(f.number(o, savedkeys::Square, at + QStringLiteral(".square"),
                                             -1, Board::SquareCount - 1, -1));
+    p.hints = static_cast<int>(
+        f.number(o, savedkeys::Hints, at + QStringLiteral(".hints"), 0, 2'000'000'000, 0));
     if (o.contains(savedkeys::Computer)) {
         const QString c = at + QStringLiteral(".computer");
         const QJsonObject bot = f.object(o, savedkeys::Computer, c);
