@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "attention.h"
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
@@ -153,19 +152,6 @@ void frmGlyphquest::StartSinglePlayerGame(qint16 intCounter, const QString& strN
     show();
 }
 
-void frmGlyphquest::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
-    m_model.SetCounterPos(intIndex, intPlayer);
-}
-
-qint16 frmGlyphquest::RandomStartSquare() { return m_model.RandomStartSquare(); }
-
-void frmGlyphquest::HighlightDice() {
-    m_model.HighlightDice();
-    attention::TurnBegins(this);
-}
-
-void frmGlyphquest::EndTurn() { m_session.EndTurn(); }
-
 void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     addLine({text, colour, bold, italic});
 }
@@ -178,13 +164,6 @@ void frmGlyphquest::addLine(const HistoryLine& line) {
     m_history.add(line);
     rtbHistory->addLine(line);
 }
-
-void frmGlyphquest::setPlayerRow(int slot, const QString& name, qint16 colour) {
-    m_model.setRow(slot, name, colour);
-    m_model.setCounterColour(slot, colour);
-}
-
-void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 
 void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 

@@ -85,7 +85,6 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     // roster and the last name are kept, as the computer players' choices are.
     connect(&m_session, &GameSession::programEnded, this, &frmSingleMulti::saveRoster);
     connect(&m_session, &GameSession::setupDialogHidden, this, &frmSingleMulti::hideForGood);
-    connect(&m_session, &GameSession::hostStartingGame, this, &frmSingleMulti::hostStartingGame);
 
     // A style sheet stops fonts passing down to children: give each control the dialog's
     // font unless it has its own.

@@ -292,7 +292,6 @@ void frmSingleMulti::onStart() {
     m_started = true;
     cmdStart->setEnabled(false);
     m_session.StartGame();  // rows, the host's square, its first turn, "GameStarted"
-    emit firstTurnTaken();
     emit gameStarted();
 }
 

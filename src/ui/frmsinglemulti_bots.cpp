@@ -152,8 +152,6 @@ void frmSingleMulti::lobbyChanged() {
     updateStartButton();
 }
 
-bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
-
 void frmSingleMulti::updateComputerControls() {
     const bool hosting =
         m_context.NetworkRole == NetworkRole::Host && m_session.listeningPort() != 0;
