@@ -13,7 +13,6 @@ namespace {
 SavedTurn captureTurn(const GameModel& model) {
     SavedTurn turn;
     turn.dice = model.dice().values;
-    turn.pickupSquare = model.PickupSquare();
     if (model.flightRunning()) turn.flying = model.flight()->caption;
     if (model.rolling() || model.dice().enabled) {
         turn.phase = SavedTurn::Phase::Dice;
@@ -78,6 +77,7 @@ SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bo
     for (int s = 0; s < Rack::SlotCount; ++s)
         game.rack[static_cast<std::size_t>(s)] = model.rack().slot(s);
     game.turn = captureTurn(model);
+    game.turn.pickupSquare = model.m_pickupSquare;
     if (game.turnHolder != 0) game.turn.phase = SavedTurn::Phase::Waiting;
     game.history = history.mid(std::max<qsizetype>(0, history.size() - SavedGame::HistoryLines));
     return game;
