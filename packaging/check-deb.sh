@@ -20,6 +20,7 @@ for p in "${programs[@]}"; do has_file "games/${p}"; done
 has_file "share/glyphquest/dictionary.dic"
 has_file "share/applications/${APP_ID}.desktop"
 has_file "share/metainfo/${APP_ID}.metainfo.xml"
+has_file "share/mime/packages/${APP_ID}.xml"
 has_file "share/icons/hicolor/256x256/apps/${APP_ID}.png"
 has_file "share/icons/hicolor/48x48/apps/${APP_ID}.png"
 for m in "${man_pages[@]}"; do has_file "share/man/man6/${m}.6.gz"; done

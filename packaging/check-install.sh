@@ -26,6 +26,7 @@ expect "${root}/share/glyphquest/dictionary.dic"
 for l in de fr; do expect "${root}/share/glyphquest/translations/glyphquest_${l}.qm"; done
 expect "${root}/share/applications/${APP_ID}.desktop"
 expect "${root}/share/metainfo/${APP_ID}.metainfo.xml"
+expect "${root}/share/mime/packages/${APP_ID}.xml"
 for s in "${icon_sizes[@]}"; do expect "${root}/share/icons/hicolor/${s}x${s}/apps/${APP_ID}.png"; done
 for m in "${man_pages[@]}"; do expect "${root}/share/man/man6/${m}.6.gz"; done
 expect "${root}/share/doc/glyphquest/copyright"
@@ -42,6 +43,22 @@ unexpected="$(cd "${games}" && ls | grep -v -x -F "$(printf '%s\n' "${programs[@
 [ -z "${unexpected}" ] || { echo "unexpected programs: ${unexpected}"; fail=1; }
 
 desktop-file-validate "${root}/share/applications/${APP_ID}.desktop" || fail=1
+# The saved game's file type: valid shared-mime-info XML, named by the desktop entry, which
+# takes the file (%f); update-mime-database builds a database that maps a saved game to it.
+xmllint --noout "${root}/share/mime/packages/${APP_ID}.xml" || fail=1
+grep -q -x "MimeType=application/x-glyphquest-game;" "${root}/share/applications/${APP_ID}.desktop" ||
+  { echo "the desktop entry does not name the saved game's type"; fail=1; }
+grep -q -x "Exec=glyphquest %f" "${root}/share/applications/${APP_ID}.desktop" ||
+  { echo "the desktop entry does not pass the file on"; fail=1; }
+if command -v update-mime-database >/dev/null; then
+  mimes="$(mktemp -d)"
+  mkdir -p "${mimes}/mime/packages"
+  cp "${root}/share/mime/packages/${APP_ID}.xml" "${mimes}/mime/packages/"
+  update-mime-database "${mimes}/mime" || fail=1
+  grep -q "application/x-glyphquest-game" "${mimes}/mime/globs2" ||
+    { echo "update-mime-database did not take the saved game's type"; fail=1; }
+  rm -rf "${mimes}"
+fi
 appstreamcli validate --no-net --pedantic --explain "${root}/share/metainfo/${APP_ID}.metainfo.xml" ||
   fail=1
 for p in "${programs[@]}"; do

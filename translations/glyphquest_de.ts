@@ -320,6 +320,10 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>--pace must be 0..60000 milliseconds.</source>
             <translation>--pace muss zwischen 0 und 60000 Millisekunden liegen.</translation>
         </message>
+        <message>
+            <source>A file for its rack in a saved game: read when it comes back, then kept up to date.</source>
+            <translation>Eine Datei für seine Ablage in einem gespeicherten Spiel: bei der Rückkehr gelesen, dann laufend aktualisiert.</translation>
+        </message>
     </context>
     <context>
         <name>BotProcesses</name>
@@ -383,6 +387,22 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>The computer players did not join the game within %1 seconds (still waiting for %2).</source>
             <translation>Die Computerspieler sind dem Spiel nicht innerhalb von %1 Sekunden beigetreten (es fehlen noch: %2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContinueGame</name>
+        <message>
+            <source>Continue Game</source>
+            <extracomment>A button of the setup dialog beside "Single Player Game": takes up the game saved when the program last ended. Keep it short.</extracomment>
+            <translation>Spiel fortsetzen</translation>
+        </message>
+        <message>
+            <source>Takes up the game saved when Glyphquest last ended.</source>
+            <translation>Setzt das Spiel fort, das beim letzten Beenden von Glyphquest gespeichert wurde.</translation>
+        </message>
+        <message>
+            <source>No game was saved when Glyphquest last ended.</source>
+            <translation>Beim letzten Beenden von Glyphquest wurde kein Spiel gespeichert.</translation>
         </message>
     </context>
     <context>
@@ -1107,6 +1127,106 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>SavedGame</name>
+        <message>
+            <source>The folder %1 cannot be made.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>The file is empty.</source>
+            <translation>Die Datei ist leer.</translation>
+        </message>
+        <message>
+            <source>The file is not a saved Glyphquest game.</source>
+            <translation>Die Datei ist kein gespeichertes Glyphquest-Spiel.</translation>
+        </message>
+        <message>
+            <source>The file ends too early: it was cut short.</source>
+            <translation>Die Datei endet zu früh: Sie wurde abgeschnitten.</translation>
+        </message>
+        <message>
+            <source>The file is damaged: it is not readable at character %1.</source>
+            <extracomment>%1 is a position in the file, in characters from its start.</extracomment>
+            <translation>Die Datei ist beschädigt: Ab Zeichen %1 ist sie nicht lesbar.</translation>
+        </message>
+        <message>
+            <source>The file is damaged: it has no version number.</source>
+            <translation>Die Datei ist beschädigt: Sie hat keine Versionsnummer.</translation>
+        </message>
+        <message>
+            <source>The game was saved by a newer version of Glyphquest (format %1; this version reads up to %2).</source>
+            <extracomment>%1 and %2 are version numbers of the saved game's format.</extracomment>
+            <translation>Das Spiel wurde von einer neueren Version von Glyphquest gespeichert (Format %1; diese Version liest bis Format %2).</translation>
+        </message>
+        <message>
+            <source>The file is damaged: %1 is missing or wrong.</source>
+            <extracomment>%1 names the part of the file that is wrong (e.g. players[1].colour): keep it.</extracomment>
+            <translation>Die Datei ist beschädigt: %1 fehlt oder ist falsch.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavedGameMenu</name>
+        <message>
+            <source>&amp;Save Game As...</source>
+            <translation>Spiel &amp;speichern unter...</translation>
+        </message>
+        <message>
+            <source>&amp;Open Game...</source>
+            <translation>Spiel ö&amp;ffnen...</translation>
+        </message>
+        <message>
+            <source>Saved Glyphquest games (*.glyphquest)</source>
+            <extracomment>The file dialog's choice of file type; keep "(*.glyphquest)".</extracomment>
+            <translation>Gespeicherte Glyphquest-Spiele (*.glyphquest)</translation>
+        </message>
+        <message>
+            <source>Network games cannot be saved.</source>
+            <translation>Netzwerkspiele können nicht gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Opens a saved game in place of this one.</source>
+            <translation>Öffnet ein gespeichertes Spiel anstelle dieses Spiels.</translation>
+        </message>
+        <message>
+            <source>Saves the game to a file, to go on with it later.</source>
+            <translation>Speichert das Spiel in einer Datei, um es später fortzusetzen.</translation>
+        </message>
+        <message>
+            <source>There is no game to save yet.</source>
+            <translation>Es gibt noch kein Spiel zum Speichern.</translation>
+        </message>
+        <message>
+            <source>Save Game As</source>
+            <translation>Spiel speichern unter</translation>
+        </message>
+        <message>
+            <source>Open Game</source>
+            <translation>Spiel öffnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavedGamePlace</name>
+        <message>
+            <source>The game cannot be saved to %1.
+%2</source>
+            <extracomment>%1 is a file, %2 the reason.</extracomment>
+            <translation>Das Spiel kann nicht in %1 gespeichert werden.
+%2</translation>
+        </message>
+        <message>
+            <source>The game could not be saved: %1</source>
+            <translation>Das Spiel konnte nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>The saved game %1 cannot be opened.
+%2</source>
+            <extracomment>%1 is a file, %2 the reason (a whole sentence).</extracomment>
+            <translation>Das gespeicherte Spiel %1 kann nicht geöffnet werden.
+%2</translation>
+        </message>
+    </context>
+    <context>
         <name>TurnMarks</name>
         <message>
             <source>Glyphquest - Your turn</source>
@@ -1233,6 +1353,15 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <source>See Help &gt; About for their licence notices.</source>
             <extracomment>The last line of glyphquest --version; Help &gt; About is the menu item of that name.</extracomment>
             <translation>Ihre Lizenzhinweise finden Sie unter Hilfe &gt; Über.</translation>
+        </message>
+        <message>
+            <source>glyphquest FILE opens a saved game. A game that is still running when the
+program ends is kept in $XDG_DATA_HOME/glyphquest (~/.local/share/glyphquest)
+for Continue Game.</source>
+            <extracomment>A paragraph of glyphquest --help: keep its lines under 80 characters; FILE and the folder names stay as they are.</extracomment>
+            <translation>glyphquest FILE öffnet ein gespeichertes Spiel. Ein Spiel, das beim Beenden
+noch läuft, wird in $XDG_DATA_HOME/glyphquest (~/.local/share/glyphquest)
+für „Spiel fortsetzen“ aufbewahrt.</translation>
         </message>
     </context>
     <context>

@@ -320,6 +320,10 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>--pace must be 0..60000 milliseconds.</source>
             <translation>--pace doit être compris entre 0 et 60000 millisecondes.</translation>
         </message>
+        <message>
+            <source>A file for its rack in a saved game: read when it comes back, then kept up to date.</source>
+            <translation>Un fichier pour son chevalet dans une partie enregistrée : lu à son retour, puis tenu à jour.</translation>
+        </message>
     </context>
     <context>
         <name>BotProcesses</name>
@@ -383,6 +387,22 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>The computer players did not join the game within %1 seconds (still waiting for %2).</source>
             <translation>Les joueurs ordinateur n'ont pas rejoint la partie en %1 secondes (toujours en attente de %2).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ContinueGame</name>
+        <message>
+            <source>Continue Game</source>
+            <extracomment>A button of the setup dialog beside "Single Player Game": takes up the game saved when the program last ended. Keep it short.</extracomment>
+            <translation>Reprendre la partie</translation>
+        </message>
+        <message>
+            <source>Takes up the game saved when Glyphquest last ended.</source>
+            <translation>Reprend la partie enregistrée à la dernière fermeture de Glyphquest.</translation>
+        </message>
+        <message>
+            <source>No game was saved when Glyphquest last ended.</source>
+            <translation>Aucune partie n'a été enregistrée à la dernière fermeture de Glyphquest.</translation>
         </message>
     </context>
     <context>
@@ -1107,6 +1127,106 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>SavedGame</name>
+        <message>
+            <source>The folder %1 cannot be made.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Le dossier %1 ne peut pas être créé.</translation>
+        </message>
+        <message>
+            <source>The file is empty.</source>
+            <translation>Le fichier est vide.</translation>
+        </message>
+        <message>
+            <source>The file is not a saved Glyphquest game.</source>
+            <translation>Le fichier n'est pas une partie de Glyphquest enregistrée.</translation>
+        </message>
+        <message>
+            <source>The file ends too early: it was cut short.</source>
+            <translation>Le fichier se termine trop tôt : il a été tronqué.</translation>
+        </message>
+        <message>
+            <source>The file is damaged: it is not readable at character %1.</source>
+            <extracomment>%1 is a position in the file, in characters from its start.</extracomment>
+            <translation>Le fichier est endommagé : il est illisible à partir du caractère %1.</translation>
+        </message>
+        <message>
+            <source>The file is damaged: it has no version number.</source>
+            <translation>Le fichier est endommagé : il n'a pas de numéro de version.</translation>
+        </message>
+        <message>
+            <source>The game was saved by a newer version of Glyphquest (format %1; this version reads up to %2).</source>
+            <extracomment>%1 and %2 are version numbers of the saved game's format.</extracomment>
+            <translation>La partie a été enregistrée par une version plus récente de Glyphquest (format %1 ; cette version lit jusqu'au format %2).</translation>
+        </message>
+        <message>
+            <source>The file is damaged: %1 is missing or wrong.</source>
+            <extracomment>%1 names the part of the file that is wrong (e.g. players[1].colour): keep it.</extracomment>
+            <translation>Le fichier est endommagé : %1 manque ou est incorrect.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavedGameMenu</name>
+        <message>
+            <source>&amp;Save Game As...</source>
+            <translation>&amp;Enregistrer la partie sous...</translation>
+        </message>
+        <message>
+            <source>&amp;Open Game...</source>
+            <translation>&amp;Ouvrir une partie...</translation>
+        </message>
+        <message>
+            <source>Saved Glyphquest games (*.glyphquest)</source>
+            <extracomment>The file dialog's choice of file type; keep "(*.glyphquest)".</extracomment>
+            <translation>Parties de Glyphquest enregistrées (*.glyphquest)</translation>
+        </message>
+        <message>
+            <source>Network games cannot be saved.</source>
+            <translation>Les parties en réseau ne peuvent pas être enregistrées.</translation>
+        </message>
+        <message>
+            <source>Opens a saved game in place of this one.</source>
+            <translation>Ouvre une partie enregistrée à la place de celle-ci.</translation>
+        </message>
+        <message>
+            <source>Saves the game to a file, to go on with it later.</source>
+            <translation>Enregistre la partie dans un fichier, pour la reprendre plus tard.</translation>
+        </message>
+        <message>
+            <source>There is no game to save yet.</source>
+            <translation>Il n'y a pas encore de partie à enregistrer.</translation>
+        </message>
+        <message>
+            <source>Save Game As</source>
+            <translation>Enregistrer la partie sous</translation>
+        </message>
+        <message>
+            <source>Open Game</source>
+            <translation>Ouvrir une partie</translation>
+        </message>
+    </context>
+    <context>
+        <name>SavedGamePlace</name>
+        <message>
+            <source>The game cannot be saved to %1.
+%2</source>
+            <extracomment>%1 is a file, %2 the reason.</extracomment>
+            <translation>La partie ne peut pas être enregistrée dans %1.
+%2</translation>
+        </message>
+        <message>
+            <source>The game could not be saved: %1</source>
+            <translation>La partie n'a pas pu être enregistrée : %1</translation>
+        </message>
+        <message>
+            <source>The saved game %1 cannot be opened.
+%2</source>
+            <extracomment>%1 is a file, %2 the reason (a whole sentence).</extracomment>
+            <translation>La partie enregistrée %1 ne peut pas être ouverte.
+%2</translation>
+        </message>
+    </context>
+    <context>
         <name>TurnMarks</name>
         <message>
             <source>Glyphquest - Your turn</source>
@@ -1233,6 +1353,15 @@ dossier et l'arrête quand il se termine.</translation>
             <source>See Help &gt; About for their licence notices.</source>
             <extracomment>The last line of glyphquest --version; Help &gt; About is the menu item of that name.</extracomment>
             <translation>Leurs mentions de licence se trouvent dans Aide &gt; À propos.</translation>
+        </message>
+        <message>
+            <source>glyphquest FILE opens a saved game. A game that is still running when the
+program ends is kept in $XDG_DATA_HOME/glyphquest (~/.local/share/glyphquest)
+for Continue Game.</source>
+            <extracomment>A paragraph of glyphquest --help: keep its lines under 80 characters; FILE and the folder names stay as they are.</extracomment>
+            <translation>glyphquest FILE ouvre une partie enregistrée. Une partie encore en cours à
+la fermeture du programme est gardée dans $XDG_DATA_HOME/glyphquest
+(~/.local/share/glyphquest) pour « Reprendre la partie ».</translation>
         </message>
     </context>
     <context>

@@ -27,8 +27,9 @@ bool qtOption(const QString& argument, bool* takesValue) {
 
 }  // namespace
 
-Request Read(const QStringList& arguments, QString* wrongArgument) {
+Request Read(const QStringList& arguments, QString* wrongArgument, QString* savedGame) {
     Request request = Request::Play;
+    bool fileGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments.at(i);
         bool takesValue = false;
@@ -41,6 +42,9 @@ Request Read(const QStringList& arguments, QString* wrongArgument) {
             request = Request::Help;
         } else if (a == QLatin1String("--version") || a == QLatin1String("-v")) {
             if (request != Request::Help) request = Request::Version;
+        } else if (!a.startsWith(QLatin1Char('-')) && !fileGiven) {
+            fileGiven = true;
+            if (savedGame) *savedGame = a;
         } else {
             if (wrongArgument) *wrongArgument = a;
             return Request::Wrong;
@@ -83,7 +87,15 @@ QString HelpText() {
         "user's own, 127.B.C.D:8466 from the user id), or the service in use stops\n"
         "answering, the game starts its own glyphdefs from its folder and stops it when\n"
         "it ends.");
-    return usage + QStringLiteral("\n\n") + game + QStringLiteral("\n\n") + options +
+    //: A paragraph of glyphquest --help: keep its lines under 80 characters; FILE and the
+    //: folder names stay as they are.
+    const QString saved = QCoreApplication::translate(
+        "commandline",
+        "glyphquest FILE opens a saved game. A game that is still running when the\n"
+        "program ends is kept in $XDG_DATA_HOME/glyphquest (~/.local/share/glyphquest)\n"
+        "for Continue Game.");
+    return usage + QStringLiteral("\n\n") + game + QStringLiteral("\n\n") + saved +
+           QStringLiteral("\n\n") + options +
            QStringLiteral("\n  -h, --help     ") + help + QStringLiteral("\n  -v, --version  ") +
            version + QStringLiteral("\n\n") + files + QStringLiteral("\n\n") + definitions +
            QLatin1Char('\n');

@@ -3,15 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// The command line of glyphquest: --help and --version, nothing else.
+// The command line of glyphquest: --help, --version and a saved game to open.
 namespace commandline {
 
 // What the command line asks for.
 enum class Request { Play, Help, Version, Wrong };
 
 // Reads the arguments after the program's name; Qt's own options (-platform NAME, -style NAME,
-// -reverse, ...) are let through for Qt to take.
-Request Read(const QStringList& arguments, QString* wrongArgument);
+// -reverse, ...) are let through for Qt to take. One argument that is no option is a saved
+// game to open (in `savedGame`); a second one is wrong.
+Request Read(const QStringList& arguments, QString* wrongArgument, QString* savedGame = nullptr);
 // The text of --help.
 QString HelpText();
 // The line that tells of an option the program does not know (without a line end).

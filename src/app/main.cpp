@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "commandline.h"
@@ -10,6 +11,7 @@
 #include "setup/language.h"
 #include "setup/paths.h"
 #include "screenfit.h"
+#include "signalexit.h"
 #include "windowslot.h"
 
 namespace {
@@ -78,5 +80,16 @@ int main(int argc, char* argv[]) {
         QObject::connect(&start.game().main(), &frmGlyphquest::loadFailureClosed, &app,
                          [&app] { app.exit(1); }, Qt::QueuedConnection);
     }
+    // A saved game named on the command line opens once the setup dialog is up.
+    QString savedGame;
+    QString wrong;
+    commandline::Read(QCoreApplication::arguments().mid(1), &wrong, &savedGame);
+    if (!savedGame.isEmpty()) {
+        QTimer::singleShot(0, &start.game(), [&start, savedGame] {
+            start.game().openSavedGame(savedGame);
+        });
+    }
+    // The session logging out ends the game as File > Exit does.
+    const SignalExit signalExit([&start] { start.game().main().closeGame(); });
     return app.exec();
 }

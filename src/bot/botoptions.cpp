@@ -57,7 +57,13 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         QCoreApplication::translate("BotCommandLine",
                                     "Pause between its moves in ms (default 400)."),
         QStringLiteral("MS"), QStringLiteral("400"));
-    parser.addOptions({host, name, colour, level, seed, pace});
+    const QCommandLineOption state(
+        {QStringLiteral("state")},
+        QCoreApplication::translate("BotCommandLine",
+                                    "A file for its rack in a saved game: read when it comes "
+                                    "back, then kept up to date."),
+        QStringLiteral("FILE"));
+    parser.addOptions({host, name, colour, level, seed, pace, state});
 
     BotCommandLine result;
     if (!parser.parse(arguments)) {
@@ -134,6 +140,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     options.paceMs = p;
+    options.stateFile = parser.value(state);
     result.options = options;
     return result;
 }

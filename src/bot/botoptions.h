@@ -15,6 +15,9 @@ struct BotOptions {
     BotLevel level = BotLevel::Normal;
     std::optional<quint64> seed;  // nothing: seeded from the clock
     int paceMs = 400;             // pause between its moves
+    // Its own state (level and rack) for a game taken up again: read when it comes back to
+    // the game, kept up to date as it plays. Empty: none.
+    QString stateFile;
 };
 
 // The result of reading a command line: options, or a sentence saying what is wrong, or a

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/computerstate.h"
 #include "netlink.h"
 #include "wire/messages.h"
 #include "wire/shortened.h"
@@ -43,7 +44,22 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     connect(session, &GameSession::phaseChanged, this, &BotSeat::wake);
     connect(session, &GameSession::diceRolled, this, &BotSeat::wake);
     connect(session, &GameSession::flightEnded, this, &BotSeat::wake);
+    if (!options.stateFile.isEmpty()) {
+        // Coming back to a saved game taken up again: the rack it had then.
+        if (const std::optional<SavedComputer> kept = computerstate::Read(options.stateFile)) {
+            Rack rack;
+            for (int i = 0; i < Rack::SlotCount; ++i)
+                rack.setSlot(i, kept->rack[static_cast<std::size_t>(i)]);
+            m_session->setRackToTakeBack(rack);
+        }
+        m_stateTimer.setSingleShot(true);
+        m_stateTimer.setInterval(0);
+        connect(&m_session->model(), &GameModel::rackChanged, &m_stateTimer,
+                qOverload<>(&QTimer::start));
+        connect(&m_stateTimer, &QTimer::timeout, this, &BotSeat::keepState);
+    }
     connect(m_session.get(), &GameSession::programEnded, this, [this] {
+        if (m_stateTimer.isActive()) keepState();
         m_stepTimer.stop();
         if (m_finished) return;
         m_finished = true;
@@ -70,6 +86,16 @@ bool BotSeat::start(QString* error) {
         return false;
     }
     return true;
+}
+
+void BotSeat::keepState() {
+    m_stateTimer.stop();
+    SavedComputer state;
+    state.level = m_options.level;
+    for (int i = 0; i < Rack::SlotCount; ++i)
+        state.rack[static_cast<std::size_t>(i)] = m_session->model().rack().slot(i);
+    // A state that cannot be written is simply not there when the game is saved.
+    computerstate::Write(m_options.stateFile, state);
 }
 
 void BotSeat::leave() {

@@ -74,6 +74,8 @@ private:
     bool mayPlay();
     void schedule(int ms);
     void log(const QString& line);
+    // Writes its level and rack to the --state file.
+    void keepState();
 
     // What a window would show goes to the log.
     void historyLine(const QString& text, ColourValue colour);
@@ -87,6 +89,8 @@ private:
     std::unique_ptr<BotBrain> m_brain;
     std::unique_ptr<BotPlayer> m_player;
     QTimer m_stepTimer;
+    // The rack has changed: the state file follows once the current event has finished.
+    QTimer m_stateTimer;
     std::function<void(const BotMoveReport&)> m_onMove;
     std::function<void(const QString&)> m_log;
     bool m_inStep = false;

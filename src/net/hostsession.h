@@ -36,6 +36,20 @@ public:
     // its seat is vacated as if the connection had dropped (the turn moves on; in a running
     // game it may come back to the seat). False when nobody is connected there.
     bool removePlayer(int socketIndex);
+    // One seat of a saved game taken up again, whose player comes back to it.
+    struct AwaySeat {
+        int seat = 0;  // 1..3
+        QString name;
+        qint16 colour = 5;
+        qint16 square = -1;
+        int turns = 0;
+    };
+    // A saved game is taken up again (hostresume.cpp): the game runs, the host's counter stands
+    // on `hostSquare` after `hostTurns` turns, each of `away` has left its seat from this
+    // computer and may come back to it through the return path (its counter and turns come
+    // with it), and the turn stands at `turnSlot`.
+    void resumeGame(qint16 hostSquare, int hostTurns, const std::vector<AwaySeat>& away,
+                    qint16 turnSlot);
     // Handles `raw` as if it had arrived on socket `socketIndex` (1..3), whether or not a
     // connection is open there: the receive handlers driven without sockets.
     void handleFrame(int socketIndex, const QString& raw);

@@ -12,6 +12,8 @@ public:
     qint16 current() const { return m_current; }
     // Whether the player on `seat` holds the turn.
     bool holds(int seat) const { return m_current == seat; }
+    // A game taken up again: the turn stands at `seat` (0 the host).
+    void standAt(qint16 seat) { m_current = seat; }
     // The turn moves on from the present holder; returns the new holder.
     qint16 advance(const host::Seats& seats);
     // The host's turn is over: the first seated player has it, or the host keeps it when

@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <set>
+
+#include "game/computerstate.h"
 
 namespace {
 
@@ -105,7 +108,7 @@ int BotProcesses::freeSeats(const Lobby& lobby) const {
 }
 
 bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, quint16 port,
-                         QString* error) {
+                         QString* error, const std::optional<SavedComputer>& state) {
     const QString path = program();
     if (const QString missing = missingProgramMessage(); !missing.isEmpty()) {
         if (error) *error = missing;
@@ -116,6 +119,13 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
                           QStringLiteral("--colour"), QString::number(colour),
                           QStringLiteral("--level"),  BotLevelName(level)};
     arguments << QStringLiteral("--pace") << QString::number(m_paceMs.value_or(BotPaceMs(m_pace)));
+    if (!m_stateFolder) m_stateFolder = std::make_unique<QTemporaryDir>();
+    QString stateFile;
+    if (m_stateFolder->isValid()) {
+        stateFile = m_stateFolder->filePath(QStringLiteral("computer%1.state").arg(++m_started));
+        if (state) computerstate::Write(stateFile, *state);
+        arguments << QStringLiteral("--state") << stateFile;
+    }
 
     auto* process = new QProcess(this);
     process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -127,6 +137,7 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
         if (::getppid() != parent) ::raise(SIGTERM);  // this program ended before the prctl
     });
     m_bots.append(Bot{name, colour, process, {}});
+    m_states.prepend({name, {level, stateFile}});
     connect(process, &QProcess::readyReadStandardError, this, [this, process] {
         for (Bot& bot : m_bots) {
             if (bot.process == process)
@@ -212,4 +223,14 @@ void BotProcesses::stop(QProcess* process) {
     });
     process->terminate();
     QTimer::singleShot(m_stopWaitMs, process, &QProcess::kill);
+}
+
+std::optional<SavedComputer> BotProcesses::stateOf(const QString& name) const {
+    for (const auto& [started, kept] : m_states) {
+        if (started != name) continue;
+        SavedComputer state = computerstate::Read(kept.second).value_or(SavedComputer{});
+        state.level = kept.first;
+        return state;
+    }
+    return std::nullopt;
 }

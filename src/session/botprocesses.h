@@ -6,13 +6,16 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "bot/botlevel.h"
 #include "bot/botpace.h"
+#include "game/savedgame.h"
 #include "setup/lobby.h"
 
 class QProcess;
+class QTemporaryDir;
 
 class BotProcesses : public QObject {
     Q_OBJECT
@@ -33,6 +36,7 @@ public:
     QString missingProgramMessage() const;
     // The pace of the computer players started from now on (passed as --pace).
     void setPace(BotPace pace) { m_pace = pace; }
+    BotPace pace() const { return m_pace; }
     // A pause between moves in milliseconds that overrides the pace (tests); nothing: the pace.
     void setPaceMs(std::optional<int> ms) { m_paceMs = ms; }
     void setStopWaitMs(int ms) { m_stopWaitMs = ms; }
@@ -49,9 +53,14 @@ public:
     // Starts a computer player named `name` with counter `colour` at `level`, joining
     // 127.0.0.1:`port`, and returns at once. False with a message for the player in `error`
     // when the program is missing or not executable; a program that then cannot be run is told
-    // by startFailed().
+    // by startFailed(). Each keeps its own state in a file of its own (--state); `state` (a
+    // saved game taken up again) is what it comes back with.
     bool start(const QString& name, qint16 colour, BotLevel level, quint16 port,
-               QString* error = nullptr);
+               QString* error = nullptr, const std::optional<SavedComputer>& state = std::nullopt);
+    // The level and rack of computer player `name` (started here, running or stopped) as it
+    // last kept them; nothing when there is no such player (its level and an empty rack
+    // before it has kept any).
+    std::optional<SavedComputer> stateOf(const QString& name) const;
     // Starts one with a free name and colour for `lobby`; its name in `name`.
     bool startFor(const Lobby& lobby, BotLevel level, quint16 port, QString* name = nullptr,
                   QString* error = nullptr);
@@ -90,6 +99,11 @@ private:
     std::optional<int> m_paceMs;
     int m_stopWaitMs = DefaultStopWaitMs;
     QList<Bot> m_bots;
+    // The computer players' state files.
+    std::unique_ptr<QTemporaryDir> m_stateFolder;
+    // Every computer player started here by name: its level and state file.
+    QList<QPair<QString, QPair<BotLevel, QString>>> m_states;
+    int m_started = 0;
     // Told to stop and not yet ended.
     QList<QProcess*> m_stopping;
 };

@@ -214,6 +214,9 @@ signals:
     void lookupRequested(const QString& word);
 
 private:
+    // Takes a saved game's state out and puts it back in.
+    friend class SavedGameAdapter;
+
     // Where a change comes from: the local player's own action (its moves, words and turn ends
     // go out to the other players) or a change told to the model.
     enum class Origin { Local, Told };

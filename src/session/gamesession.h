@@ -46,6 +46,9 @@ class NetLink;
 // NetGameHooks; it tells its seats through its signals.
 class GameSession : public QObject, private NetGameHooks {
     Q_OBJECT
+    // Takes a saved game's state out and puts it back in.
+    friend class SavedGameAdapter;
+
 public:
     // A session owning its context: files in `programDir` (or where `paths` says when given),
     // random numbers from `random`.
@@ -156,6 +159,9 @@ public:
     // has taken it (at once when it has, or without a network game). Runs once.
     void leave();
     bool leaving() const { return m_leaving; }
+    // A joining player coming back to a saved game taken up again gets `rack` back instead
+    // of a rack it kept itself.
+    void setRackToTakeBack(const Rack& rack) { m_rackToTakeBack = rack; }
 
 signals:
     // One line for the message history (sent and received traces, status and chat lines). A
@@ -254,4 +260,5 @@ private:
     // The role, name and lobby before the join under way.
     std::optional<RoleState> m_beforeJoin;
     QString m_joinedHost;  // the host as the player typed it
+    std::optional<Rack> m_rackToTakeBack;
 };

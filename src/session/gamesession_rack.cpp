@@ -23,7 +23,9 @@ void GameSession::takeRackBack() {
         keptrack::Forget(folder, m_joinedHost, m_context.MyPlayerName);
         return;
     }
-    const std::optional<Rack> kept = keptrack::Load(folder, m_joinedHost, m_context.MyPlayerName);
+    const std::optional<Rack> kept =
+        m_rackToTakeBack ? m_rackToTakeBack
+                         : keptrack::Load(folder, m_joinedHost, m_context.MyPlayerName);
     if (!kept) return;
     for (int s = 0; s < Rack::SlotCount; ++s) m_model.setRackSlot(s, kept->slot(s));
 }

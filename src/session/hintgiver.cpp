@@ -101,6 +101,12 @@ HintGiver::Hint HintGiver::targetHint() {
     return hint;
 }
 
+void HintGiver::setUsed(int seat, int count) {
+    if (seat < 0 || seat >= static_cast<int>(m_used.size())) return;
+    m_used[static_cast<std::size_t>(seat)] = count;
+    emit usedChanged(seat);
+}
+
 int HintGiver::used(int seat) const {
     return seat >= 0 && seat < static_cast<int>(m_used.size())
                ? m_used[static_cast<std::size_t>(seat)]

@@ -40,6 +40,8 @@ public:
     Hint give();
     // Hints used by seat `seat` (0..3) in this game.
     int used(int seat) const;
+    // A saved game taken up again: seat `seat` had used `count` hints.
+    void setUsed(int seat, int count);
     // The square a target hint marks, or -1 (cleared by the next move or phase).
     int markedSquare() const { return m_marked; }
 

@@ -2,7 +2,10 @@
 
 #include "frmglyphquest.h"
 #include "frmsinglemulti.h"
+#include "game/savedgame.h"
 #include "netlink.h"
+#include "savedgamekeeper.h"
+#include "savedgameplace.h"
 
 GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> random,
                    std::optional<GamePaths> paths)
@@ -15,6 +18,8 @@ void GameCopy::build() {
     m_main = std::make_unique<frmGlyphquest>(*m_session);
     m_setup = std::make_unique<frmSingleMulti>(m_session->context(), *m_main);
     connectSetup();
+    m_saved = std::make_unique<SavedGamePlace>(*m_session, *m_main, *m_setup, m_setup->bots());
+    connect(m_saved.get(), &SavedGamePlace::openRequested, this, &GameCopy::openSavedGame);
     connect(m_main.get(), &frmGlyphquest::programEnded, this, &GameCopy::programEnded);
     // After the click that asked for it has finished: the window it came from goes.
     connect(m_main.get(), &frmGlyphquest::newGameRequested, this, &GameCopy::NewGame,
@@ -22,6 +27,7 @@ void GameCopy::build() {
 }
 
 GameCopy::~GameCopy() {
+    m_saved.reset();
     m_setup.reset();
     m_main.reset();
     m_session.reset();  // the network link first, then the model, the lobby and the context
@@ -30,6 +36,7 @@ GameCopy::~GameCopy() {
 bool GameCopy::Load() { return m_setup->Load(); }
 
 bool GameCopy::NewGame() {
+    std::unique_ptr<SavedGamePlace> oldSaved = std::move(m_saved);
     std::unique_ptr<GameSession> oldSession = std::move(m_session);
     std::unique_ptr<frmGlyphquest> oldMain = std::move(m_main);
     std::unique_ptr<frmSingleMulti> oldSetup = std::move(m_setup);
@@ -39,6 +46,7 @@ bool GameCopy::NewGame() {
     build();
     const bool loaded = m_setup->Load();
     m_setup->keepChoicesOf(*oldSetup);
+    oldSaved.reset();
     oldSetup.reset();  // its computer players end with it
     oldMain.reset();
     oldSession.reset();
@@ -63,4 +71,17 @@ void GameCopy::connectSetup() {
                      [session, setup] { session->join(setup->serverText()); });
     QObject::connect(setup, &frmSingleMulti::joinModeSelected, session,
                      &GameSession::stopListening);
+}
+
+bool GameCopy::openSavedGame(const QString& file) {
+    const QString path = file;  // `file` may belong to the windows a new game replaces
+    const SavedGameRead read = ReadSavedGameFile(path);
+    if (!read.game) {
+        m_saved->showRefusal(path, read.reason);
+        return false;
+    }
+    if (m_saved->gameBegun()) NewGame();
+    m_saved->keeper().setTakenUpFrom(path);
+    m_saved->takeUp(*read.game);
+    return true;
 }

@@ -9,6 +9,7 @@
 
 class frmGlyphquest;
 class frmSingleMulti;
+class SavedGamePlace;
 
 // One running copy of the game: its session (context, model, lobby, network link) and the two
 // windows showing it. The windows go first, the session last. A test process may hold several
@@ -36,6 +37,11 @@ public:
     GameContext& context() { return m_session->context(); }
     frmGlyphquest& main() { return *m_main; }
     frmSingleMulti& setup() { return *m_setup; }
+    // Saved games of the present session and windows.
+    SavedGamePlace& saved() { return *m_saved; }
+    // Opens the saved game in `path` in place of any game begun (a new session and windows
+    // then), or says in a box why it cannot; the file is never changed. False when refused.
+    bool openSavedGame(const QString& path);
 
 signals:
     // The leave procedure of the game has run: the program should end now.
@@ -53,4 +59,5 @@ private:
     std::unique_ptr<GameSession> m_session;
     std::unique_ptr<frmGlyphquest> m_main;
     std::unique_ptr<frmSingleMulti> m_setup;
+    std::unique_ptr<SavedGamePlace> m_saved;
 };

@@ -22,7 +22,7 @@ TEST(CommandLine, ReadsHelpVersionAndLetsQtOptionsThrough) {
         {{"--platform", "xcb", "--version"}, Request::Version, ""},
         {{"-style=fusion", "-reverse"}, Request::Play, ""},
         {{"--helpme"}, Request::Wrong, "--helpme"},
-        {{"game.ini"}, Request::Wrong, "game.ini"},
+        {{"game.glyphquest", "other.glyphquest"}, Request::Wrong, "other.glyphquest"},
         {{"---platform", "xcb"}, Request::Wrong, "---platform"},
         {{"-reverse=1"}, Request::Wrong, "-reverse=1"},
     };
@@ -32,6 +32,15 @@ TEST(CommandLine, ReadsHelpVersionAndLetsQtOptionsThrough) {
             << c.arguments.join(' ').toStdString();
         EXPECT_EQ(wrong, QString::fromUtf8(c.wrong)) << c.arguments.join(' ').toStdString();
     }
+}
+
+TEST(CommandLine, OneArgumentThatIsNoOptionIsASavedGame) {
+    QString wrong;
+    QString saved;
+    EXPECT_EQ(commandline::Read({"-platform", "offscreen", "My game.glyphquest"}, &wrong, &saved),
+              Request::Play);
+    EXPECT_EQ(saved, QStringLiteral("My game.glyphquest"));
+    EXPECT_TRUE(wrong.isEmpty());
 }
 
 TEST(CommandLine, HelpNamesTheOptionsAndTheFiles) {

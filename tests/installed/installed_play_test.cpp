@@ -2,7 +2,9 @@
 // path holds spaces), as an ordinary user with a HOME of its own. glyphbot alone joins a host
 // and answers it; the installed game starts the installed glyphdefs and plays a round against
 // two computer players, each the installed glyphbot; the installed programs speak German under
-// LANGUAGE=de. The folder of the installed programs comes in $GLYPHQUEST_INSTALLED_PROGRAMS.
+// LANGUAGE=de; the game opens a saved game named on its command line and keeps it for Continue
+// Game when SIGTERM ends it. The folder of the installed programs comes in
+// $GLYPHQUEST_INSTALLED_PROGRAMS.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include "../net/loopback.h"
 #include "../xdisplay.h"
 #include "game/board.h"
+#include "game/savedgame.h"
 
 namespace {
 
@@ -142,6 +145,47 @@ private slots:
             game.kill();
             game.waitForFinished(kStepMs);
         }
+    }
+
+    // `glyphquest FILE`: the saved game opens at once in the main window (no setup dialog),
+    // and SIGTERM (the session logging out) keeps it in the data folder for Continue Game.
+    void theGameOpensASavedGameFromItsCommandLine() {
+        xdisplay::Display x;
+        QVERIFY(x.start(kStepMs));
+        SavedGame saved;
+        SavedPlayer me;
+        me.name = QStringLiteral("Saved Sam");
+        me.colour = 3;
+        me.total = 25;
+        me.turns = 2;
+        me.words = {QStringLiteral("CAT"), QStringLiteral("STAR")};
+        me.square = 12;
+        saved.players = {me};
+        saved.rack[0] = QStringLiteral("Q");
+        const QString file = QDir::homePath() + QStringLiteral("/My saved game.glyphquest");
+        QVERIFY(WriteSavedGameFile(file, saved));
+
+        QProcess game;
+        game.setProcessEnvironment(x.environment());
+        game.setWorkingDirectory(QDir::homePath());
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(installed(QStringLiteral("glyphquest")), {file});
+        QVERIFY(game.waitForStarted(kStepMs));
+        const qint64 pid = game.processId();
+        QVERIFY(!x.waitForWindow(pid, QStringLiteral("^Glyphquest - Your turn$"), kStepMs).isEmpty());
+        QVERIFY(x.windowsOf(pid, QStringLiteral("^Game Setup$")).isEmpty());
+
+        game.terminate();
+        QVERIFY(game.waitForFinished(kStepMs));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        const QString kept =
+            QDir::homePath() + QStringLiteral("/.local/share/glyphquest/Continue.glyphquest");
+        const SavedGameRead read = ReadSavedGameFile(kept);
+        QVERIFY2(read.game, qPrintable(read.reason));
+        QCOMPARE(read.game->players.front().name, me.name);
+        QCOMPARE(read.game->players.front().total, me.total);
+        QCOMPARE(read.game->players.front().words, me.words);
+        QCOMPARE(read.game->rack[0], QStringLiteral("Q"));
     }
 
     // The installed game, by clicks on its windows: "Play against the computer" with two

@@ -30,7 +30,8 @@ struct GamePaths {
     // The folder of the racks this player keeps for the running network games it has left
     // (the "Racks" folder).
     QString racksFolder;
-    // The folder of the table of best games: $XDG_DATA_HOME/glyphquest, made on first use.
+    // The game's data folder, made on first use: the table of best games and the game saved
+    // when the program ends ($XDG_DATA_HOME/glyphquest).
     QString recordsFolder;
     // True when everything lives beside the program (a build tree or a portable folder).
     bool besideProgram = true;
@@ -41,6 +42,8 @@ struct GamePaths {
     QString bestGamesFile() const { return recordsFolder + QStringLiteral("/bestgames.json"); }
     // The folder of the game's translations (glyphquest_de.qm, ...).
     QString translationsFolder() const { return dataFolder + QStringLiteral("/translations"); }
+    // The game saved when the program last ended, which Continue Game takes up.
+    QString continueFile() const { return recordsFolder + QStringLiteral("/Continue.glyphquest"); }
 
     // Everything in `programDir`, as in a build tree.
     static GamePaths Beside(const QString& programDir);
@@ -49,8 +52,8 @@ struct GamePaths {
     // Settings.ini), everything stays beside the program. Otherwise (an installed program)
     // Settings.ini goes to $XDG_CONFIG_HOME/glyphquest (~/.config when unset or relative),
     // the cache to $XDG_CACHE_HOME/glyphquest/Cache (~/.cache), the kept racks to
-    // $XDG_DATA_HOME/glyphquest/Racks (~/.local/share), the best games to
-    // $XDG_DATA_HOME/glyphquest, and dictionary.dic is read beside the
+    // $XDG_DATA_HOME/glyphquest/Racks (~/.local/share), the best games and the game saved on
+    // leaving to $XDG_DATA_HOME/glyphquest, and dictionary.dic is read beside the
     // program when it is there, else from the data folder ../share/glyphquest.
     static GamePaths Resolve(const QString& programDir, const PathEnvironment& env);
 };

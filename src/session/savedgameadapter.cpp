@@ -1,0 +1,205 @@
+#include "savedgameadapter.h"
+
+#include "botprocesses.h"
+#include "game/gamerules.h"
+#include "computergame.h"
+#include "gamemodel.h"
+#include "gamesession.h"
+#include "hintgiver.h"
+#include "hostsession.h"
+#include "netlink.h"
+
+namespace {
+
+SavedTurn captureTurn(const GameModel& model) {
+    SavedTurn turn;
+    turn.dice = model.dice().values;
+    if (model.flightRunning()) turn.flying = model.flight()->caption;
+    if (model.rolling() || model.dice().enabled) {
+        turn.phase = SavedTurn::Phase::Dice;
+    } else if (model.counter(0).draggable) {
+        turn.phase = SavedTurn::Phase::Move;
+        turn.diceUsed = model.CurrentDie();
+        for (int i = 0; i < Board::SquareCount; ++i) {
+            if (model.isHighlighted(i)) turn.targets.append(i);
+        }
+    } else if (model.checkEnabled() || model.skipEnabled()) {
+        turn.phase = SavedTurn::Phase::Word;
+        turn.diceUsed = Dice::Count;
+    } else {
+        turn.phase = SavedTurn::Phase::Waiting;
+    }
+    return turn;
+}
+
+}  // namespace
+
+bool SavedGameAdapter::Keepable(GameSession& session, const BotProcesses* bots) {
+    const GameModel& model = session.model();
+    if (session.turns().over() || model.row(0).name.isEmpty()) return false;
+    switch (session.context().NetworkRole) {
+        case NetworkRole::SinglePlayer: return model.counter(0).position >= 0;
+        case NetworkRole::Host:
+            return bots && session.net().loopbackOnly() && session.hasGameStarted();
+        case NetworkRole::Joining: break;
+    }
+    return false;
+}
+
+SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bots,
+                                   const HintGiver* hints, const QList<SavedLine>& history) {
+    const GameModel& model = session.model();
+    SavedGame game;
+    const bool computer = session.context().NetworkRole == NetworkRole::Host && bots;
+    game.kind = computer ? SavedGame::Kind::Computer : SavedGame::Kind::Single;
+    game.playTo = session.turns().playTo();
+    game.rounds = session.turns().roundsPlayed();
+    if (bots) game.pace = bots->pace();
+    const int holder = session.turns().holder();
+    int seat = 0;
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        const PlayerRow& row = model.row(k);
+        if (row.name.isEmpty()) continue;
+        SavedPlayer p;
+        p.name = row.name;
+        p.colour = row.colour;
+        p.total = row.total;
+        p.turns = row.turns;
+        p.average = row.average;
+        p.lastWordScore = row.lastWordScore;
+        p.words = row.words.items();
+        p.square = model.counter(k).visible ? model.counter(k).position : qint16(-1);
+        if (hints) p.hints = hints->used(k);
+        if (computer && k > 0) p.computer = bots->stateOf(row.name).value_or(SavedComputer{});
+        if (k == holder) game.turnHolder = seat;
+        game.players.append(p);
+        ++seat;
+    }
+    for (int s = 0; s < Rack::SlotCount; ++s)
+        game.rack[static_cast<std::size_t>(s)] = model.rack().slot(s);
+    game.turn = captureTurn(model);
+    game.turn.pickupSquare = model.state().pickupSquare;
+    if (game.turnHolder != 0) game.turn.phase = SavedTurn::Phase::Waiting;
+    game.history = history.mid(std::max<qsizetype>(0, history.size() - SavedGame::HistoryLines));
+    return game;
+}
+
+void SavedGameAdapter::Restore(GameSession& session, const SavedGame& game, HintGiver* hints) {
+    GameContext& context = session.context();
+    const SavedPlayer& me = game.players.front();
+    context.NetworkRole = NetworkRole::SinglePlayer;
+    context.MyPlayerName = me.name;
+    context.MyCounterColour = me.colour;
+    context.MyChatColour = CounterTextColour(me.colour);
+    restoreTable(session, game, hints);
+}
+
+bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& bots,
+                                           const SavedGame& game, QString* error,
+                                           HintGiver* hints) {
+    GameContext& context = session.context();
+    const SavedPlayer& me = game.players.front();
+    context.MyCounterColour = me.colour;
+    context.MyChatColour = CounterTextColour(me.colour);
+    // Hosting on this computer only, on a free port, as a game against the computer does; a
+    // port that cannot be opened has shown its box.
+    ComputerGame hosting(session, bots);
+    if (!hosting.host(me.name)) {
+        if (error) error->clear();
+        return false;
+    }
+    bots.setPace(game.pace);
+    restoreTable(session, game, hints);
+
+    std::vector<HostSession::AwaySeat> away;
+    for (qsizetype k = 1; k < game.players.size(); ++k) {
+        const SavedPlayer& p = game.players[k];
+        away.push_back({static_cast<int>(k), p.name, p.colour, p.square, p.turns});
+    }
+    session.m_gameStarted = true;
+    HostSession* host = session.net().hostSession();
+    if (host) host->resumeGame(me.square, me.turns, away, static_cast<qint16>(game.turnHolder));
+    for (qsizetype k = 1; k < game.players.size(); ++k) {
+        const SavedPlayer& p = game.players[k];
+        const SavedComputer state = p.computer.value_or(SavedComputer{});
+        if (!bots.start(p.name, p.colour, state.level, session.listeningPort(), error, state))
+            return false;
+    }
+    emit session.gameStarted();
+    return true;
+}
+
+void SavedGameAdapter::restoreTable(GameSession& session, const SavedGame& game,
+                                    HintGiver* hints) {
+    GameModel& m = session.model();
+    GameState& state = m.m_state;
+    session.turns().setPlayTo(game.playTo);
+
+    for (const SavedLine& line : game.history)
+        emit session.historyLine(line.text, line.colour, true, false);
+
+    // The game's state is put back whole, then shown as any change of it is.
+    const GameModel::Shown before = m.shown();
+    for (qsizetype k = 0; k < game.players.size() && k < GameModel::PlayerCount; ++k) {
+        const SavedPlayer& p = game.players[k];
+        const int slot = static_cast<int>(k);
+        SeatRow& row = state.rows[static_cast<std::size_t>(slot)];
+        row.name = p.name;
+        row.colour = p.colour;
+        row.total = p.total;
+        row.turns = p.turns;
+        bool scored = false;
+        const qint16 last = p.lastWordScore.toShort(&scored);
+        row.lastScore = scored ? std::optional<qint16>(last) : std::nullopt;
+        row.words = WordBoxList();
+        for (const QString& word : p.words) row.words.add(word);
+        state.positions[static_cast<std::size_t>(slot)] = p.square;
+        m.setCounterColour(slot, p.colour);
+        if (hints) hints->setUsed(slot, p.hints);
+    }
+    for (int s = 0; s < Rack::SlotCount; ++s)
+        state.rack.setSlot(s, game.rack[static_cast<std::size_t>(s)]);
+
+    const SavedTurn& turn = game.turn;
+    state.dice = turn.dice;
+    m.m_dice.values = turn.dice;
+    state.pickupSquare = turn.pickupSquare;
+    const bool mine = game.turnHolder == 0;
+    GameRules::TurnTo(state, mine ? 0 : GameState::Nobody);
+    state.targets.reset();
+    state.currentDie = 0;
+    state.phase = TurnPhase::Waiting;
+    game::Events events;
+    if (mine) {
+        switch (turn.phase) {
+            case SavedTurn::Phase::Waiting:
+            case SavedTurn::Phase::Dice:
+                events = GameRules::OfferDice(state);
+                break;
+            case SavedTurn::Phase::Move:
+                state.currentDie = std::min(turn.diceUsed, Dice::Count - 1);
+                for (int i = 0; i < Dice::Count; ++i)
+                    m.m_dice.faces[static_cast<std::size_t>(i)] =
+                        i < state.currentDie ? DieFace::Used : DieFace::Plain;
+                for (const int square : turn.targets)
+                    state.targets.set(static_cast<std::size_t>(square));
+                // Two targets are a die's forward and backward squares; more are a vowel or
+                // consonant pick.
+                state.phase = turn.targets.size() > 2 ? TurnPhase::Choosing : TurnPhase::Moving;
+                break;
+            case SavedTurn::Phase::Word:
+                m.m_dice.faces.fill(DieFace::Used);
+                state.phase = TurnPhase::WordPhase;
+                break;
+        }
+    }
+    m.present(before, events, GameModel::Origin::Told);
+    for (int k = 0; k < GameModel::PlayerCount; ++k) {
+        m.syncRow(k);
+        emit m.rowChanged(k);
+        emit m.wordBoxChanged(k);
+    }
+    emit m.diceChanged();
+    emit m.wordButtonsChanged();
+    if (mine && !turn.flying.isEmpty()) m.AnimateLetterPickup(turn.flying);
+}
