@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "closedport.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "game/randomsource.h"
 #include "gamecopy.h"
 #include "windowdriver.h"
@@ -32,8 +32,8 @@ struct Copy {
         main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
         loaded = game->Load();
     }
-    frmGlyphquest& main() { return game->main(); }
-    frmSingleMulti& setup() { return game->setup(); }
+    MainWindow& main() { return game->main(); }
+    SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }
 
     QTemporaryDir dir;

@@ -1134,7 +1134,7 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
         </message>
     </context>
     <context>
-        <name>frmGlyphquest</name>
+        <name>MainWindow</name>
         <message>
             <source>Turns:</source>
             <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
@@ -1228,7 +1228,7 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
         </message>
     </context>
     <context>
-        <name>frmSingleMulti</name>
+        <name>SetupDialog</name>
         <message>
             <source>Game Setup</source>
             <translation>Spiel einrichten</translation>
@@ -1470,7 +1470,7 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
         </message>
     </context>
     <context>
-        <name>frmStandings</name>
+        <name>StandingsWindow</name>
         <message>
             <source>Rank</source>
             <translation>Platz</translation>

@@ -1134,7 +1134,7 @@ dossier et l'arrête quand il se termine.</translation>
         </message>
     </context>
     <context>
-        <name>frmGlyphquest</name>
+        <name>MainWindow</name>
         <message>
             <source>Turns:</source>
             <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
@@ -1228,7 +1228,7 @@ dossier et l'arrête quand il se termine.</translation>
         </message>
     </context>
     <context>
-        <name>frmSingleMulti</name>
+        <name>SetupDialog</name>
         <message>
             <source>Game Setup</source>
             <translation>Configuration de la partie</translation>
@@ -1470,7 +1470,7 @@ dossier et l'arrête quand il se termine.</translation>
         </message>
     </context>
     <context>
-        <name>frmStandings</name>
+        <name>StandingsWindow</name>
         <message>
             <source>Rank</source>
             <translation>Rang</translation>

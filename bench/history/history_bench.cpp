@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "gamecopy.h"
 #include "historyview.h"
 #include "setup/inifile.h"
@@ -44,7 +44,7 @@ struct Copy {
         game->main().trace().setTraceShown(traceShown);
         settle();
     }
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }

@@ -28,7 +28,7 @@
 #include "botseat.h"
 #include "cp1252.h"
 #include "framereader.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "messagewriter.h"

@@ -15,8 +15,8 @@
 #include "benchmemory.h"
 #include "cp1252.h"
 #include "framereader.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "messagewriter.h"
@@ -81,7 +81,7 @@ struct UiCopy {
         ini.close();
         game = std::make_unique<GameCopy>(dir.path());
         game->main().setMessageBoxHandler([this](const QString&) { ++boxes; });
-        QObject::connect(&game->main(), &frmGlyphquest::programEnded, [this] { ended = true; });
+        QObject::connect(&game->main(), &MainWindow::programEnded, [this] { ended = true; });
         GameContext& ctx = game->context();
         ctx.NetworkRole = static_cast<NetworkRole>(role);
         ctx.MyPlayerName = name;

@@ -14,8 +14,8 @@
 #include <QThread>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "gamestart.h"
 

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "definitionlookup.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "gamecopy.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "commandline.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "gamecopy.h"
 #include "gamestart.h"
 #include "setup/language.h"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
                      &QCoreApplication::quit, Qt::QueuedConnection);
     if (!start.Load()) {
         // The box that says why is open: the program ends with 1 once it is closed.
-        QObject::connect(&start.game().main(), &frmGlyphquest::loadFailureClosed, &app,
+        QObject::connect(&start.game().main(), &MainWindow::loadFailureClosed, &app,
                          [&app] { app.exit(1); }, Qt::QueuedConnection);
     }
     return app.exec();

@@ -7,10 +7,10 @@
 
 #include "boardwidgets.h"
 #include "dictionaryview.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "historyview.h"
 
-AccessNames::AccessNames(frmGlyphquest& window) : QObject(&window), m_window(window) {
+AccessNames::AccessNames(MainWindow& window) : QObject(&window), m_window(window) {
     GameModel& model = window.model();
     connect(&model, &GameModel::squareChanged, this, &AccessNames::nameSquare);
     connect(&model, &GameModel::diceChanged, this, &AccessNames::nameDice);

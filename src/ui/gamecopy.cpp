@@ -1,7 +1,7 @@
 #include "gamecopy.h"
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "netlink.h"
 
 GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> random,
@@ -12,12 +12,12 @@ GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> rand
 
 void GameCopy::build() {
     m_session = std::make_unique<GameSession>(m_programDir, m_random, m_paths);
-    m_main = std::make_unique<frmGlyphquest>(*m_session);
-    m_setup = std::make_unique<frmSingleMulti>(m_session->context(), *m_main);
+    m_main = std::make_unique<MainWindow>(*m_session);
+    m_setup = std::make_unique<SetupDialog>(m_session->context(), *m_main);
     connectSetup();
-    connect(m_main.get(), &frmGlyphquest::programEnded, this, &GameCopy::programEnded);
+    connect(m_main.get(), &MainWindow::programEnded, this, &GameCopy::programEnded);
     // After the click that asked for it has finished: the window it came from goes.
-    connect(m_main.get(), &frmGlyphquest::newGameRequested, this, &GameCopy::NewGame,
+    connect(m_main.get(), &MainWindow::newGameRequested, this, &GameCopy::NewGame,
             Qt::QueuedConnection);
 }
 
@@ -31,8 +31,8 @@ bool GameCopy::Load() { return m_setup->Load(); }
 
 bool GameCopy::NewGame() {
     std::unique_ptr<GameSession> oldSession = std::move(m_session);
-    std::unique_ptr<frmGlyphquest> oldMain = std::move(m_main);
-    std::unique_ptr<frmSingleMulti> oldSetup = std::move(m_setup);
+    std::unique_ptr<MainWindow> oldMain = std::move(m_main);
+    std::unique_ptr<SetupDialog> oldSetup = std::move(m_setup);
     oldMain->disconnect(this);
     oldMain->hide();
     oldSetup->hide();
@@ -47,11 +47,11 @@ bool GameCopy::NewGame() {
 }
 
 void GameCopy::connectSetup() {
-    frmSingleMulti* setup = m_setup.get();
+    SetupDialog* setup = m_setup.get();
     GameSession* session = m_session.get();
     // A port that cannot be opened leaves "Click to host a game" usable for another try.
-    frmGlyphquest* main = m_main.get();
-    QObject::connect(setup, &frmSingleMulti::hostRequested, session, [session, setup, main] {
+    MainWindow* main = m_main.get();
+    QObject::connect(setup, &SetupDialog::hostRequested, session, [session, setup, main] {
         if (!session->host()) {
             setup->setServerButtonEnabled(true);
         } else if (const QString note = session->hostingNote(); !note.isEmpty()) {
@@ -59,8 +59,8 @@ void GameCopy::connectSetup() {
             main->AddHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
         }
     });
-    QObject::connect(setup, &frmSingleMulti::joinRequested, session,
+    QObject::connect(setup, &SetupDialog::joinRequested, session,
                      [session, setup] { session->join(setup->serverText()); });
-    QObject::connect(setup, &frmSingleMulti::joinModeSelected, session,
+    QObject::connect(setup, &SetupDialog::joinModeSelected, session,
                      &GameSession::stopListening);
 }

@@ -7,8 +7,8 @@
 #include "gamesession.h"
 #include "setup/gamecontext.h"
 
-class frmGlyphquest;
-class frmSingleMulti;
+class MainWindow;
+class SetupDialog;
 
 // One running copy of the game: its session (context, model, lobby, network link) and the two
 // windows showing it. The windows go first, the session last. A test process may hold several
@@ -34,8 +34,8 @@ public:
 
     GameSession& session() { return *m_session; }
     GameContext& context() { return m_session->context(); }
-    frmGlyphquest& main() { return *m_main; }
-    frmSingleMulti& setup() { return *m_setup; }
+    MainWindow& main() { return *m_main; }
+    SetupDialog& setup() { return *m_setup; }
 
 signals:
     // The leave procedure of the game has run: the program should end now.
@@ -51,6 +51,6 @@ private:
     std::shared_ptr<RandomSource> m_random;
     std::optional<GamePaths> m_paths;
     std::unique_ptr<GameSession> m_session;
-    std::unique_ptr<frmGlyphquest> m_main;
-    std::unique_ptr<frmSingleMulti> m_setup;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SetupDialog> m_setup;
 };

@@ -7,11 +7,11 @@
 #include <QPushButton>
 
 #include "boardwidgets.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "layout.h"
 #include "words/racktyping.h"
 
-KeyboardPlay::KeyboardPlay(frmGlyphquest& window)
+KeyboardPlay::KeyboardPlay(MainWindow& window)
     : QObject(&window), m_window(window), m_board(window.centralWidget()) {
     QWidget* client = m_board;
     client->setFocusPolicy(Qt::StrongFocus);

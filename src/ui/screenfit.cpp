@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "scaledstyle.h"
 
 namespace screenfit {
@@ -30,12 +30,12 @@ QList<Designed> DesignedWindows() {
     bar.addMenu(QStringLiteral("File"));
     bar.addMenu(QStringLiteral("Help"));
     return {
-        Designed{QSize(layout::unscaledPx(frmGlyphquest::ClientWidth),
-                       layout::unscaledPx(frmGlyphquest::ClientHeight)),
+        Designed{QSize(layout::unscaledPx(MainWindow::ClientWidth),
+                       layout::unscaledPx(MainWindow::ClientHeight)),
                  bar.sizeHint().height()},
-        Designed{QSize(layout::unscaledPx(frmSingleMulti::ClientWidth),
-                       layout::unscaledPx(std::max(frmSingleMulti::ClientHeight,
-                                                   frmSingleMulti::MultiplayerOuterHeight))),
+        Designed{QSize(layout::unscaledPx(SetupDialog::ClientWidth),
+                       layout::unscaledPx(std::max(SetupDialog::ClientHeight,
+                                                   SetupDialog::MultiplayerOuterHeight))),
                  0}};
 }
 

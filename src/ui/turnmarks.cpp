@@ -7,10 +7,10 @@
 #include "boardwidgets.h"
 #include "counterface.h"
 #include "game/colourchoice.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "layout.h"
 
-TurnMarks::TurnMarks(frmGlyphquest& window) : QObject(&window), m_window(window) {
+TurnMarks::TurnMarks(MainWindow& window) : QObject(&window), m_window(window) {
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         // Around the row's line: the disc, the name and the three figures.
         const double top = k == 0 ? 4080 : std::array<double, 4>{0, 120, 1080, 2040}[k];

@@ -7,7 +7,7 @@
 #include "game/gamemodel.h"
 
 class QFrame;
-class frmGlyphquest;
+class MainWindow;
 
 // Shows whose turn it is and who is who on the main window: the row of the player whose turn
 // it is has a frame and a bold name, the title says "Your turn" during the local player's turn
@@ -16,7 +16,7 @@ class frmGlyphquest;
 class TurnMarks : public QObject {
     Q_OBJECT
 public:
-    explicit TurnMarks(frmGlyphquest& window);
+    explicit TurnMarks(MainWindow& window);
 
     // The frame drawn around row `slot` (shown while that player holds the turn).
     QFrame* rowFrame(int slot) const { return m_frames[static_cast<std::size_t>(slot)]; }
@@ -25,7 +25,7 @@ private:
     void showHolder(int slot);
     void showFaces();
 
-    frmGlyphquest& m_window;
+    MainWindow& m_window;
     std::array<QFrame*, GameModel::PlayerCount> m_frames{};
     int m_holder = -1;
     // The last name each counter had: a player who left leaves its counter with its initial.

@@ -17,8 +17,8 @@
 #include "../eventwait.h"
 #include "botseat.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "netlink.h"
 

@@ -23,8 +23,8 @@
 
 #include "aboutinfo.h"
 #include "attention.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "helpwindows.h"
 #include "netlink.h"
@@ -272,7 +272,7 @@ private slots:
         writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
         QVERIFY(start.Load());
-        frmGlyphquest& main = start.game().main();
+        MainWindow& main = start.game().main();
         QMenu* help = nullptr;
         for (QAction* a : main.menuBar()->actions())
             if (a->text() == "&Help") help = a->menu();  // Alt+H
@@ -347,7 +347,7 @@ private slots:
         QVERIFY(start.Load());
         QList<QWidget*> asked;
         attention::SetHandler([&](QWidget* w) { asked << w; });
-        frmGlyphquest& main = start.game().main();
+        MainWindow& main = start.game().main();
         start.game().setup().activateWindow();
         QApplication::setActiveWindow(&start.game().setup());
         QVERIFY(!main.isActiveWindow());

@@ -17,8 +17,8 @@
 #include <QPlainTextEdit>
 
 #include "definitionlookup.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "gamestart.h"
 #include "words/definitionpage.h"

@@ -23,8 +23,8 @@
 
 #include "boardwidgets.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "layout.h"
@@ -76,9 +76,9 @@ struct Copy {
     QStringList boxes;
     std::unique_ptr<QSignalSpy> ended;
 
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     GameModel& model() { return game->main().model(); }
-    frmSingleMulti& setup() { return game->setup(); }
+    SetupDialog& setup() { return game->setup(); }
     template <typename W = QWidget>
     W* control(const char* name) {
         W* w = setup().findChild<W*>(QString::fromLatin1(name));
@@ -336,7 +336,7 @@ private:
     void playTurn(int p, const Turn& t, int next) {
         Copy& c = copy(p);
         QVERIFY(c.model().MyTurn());
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         GameModel& m = c.model();
         DropLabel* rowCounter = w.imgPlayerCounter[0];
         if (t.place >= 0) {
@@ -481,7 +481,7 @@ private:
         CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"), m_definitions.settings()));
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
-        c.ended = std::make_unique<QSignalSpy>(&c.main(), &frmGlyphquest::programEnded);
+        c.ended = std::make_unique<QSignalSpy>(&c.main(), &MainWindow::programEnded);
         c.main().net().setSendPause(std::chrono::microseconds{76});
         c.main().net().setSettleInterval(20);
         QVERIFY(c.game->Load());

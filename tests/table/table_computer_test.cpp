@@ -15,9 +15,9 @@
 #include <csignal>
 
 #include "counterface.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "frmstandings.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
+#include "standingswindow.h"
 #include "gamecopy.h"
 #include "netlink.h"
 #include "turnmarks.h"
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(rounds >= 1);
 
         // The standings: three seats, best first, every one with a turn in every round.
-        frmStandings& table = game.main().standings();
+        StandingsWindow& table = game.main().standings();
         QVERIFY(table.isVisible());
         QVERIFY(table.newGameButton()->isVisible());
         QCOMPARE(table.table()->rowCount(), 3);

@@ -44,7 +44,7 @@ private slots:
         Copy c;
         QVERIFY(c.loaded);
         CHECKED(c.startAsAnn());
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
         QWidget* board = w.keyboard().board();
         CHECKED(focusOn(w, board));
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(playTurn(*hal, false));
         // Ann's first turn: her counter goes onto the board from the keyboard.
         QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::Placing; }));
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
         CHECKED(focusOn(w, w.keyboard().board()));
         QTest::keyClick(w.keyboard().board(), Qt::Key_Right);  // the first letter square
@@ -144,7 +144,7 @@ private slots:
     void menusHaveMnemonicsAndShortcuts() {
         Copy c;
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         QStringList menus;
         for (QAction* a : w.menuBar()->actions()) menus << a->text();
         QCOMPARE(menus, (QStringList{"&File", "&Game", "&View", "&Help"}));
@@ -167,7 +167,7 @@ private slots:
     void focusFollowsTheWindowFromTopLeft() {
         Copy c;
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         CHECKED(focusOn(w, w.keyboard().board()));
         const QList<QWidget*> order{w.cboWord[1], w.cboWord[2], w.cboWord[3], w.cmdCheck,
                                     w.cmdSubmitWord, w.cmdCant, w.cboWord[0],

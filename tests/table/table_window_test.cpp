@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "frmstandings.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
+#include "standingswindow.h"
 #include "gamecopy.h"
 #include "netlink.h"
 #include "seatdriver.h"
@@ -37,7 +37,7 @@ private slots:
         const QString received = wire::FrameText("Move" + sep + "Bob" + sep + "7");
         Copy c;
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         w.trace().setTraceShown(true);  // as a player who chose to see it
         w.AddHistory(sent, SentTraceColour, true, false);
         w.AddHistory(QStringLiteral("Ann: hi"), SentTraceColour, true, false);  // green chat
@@ -74,7 +74,7 @@ private slots:
     void aNewPlayerSeesTheHistoryWithoutTheTrace() {
         Copy c;  // no choice in Settings.ini yet
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         QVERIFY(!w.mnuShowTrace->isChecked());
         QVERIFY(!w.trace().traceShown());
         const QString sep = wire::FieldSeparator();
@@ -162,7 +162,7 @@ private slots:
 
         // Game > Standings shows the game so far.
         c.main().mnuStandings->trigger();
-        frmStandings& table = c.main().standings();
+        StandingsWindow& table = c.main().standings();
         QVERIFY(table.isVisible());
         QVERIFY(table.closeButton()->isVisible());
         QVERIFY(!table.newGameButton()->isVisible());
@@ -195,7 +195,7 @@ private slots:
         QSignalSpy shown(c.game.get(), &GameCopy::newGameShown);
         QTest::mouseClick(table.newGameButton(), Qt::LeftButton);
         QVERIFY(shown.wait(5000));
-        frmSingleMulti& setup = c.game->setup();
+        SetupDialog& setup = c.game->setup();
         QVERIFY(setup.isVisible());
         QCOMPARE(setup.playerNameText(), QStringLiteral("Ann"));
         QCOMPARE(setup.roster().entries(), QStringList{"Ann"});

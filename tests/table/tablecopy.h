@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <memory>
 
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "historyview.h"
-#include "frmsinglemulti.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "windowdriver.h"
 
@@ -33,7 +33,7 @@ struct Copy {
     W* setupControl(const char* name) {
         return game->setup().findChild<W*>(QString::fromLatin1(name));
     }
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     GameModel& model() { return game->session().model(); }
     // Single Player Game as Ann, the counter on square 3.
     void startAsAnn() {

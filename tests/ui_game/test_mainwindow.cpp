@@ -13,7 +13,7 @@
 
 #include "boardwidgets.h"
 #include "definitionlookup.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "historyview.h"
 #include "setup/historyshade.h"
 #include "windowdriver.h"
@@ -38,7 +38,7 @@ private:
     windowdriver::ClosedPort m_definitions;
     std::shared_ptr<ScriptedRandom> m_random;
     std::unique_ptr<GameContext> m_ctx;
-    std::unique_ptr<frmGlyphquest> m_win;
+    std::unique_ptr<MainWindow> m_win;
     QStringList m_boxes;
 
     void makeWindow(const QByteArray& dictionary) {
@@ -50,7 +50,7 @@ private:
         m_ctx->programDir = m_dir->path();
         m_random = std::make_shared<ScriptedRandom>(std::vector<double>{0.5});
         m_ctx->random = m_random;
-        m_win = std::make_unique<frmGlyphquest>(*m_ctx);
+        m_win = std::make_unique<MainWindow>(*m_ctx);
         m_boxes.clear();
         m_win->setMessageBoxHandler([this](const QString& t) { m_boxes << t; });
         QVERIFY(m_win->Load());
@@ -126,7 +126,7 @@ private slots:
         QTemporaryDir empty;
         GameContext ctx;
         ctx.programDir = empty.path();
-        frmGlyphquest win(ctx);
+        MainWindow win(ctx);
         QStringList boxes;
         win.setMessageBoxHandler([&](const QString& t) { boxes << t; });
         QVERIFY(!win.Load());
@@ -459,7 +459,7 @@ private slots:
 
     void exitEndsTheProgram() {
         makeWindow("cat\r\n");
-        QSignalSpy ended(m_win.get(), &frmGlyphquest::programEnded);
+        QSignalSpy ended(m_win.get(), &MainWindow::programEnded);
         m_win->mnuExit->trigger();
         QCOMPARE(ended.count(), 1);
         m_win->close();

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "loopback.h"

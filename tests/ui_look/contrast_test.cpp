@@ -22,8 +22,8 @@
 #include <memory>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "tracetoggle.h"
 #include "wire/wire.h"
@@ -239,8 +239,8 @@ private slots:
         LookCopy copy(dark);
         GameCopy& game = *copy.game;
         QVERIFY(game.Load());
-        frmGlyphquest& main = game.main();
-        frmSingleMulti& setup = game.setup();
+        MainWindow& main = game.main();
+        SetupDialog& setup = game.setup();
         main.AddHistory(QStringLiteral("Who?"), ReceivedTraceColour, true, false);
         QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdMultiPlayer")),
                           Qt::LeftButton);
@@ -290,7 +290,7 @@ private slots:
         LookCopy copy(dark);
         GameCopy& game = *copy.game;
         QVERIFY(game.Load());
-        frmGlyphquest& main = game.main();
+        MainWindow& main = game.main();
         main.trace().setTraceShown(true);
         main.show();
         auto* history = main.findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"));

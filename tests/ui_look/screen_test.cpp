@@ -24,8 +24,8 @@
 #include <memory>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "layout.h"
 #include "scaledstyle.h"
@@ -107,8 +107,8 @@ private slots:
         }
         FittedCopy copy(0);
         QVERIFY(copy.loaded);
-        frmGlyphquest& main = copy.game->main();
-        frmSingleMulti& setup = copy.game->setup();
+        MainWindow& main = copy.game->main();
+        SetupDialog& setup = copy.game->setup();
         const double s = layout::scale();
         qInfo().noquote() << QStringLiteral("screen %1x%2 (device pixel ratio %3): scale %4")
                                  .arg(area.width())
@@ -151,15 +151,15 @@ private slots:
         }
 
         // The layout is unchanged: every size by the one factor.
-        QCOMPARE(main.centralWidget()->size(), QSize(layout::px(frmGlyphquest::ClientWidth),
-                                                     layout::px(frmGlyphquest::ClientHeight)));
+        QCOMPARE(main.centralWidget()->size(), QSize(layout::px(MainWindow::ClientWidth),
+                                                     layout::px(MainWindow::ClientHeight)));
         for (int i = 0; i < Board::SquareCount; ++i) {
             const Square& sq = main.model().board().square(i);
             QCOMPARE(main.lblLetter[static_cast<std::size_t>(i)]->geometry(),
                      layout::rect(sq.left, sq.top, sq.size, sq.size));
         }
         QCOMPARE(start->geometry(), layout::rect(120, 1800, 4815, 375));
-        QCOMPARE(setup.width(), layout::px(frmSingleMulti::ClientWidth));
+        QCOMPARE(setup.width(), layout::px(SetupDialog::ClientWidth));
         // Fonts by the same factor, drawn by the font engine at the screen's resolution.
         QCOMPARE(main.lblLetter[1]->font().pointSizeF(), 18 * s);
         QCOMPARE(
@@ -194,8 +194,8 @@ private slots:
     void setupDialogBelongsToTheMainWindow() {
         FittedCopy copy(0);
         QVERIFY(copy.loaded);
-        frmGlyphquest& main = copy.game->main();
-        frmSingleMulti& setup = copy.game->setup();
+        MainWindow& main = copy.game->main();
+        SetupDialog& setup = copy.game->setup();
         QCOMPARE(setup.parentWidget(), &main);
         QVERIFY(setup.isWindow());
         // A dialog's window: window systems keep it above the window it is transient for.

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "../eventwait.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "netlink.h"
 #include "windowdriver.h"
@@ -44,7 +44,7 @@ struct Copy {
         session().net().setSettleInterval(20);
         loaded = game->Load();
     }
-    frmSingleMulti& setup() { return game->setup(); }
+    SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }
     template <typename W>
     W* find(const char* name) {

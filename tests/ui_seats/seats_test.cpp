@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "../eventwait.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "netlink.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "loopback.h"
@@ -139,7 +139,7 @@ private slots:
         toWordPhase(hal);
         if (QTest::currentTestFailed()) return;
 
-        frmGlyphquest& w = hal.main();
+        MainWindow& w = hal.main();
         const QString first =
             play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
                  : text(wire::YourTurn{});
@@ -184,7 +184,7 @@ private slots:
         Copy hal(m_closedPort);
         auto ann = hostWithAnn(hal, NetSession::DefaultSendPause);
         QVERIFY(ann);
-        frmGlyphquest& w = hal.main();
+        MainWindow& w = hal.main();
         const QString first = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
                                              hal.session().context().MyChatColour});
         const QString second = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("again"),
@@ -307,7 +307,7 @@ private slots:
         auto host = std::make_unique<Copy>(m_closedPort);
         Copy bob(m_closedPort);
         CHECKED(hostAlone(*host, std::chrono::microseconds{76}));
-        QSignalSpy ended(&bob.main(), &frmGlyphquest::programEnded);
+        QSignalSpy ended(&bob.main(), &MainWindow::programEnded);
         CHECKED(joinWithCopy(*host, bob));
         host.reset();
         QVERIFY(spinUntil([&] { return ended.count() == 1; }));
@@ -358,8 +358,8 @@ private slots:
         Copy bob(m_closedPort);
         CHECKED(hostAlone(*host, NetSession::DefaultSendPause));
         CHECKED(joinWithCopy(*host, bob));
-        QSignalSpy hostEnded(&host->main(), &frmGlyphquest::programEnded);
-        QSignalSpy bobEnded(&bob.main(), &frmGlyphquest::programEnded);
+        QSignalSpy hostEnded(&host->main(), &MainWindow::programEnded);
+        QSignalSpy bobEnded(&bob.main(), &MainWindow::programEnded);
         const QString hello = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
                                              host->session().context().MyChatColour});
         QObject::connect(&host->session(), &GameSession::historyLine, &host->main(),

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "gamecopy.h"
 #include "loopback.h"
 #include "messagewriter.h"
@@ -45,7 +45,7 @@ struct Joined {
         return spinUntil([&] { return session().lobby().slot(1).name == QLatin1String("Hal"); },
                          30000);
     }
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     GameSession& session() { return game->session(); }
     // The game's open message boxes.
     QList<QMessageBox*> openBoxes() {

@@ -16,8 +16,8 @@
 
 #include "dialogdump.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "gamecopy.h"
 #include "netlink.h"
 #include "windowdriver.h"
@@ -37,8 +37,8 @@ struct Copy {
         session().net().setSettleInterval(20);
         loaded = game->Load();
     }
-    frmSingleMulti& setup() { return game->setup(); }
-    frmGlyphquest& main() { return game->main(); }
+    SetupDialog& setup() { return game->setup(); }
+    MainWindow& main() { return game->main(); }
     GameSession& session() { return game->session(); }
     template <typename W = QWidget>
     W* find(const char* name) {

@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "frmstandings.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
+#include "standingswindow.h"
 #include "gamecopy.h"
 #include "keyboardplay.h"
 #include "layout.h"
@@ -102,7 +102,7 @@ private slots:
         c.game->setup().showPlayToChoice(PlayTo{PlayTo::Goal::Rounds, 1});
         CHECKED(c.startAsAnn());
         CHECKED(c.playTurnAndSkip());
-        frmStandings& table = c.main().standings();
+        StandingsWindow& table = c.main().standings();
         QVERIFY(waitUntil([&] { return table.isVisible(); }));
         table.close();  // its close box
         QVERIFY(c.main().mnuNewGame->isEnabled());
@@ -160,7 +160,7 @@ private slots:
     void choicesHaveCaptionsAndShowTheirWholeText() {
         Copy c;
         QVERIFY(c.loaded);
-        frmSingleMulti& d = c.game->setup();
+        SetupDialog& d = c.game->setup();
         for (const char* name :
              {"cboOpponents", "cboComputerLevel", "cboComputerPace", "cboPlayTo", "cboSeatLevel"}) {
             auto* box = c.setupControl<QComboBox>(name);
@@ -213,7 +213,7 @@ private slots:
 
         SeatScore score;
         score.name = LongName;
-        frmStandings& table = c.main().standings();
+        StandingsWindow& table = c.main().standings();
         table.showStandings({StandingsRow{1, score, QStringLiteral("0")}}, 1, false);
         QCOMPARE(table.table()->item(0, 1)->toolTip(), LongName);
         QCOMPARE(table.table()->textElideMode(), Qt::ElideRight);

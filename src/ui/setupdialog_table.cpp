@@ -9,8 +9,8 @@
 #include <QListWidget>
 
 #include "counterface.h"
-#include "frmsinglemulti.h"
-#include "frmsinglemulti_picture.h"
+#include "setupdialog.h"
+#include "clickablepicture.h"
 #include "layout.h"
 #include "named.h"
 #include "pictures.h"
@@ -21,19 +21,19 @@ QString paceCaption(BotPace pace) {
     switch (pace) {
         case BotPace::Slow:
             //: How fast the computer players move.
-            return QCoreApplication::translate("frmSingleMulti", "Slow");
+            return QCoreApplication::translate("SetupDialog", "Slow");
         case BotPace::Fast:
             //: How fast the computer players move.
-            return QCoreApplication::translate("frmSingleMulti", "Fast");
+            return QCoreApplication::translate("SetupDialog", "Fast");
         case BotPace::Normal: break;
     }
     //: How fast the computer players move.
-    return QCoreApplication::translate("frmSingleMulti", "Normal", "pace");
+    return QCoreApplication::translate("SetupDialog", "Normal", "pace");
 }
 
 }  // namespace
 
-void frmSingleMulti::buildTableControls() {
+void SetupDialog::buildTableControls() {
     // Below the computer players' level.
     cboComputerPace = named(new QComboBox(fraComputer), QStringLiteral("cboComputerPace"));
     for (BotPace pace : {BotPace::Slow, BotPace::Normal, BotPace::Fast}) {
@@ -64,14 +64,14 @@ void frmSingleMulti::buildTableControls() {
     showMyCounter();
 }
 
-void frmSingleMulti::connectTableControls() {
+void SetupDialog::connectTableControls() {
     m_colourClash = std::make_unique<ColourClash>(m_session);
     connect(cboComputerPace, &QComboBox::currentIndexChanged, this,
-            &frmSingleMulti::saveComputerChoices);
+            &SetupDialog::saveComputerChoices);
     // The lobby's own disc cycles the colour as the one beside the name box does.
     connect(imgPlayerCounter[0], &ClickablePicture::clicked, this,
-            &frmSingleMulti::onCounterClicked);
-    connect(cboPlayTo, &QComboBox::currentIndexChanged, this, &frmSingleMulti::savePlayToChoice);
+            &SetupDialog::onCounterClicked);
+    connect(cboPlayTo, &QComboBox::currentIndexChanged, this, &SetupDialog::savePlayToChoice);
     // Only where this copy runs every seat: before a network role is taken.
     connect(&m_session, &GameSession::lobbyChanged, this, [this] {
         cboPlayTo->setEnabled(m_context.NetworkRole == NetworkRole::SinglePlayer);
@@ -84,7 +84,7 @@ QVariant playToData(const PlayTo& choice) {
 }
 }  // namespace
 
-PlayTo frmSingleMulti::playToChoice() const {
+PlayTo SetupDialog::playToChoice() const {
     PlayTo choice;
     const QVariantList data = cboPlayTo->currentData().toList();
     if (data.size() == 2) {
@@ -94,7 +94,7 @@ PlayTo frmSingleMulti::playToChoice() const {
     return choice;
 }
 
-void frmSingleMulti::showPlayToChoice(const PlayTo& choice) {
+void SetupDialog::showPlayToChoice(const PlayTo& choice) {
     m_loadingChoices = true;
     cboPlayTo->clear();
     const PlayTo::Offer offer = PlayTo::Offered(choice);
@@ -103,12 +103,12 @@ void frmSingleMulti::showPlayToChoice(const PlayTo& choice) {
     m_loadingChoices = false;
 }
 
-void frmSingleMulti::savePlayToChoice() {
+void SetupDialog::savePlayToChoice() {
     if (m_loadingChoices) return;
     playToChoice().Save(m_context.settingsPath());
 }
 
-void frmSingleMulti::showMyCounter() {
+void SetupDialog::showMyCounter() {
     const int c = m_context.MyCounterColour;
     imgMyCounter->setPixmap(pictures::CounterPicture(c));
     const QString words = counterface::Description(c);
@@ -117,7 +117,7 @@ void frmSingleMulti::showMyCounter() {
     imgMyCounter->setAccessibleName(words);
 }
 
-void frmSingleMulti::showLobbyDisc(int slot) {
+void SetupDialog::showLobbyDisc(int slot) {
     const Lobby::Slot& s = m_lobby.slot(slot);
     ClickablePicture* disc = imgPlayerCounter[static_cast<std::size_t>(slot)];
     if (!lobbySlotUsed(slot)) {
@@ -132,7 +132,7 @@ void frmSingleMulti::showLobbyDisc(int slot) {
     disc->setAccessibleName(words);
 }
 
-void frmSingleMulti::keepChoicesOf(const frmSingleMulti& previous) {
+void SetupDialog::keepChoicesOf(const SetupDialog& previous) {
     m_roster = previous.m_roster;
     showRoster();
     txtPlayerName->setText(previous.txtPlayerName->text());

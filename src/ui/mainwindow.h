@@ -26,13 +26,13 @@ class AccessNames;
 class KeyboardPlay;
 class TraceToggle;
 class TurnMarks;
-class frmStandings;
+class StandingsWindow;
 class RemovePlayerMenu;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It shows a game session's model and turns the player's clicks and drags into the session's
 // commands; it shows the session's history lines, message boxes and lookups.
-class frmGlyphquest : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The client area's layout size (units).
@@ -43,10 +43,10 @@ public:
     using MessageBoxHandler = std::function<void(const QString& text)>;
 
     // A window with a session of its own over `context` (which must outlive the window).
-    explicit frmGlyphquest(GameContext& context, QWidget* parent = nullptr);
+    explicit MainWindow(GameContext& context, QWidget* parent = nullptr);
     // A window showing `session`, which must outlive the window.
-    explicit frmGlyphquest(GameSession& session, QWidget* parent = nullptr);
-    ~frmGlyphquest() override;
+    explicit MainWindow(GameSession& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's load: shows it, blanks the dictionary view, reads the word list and moves
     // it to the top of the screen. Returns false when the word list cannot be read, with a box
@@ -103,7 +103,7 @@ public:
     // Game > Standings: the standings window for the game so far (or the final standings).
     void showStandings();
     // The standings window (created on first use).
-    frmStandings& standings();
+    StandingsWindow& standings();
     // View > "Show message trace".
     TraceToggle& trace() { return *m_trace; }
     // Playing a turn from the keyboard.
@@ -125,7 +125,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent);
+    MainWindow(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent);
 
     // What the session tells its seats: history lines, boxes, lookups and the end.
     void connectSession();
@@ -164,7 +164,7 @@ private:
     TraceToggle* m_trace = nullptr;
     KeyboardPlay* m_keyboard = nullptr;
     AccessNames* m_accessNames = nullptr;
-    frmStandings* m_standings = nullptr;
+    StandingsWindow* m_standings = nullptr;
     RemovePlayerMenu* m_removePlayer = nullptr;
 
 public:

@@ -25,13 +25,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class frmGlyphquest;
+class MainWindow;
 
 // The setup dialog "Game Setup": the player's name and counter colour, the roster of
 // remembered names, the choice of a single-player or network game, and the network lobby.
 // It lives for the whole run; once a game starts it is hidden for good. It shows the lobby of
 // the main window's session and follows that session's lobby and buttons.
-class frmSingleMulti : public QWidget {
+class SetupDialog : public QWidget {
     Q_OBJECT
 public:
     // Layout sizes and place (units): the client area's width; its height as the dialog opens,
@@ -48,8 +48,8 @@ public:
 
     // The dialog belongs to `main` and stays above it (a window of its own, transient for
     // `main`); `parent` overrides that owner when given.
-    frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent = nullptr);
-    ~frmSingleMulti() override;
+    SetupDialog(GameContext& context, MainWindow& main, QWidget* parent = nullptr);
+    ~SetupDialog() override;
 
     // The dialog's load: fills the roster from Settings.ini, loads and shows the main window,
     // shows and raises itself, shows the local address and sets the chat colour. Returns
@@ -119,7 +119,7 @@ public:
     void showPlayToChoice(const PlayTo& choice);
     // Another game in the same run: the roster, the name box text and the counter colour of
     // `previous` (the dialog of the game that ended) are kept.
-    void keepChoicesOf(const frmSingleMulti& previous);
+    void keepChoicesOf(const SetupDialog& previous);
 
 signals:
     // "Click to host a game" ran its local steps (NetworkRole 1, name, lobby entry, buttons):
@@ -211,7 +211,7 @@ private:
     void onStart();
 
     GameContext& m_context;
-    frmGlyphquest& m_main;
+    MainWindow& m_main;
     GameSession& m_session;
     Roster m_roster;
     Lobby& m_lobby;

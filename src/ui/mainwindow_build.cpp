@@ -11,7 +11,7 @@
 #include "chatentry.h"
 #include "dictionaryview.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "helpwindows.h"
 #include "historyview.h"
 #include "layout.h"
@@ -37,7 +37,7 @@ QString indexed(const char* name, int i) {
 
 }  // namespace
 
-void frmGlyphquest::buildBoard(QWidget* client) {
+void MainWindow::buildBoard(QWidget* client) {
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
     const QFont specialFont = fonts::font(QStringLiteral("Bodoni MT Condensed"), 12, true);
     for (int i = 0; i < Board::SquareCount; ++i) {
@@ -92,7 +92,7 @@ void frmGlyphquest::buildBoard(QWidget* client) {
     }
 }
 
-void frmGlyphquest::buildPlayers(QWidget* client) {
+void MainWindow::buildPlayers(QWidget* client) {
     const QFont rowFont = fonts::font(QStringLiteral("Arial"), 9.75);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         const double y = k == 0 ? 4080 : std::array<double, 4>{0, 120, 1080, 2040}[k];
@@ -155,7 +155,7 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
     }
 }
 
-void frmGlyphquest::buildDiceAndRack(QWidget* client) {
+void MainWindow::buildDiceAndRack(QWidget* client) {
     for (int i = 0; i < Dice::Count; ++i) {
         auto* die = new DropLabel(client);
         die->setAcceptDrops(false);
@@ -203,7 +203,7 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
     connect(cmdCant, &QPushButton::clicked, &m_session, &GameSession::skip);
 }
 
-void frmGlyphquest::buildPanels(QWidget* client) {
+void MainWindow::buildPanels(QWidget* client) {
     const QFont heading = fonts::font(QStringLiteral("Courier New"), 20.25, true);
     const QFont sansBold = fonts::font(QStringLiteral("MS Sans Serif"), 12, true);
 
@@ -243,8 +243,8 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     cmdSend->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
     layout::place(cmdSend, 6240, 8760, 615, 255);
     cmdSend->setFont(fonts::fittedCaption(cmdSend->font(), cmdSend));
-    connect(cmdSend, &QPushButton::clicked, this, &frmGlyphquest::SendChat);
-    connect(txtMessage, &QLineEdit::returnPressed, this, &frmGlyphquest::SendChat);
+    connect(cmdSend, &QPushButton::clicked, this, &MainWindow::SendChat);
+    connect(txtMessage, &QLineEdit::returnPressed, this, &MainWindow::SendChat);
     chatentry::Bound(txtMessage, [this] { m_session.addStatusLine(ChatLine::CutNote()); });
 
     layout::place(
@@ -268,25 +268,25 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     layout::place(rule, 120, 10200, 15000, 15);
 }
 
-void frmGlyphquest::buildMenus() {
+void MainWindow::buildMenus() {
     if (layout::scale() != 1.0) menuBar()->setFont(fonts::scaled(menuBar()->font()));
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuExit = file->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
+    connect(mnuExit, &QAction::triggered, this, &MainWindow::closeGame);
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
     // Once a game is over, as the standings' New Game does (also when they were closed).
     mnuNewGame = game->addAction(tr("&New Game"));
     mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
     mnuNewGame->setEnabled(false);
-    connect(mnuNewGame, &QAction::triggered, this, &frmGlyphquest::newGameRequested);
+    connect(mnuNewGame, &QAction::triggered, this, &MainWindow::newGameRequested);
     connect(&m_session, &GameSession::gameOver, mnuNewGame, [this] { mnuNewGame->setEnabled(true); });
     mnuStandings = game->addAction(tr("&Standings"));
     mnuStandings->setObjectName(QStringLiteral("mnuStandings"));
-    connect(mnuStandings, &QAction::triggered, this, &frmGlyphquest::showStandings);
+    connect(mnuStandings, &QAction::triggered, this, &MainWindow::showStandings);
     m_removePlayer = new RemovePlayerMenu(*this, game);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));

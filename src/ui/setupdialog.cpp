@@ -1,5 +1,5 @@
 // The setup dialog's controls: creation, layout positions, captions and fonts.
-#include "frmsinglemulti.h"
+#include "setupdialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti_picture.h"
+#include "mainwindow.h"
+#include "clickablepicture.h"
 #include "layout.h"
 #include "named.h"
 #include "setup/roster.h"
@@ -48,7 +48,7 @@ QString frameStyle() {
 
 }  // namespace
 
-frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidget* parent)
+SetupDialog::SetupDialog(GameContext& context, MainWindow& main, QWidget* parent)
     : QWidget(parent ? parent : &main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_context(context),
@@ -76,16 +76,16 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     connectComputerControls();
     connectTableControls();
     ShowLobby();
-    connect(&m_session, &GameSession::lobbyChanged, this, &frmSingleMulti::lobbyChanged);
-    connect(&m_session, &GameSession::joinEnabled, this, &frmSingleMulti::setClientButtonEnabled);
+    connect(&m_session, &GameSession::lobbyChanged, this, &SetupDialog::lobbyChanged);
+    connect(&m_session, &GameSession::joinEnabled, this, &SetupDialog::setClientButtonEnabled);
     // A player left: Start Game follows who is still in the lobby.
-    connect(&m_session, &GameSession::startEnabled, this, &frmSingleMulti::updateStartButton);
-    connect(&m_session, &GameSession::joinFailed, this, &frmSingleMulti::joinFailed);
+    connect(&m_session, &GameSession::startEnabled, this, &SetupDialog::updateStartButton);
+    connect(&m_session, &GameSession::joinFailed, this, &SetupDialog::joinFailed);
     // However the program ends (File > Exit, Ctrl+Q, the standings' Exit, a close box), the
     // roster and the last name are kept, as the computer players' choices are.
-    connect(&m_session, &GameSession::programEnded, this, &frmSingleMulti::saveRoster);
-    connect(&m_session, &GameSession::setupDialogHidden, this, &frmSingleMulti::hideForGood);
-    connect(&m_session, &GameSession::hostStartingGame, this, &frmSingleMulti::hostStartingGame);
+    connect(&m_session, &GameSession::programEnded, this, &SetupDialog::saveRoster);
+    connect(&m_session, &GameSession::setupDialogHidden, this, &SetupDialog::hideForGood);
+    connect(&m_session, &GameSession::hostStartingGame, this, &SetupDialog::hostStartingGame);
 
     // A style sheet stops fonts passing down to children: give each control the dialog's
     // font unless it has its own.
@@ -95,7 +95,7 @@ frmSingleMulti::frmSingleMulti(GameContext& context, frmGlyphquest& main, QWidge
     }
 }
 
-void frmSingleMulti::buildNameFrame() {
+void SetupDialog::buildNameFrame() {
     Frame5 = frame(this, QStringLiteral("Frame5"), tr("Select your name and colour"));
     layout::place(Frame5, 120, 120, 5055, 2655);
 
@@ -129,7 +129,7 @@ void frmSingleMulti::buildNameFrame() {
     layout::place(cmdMultiPlayer, 2760, 2880, 2415, 735);
 }
 
-void frmSingleMulti::buildModeFrames() {
+void SetupDialog::buildModeFrames() {
     Frame1 = frame(this, QStringLiteral("Frame1"), tr("Select Client or Host"));
     layout::place(Frame1, 120, 3840, 5055, 1335);
     Label2 =
@@ -174,7 +174,7 @@ void frmSingleMulti::buildModeFrames() {
     layout::place(lblLocalIP, 120, 840, 4815, 465);
 }
 
-void frmSingleMulti::buildLobbyFrame() {
+void SetupDialog::buildLobbyFrame() {
     Frame4 = frame(this, QStringLiteral("Frame4"),
                    tr("Step 3 - Host starts game when all players ready"));
     layout::place(Frame4, 120, 7320, 5055, 2295);

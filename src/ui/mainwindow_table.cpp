@@ -6,14 +6,14 @@
 
 #include "accessnames.h"
 #include "dictionaryview.h"
-#include "frmglyphquest.h"
-#include "frmstandings.h"
+#include "mainwindow.h"
+#include "standingswindow.h"
 #include "historyview.h"
 #include "keyboardplay.h"
 #include "tracetoggle.h"
 #include "turnmarks.h"
 
-void frmGlyphquest::buildTableAids() {
+void MainWindow::buildTableAids() {
     m_turnMarks = new TurnMarks(*this);
     m_accessNames = new AccessNames(*this);
     m_keyboard = new KeyboardPlay(*this);
@@ -26,25 +26,25 @@ void frmGlyphquest::buildTableAids() {
                           rtbHistory,          txtMessage, cmdSend};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-    connect(&m_session, &GameSession::gameOver, this, &frmGlyphquest::showStandings);
+    connect(&m_session, &GameSession::gameOver, this, &MainWindow::showStandings);
     connect(&m_session, &GameSession::turnHolderChanged, this, [this] {
         if (m_standings && m_standings->isVisible()) showStandings();
     });
 }
 
-frmStandings& frmGlyphquest::standings() {
+StandingsWindow& MainWindow::standings() {
     if (!m_standings) {
-        m_standings = new frmStandings(this);
-        connect(m_standings, &frmStandings::newGameRequested, this,
-                &frmGlyphquest::newGameRequested);
-        connect(m_standings, &frmStandings::exitRequested, this, &frmGlyphquest::closeGame);
+        m_standings = new StandingsWindow(this);
+        connect(m_standings, &StandingsWindow::newGameRequested, this,
+                &MainWindow::newGameRequested);
+        connect(m_standings, &StandingsWindow::exitRequested, this, &MainWindow::closeGame);
     }
     return *m_standings;
 }
 
-void frmGlyphquest::showStandings() {
+void MainWindow::showStandings() {
     const TurnTracker& turns = m_session.turns();
-    frmStandings& window = standings();
+    StandingsWindow& window = standings();
     window.showStandings(turns.standings(), turns.roundsPlayed(), turns.over());
     window.show();
     window.raise();

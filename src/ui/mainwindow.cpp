@@ -1,4 +1,4 @@
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,13 +23,13 @@
 #include "windowgone.h"
 
 
-frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
-    : frmGlyphquest(std::make_unique<GameSession>(context), nullptr, parent) {}
+MainWindow::MainWindow(GameContext& context, QWidget* parent)
+    : MainWindow(std::make_unique<GameSession>(context), nullptr, parent) {}
 
-frmGlyphquest::frmGlyphquest(GameSession& session, QWidget* parent)
-    : frmGlyphquest(nullptr, &session, parent) {}
+MainWindow::MainWindow(GameSession& session, QWidget* parent)
+    : MainWindow(nullptr, &session, parent) {}
 
-frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* session,
+MainWindow::MainWindow(std::unique_ptr<GameSession> own, GameSession* session,
                              QWidget* parent)
     : QMainWindow(parent),
       m_ownSession(std::move(own)),
@@ -65,12 +65,12 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     connectSession();
 }
 
-frmGlyphquest::~frmGlyphquest() {
+MainWindow::~MainWindow() {
     // A session of its own closes after the window's controls are gone.
     disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void frmGlyphquest::connectSession() {
+void MainWindow::connectSession() {
     // Direct: a box is held before the emit returns.
     connect(
         &m_session, &GameSession::historyLine, this,
@@ -89,33 +89,33 @@ void frmGlyphquest::connectSession() {
                            closed);
         },
         Qt::DirectConnection);
-    connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
+    connect(&m_session, &GameSession::lookupRequested, this, &MainWindow::requestLookup,
             Qt::DirectConnection);
-    connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
+    connect(&m_session, &GameSession::programEnded, this, &MainWindow::programEnded,
             Qt::DirectConnection);
     // A window destroyed from outside (no window manager to ask it to close) closes the game
     // as its close box does: the program and its computer players end.
-    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &frmGlyphquest::closeGame);
+    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &MainWindow::closeGame);
 }
 
-void frmGlyphquest::connectModel() {
-    connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);
-    connect(&m_model, &GameModel::counterChanged, this, &frmGlyphquest::showCounter);
-    connect(&m_model, &GameModel::rowChanged, this, &frmGlyphquest::showRow);
-    connect(&m_model, &GameModel::wordBoxChanged, this, &frmGlyphquest::showWordBox);
+void MainWindow::connectModel() {
+    connect(&m_model, &GameModel::squareChanged, this, &MainWindow::showSquare);
+    connect(&m_model, &GameModel::counterChanged, this, &MainWindow::showCounter);
+    connect(&m_model, &GameModel::rowChanged, this, &MainWindow::showRow);
+    connect(&m_model, &GameModel::wordBoxChanged, this, &MainWindow::showWordBox);
     connect(&m_model, &GameModel::wordBoxSelected, this, [this](int k, int index) {
         QComboBox* box = cboWord[static_cast<std::size_t>(k)];
         const QSignalBlocker block(box);
         box->setCurrentIndex(-1);
         box->setCurrentIndex(index);
     });
-    connect(&m_model, &GameModel::diceChanged, this, &frmGlyphquest::showDice);
-    connect(&m_model, &GameModel::rackChanged, this, &frmGlyphquest::showRackSlot);
-    connect(&m_model, &GameModel::flightChanged, this, &frmGlyphquest::showFlight);
-    connect(&m_model, &GameModel::wordButtonsChanged, this, &frmGlyphquest::showWordButtons);
+    connect(&m_model, &GameModel::diceChanged, this, &MainWindow::showDice);
+    connect(&m_model, &GameModel::rackChanged, this, &MainWindow::showRackSlot);
+    connect(&m_model, &GameModel::flightChanged, this, &MainWindow::showFlight);
+    connect(&m_model, &GameModel::wordButtonsChanged, this, &MainWindow::showWordButtons);
     connect(&m_model, &GameModel::resultLineChanged, this,
             [this] { lblDictionaryResult->setText(m_model.resultLine()); });
-    connect(&m_model, &GameModel::headerChanged, this, &frmGlyphquest::showHeader);
+    connect(&m_model, &GameModel::headerChanged, this, &MainWindow::showHeader);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         QComboBox* box = cboWord[static_cast<std::size_t>(k)];
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
@@ -135,7 +135,7 @@ void frmGlyphquest::connectModel() {
 
 // ---------------------------------------------------------------- operations
 
-bool frmGlyphquest::Load() {
+bool MainWindow::Load() {
     show();
     webDictionary->navigate(QStringLiteral("about:blank"));
     QString error;
@@ -148,47 +148,47 @@ bool frmGlyphquest::Load() {
     return true;
 }
 
-void frmGlyphquest::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
+void MainWindow::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
     m_session.StartSinglePlayerGame(intCounter, strName);
     show();
 }
 
-void frmGlyphquest::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
+void MainWindow::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
     m_model.SetCounterPos(intIndex, intPlayer);
 }
 
-qint16 frmGlyphquest::RandomStartSquare() { return m_model.RandomStartSquare(); }
+qint16 MainWindow::RandomStartSquare() { return m_model.RandomStartSquare(); }
 
-void frmGlyphquest::HighlightDice() {
+void MainWindow::HighlightDice() {
     m_model.HighlightDice();
     attention::TurnBegins(this);
 }
 
-void frmGlyphquest::EndTurn() { m_session.EndTurn(); }
+void MainWindow::EndTurn() { m_session.EndTurn(); }
 
-void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
+void MainWindow::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     addLine({text, colour, bold, italic});
 }
 
-void frmGlyphquest::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+void MainWindow::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
     addLine({name + QStringLiteral(": ") + text, colour, true, false, name.size()});
 }
 
-void frmGlyphquest::addLine(const HistoryLine& line) {
+void MainWindow::addLine(const HistoryLine& line) {
     m_history.add(line);
     rtbHistory->addLine(line);
 }
 
-void frmGlyphquest::setPlayerRow(int slot, const QString& name, qint16 colour) {
+void MainWindow::setPlayerRow(int slot, const QString& name, qint16 colour) {
     m_model.setRow(slot, name, colour);
     m_model.setCounterColour(slot, colour);
 }
 
-void frmGlyphquest::clearPlayerName(int slot) { m_model.clearRowName(slot); }
+void MainWindow::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 
-void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
+void MainWindow::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 
-void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
+void MainWindow::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
     if (m_messageBox) {
         m_messageBox(text);
         closed();
@@ -206,45 +206,45 @@ void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidge
     box->open();
 }
 
-NetLink& frmGlyphquest::net() { return m_session.net(); }
+NetLink& MainWindow::net() { return m_session.net(); }
 
-void frmGlyphquest::SendChat() {
+void MainWindow::SendChat() {
     const QString text = txtMessage->text();
     txtMessage->clear();
     m_session.chat(text);
 }
 
 // In a network game: "Leaving", then one pass of pending events; then programEnded.
-void frmGlyphquest::closeGame() { m_session.leave(); }
+void MainWindow::closeGame() { m_session.leave(); }
 
-void frmGlyphquest::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     closeGame();
     event->accept();
 }
 
 // ---------------------------------------------------------------- input
 
-void frmGlyphquest::dropOnSquare(int square, const DragTag& tag) {
+void MainWindow::dropOnSquare(int square, const DragTag& tag) {
     if (tag.kind == QLatin1String("imgCounter"))
         m_session.moveTo(square);
     else if (tag.kind == QLatin1String("imgPlayerCounter"))
         m_session.placeRowCounter(square);
 }
 
-void frmGlyphquest::dropOnRack(int slot, const DragTag& tag) {
+void MainWindow::dropOnRack(int slot, const DragTag& tag) {
     if (tag.kind != QLatin1String("lblMyLetters")) return;
     m_model.dropOnRackSlot(tag.index, slot);
 }
 
 // ---------------------------------------------------------------- views
 
-void frmGlyphquest::showSquare(int i) {
+void MainWindow::showSquare(int i) {
     const ColourValue c = m_model.isHighlighted(i) ? HighlightColour : NormalSquareColour;
     lblLetter[static_cast<std::size_t>(i)]->setStyleSheet(
         tilestyle::tile(c));
 }
 
-void frmGlyphquest::showCounter(int k) {
+void MainWindow::showCounter(int k) {
     const Counter& c = m_model.counter(k);
     QLabel* img = imgCounter[static_cast<std::size_t>(k)];
     img->setPixmap(pictures::CounterPicture(c.colour));
@@ -256,7 +256,7 @@ void frmGlyphquest::showCounter(int k) {
     img->setCursor(k == 0 && c.draggable ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
-void frmGlyphquest::showRow(int k) {
+void MainWindow::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
     imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
@@ -267,7 +267,7 @@ void frmGlyphquest::showRow(int k) {
     if (lblWordScore[i]) lblWordScore[i]->setText(row.lastWordScore);
 }
 
-void frmGlyphquest::showNumber(QLabel* label, const QString& text) {
+void MainWindow::showNumber(QLabel* label, const QString& text) {
     // A long number takes a smaller font rather than losing digits at the label's edge.
     const QFont f = fonts::fitted(fonts::font(QStringLiteral("Arial"), 9.75), text, label->width());
     label->setFont(f);
@@ -276,7 +276,7 @@ void frmGlyphquest::showNumber(QLabel* label, const QString& text) {
     label->setToolTip(QFontMetrics(f).horizontalAdvance(text) > label->width() ? text : QString());
 }
 
-void frmGlyphquest::showWordBox(int k) {
+void MainWindow::showWordBox(int k) {
     QComboBox* box = cboWord[static_cast<std::size_t>(k)];
     const QSignalBlocker block(box);
     const QString text = box->currentText();
@@ -286,20 +286,20 @@ void frmGlyphquest::showWordBox(int k) {
     box->setEditText(text);
 }
 
-void frmGlyphquest::showDice() {
+void MainWindow::showDice() {
     for (int i = 0; i < Dice::Count; ++i)
         imgDie[static_cast<std::size_t>(i)]->setPixmap(
             pictures::DiePicture(m_model.dice().pictureNumber(i)));
 }
 
-void frmGlyphquest::showRackSlot(int i) {
+void MainWindow::showRackSlot(int i) {
     DropLabel* slot = lblMyLetters[static_cast<std::size_t>(i)];
     slot->setText(m_model.rack().slot(i));
     const bool flash = i == Rack::DoubleWordSlot && m_model.slot19Flashing();
     slot->setStyleSheet(tilestyle::tile(flash ? HighlightColour : NormalSquareColour));
 }
 
-void frmGlyphquest::showFlight() {
+void MainWindow::showFlight() {
     const auto& flight = m_model.flight();
     if (!flight) {
         delete FlyingLetter;
@@ -323,13 +323,13 @@ void frmGlyphquest::showFlight() {
     FlyingLetter->raise();
 }
 
-void frmGlyphquest::showWordButtons() {
+void MainWindow::showWordButtons() {
     cmdCheck->setEnabled(m_model.canCheckWord());
     cmdCant->setEnabled(m_model.skipEnabled());
     cmdSubmitWord->setEnabled(m_model.playEnabled());
 }
 
-void frmGlyphquest::showHeader() {
+void MainWindow::showHeader() {
     // No disc before the panel has shown anybody's word.
     if (m_model.headerShown())
         imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));

@@ -11,13 +11,13 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "layout.h"
 #include "named.h"
 #include "netsettings.h"
 
-void frmSingleMulti::buildPortBox() {
+void SetupDialog::buildPortBox() {
     lblPort = named(new QLabel(tr("&Port:"), fraHostPlayer), QStringLiteral("lblPort"));
     lblPort->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblPort->setTextFormat(Qt::PlainText);
@@ -33,19 +33,19 @@ void frmSingleMulti::buildPortBox() {
     txtPort->setAccessibleName(tr("Port to host on"));
     lblPort->setBuddy(txtPort);
     layout::place(txtPort, 3960, 360, 975, 375);
-    connect(txtPort, &QLineEdit::editingFinished, this, &frmSingleMulti::savePortBox);
+    connect(txtPort, &QLineEdit::editingFinished, this, &SetupDialog::savePortBox);
 
     // Ctrl+Q ends the program from this dialog too, as File > Exit does.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     connect(quit, &QShortcut::activated, this, [this] { m_main.mnuExit->trigger(); });
 }
 
-void frmSingleMulti::showPortBox() {
+void SetupDialog::showPortBox() {
     const std::optional<quint16> port = NetSettings::PortSetting(m_context);
     txtPort->setText(port ? QString::number(*port) : QString());
 }
 
-void frmSingleMulti::savePortBox() {
+void SetupDialog::savePortBox() {
     const QString text = txtPort->text().trimmed();
     const std::optional<quint16> now = NetSettings::PortSetting(m_context);
     bool ok = false;
@@ -56,7 +56,7 @@ void frmSingleMulti::savePortBox() {
     NetSettings::SavePortSetting(m_context, port);
 }
 
-void frmSingleMulti::centreOnMain() {
+void SetupDialog::centreOnMain() {
     const QRect main = m_main.frameGeometry();
     const QSize outer = frameGeometry().size();
     QPoint at = main.center() - QPoint(outer.width() / 2, outer.height() / 2);

@@ -14,10 +14,10 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "elided.h"
-#include "frmsinglemulti_picture.h"
+#include "clickablepicture.h"
 #include "layout.h"
 #include "namebox.h"
 #include "netlink.h"
@@ -38,31 +38,31 @@ QString localAddress() {
 
 }  // namespace
 
-frmSingleMulti::~frmSingleMulti() { disconnect(&m_session, nullptr, this, nullptr); }
+SetupDialog::~SetupDialog() { disconnect(&m_session, nullptr, this, nullptr); }
 
-void frmSingleMulti::connectControls() {
-    connect(txtPlayerName, &QLineEdit::textChanged, this, &frmSingleMulti::onNameChanged);
-    connect(txtPlayerName, &QLineEdit::returnPressed, this, &frmSingleMulti::onNameEntered);
+void SetupDialog::connectControls() {
+    connect(txtPlayerName, &QLineEdit::textChanged, this, &SetupDialog::onNameChanged);
+    connect(txtPlayerName, &QLineEdit::returnPressed, this, &SetupDialog::onNameEntered);
     connect(lstPlayers, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_syncingRoster) m_roster.setSelectedIndex(row);
     });
     connect(lstPlayers, &QListWidget::itemDoubleClicked, this,
-            &frmSingleMulti::onRosterDoubleClicked);
-    connect(imgMyCounter, &ClickablePicture::clicked, this, &frmSingleMulti::onCounterClicked);
-    connect(cmdSinglePlayer, &QPushButton::clicked, this, &frmSingleMulti::onSinglePlayer);
-    connect(cmdMultiPlayer, &QPushButton::clicked, this, &frmSingleMulti::onMultiPlayer);
-    connect(optClient, &QRadioButton::clicked, this, &frmSingleMulti::onJoinMode);
-    connect(optHost, &QRadioButton::clicked, this, &frmSingleMulti::onHostMode);
-    connect(cmdServer, &QPushButton::clicked, this, &frmSingleMulti::onHost);
-    connect(cmdClient, &QPushButton::clicked, this, &frmSingleMulti::onJoin);
-    connect(cmdStart, &QPushButton::clicked, this, &frmSingleMulti::onStart);
+            &SetupDialog::onRosterDoubleClicked);
+    connect(imgMyCounter, &ClickablePicture::clicked, this, &SetupDialog::onCounterClicked);
+    connect(cmdSinglePlayer, &QPushButton::clicked, this, &SetupDialog::onSinglePlayer);
+    connect(cmdMultiPlayer, &QPushButton::clicked, this, &SetupDialog::onMultiPlayer);
+    connect(optClient, &QRadioButton::clicked, this, &SetupDialog::onJoinMode);
+    connect(optHost, &QRadioButton::clicked, this, &SetupDialog::onHostMode);
+    connect(cmdServer, &QPushButton::clicked, this, &SetupDialog::onHost);
+    connect(cmdClient, &QPushButton::clicked, this, &SetupDialog::onJoin);
+    connect(cmdStart, &QPushButton::clicked, this, &SetupDialog::onStart);
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         connect(chkPlayerReady[static_cast<std::size_t>(i)], &QCheckBox::toggled, this,
                 [this, i](bool ticked) { m_lobby.setReady(i, ticked); });
     }
 }
 
-bool frmSingleMulti::Load() {
+bool SetupDialog::Load() {
     m_roster.LoadPlayerList(m_context.settingsPath());
     showRoster();
     showComputerChoices(ComputerChoices::Load(m_context.settingsPath()));
@@ -82,7 +82,7 @@ bool frmSingleMulti::Load() {
 
 // --- Roster and name box ---------------------------------------------------------------
 
-void frmSingleMulti::showRoster() {
+void SetupDialog::showRoster() {
     m_syncingRoster = true;
     lstPlayers->clear();
     lstPlayers->addItems(m_roster.entries());
@@ -95,7 +95,7 @@ void frmSingleMulti::showRoster() {
     }
 }
 
-void frmSingleMulti::showRosterSelection() {
+void SetupDialog::showRosterSelection() {
     m_syncingRoster = true;
     const int selected = m_roster.selectedIndex();
     lstPlayers->setCurrentRow(selected);
@@ -103,14 +103,14 @@ void frmSingleMulti::showRosterSelection() {
     m_syncingRoster = false;
 }
 
-void frmSingleMulti::onNameChanged(const QString& text) {
+void SetupDialog::onNameChanged(const QString& text) {
     // A name the wire cannot carry is fitted first; the box then reports the fitting text.
     if (namebox::Fit(txtPlayerName)) return;
     m_roster.setNameBoxText(text);
     showRosterSelection();
 }
 
-void frmSingleMulti::onNameEntered() {
+void SetupDialog::onNameEntered() {
     const int index = m_roster.enterPressed();
     m_syncingRoster = true;
     lstPlayers->insertItem(index, m_roster.entry(index));
@@ -119,27 +119,27 @@ void frmSingleMulti::onNameEntered() {
     saveRoster();  // kept at once, however the program ends later
 }
 
-void frmSingleMulti::saveRoster() {
+void SetupDialog::saveRoster() {
     const QString name = txtPlayerName->text();
     m_roster.SavePlayerList(m_context.settingsPath(), name);
 }
 
-void frmSingleMulti::onRosterDoubleClicked() {
+void SetupDialog::onRosterDoubleClicked() {
     if (m_roster.selectedIndex() < 0) return;
     txtPlayerName->setText(m_roster.entry(m_roster.selectedIndex()));
 }
 
-QString frmSingleMulti::playerNameText() const { return txtPlayerName->text(); }
+QString SetupDialog::playerNameText() const { return txtPlayerName->text(); }
 
 // --- Counter colour and game start -------------------------------------------------------
 
-void frmSingleMulti::onCounterClicked() {
+void SetupDialog::onCounterClicked() {
     // The next colour that no other player in the lobby has.
     m_session.setCounterColour(m_session.nextCounterColour());
     showMyCounter();
 }
 
-void frmSingleMulti::onSinglePlayer() {
+void SetupDialog::onSinglePlayer() {
     const QString name = txtPlayerName->text();
     m_context.MyPlayerName = name;
     m_session.turns().setPlayTo(playToChoice());
@@ -147,13 +147,13 @@ void frmSingleMulti::onSinglePlayer() {
     hideForGood();
 }
 
-void frmSingleMulti::hideForGood() { hide(); }
+void SetupDialog::hideForGood() { hide(); }
 
-void frmSingleMulti::showHostingNote(const QString& note) { lblLocalIP->setText(note); }
+void SetupDialog::showHostingNote(const QString& note) { lblLocalIP->setText(note); }
 
-QString frmSingleMulti::localAddressText() const { return lblLocalIP->text(); }
+QString SetupDialog::localAddressText() const { return lblLocalIP->text(); }
 
-void frmSingleMulti::closeEvent(QCloseEvent* event) {
+void SetupDialog::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_closed) return;
     m_closed = true;
@@ -164,7 +164,7 @@ void frmSingleMulti::closeEvent(QCloseEvent* event) {
 
 // --- Lobby --------------------------------------------------------------------------------
 
-void frmSingleMulti::ShowLobby() {
+void SetupDialog::ShowLobby() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const Lobby::Slot& slot = m_lobby.slot(i);
@@ -178,18 +178,18 @@ void frmSingleMulti::ShowLobby() {
     }
 }
 
-bool frmSingleMulti::lobbySlotUsed(int slot) const {
+bool SetupDialog::lobbySlotUsed(int slot) const {
     return slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer
                      : m_lobby.holdsPlayer(slot);
 }
 
-bool frmSingleMulti::SetLobbyCounter(int slot, int colour) {
+bool SetupDialog::SetLobbyCounter(int slot, int colour) {
     if (!m_lobby.SetLobbyCounter(slot, colour)) return false;
     showLobbyDisc(slot);
     return true;
 }
 
-void frmSingleMulti::ShowMyLobbyEntry() {
+void SetupDialog::ShowMyLobbyEntry() {
     m_lobby.SetLobbyCounter(0, m_context.MyCounterColour);
     m_lobby.setName(0, txtPlayerName->text());
     cmdSinglePlayer->setEnabled(false);
@@ -198,16 +198,16 @@ void frmSingleMulti::ShowMyLobbyEntry() {
     ShowLobby();
 }
 
-void frmSingleMulti::StartMultiPlayerGame() { m_session.StartMultiPlayerGame(); }
+void SetupDialog::StartMultiPlayerGame() { m_session.StartMultiPlayerGame(); }
 
-void frmSingleMulti::onMultiPlayer() {
+void SetupDialog::onMultiPlayer() {
     const int frameExtra = isVisible() ? frameGeometry().height() - geometry().height() : 0;
     const int client =
         std::max(layout::px(MultiplayerOuterHeight) - frameExtra, layout::px(ClientHeight));
     setFixedHeight(client);
 }
 
-void frmSingleMulti::onJoinMode() {
+void SetupDialog::onJoinMode() {
     fraHostPlayer->hide();
     lblSeatLevel->hide();
     cboSeatLevel->hide();
@@ -218,7 +218,7 @@ void frmSingleMulti::onJoinMode() {
     updateStartButton();
 }
 
-void frmSingleMulti::onHostMode() {
+void SetupDialog::onHostMode() {
     fraHostPlayer->show();
     lblSeatLevel->show();
     cboSeatLevel->show();
@@ -227,7 +227,7 @@ void frmSingleMulti::onHostMode() {
     updateStartButton();
 }
 
-void frmSingleMulti::updateStartButton() {
+void SetupDialog::updateStartButton() {
     // Only a host that listens, with at least one other player in its lobby, can start.
     bool company = false;
     for (int i = 1; i < Lobby::SlotCount; ++i) company = company || m_lobby.holdsPlayer(i);
@@ -237,7 +237,7 @@ void frmSingleMulti::updateStartButton() {
                          !m_computerGame->waiting());
 }
 
-bool frmSingleMulti::nameBoxHoldsAName() {
+bool SetupDialog::nameBoxHoldsAName() {
     if (txtPlayerName->text().trimmed().isEmpty()) {
         m_main.showMessageBox(tr("Please type your name first."));
         return false;
@@ -251,7 +251,7 @@ bool frmSingleMulti::nameBoxHoldsAName() {
     return false;
 }
 
-void frmSingleMulti::onHost() {
+void SetupDialog::onHost() {
     if (!nameBoxHoldsAName()) return;
     cmdServer->setEnabled(false);
     m_lookBeforeJoin.reset();  // a join under way is no longer this dialog's way in
@@ -263,7 +263,7 @@ void frmSingleMulti::onHost() {
     updateStartButton();
 }
 
-void frmSingleMulti::onJoin() {
+void SetupDialog::onJoin() {
     if (!nameBoxHoldsAName()) return;
     if (txtServer->text().trimmed().isEmpty()) {
         m_main.showMessageBox(
@@ -277,7 +277,7 @@ void frmSingleMulti::onJoin() {
     emit joinRequested();
 }
 
-void frmSingleMulti::joinFailed(const QString& text) {
+void SetupDialog::joinFailed(const QString& text) {
     // The session has put back the role, the name and the lobby; the dialog follows.
     if (m_lookBeforeJoin && m_context.NetworkRole != NetworkRole::Host)
         showLook(*m_lookBeforeJoin);
@@ -287,7 +287,7 @@ void frmSingleMulti::joinFailed(const QString& text) {
     m_main.showMessageBox(text, {}, isVisible() ? this : nullptr);
 }
 
-void frmSingleMulti::onStart() {
+void SetupDialog::onStart() {
     if (m_started) return;  // one run holds one game
     m_started = true;
     cmdStart->setEnabled(false);
@@ -296,13 +296,13 @@ void frmSingleMulti::onStart() {
     emit gameStarted();
 }
 
-QString frmSingleMulti::serverText() const { return txtServer->text(); }
-bool frmSingleMulti::clientButtonEnabled() const { return cmdClient->isEnabled(); }
-void frmSingleMulti::setClientButtonEnabled(bool enabled) { cmdClient->setEnabled(enabled); }
-bool frmSingleMulti::serverButtonEnabled() const { return cmdServer->isEnabled(); }
-void frmSingleMulti::setServerButtonEnabled(bool enabled) { cmdServer->setEnabled(enabled); }
-bool frmSingleMulti::startButtonEnabled() const { return cmdStart->isEnabled(); }
-void frmSingleMulti::setStartButtonEnabled(bool enabled) {
+QString SetupDialog::serverText() const { return txtServer->text(); }
+bool SetupDialog::clientButtonEnabled() const { return cmdClient->isEnabled(); }
+void SetupDialog::setClientButtonEnabled(bool enabled) { cmdClient->setEnabled(enabled); }
+bool SetupDialog::serverButtonEnabled() const { return cmdServer->isEnabled(); }
+void SetupDialog::setServerButtonEnabled(bool enabled) { cmdServer->setEnabled(enabled); }
+bool SetupDialog::startButtonEnabled() const { return cmdStart->isEnabled(); }
+void SetupDialog::setStartButtonEnabled(bool enabled) {
     if (!enabled) {
         cmdStart->setEnabled(false);
     } else {

@@ -1,5 +1,5 @@
 #include "windowdriver.h"
-#include "frmsinglemulti.h"
+#include "setupdialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "layout.h"
 #include "netlink.h"
 #include "setup/inifile.h"
@@ -33,8 +33,8 @@ struct Game {
         context.programDir = dir.path();
         writeFile(context.dictionaryPath(), "apple\r\nbanana\r\ncherry\r\n");
         if (!settings.isNull()) writeFile(context.settingsPath(), settings);
-        main = std::make_unique<frmGlyphquest>(context);
-        dialog = std::make_unique<frmSingleMulti>(context, *main);
+        main = std::make_unique<MainWindow>(context);
+        dialog = std::make_unique<SetupDialog>(context, *main);
     }
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile f(path);
@@ -50,8 +50,8 @@ struct Game {
 
     QTemporaryDir dir;
     GameContext context;
-    std::unique_ptr<frmGlyphquest> main;
-    std::unique_ptr<frmSingleMulti> dialog;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<SetupDialog> dialog;
 };
 
 QString captionOf(QWidget* w) {
@@ -72,7 +72,7 @@ private slots:
 
     void windowIsFixedAndCaptioned() {
         Game g;
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Game Setup"));
         QVERIFY(d.isWindow());
         // Tall enough from the start for the whole lobby frame and its Start Game button.
@@ -136,7 +136,7 @@ private slots:
 
     void initialStateOfTheControls() {
         Game g;
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         QVERIFY(g.find("fraJoiningPlayer")->isVisibleTo(&d));
         QVERIFY(!g.find("fraHostPlayer")->isVisibleTo(&d));
         QVERIFY(g.find<QRadioButton>("optClient")->isChecked());
@@ -256,7 +256,7 @@ private slots:
     void closeBoxSavesTheRosterAndEndsTheGame() {
         Game g("[Players]\r\nNumOf=1\r\nplayer1=Cat\r\nplayer2=Old\r\n");
         QVERIFY(g.dialog->Load());
-        QSignalSpy ended(g.main.get(), &frmGlyphquest::programEnded);
+        QSignalSpy ended(g.main.get(), &MainWindow::programEnded);
         auto* box = g.find<QLineEdit>("txtPlayerName");
         box->setText(QStringLiteral("Ace"));
         QTest::keyClick(box, Qt::Key_Return);
@@ -275,8 +275,8 @@ private slots:
     void modeOptionsSwitchFramesAndStartGame() {
         Game g;
         QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
-        QSignalSpy stopListening(&d, &frmSingleMulti::joinModeSelected);
+        SetupDialog& d = *g.dialog;
+        QSignalSpy stopListening(&d, &SetupDialog::joinModeSelected);
         clickOption(g.find("optHost"));
         QVERIFY(g.find("fraHostPlayer")->isVisible());
         QVERIFY(!g.find("fraJoiningPlayer")->isVisible());
@@ -304,7 +304,7 @@ private slots:
     void multiplayerGameShowsTheWholeLobby() {
         Game g;
         QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         QWidget* start = g.find("cmdStart");
         QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() <= d.height());
         QTest::mouseClick(g.find("cmdMultiPlayer"), Qt::LeftButton);
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(g.find("Frame4")->geometry().bottom() < d.height());
         QVERIFY(d.frameGeometry().height() <= layout::px(10215) ||
                 d.height() == layout::px(7320 + 2295 + 120));
-        QCOMPARE(d.width(), layout::px(frmSingleMulti::ClientWidth));
+        QCOMPARE(d.width(), layout::px(SetupDialog::ClientWidth));
         QVERIFY(g.find("cmdSinglePlayer")->isEnabled());
         QVERIFY(g.find("cmdMultiPlayer")->isEnabled());
     }
@@ -320,9 +320,9 @@ private slots:
     void roleButtonsRunTheirLocalSteps() {
         Game g;
         QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
-        QSignalSpy host(&d, &frmSingleMulti::hostRequested);
-        QSignalSpy join(&d, &frmSingleMulti::joinRequested);
+        SetupDialog& d = *g.dialog;
+        QSignalSpy host(&d, &SetupDialog::hostRequested);
+        QSignalSpy join(&d, &SetupDialog::joinRequested);
         QTest::mouseClick(g.find("imgMyCounter"), Qt::LeftButton);  // colour 6
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         g.find<QLineEdit>("txtServer")->setText(QStringLiteral("127.0.0.1"));  // not the hint
@@ -353,8 +353,8 @@ private slots:
         QVERIFY(g.dialog->Load());
         QStringList boxes;
         g.main->setMessageBoxHandler([&](const QString& text) { boxes << text; });
-        QSignalSpy host(g.dialog.get(), &frmSingleMulti::hostRequested);
-        QSignalSpy join(g.dialog.get(), &frmSingleMulti::joinRequested);
+        QSignalSpy host(g.dialog.get(), &SetupDialog::hostRequested);
+        QSignalSpy join(g.dialog.get(), &SetupDialog::joinRequested);
         auto* name = g.find<QLineEdit>("txtPlayerName");
         QCOMPARE(name->text(), QString());
 
@@ -377,7 +377,7 @@ private slots:
 
     void lobbyChangesShowInTheDialog() {
         Game g;
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         d.lobby().setName(2, QStringLiteral("Zoe"));
         d.lobby().setReady(2, true);
         d.ShowLobby();
@@ -401,15 +401,15 @@ private slots:
     void startGameBeforeHostingIsNotOffered() {
         Game g;
         QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
-        QSignalSpy started(&d, &frmSingleMulti::gameStarted);
+        SetupDialog& d = *g.dialog;
+        QSignalSpy started(&d, &SetupDialog::gameStarted);
         clickOption(g.find("optHost"));
         QVERIFY(!g.find("cmdStart")->isEnabled());
         QTest::mouseClick(g.find("cmdStart"), Qt::LeftButton);
         QVERIFY(d.isVisible());
         QCOMPARE(started.count(), 0);
 
-        QSignalSpy hostSteps(&d, &frmSingleMulti::hostStartingGame);
+        QSignalSpy hostSteps(&d, &SetupDialog::hostStartingGame);
         g.context.NetworkRole = NetworkRole::Host;
         d.StartMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
@@ -418,7 +418,7 @@ private slots:
     void startGameRunsOnceWhenClickedAgainDuringItsSends() {
         Game g;
         QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         clickOption(g.find("optHost"));
         g.main->net().setPortOverride(0);
@@ -429,10 +429,10 @@ private slots:
         QWidget* start = g.find("cmdStart");
         QVERIFY(start->isEnabled());
         // A second click lands while the host's start square is being sent.
-        QObject::connect(&d, &frmSingleMulti::hostStartingGame, &d,
+        QObject::connect(&d, &SetupDialog::hostStartingGame, &d,
                          [start] { QTest::mouseClick(start, Qt::LeftButton); });
-        QSignalSpy hostSteps(&d, &frmSingleMulti::hostStartingGame);
-        QSignalSpy started(&d, &frmSingleMulti::gameStarted);
+        QSignalSpy hostSteps(&d, &SetupDialog::hostStartingGame);
+        QSignalSpy started(&d, &SetupDialog::gameStarted);
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(hostSteps.count(), 1);
         QCOMPARE(started.count(), 1);
@@ -441,4 +441,4 @@ private slots:
 };
 
 QTEST_MAIN(SetupDialogTest)
-#include "frmsinglemulti_test.moc"
+#include "setupdialog_test.moc"

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <utility>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "layout.h"
 #include "named.h"
 #include "netlink.h"
@@ -22,14 +22,14 @@ QString levelCaption(BotLevel level) {
     switch (level) {
         case BotLevel::Easy:
             //: A computer player's level.
-            return QCoreApplication::translate("frmSingleMulti", "Easy");
+            return QCoreApplication::translate("SetupDialog", "Easy");
         case BotLevel::Hard:
             //: A computer player's level.
-            return QCoreApplication::translate("frmSingleMulti", "Hard");
+            return QCoreApplication::translate("SetupDialog", "Hard");
         case BotLevel::Normal: break;
     }
     //: A computer player's level.
-    return QCoreApplication::translate("frmSingleMulti", "Normal", "level");
+    return QCoreApplication::translate("SetupDialog", "Normal", "level");
 }
 
 QComboBox* levelBox(QWidget* parent, const QString& name) {
@@ -49,7 +49,7 @@ void showLevel(QComboBox* box, BotLevel level) {
 
 }  // namespace
 
-void frmSingleMulti::buildComputerControls() {
+void SetupDialog::buildComputerControls() {
     m_bots = std::make_unique<BotProcesses>();
     m_computerGame = std::make_unique<ComputerGame>(m_session, *m_bots);
 
@@ -87,7 +87,7 @@ void frmSingleMulti::buildComputerControls() {
     updateComputerControls();
 }
 
-QLabel* frmSingleMulti::placeChoice(const QString& caption, QWidget* box, int row) {
+QLabel* SetupDialog::placeChoice(const QString& caption, QWidget* box, int row) {
     const int top = 360 + 360 * row;
     auto* label = named(new QLabel(caption, fraComputer), box->objectName() + QStringLiteral("Caption"));
     label->setBuddy(box);
@@ -97,11 +97,11 @@ QLabel* frmSingleMulti::placeChoice(const QString& caption, QWidget* box, int ro
     return label;
 }
 
-void frmSingleMulti::connectComputerControls() {
-    connect(cmdPlayComputer, &QPushButton::clicked, this, &frmSingleMulti::playAgainstComputer);
-    connect(cmdAddComputer, &QPushButton::clicked, this, &frmSingleMulti::addComputerPlayer);
+void SetupDialog::connectComputerControls() {
+    connect(cmdPlayComputer, &QPushButton::clicked, this, &SetupDialog::playAgainstComputer);
+    connect(cmdAddComputer, &QPushButton::clicked, this, &SetupDialog::addComputerPlayer);
     connect(cboOpponents, &QComboBox::currentIndexChanged, this,
-            &frmSingleMulti::saveComputerChoices);
+            &SetupDialog::saveComputerChoices);
     connect(cboComputerLevel, &QComboBox::currentIndexChanged, this, [this] {
         showLevel(cboSeatLevel, levelOf(cboComputerLevel));
         saveComputerChoices();
@@ -110,7 +110,7 @@ void frmSingleMulti::connectComputerControls() {
         showLevel(cboComputerLevel, levelOf(cboSeatLevel));
         saveComputerChoices();
     });
-    connect(m_bots.get(), &BotProcesses::botEnded, this, &frmSingleMulti::onBotEnded);
+    connect(m_bots.get(), &BotProcesses::botEnded, this, &SetupDialog::onBotEnded);
     connect(m_bots.get(), &BotProcesses::startFailed, this,
             [this](const QString&, const QString& text) { computerPlayerFailed(text); });
     connect(m_computerGame.get(), &ComputerGame::allJoined, this, [this] {
@@ -120,12 +120,12 @@ void frmSingleMulti::connectComputerControls() {
         m_session.turns().setPlayTo(playToChoice());
         onStart();
     });
-    connect(m_computerGame.get(), &ComputerGame::failed, this, &frmSingleMulti::computerGameFailed);
+    connect(m_computerGame.get(), &ComputerGame::failed, this, &SetupDialog::computerGameFailed);
     // The host leaving or closing the game ends its computer players.
     connect(&m_session, &GameSession::programEnded, m_bots.get(), &BotProcesses::stopAll);
 }
 
-ComputerChoices frmSingleMulti::computerChoices() const {
+ComputerChoices SetupDialog::computerChoices() const {
     ComputerChoices choices;
     choices.opponents = cboOpponents->currentData().toInt();
     choices.level = levelOf(cboComputerLevel);
@@ -133,7 +133,7 @@ ComputerChoices frmSingleMulti::computerChoices() const {
     return choices;
 }
 
-void frmSingleMulti::showComputerChoices(const ComputerChoices& choices) {
+void SetupDialog::showComputerChoices(const ComputerChoices& choices) {
     m_loadingChoices = true;
     cboOpponents->setCurrentIndex(cboOpponents->findData(choices.opponents));
     showLevel(cboComputerLevel, choices.level);
@@ -142,26 +142,26 @@ void frmSingleMulti::showComputerChoices(const ComputerChoices& choices) {
     m_loadingChoices = false;
 }
 
-void frmSingleMulti::saveComputerChoices() {
+void SetupDialog::saveComputerChoices() {
     if (!m_loadingChoices) computerChoices().Save(m_context.settingsPath());
 }
 
-void frmSingleMulti::lobbyChanged() {
+void SetupDialog::lobbyChanged() {
     ShowLobby();
     updateComputerControls();
     updateStartButton();
 }
 
-bool frmSingleMulti::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
+bool SetupDialog::addComputerEnabled() const { return cmdAddComputer->isEnabled(); }
 
-void frmSingleMulti::updateComputerControls() {
+void SetupDialog::updateComputerControls() {
     const bool hosting =
         m_context.NetworkRole == NetworkRole::Host && m_session.listeningPort() != 0;
     cmdAddComputer->setEnabled(hosting && !m_started && !m_session.hasGameStarted() &&
                                !m_computerGame->waiting() && m_bots->freeSeats(m_lobby) > 0);
 }
 
-void frmSingleMulti::playAgainstComputer() {
+void SetupDialog::playAgainstComputer() {
     if (m_started || m_context.NetworkRole != NetworkRole::SinglePlayer) return;
     const ComputerChoices choices = computerChoices();
     choices.Save(m_context.settingsPath());
@@ -193,7 +193,7 @@ void frmSingleMulti::playAgainstComputer() {
     updateComputerControls();
 }
 
-frmSingleMulti::Look frmSingleMulti::currentLook() const {
+SetupDialog::Look SetupDialog::currentLook() const {
     Look look;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w->isWindow()) continue;
@@ -206,7 +206,7 @@ frmSingleMulti::Look frmSingleMulti::currentLook() const {
     return look;
 }
 
-void frmSingleMulti::showLook(const Look& look) {
+void SetupDialog::showLook(const Look& look) {
     for (auto it = look.hiddenDisabled.cbegin(); it != look.hiddenDisabled.cend(); ++it) {
         QWidget* w = it.key();
         if (w->isHidden() != it.value().first) w->setHidden(it.value().first);
@@ -219,7 +219,7 @@ void frmSingleMulti::showLook(const Look& look) {
     setFixedHeight(look.height);
 }
 
-bool frmSingleMulti::addComputerPlayer() {
+bool SetupDialog::addComputerPlayer() {
     updateComputerControls();
     if (!cmdAddComputer->isEnabled()) return false;
     QString error;
@@ -233,14 +233,14 @@ bool frmSingleMulti::addComputerPlayer() {
     return true;
 }
 
-void frmSingleMulti::onBotEnded(const QString& name, const QString& reason) {
+void SetupDialog::onBotEnded(const QString& name, const QString& reason) {
     QString text =
         tr("The computer player %1 stopped before the game began.").arg(name);
     if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
     computerPlayerFailed(text);
 }
 
-void frmSingleMulti::computerPlayerFailed(const QString& text) {
+void SetupDialog::computerPlayerFailed(const QString& text) {
     updateComputerControls();
     if (m_started || m_session.hasGameStarted() || m_session.leaving()) return;
     if (m_computerGame->waiting()) {
@@ -250,7 +250,7 @@ void frmSingleMulti::computerPlayerFailed(const QString& text) {
     }
 }
 
-void frmSingleMulti::computerGameFailed(const QString& text) {
+void SetupDialog::computerGameFailed(const QString& text) {
     // Hosting has stopped; the dialog goes back to how it was before the click.
     if (m_lookBeforeComputerGame) showLook(*std::exchange(m_lookBeforeComputerGame, std::nullopt));
     updateComputerControls();
