@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <QTest>
 
-#include "setupdialog.h"
 #include "gamesession.h"
 #include "netlink.h"
+#include "setupdialog.h"
 
 namespace dialogdump {
 

@@ -15,12 +15,12 @@
 #include "benchmemory.h"
 #include "cp1252.h"
 #include "framereader.h"
-#include "mainwindow.h"
-#include "setupdialog.h"
 #include "gamecopy.h"
 #include "hostsession.h"
+#include "mainwindow.h"
 #include "messagewriter.h"
 #include "netlink.h"
+#include "setupdialog.h"
 #include "wire/wire.h"
 
 namespace benchcopy {

@@ -17,7 +17,7 @@
 class QTcpServer;
 class PeerConnection;
 
-// The hosting copy's side of a network game: wskListen, the connection sockets wskServer(1..3)
+// The hosting copy's side of a network game: the listening server, the connection sockets 1..3
 // (socket k carries the player of lobby slot k), registration of joining players, passing
 // their messages on to the others, and the turn rotation.
 class HostSession : public NetSession {
@@ -45,7 +45,7 @@ public:
 
     // The lowest closed socket among 1..3, or 4 when all three are in use.
     qint16 GetNextFreeSocket() const;
-    // Whether wskServer(socketIndex) is connected.
+    // Whether the connection socket `socketIndex` is connected.
     bool isConnected(int socketIndex) const;
     // Whether the player on socket `socketIndex` has registered with "IAm".
     bool isRegistered(int socketIndex) const;

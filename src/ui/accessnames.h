@@ -3,6 +3,7 @@
 #include <QObject>
 
 class MainWindow;
+struct MainWindowView;
 
 // Keeps an accessible name on every control of the main window, so that a screen reader can
 // follow a turn: squares by index and caption (and whether the counter may go there), dice by
@@ -10,7 +11,7 @@ class MainWindow;
 class AccessNames : public QObject {
     Q_OBJECT
 public:
-    explicit AccessNames(MainWindow& window);
+    AccessNames(MainWindow& window, const MainWindowView& view);
 
 private:
     void nameSquare(int i);
@@ -19,4 +20,5 @@ private:
     void nameRow(int k);
 
     MainWindow& m_window;
+    const MainWindowView& m_view;
 };

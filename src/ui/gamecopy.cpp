@@ -1,8 +1,9 @@
 #include "gamecopy.h"
 
 #include "mainwindow.h"
-#include "setupdialog.h"
+#include "modepanel.h"
 #include "netlink.h"
+#include "setupdialog.h"
 
 GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> random,
                    std::optional<GamePaths> paths)
@@ -17,7 +18,7 @@ void GameCopy::build() {
     connectSetup();
     connect(m_main.get(), &MainWindow::programEnded, this, &GameCopy::programEnded);
     // After the click that asked for it has finished: the window it came from goes.
-    connect(m_main.get(), &MainWindow::newGameRequested, this, &GameCopy::NewGame,
+    connect(m_main.get(), &MainWindow::newGameRequested, this, &GameCopy::newGame,
             Qt::QueuedConnection);
 }
 
@@ -27,9 +28,9 @@ GameCopy::~GameCopy() {
     m_session.reset();  // the network link first, then the model, the lobby and the context
 }
 
-bool GameCopy::Load() { return m_setup->Load(); }
+bool GameCopy::load() { return m_setup->load(); }
 
-bool GameCopy::NewGame() {
+bool GameCopy::newGame() {
     std::unique_ptr<GameSession> oldSession = std::move(m_session);
     std::unique_ptr<MainWindow> oldMain = std::move(m_main);
     std::unique_ptr<SetupDialog> oldSetup = std::move(m_setup);
@@ -37,7 +38,7 @@ bool GameCopy::NewGame() {
     oldMain->hide();
     oldSetup->hide();
     build();
-    const bool loaded = m_setup->Load();
+    const bool loaded = m_setup->load();
     m_setup->keepChoicesOf(*oldSetup);
     oldSetup.reset();  // its computer players end with it
     oldMain.reset();
@@ -53,14 +54,13 @@ void GameCopy::connectSetup() {
     MainWindow* main = m_main.get();
     QObject::connect(setup, &SetupDialog::hostRequested, session, [session, setup, main] {
         if (!session->host()) {
-            setup->setServerButtonEnabled(true);
+            setup->modePanel().setHostButtonEnabled(true);
         } else if (const QString note = session->hostingNote(); !note.isEmpty()) {
-            setup->showHostingNote(note);
-            main->AddHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
+            setup->modePanel().showNote(note);
+            main->addHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
         }
     });
     QObject::connect(setup, &SetupDialog::joinRequested, session,
-                     [session, setup] { session->join(setup->serverText()); });
-    QObject::connect(setup, &SetupDialog::joinModeSelected, session,
-                     &GameSession::stopListening);
+                     [session, setup] { session->join(setup->modePanel().hostBoxText()); });
+    QObject::connect(setup, &SetupDialog::joinModeSelected, session, &GameSession::stopListening);
 }

@@ -26,11 +26,11 @@ public:
 
     // The program's start: the setup dialog loads, which loads the main window. Returns false
     // when the main window could not load.
-    bool Load();
+    bool load();
     // Another game: the setup dialog of a new session comes up with the roster, the name and
     // the choices of the one before; the old session and windows are gone (its computer
     // players end). Returns false when the new main window could not load.
-    bool NewGame();
+    bool newGame();
 
     GameSession& session() { return *m_session; }
     GameContext& context() { return m_session->context(); }
@@ -40,7 +40,7 @@ public:
 signals:
     // The leave procedure of the game has run: the program should end now.
     void programEnded();
-    // NewGame() has brought up the setup dialog of a new game.
+    // newGame() has brought up the setup dialog of a new game.
     void newGameShown();
 
 private:

@@ -22,15 +22,13 @@
 #include "tilestyle.h"
 #include "windowgone.h"
 
-
 MainWindow::MainWindow(GameContext& context, QWidget* parent)
     : MainWindow(std::make_unique<GameSession>(context), nullptr, parent) {}
 
 MainWindow::MainWindow(GameSession& session, QWidget* parent)
     : MainWindow(nullptr, &session, parent) {}
 
-MainWindow::MainWindow(std::unique_ptr<GameSession> own, GameSession* session,
-                             QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent)
     : QMainWindow(parent),
       m_ownSession(std::move(own)),
       m_session(session ? *session : *m_ownSession),
@@ -52,7 +50,7 @@ MainWindow::MainWindow(std::unique_ptr<GameSession> own, GameSession* session,
     buildDiceAndRack(client);
     buildPanels(client);
     buildMenus();
-    for (auto* c : imgCounter) c->raise();
+    for (auto* c : m_view.counters) c->raise();
     connectModel();
     buildTableAids();
     for (int k = 0; k < GameModel::PlayerCount; ++k) showRow(k);
@@ -60,8 +58,8 @@ MainWindow::MainWindow(std::unique_ptr<GameSession> own, GameSession* session,
     showHeader();
     setFixedSize(sizeHint());
     m_lookup->setHistorySink(
-        [this](const QString& t, ColourValue c, bool b, bool i) { AddHistory(t, c, b, i); });
-    m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
+        [this](const QString& t, ColourValue c, bool b, bool i) { addHistory(t, c, b, i); });
+    m_lookup->setNavigator([this](const QString& target) { m_view.dictionary->navigate(target); });
     connectSession();
 }
 
@@ -75,7 +73,9 @@ void MainWindow::connectSession() {
     connect(
         &m_session, &GameSession::historyLine, this,
         [this](const QString& text, ColourValue colour, bool bold, bool italic,
-               qsizetype nameLength) { addLine({text, colour, bold, italic, nameLength}); },
+               qsizetype nameLength) {
+            addLine({text, colour, bold, italic, nameLength});
+        },
         Qt::DirectConnection);
     connect(
         &m_session, &GameSession::messageBox, this,
@@ -104,7 +104,7 @@ void MainWindow::connectModel() {
     connect(&m_model, &GameModel::rowChanged, this, &MainWindow::showRow);
     connect(&m_model, &GameModel::wordBoxChanged, this, &MainWindow::showWordBox);
     connect(&m_model, &GameModel::wordBoxSelected, this, [this](int k, int index) {
-        QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+        QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
         const QSignalBlocker block(box);
         box->setCurrentIndex(-1);
         box->setCurrentIndex(index);
@@ -114,10 +114,10 @@ void MainWindow::connectModel() {
     connect(&m_model, &GameModel::flightChanged, this, &MainWindow::showFlight);
     connect(&m_model, &GameModel::wordButtonsChanged, this, &MainWindow::showWordButtons);
     connect(&m_model, &GameModel::resultLineChanged, this,
-            [this] { lblDictionaryResult->setText(m_model.resultLine()); });
+            [this] { m_view.resultLine->setText(m_model.resultLine()); });
     connect(&m_model, &GameModel::headerChanged, this, &MainWindow::showHeader);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
-        QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+        QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
         box->setCompleter(nullptr);
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
@@ -135,9 +135,9 @@ void MainWindow::connectModel() {
 
 // ---------------------------------------------------------------- operations
 
-bool MainWindow::Load() {
+bool MainWindow::load() {
     show();
-    webDictionary->navigate(QStringLiteral("about:blank"));
+    m_view.dictionary->navigate(QStringLiteral("about:blank"));
     QString error;
     if (!m_session.loadWordList(&error)) {
         showMessageBox(error, BoxClosed([this] { emit loadFailureClosed(); }));
@@ -148,8 +148,8 @@ bool MainWindow::Load() {
     return true;
 }
 
-void MainWindow::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
-    m_session.StartSinglePlayerGame(intCounter, strName);
+void MainWindow::startSinglePlayerGame(qint16 colour, const QString& name) {
+    m_session.StartSinglePlayerGame(colour, name);
     show();
 }
 
@@ -166,17 +166,17 @@ void MainWindow::HighlightDice() {
 
 void MainWindow::EndTurn() { m_session.EndTurn(); }
 
-void MainWindow::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
+void MainWindow::addHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     addLine({text, colour, bold, italic});
 }
 
-void MainWindow::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+void MainWindow::addChatLine(const QString& name, const QString& text, ColourValue colour) {
     addLine({name + QStringLiteral(": ") + text, colour, true, false, name.size()});
 }
 
 void MainWindow::addLine(const HistoryLine& line) {
     m_history.add(line);
-    rtbHistory->addLine(line);
+    m_view.history->addLine(line);
 }
 
 void MainWindow::setPlayerRow(int slot, const QString& name, qint16 colour) {
@@ -208,9 +208,9 @@ void MainWindow::showMessageBox(const QString& text, BoxClosed closed, QWidget* 
 
 NetLink& MainWindow::net() { return m_session.net(); }
 
-void MainWindow::SendChat() {
-    const QString text = txtMessage->text();
-    txtMessage->clear();
+void MainWindow::sendChat() {
+    const QString text = m_view.chatEntry->text();
+    m_view.chatEntry->clear();
     m_session.chat(text);
 }
 
@@ -240,13 +240,12 @@ void MainWindow::dropOnRack(int slot, const DragTag& tag) {
 
 void MainWindow::showSquare(int i) {
     const ColourValue c = m_model.isHighlighted(i) ? HighlightColour : NormalSquareColour;
-    lblLetter[static_cast<std::size_t>(i)]->setStyleSheet(
-        tilestyle::tile(c));
+    m_view.squares[static_cast<std::size_t>(i)]->setStyleSheet(tilestyle::tile(c));
 }
 
 void MainWindow::showCounter(int k) {
     const Counter& c = m_model.counter(k);
-    QLabel* img = imgCounter[static_cast<std::size_t>(k)];
+    QLabel* img = m_view.counters[static_cast<std::size_t>(k)];
     img->setPixmap(pictures::CounterPicture(c.colour));
     if (c.position >= 0) {
         const QPointF at = m_model.board().counterPosition(c.position);
@@ -259,12 +258,12 @@ void MainWindow::showCounter(int k) {
 void MainWindow::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
-    imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
-    showElided(lblPlayerName[i], row.name, true);  // bold while the player has the turn
-    showNumber(lblNoOfTurns[i], QString::number(row.turns));
-    showNumber(lblPlayerScore[i], QString::number(row.total));
-    showNumber(lblAverageScore[i], row.average);
-    if (lblWordScore[i]) lblWordScore[i]->setText(row.lastWordScore);
+    m_view.rowCounters[i]->setPixmap(pictures::CounterPicture(row.colour));
+    showElided(m_view.rowNames[i], row.name, true);  // bold while the player has the turn
+    showNumber(m_view.rowTurns[i], QString::number(row.turns));
+    showNumber(m_view.rowTotals[i], QString::number(row.total));
+    showNumber(m_view.rowAverages[i], row.average);
+    if (m_view.rowWordScores[i]) m_view.rowWordScores[i]->setText(row.lastWordScore);
 }
 
 void MainWindow::showNumber(QLabel* label, const QString& text) {
@@ -277,7 +276,7 @@ void MainWindow::showNumber(QLabel* label, const QString& text) {
 }
 
 void MainWindow::showWordBox(int k) {
-    QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+    QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
     const QSignalBlocker block(box);
     const QString text = box->currentText();
     box->clear();
@@ -288,12 +287,12 @@ void MainWindow::showWordBox(int k) {
 
 void MainWindow::showDice() {
     for (int i = 0; i < Dice::Count; ++i)
-        imgDie[static_cast<std::size_t>(i)]->setPixmap(
+        m_view.dice[static_cast<std::size_t>(i)]->setPixmap(
             pictures::DiePicture(m_model.dice().pictureNumber(i)));
 }
 
 void MainWindow::showRackSlot(int i) {
-    DropLabel* slot = lblMyLetters[static_cast<std::size_t>(i)];
+    DropLabel* slot = m_view.rackSlots[static_cast<std::size_t>(i)];
     slot->setText(m_model.rack().slot(i));
     const bool flash = i == Rack::DoubleWordSlot && m_model.slot19Flashing();
     slot->setStyleSheet(tilestyle::tile(flash ? HighlightColour : NormalSquareColour));
@@ -302,38 +301,38 @@ void MainWindow::showRackSlot(int i) {
 void MainWindow::showFlight() {
     const auto& flight = m_model.flight();
     if (!flight) {
-        delete FlyingLetter;
-        FlyingLetter = nullptr;
+        delete m_view.flyingLetter;
+        m_view.flyingLetter = nullptr;
         return;
     }
-    if (!FlyingLetter) {
-        FlyingLetter = new QLabel(centralWidget());
-        FlyingLetter->setObjectName(QStringLiteral("FlyingLetter"));
-        FlyingLetter->setAttribute(Qt::WA_TransparentForMouseEvents);
-        FlyingLetter->setTextFormat(Qt::PlainText);
-        FlyingLetter->setAlignment(Qt::AlignCenter);
-        FlyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
-        FlyingLetter->setStyleSheet(QStringLiteral("background: %1; color: black;")
-                                        .arg(tilestyle::colour(NormalSquareColour)));
-        FlyingLetter->resize(layout::px(375), layout::px(375));
-        FlyingLetter->show();
+    if (!m_view.flyingLetter) {
+        m_view.flyingLetter = new QLabel(centralWidget());
+        m_view.flyingLetter->setObjectName(QStringLiteral("FlyingLetter"));
+        m_view.flyingLetter->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_view.flyingLetter->setTextFormat(Qt::PlainText);
+        m_view.flyingLetter->setAlignment(Qt::AlignCenter);
+        m_view.flyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
+        m_view.flyingLetter->setStyleSheet(QStringLiteral("background: %1; color: black;")
+                                               .arg(tilestyle::colour(NormalSquareColour)));
+        m_view.flyingLetter->resize(layout::px(375), layout::px(375));
+        m_view.flyingLetter->show();
     }
-    FlyingLetter->setText(flight->caption);
-    FlyingLetter->move(layout::px(flight->position.x()), layout::px(flight->position.y()));
-    FlyingLetter->raise();
+    m_view.flyingLetter->setText(flight->caption);
+    m_view.flyingLetter->move(layout::px(flight->position.x()), layout::px(flight->position.y()));
+    m_view.flyingLetter->raise();
 }
 
 void MainWindow::showWordButtons() {
-    cmdCheck->setEnabled(m_model.canCheckWord());
-    cmdCant->setEnabled(m_model.skipEnabled());
-    cmdSubmitWord->setEnabled(m_model.playEnabled());
+    m_view.checkButton->setEnabled(m_model.canCheckWord());
+    m_view.skipButton->setEnabled(m_model.skipEnabled());
+    m_view.playButton->setEnabled(m_model.playEnabled());
 }
 
 void MainWindow::showHeader() {
     // No disc before the panel has shown anybody's word.
     if (m_model.headerShown())
-        imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+        m_view.headerDisc->setPixmap(pictures::CounterPicture(m_model.headerColour()));
     else
-        imgPlayerColour->clear();
-    lblPlayer->setText(m_model.headerName());
+        m_view.headerDisc->clear();
+    m_view.headerName->setText(m_model.headerName());
 }

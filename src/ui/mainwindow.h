@@ -8,19 +8,13 @@
 
 #include "game/gamemodel.h"
 #include "gamesession.h"
+#include "mainwindowview.h"
 #include "setup/gamecontext.h"
 #include "setup/history.h"
 
-class DropLabel;
 class NetLink;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class HistoryView;
-class QAction;
 struct DragTag;
-class DictionaryView;
 class DefinitionLookup;
 class AccessNames;
 class KeyboardPlay;
@@ -51,10 +45,10 @@ public:
     // The window's load: shows it, blanks the dictionary view, reads the word list and moves
     // it to the top of the screen. Returns false when the word list cannot be read, with a box
     // open that names the file and the reason (loadFailureClosed() once it is closed).
-    bool Load();
+    bool load();
 
-    // Starts a single-player game for a counter of colour intCounter (1..6) named strName.
-    void StartSinglePlayerGame(qint16 intCounter, const QString& strName);
+    // Starts a single-player game for a counter of colour `colour` (1..6) named `name`.
+    void startSinglePlayerGame(qint16 colour, const QString& name);
     // Puts counter intPlayer (0..3) on square intIndex (0..75) and shows it.
     void SetCounterPos(qint16 intIndex, qint16 intPlayer);
     // A random letter square 1..74 (never a special square).
@@ -64,9 +58,9 @@ public:
     // Ends the local turn of a network game.
     void EndTurn();
     // Appends one line to the history in the given colour and weight (as plain text).
-    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic);
+    void addHistory(const QString& text, ColourValue colour, bool bold, bool italic);
     // Appends the chat line `name` + ": " + `text`: the name in `colour`, bold.
-    void AddChatLine(const QString& name, const QString& text, ColourValue colour);
+    void addChatLine(const QString& name, const QString& text, ColourValue colour);
 
     // Row `slot` (0..3) takes a name and a counter colour; the board counter of the slot
     // takes the same picture.
@@ -98,7 +92,7 @@ public:
     void closeGame();
 
     // The chat send: the "Send" button and Enter in the chat entry.
-    void SendChat();
+    void sendChat();
 
     // Game > Standings: the standings window for the game so far (or the final standings).
     void showStandings();
@@ -166,34 +160,5 @@ private:
     AccessNames* m_accessNames = nullptr;
     StandingsWindow* m_standings = nullptr;
     RemovePlayerMenu* m_removePlayer = nullptr;
-
-public:
-    // View elements, named as the game's layout names them.
-    std::array<DropLabel*, Board::SquareCount> lblLetter{};
-    std::array<QLabel*, GameModel::PlayerCount> imgCounter{};
-    std::array<DropLabel*, GameModel::PlayerCount> imgPlayerCounter{};
-    std::array<QLabel*, GameModel::PlayerCount> lblPlayerName{};
-    std::array<QLabel*, GameModel::PlayerCount> lblNoOfTurns{};
-    std::array<QLabel*, GameModel::PlayerCount> lblPlayerScore{};
-    std::array<QLabel*, GameModel::PlayerCount> lblAverageScore{};
-    std::array<QLabel*, GameModel::PlayerCount> lblWordScore{};
-    std::array<QComboBox*, GameModel::PlayerCount> cboWord{};
-    std::array<DropLabel*, Dice::Count> imgDie{};
-    std::array<DropLabel*, Rack::SlotCount> lblMyLetters{};
-    QLabel* FlyingLetter = nullptr;
-    QPushButton* cmdCheck = nullptr;
-    QPushButton* cmdSubmitWord = nullptr;
-    QPushButton* cmdCant = nullptr;
-    QLabel* lblDictionaryResult = nullptr;
-    QLabel* imgPlayerColour = nullptr;
-    QLabel* lblPlayer = nullptr;
-    DictionaryView* webDictionary = nullptr;
-    HistoryView* rtbHistory = nullptr;
-    QLineEdit* txtMessage = nullptr;
-    QPushButton* cmdSend = nullptr;
-    QLabel* lblInstructions = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuNewGame = nullptr;
-    QAction* mnuStandings = nullptr;
-    QAction* mnuShowTrace = nullptr;
+    MainWindowView m_view;
 };

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "mainwindow.h"
 #include "hostsession.h"
+#include "mainwindow.h"
 #include "netlink.h"
 
 RemovePlayerMenu::RemovePlayerMenu(MainWindow& window, QMenu* gameMenu)

@@ -17,10 +17,10 @@
 #include "../eventwait.h"
 #include "botseat.h"
 #include "fonts.h"
-#include "mainwindow.h"
-#include "setupdialog.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
 #include "netlink.h"
+#include "setupdialog.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ private slots:
         host.main().setMessageBoxHandler([&](const QString& text) { hostBoxes << text; });
         host.main().net().setSendPause(std::chrono::microseconds{76});
         host.main().net().setSettleInterval(20);
-        QVERIFY(host.Load());
+        QVERIFY(host.load());
         GameSession& hs = host.session();
         hs.model().tmrDiceRoll().setInterval(0);
         hs.model().tmrLetterAnimation().setInterval(0);

@@ -54,7 +54,7 @@ private:
         ctx.programDir = m_dir.path();
         auto win = std::make_unique<MainWindow>(ctx);
         win->setMessageBoxHandler([](const QString&) {});
-        [&] { QVERIFY(win->Load()); }();
+        [&] { QVERIFY(win->load()); }();
         win->show();
         return win;
     }

@@ -2,16 +2,17 @@
 // One copy of the game with both its windows, headless, for the table tests.
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QPlainTextEdit>
 #include <memory>
 
-#include "mainwindow.h"
-#include "historyview.h"
-#include "setupdialog.h"
 #include "gamecopy.h"
+#include "historyview.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 
 namespace tabletest {
@@ -27,7 +28,7 @@ struct Copy {
         windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
         game = std::make_unique<GameCopy>(dir.path(), random);
         game->main().setMessageBoxHandler([this](const QString& t) { boxes << t; });
-        loaded = game->Load();
+        loaded = game->load();
     }
     template <typename W = QWidget>
     W* setupControl(const char* name) {
@@ -58,7 +59,7 @@ struct Copy {
     }
     QStringList historyShown() const {
         QStringList shown;
-        QTextDocument* doc = const_cast<Copy*>(this)->main().rtbHistory->document();
+        QTextDocument* doc = controls(const_cast<Copy*>(this)->main()).history()->document();
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
             if (b.isVisible()) shown << b.text();
         return shown;

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "../eventwait.h"
-#include "mainwindow.h"
-#include "setupdialog.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
 #include "netlink.h"
+#include "setupdialog.h"
 #include "windowdriver.h"
 
 namespace {
@@ -39,10 +39,10 @@ struct Copy {
         }
         game = std::make_unique<GameCopy>(path);
         game->main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
-        setup().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
-        setup().bots().setPaceMs(0);
+        setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
+        setup().computerPanel().bots().setPaceMs(0);
         session().net().setSettleInterval(20);
-        loaded = game->Load();
+        loaded = game->load();
     }
     SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }

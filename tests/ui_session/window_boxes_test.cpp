@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "mainwindow.h"
 #include "gamecopy.h"
 #include "loopback.h"
+#include "mainwindow.h"
 #include "messagewriter.h"
 #include "netlink.h"
 #include "seatdriver.h"
@@ -31,7 +31,7 @@ struct Joined {
         game = std::make_unique<GameCopy>(dir.path());
     }
     bool setUp() {
-        if (!game->Load() || !server.listen(QHostAddress::LocalHost, 0)) return false;
+        if (!game->load() || !server.listen(QHostAddress::LocalHost, 0)) return false;
         session().net().setSettleInterval(20);
         if (!session().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
                                 QStringLiteral("Ann"), 3))

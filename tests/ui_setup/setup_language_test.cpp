@@ -15,10 +15,10 @@
 #include <QTranslator>
 #include <memory>
 
-#include "mainwindow.h"
-#include "setupdialog.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "setup/language.h"
+#include "setupdialog.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Game {
         words.close();
         main = std::make_unique<MainWindow>(context);
         dialog = std::make_unique<SetupDialog>(context, *main);
-        loaded = dialog->Load();
+        loaded = dialog->load();
     }
     QTemporaryDir dir;
     GameContext context;

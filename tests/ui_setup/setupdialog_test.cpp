@@ -1,4 +1,3 @@
-#include "windowdriver.h"
 #include "setupdialog.h"
 
 #include <QAbstractButton>
@@ -17,15 +16,15 @@
 #include <memory>
 
 #include "fonts.h"
-#include "mainwindow.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "netlink.h"
 #include "setup/inifile.h"
+#include "windowdriver.h"
 
 namespace {
 
 using windowdriver::clickOption;
-
 
 // One game's two windows over a scratch program folder.
 struct Game {
@@ -59,7 +58,8 @@ QString captionOf(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
     // An empty box shows its greyed hint.
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().isEmpty() ? e->placeholderText() : e->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text().isEmpty() ? e->placeholderText() : e->text();
     return QString();
 }
 
@@ -111,7 +111,7 @@ private slots:
         row("cmdClient", 120, 1200, 4815, 375, "Click to join a hosted game");
         row("fraHostPlayer", 120, 5520, 5055, 1335, "Game Host Setup");
         row("cmdServer", 120, 360, 3180, 375, "Click to host a game");  // the Port box beside it
-        row("lblLocalIP", 120, 840, 4815, 465, "");  // two lines at any scale
+        row("lblLocalIP", 120, 840, 4815, 465, "");                     // two lines at any scale
         row("Frame4", 120, 7320, 5055, 2295, "Step 3 - Host starts game when all players ready");
         for (int i = 0; i < 4; ++i) {
             const int top = 240 + 360 * i;
@@ -141,8 +141,8 @@ private slots:
         QVERIFY(!g.find("fraHostPlayer")->isVisibleTo(&d));
         QVERIFY(g.find<QRadioButton>("optClient")->isChecked());
         QVERIFY(!g.find<QRadioButton>("optHost")->isChecked());
-        QVERIFY(!d.startButtonEnabled());
-        QVERIFY(d.clientButtonEnabled());
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());
+        QVERIFY(d.modePanel().joinButtonEnabled());
         QCOMPARE(g.find("cmdSinglePlayer")->font().pointSizeF(), 9.75);
         QCOMPARE(g.find("cmdMultiPlayer")->font().pointSizeF(), 9.75);
         for (int i = 0; i < 4; ++i) {
@@ -156,7 +156,7 @@ private slots:
 
     void loadShowsBothWindowsAndTheLocalAddress() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         QVERIFY(g.dialog->isVisible());
         QVERIFY(g.main->isVisible());
         QCOMPARE(g.context.MyChatColour, ColourValue(255));
@@ -171,7 +171,7 @@ private slots:
 
     void counterClicksCycleTheColour() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         QWidget* counter = g.find("imgMyCounter");
         const QImage before = g.find<QLabel>("imgMyCounter")->pixmap().toImage();
         QTest::mouseClick(counter, Qt::LeftButton);
@@ -192,7 +192,7 @@ private slots:
 
     void singlePlayerGameHidesTheDialogWithoutSaving() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Ann"));
         QTest::mouseClick(g.find("cmdSinglePlayer"), Qt::LeftButton);
         QVERIFY(!g.dialog->isVisible());
@@ -204,7 +204,7 @@ private slots:
         Game g(
             "[Players]\r\nNumOf=2\r\nplayer1=<b>x</b>\r\nplayer2=<img src=x>\r\n"
             "[General]\r\nLastPlayer=<img src=x>\r\n");
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         auto* list = g.find<QListWidget>("lstPlayers");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("<b>x</b>"));
@@ -223,7 +223,7 @@ private slots:
 
     void nameBoxAndRosterWorkTogether() {
         Game g("[Players]\r\nNumOf=3\r\nplayer1=Ben\r\nplayer2=bee\r\nplayer3=Ace\r\n");
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         auto* list = g.find<QListWidget>("lstPlayers");
         auto* box = g.find<QLineEdit>("txtPlayerName");
         QCOMPARE(list->item(0)->text(), QStringLiteral("Ace"));
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(list->item(1)->text(), QStringLiteral("Al"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Al"));
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(g.dialog->roster().selectedIndex(), 0);
+        QCOMPARE(g.dialog->rosterPanel().roster().selectedIndex(), 0);
 
         list->setCurrentRow(3);
         const QRect bee = list->visualItemRect(list->item(3));
@@ -255,7 +255,7 @@ private slots:
 
     void closeBoxSavesTheRosterAndEndsTheGame() {
         Game g("[Players]\r\nNumOf=1\r\nplayer1=Cat\r\nplayer2=Old\r\n");
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         QSignalSpy ended(g.main.get(), &MainWindow::programEnded);
         auto* box = g.find<QLineEdit>("txtPlayerName");
         box->setText(QStringLiteral("Ace"));
@@ -274,13 +274,13 @@ private slots:
 
     void modeOptionsSwitchFramesAndStartGame() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         SetupDialog& d = *g.dialog;
         QSignalSpy stopListening(&d, &SetupDialog::joinModeSelected);
         clickOption(g.find("optHost"));
         QVERIFY(g.find("fraHostPlayer")->isVisible());
         QVERIFY(!g.find("fraJoiningPlayer")->isVisible());
-        QVERIFY(!d.startButtonEnabled());  // nobody to play with yet
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());  // nobody to play with yet
 
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
@@ -288,7 +288,7 @@ private slots:
         clickOption(g.find("optClient"));
         QVERIFY(!g.find("fraHostPlayer")->isVisible());
         QVERIFY(g.find("fraJoiningPlayer")->isVisible());
-        QVERIFY(!d.startButtonEnabled());
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());
         QVERIFY(g.find("cmdServer")->isEnabled());
         QCOMPARE(stopListening.count(), 1);
 
@@ -296,14 +296,14 @@ private slots:
         clickOption(g.find("optHost"));
         d.lobby().setName(1, QStringLiteral("Ann"));
         d.setStartButtonEnabled(false);
-        QVERIFY(!d.startButtonEnabled());
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());
         d.setStartButtonEnabled(true);
-        QVERIFY(!d.startButtonEnabled());  // not listening: Joining Player stopped it
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());  // not listening: Joining Player stopped it
     }
 
     void multiplayerGameShowsTheWholeLobby() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         SetupDialog& d = *g.dialog;
         QWidget* start = g.find("cmdStart");
         QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() <= d.height());
@@ -319,7 +319,7 @@ private slots:
 
     void roleButtonsRunTheirLocalSteps() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         SetupDialog& d = *g.dialog;
         QSignalSpy host(&d, &SetupDialog::hostRequested);
         QSignalSpy join(&d, &SetupDialog::joinRequested);
@@ -332,15 +332,15 @@ private slots:
         QCOMPARE(g.context.MyPlayerName, QStringLiteral("Hal"));
         QCOMPARE(join.count(), 1);
         QCOMPARE(host.count(), 0);
-        QVERIFY(d.clientButtonEnabled());
+        QVERIFY(d.modePanel().joinButtonEnabled());
         QVERIFY(!g.find("cmdSinglePlayer")->isEnabled());
         QVERIFY(!g.find("cmdMultiPlayer")->isEnabled());
         QCOMPARE(d.lobby().slot(0).name, QStringLiteral("Hal"));
         QCOMPARE(d.lobby().slot(0).colour, qint16(6));
         QCOMPARE(g.find<QLabel>("lblPlayerName_0")->text(), QStringLiteral("Hal"));
-        QCOMPARE(d.serverText(), QStringLiteral("127.0.0.1"));
-        d.setClientButtonEnabled(false);
-        QVERIFY(!d.clientButtonEnabled());
+        QCOMPARE(d.modePanel().hostBoxText(), QStringLiteral("127.0.0.1"));
+        d.modePanel().setJoinButtonEnabled(false);
+        QVERIFY(!d.modePanel().joinButtonEnabled());
 
         clickOption(g.find("optHost"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
@@ -350,7 +350,7 @@ private slots:
 
     void nameBoxDefaultIsNotAName() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         QStringList boxes;
         g.main->setMessageBoxHandler([&](const QString& text) { boxes << text; });
         QSignalSpy host(g.dialog.get(), &SetupDialog::hostRequested);
@@ -380,27 +380,27 @@ private slots:
         SetupDialog& d = *g.dialog;
         d.lobby().setName(2, QStringLiteral("Zoe"));
         d.lobby().setReady(2, true);
-        d.ShowLobby();
+        d.showLobby();
         QCOMPARE(g.find<QLabel>("lblPlayerName_2")->text(), QStringLiteral("Zoe"));
         QVERIFY(g.find<QCheckBox>("chkPlayerReady_2")->isChecked());
         QVERIFY(g.find<QLabel>("imgPlayerCounter_1")->pixmap().isNull());  // nobody there
         d.lobby().setName(1, QStringLiteral("Bob"));
-        d.ShowLobby();
+        d.showLobby();
         const QImage red = g.find<QLabel>("imgPlayerCounter_1")->pixmap().toImage();
-        QVERIFY(d.SetLobbyCounter(1, 2));
+        QVERIFY(d.setLobbyCounter(1, 2));
         QVERIFY(g.find<QLabel>("imgPlayerCounter_1")->pixmap().toImage() != red);
-        QVERIFY(!d.SetLobbyCounter(1, 7));
+        QVERIFY(!d.setLobbyCounter(1, 7));
         QCOMPARE(d.lobby().slot(1).colour, qint16(2));
         QVERIFY(g.find("chkPlayerReady_3")->isHidden());  // nobody there
         d.lobby().setName(3, QStringLiteral("Cy"));
-        d.ShowLobby();
+        d.showLobby();
         clickOption(g.find("chkPlayerReady_3"));
         QVERIFY(d.lobby().slot(3).ready);
     }
 
     void startGameBeforeHostingIsNotOffered() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         SetupDialog& d = *g.dialog;
         QSignalSpy started(&d, &SetupDialog::gameStarted);
         clickOption(g.find("optHost"));
@@ -411,19 +411,19 @@ private slots:
 
         QSignalSpy hostSteps(&d, &SetupDialog::hostStartingGame);
         g.context.NetworkRole = NetworkRole::Host;
-        d.StartMultiPlayerGame();
+        d.startMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
     }
 
     void startGameRunsOnceWhenClickedAgainDuringItsSends() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         SetupDialog& d = *g.dialog;
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         clickOption(g.find("optHost"));
         g.main->net().setPortOverride(0);
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
-        QVERIFY(g.main->session().host());  // what the copy does on hostRequested
+        QVERIFY(g.main->session().host());            // what the copy does on hostRequested
         d.lobby().setName(1, QStringLiteral("Ann"));  // someone to play with
         d.setStartButtonEnabled(true);
         QWidget* start = g.find("cmdStart");
