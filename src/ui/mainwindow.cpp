@@ -73,9 +73,7 @@ void MainWindow::connectSession() {
     connect(
         &m_session, &GameSession::historyLine, this,
         [this](const QString& text, ColourValue colour, bool bold, bool italic,
-               qsizetype nameLength) {
-            addLine({text, colour, bold, italic, nameLength});
-        },
+               qsizetype nameLength) { addLine({text, colour, bold, italic, nameLength}); },
         Qt::DirectConnection);
     connect(
         &m_session, &GameSession::messageBox, this,

@@ -50,7 +50,7 @@ void MainWindow::buildBoard(QWidget* client) {
         label->setWordWrap(sq.isSpecial());
         const QSize inside(layout::px(sq.size) - 4, layout::px(sq.size) - 4);
         label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, inside)
-                                      : letterFont);
+                                       : letterFont);
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
         label->onDrop = [this, i](const DragTag& tag) { dropOnSquare(i, tag); };
@@ -228,7 +228,8 @@ void MainWindow::buildPanels(QWidget* client) {
     m_view.dictionary->setCacheFolder(m_context.cacheFolder());
     layout::place(m_view.dictionary, 7080, 6360, 7935, 3735);
 
-    QLabel* chatHeading = plainLabel(client, QStringLiteral("Label2"), tr("Network Chat"), heading);
+    QLabel* chatHeading =
+        plainLabel(client, QStringLiteral("Label2"), tr("Network Chat"), heading);
     layout::place(chatHeading, 120, 6240, 3015, 375);
     m_view.history = new HistoryView(client);
     m_view.history->setObjectName(QStringLiteral("rtbHistory"));

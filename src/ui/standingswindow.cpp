@@ -79,8 +79,7 @@ StandingsWindow::StandingsWindow(QWidget* parent) : QDialog(parent) {
 void StandingsWindow::showStandings(const QList<StandingsRow>& rows, int rounds, bool over) {
     const QLocale locale;
     //: How many rounds have been played, shown in the standings' heading.
-    const QString played =
-        rounds == 1 ? tr("1 round") : tr("%1 rounds").arg(locale.toString(rounds));
+    const QString played = rounds == 1 ? tr("1 round") : tr("%1 rounds").arg(locale.toString(rounds));
     //: Standings' heading; %1 is the rounds played ("3 rounds").
     m_heading->setText(over ? tr("Game over after %1").arg(played)
                             //: Standings' heading; %1 is the rounds played ("3 rounds").
@@ -93,12 +92,8 @@ void StandingsWindow::showStandings(const QList<StandingsRow>& rows, int rounds,
                                  ? QString()
                                  //: The best word and its score.
                                  : tr("%1 (%2)").arg(s.bestWord, locale.toString(s.bestScore));
-        const QStringList cells{locale.toString(row.rank),
-                                s.name,
-                                locale.toString(s.total),
-                                locale.toString(s.turns),
-                                locale.toString(s.words),
-                                row.average,
+        const QStringList cells{locale.toString(row.rank), s.name, locale.toString(s.total),
+                                locale.toString(s.turns),  locale.toString(s.words), row.average,
                                 best};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

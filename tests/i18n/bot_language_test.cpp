@@ -39,14 +39,13 @@ private slots:
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.startsWith(QStringLiteral("Usage: glyphbot [options]\n")));
         QVERIFY(help.out.contains(QStringLiteral("A computer player for Glyphquest")));
-        const Said wrong =
-            run({QStringLiteral("--colour"), QStringLiteral("9"), QStringLiteral("--host"),
-                 QStringLiteral("127.0.0.1"), QStringLiteral("--name"), QStringLiteral("Bot")},
-                QString());
+        const Said wrong = run({QStringLiteral("--colour"), QStringLiteral("9"),
+                                QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                                QStringLiteral("--name"), QStringLiteral("Bot")},
+                               QString());
         QCOMPARE(wrong.code, 2);
-        QCOMPARE(
-            wrong.err,
-            QStringLiteral("glyphbot: --colour must be a number 1..6.\nTry glyphbot --help.\n"));
+        QCOMPARE(wrong.err,
+                 QStringLiteral("glyphbot: --colour must be a number 1..6.\nTry glyphbot --help.\n"));
     }
 
     void translated_data() {
@@ -62,9 +61,9 @@ private slots:
         QFETCH(QString, usage);
         for (const QStringList& arguments :
              {QStringList{QStringLiteral("--help")},
-              QStringList{QStringLiteral("--colour"), QStringLiteral("9"), QStringLiteral("--host"),
-                          QStringLiteral("127.0.0.1"), QStringLiteral("--name"),
-                          QStringLiteral("Bot")}}) {
+              QStringList{QStringLiteral("--colour"), QStringLiteral("9"),
+                          QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
+                          QStringLiteral("--name"), QStringLiteral("Bot")}}) {
             const Said english = run(arguments, QString());
             const Said translated = run(arguments, language);
             QCOMPARE(translated.code, english.code);

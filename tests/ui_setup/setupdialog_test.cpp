@@ -26,6 +26,7 @@ namespace {
 
 using windowdriver::clickOption;
 
+
 // One game's two windows over a scratch program folder.
 struct Game {
     explicit Game(const QByteArray& settings = QByteArray()) {
@@ -58,8 +59,7 @@ QString captionOf(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
     // An empty box shows its greyed hint.
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text().isEmpty() ? e->placeholderText() : e->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().isEmpty() ? e->placeholderText() : e->text();
     return QString();
 }
 
@@ -111,7 +111,7 @@ private slots:
         row("cmdClient", 120, 1200, 4815, 375, "Click to join a hosted game");
         row("fraHostPlayer", 120, 5520, 5055, 1335, "Game Host Setup");
         row("cmdServer", 120, 360, 3180, 375, "Click to host a game");  // the Port box beside it
-        row("lblLocalIP", 120, 840, 4815, 465, "");                     // two lines at any scale
+        row("lblLocalIP", 120, 840, 4815, 465, "");  // two lines at any scale
         row("Frame4", 120, 7320, 5055, 2295, "Step 3 - Host starts game when all players ready");
         for (int i = 0; i < 4; ++i) {
             const int top = 240 + 360 * i;
@@ -423,7 +423,7 @@ private slots:
         clickOption(g.find("optHost"));
         g.main->net().setPortOverride(0);
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
-        QVERIFY(g.main->session().host());            // what the copy does on hostRequested
+        QVERIFY(g.main->session().host());  // what the copy does on hostRequested
         d.lobby().setName(1, QStringLiteral("Ann"));  // someone to play with
         d.setStartButtonEnabled(true);
         QWidget* start = g.find("cmdStart");
