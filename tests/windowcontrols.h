@@ -48,6 +48,8 @@ public:
     QAction* exitAction() const { return findAction("mnuExit"); }
     QAction* newGameAction() const { return findAction("mnuNewGame"); }
     QAction* standingsAction() const { return findAction("mnuStandings"); }
+    QAction* hintAction() const { return findAction("mnuHint"); }
+    QAction* bestGamesAction() const { return findAction("mnuBestGames"); }
     QAction* traceAction() const { return findAction("mnuShowTrace"); }
 
 private:

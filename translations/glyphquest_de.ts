@@ -122,6 +122,107 @@
         </message>
     </context>
     <context>
+        <name>BestGames</name>
+        <message>
+            <source>it is damaged or not a table of best games</source>
+            <extracomment>Why the table of best games cannot be read (after "cannot be read: ").</extracomment>
+            <translation>sie ist beschädigt oder keine Bestenliste</translation>
+        </message>
+        <message>
+            <source>it was written by a newer version of Glyphquest</source>
+            <translation>sie wurde von einer neueren Version von Glyphquest geschrieben</translation>
+        </message>
+        <message>
+            <source>The table of best games in %1 cannot be read: %2. The file is left as it is, and no game is entered in it.</source>
+            <extracomment>%1 is the file of best games, %2 why it cannot be read.</extracomment>
+            <translation>Die Bestenliste in %1 kann nicht gelesen werden: %2. Die Datei bleibt unverändert, und es wird kein Spiel darin eingetragen.</translation>
+        </message>
+        <message>
+            <source>it is not a file</source>
+            <extracomment>Why the table of best games cannot be read: it is a folder or the like.</extracomment>
+            <translation>es ist keine Datei</translation>
+        </message>
+        <message>
+            <source>the folder cannot be created</source>
+            <extracomment>Why the table of best games cannot be written.</extracomment>
+            <translation>der Ordner kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>The table of best games cannot be saved in %1: %2.</source>
+            <extracomment>%1 is the file of best games, %2 why it cannot be written.</extracomment>
+            <translation>Die Bestenliste kann nicht in %1 gespeichert werden: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BestGamesWindow</name>
+        <message>
+            <source>Rank</source>
+            <translation>Platz</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Played to</source>
+            <extracomment>Column of the best games: the "Play to" choice of the game ("50 points", "5 rounds").</extracomment>
+            <translation>Gespielt bis</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Bestes Wort</translation>
+        </message>
+        <message>
+            <source>Hints</source>
+            <extracomment>Column of the best games: how many hints the player used (empty: none).</extracomment>
+            <translation>Tipps</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Best Games</source>
+            <translation>Bestenliste</translation>
+        </message>
+        <message>
+            <source>&amp;Play to:</source>
+            <translation>Spielen &amp;bis:</translation>
+        </message>
+        <message>
+            <source>Play to</source>
+            <translation>Spielen bis</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>No best word yet</source>
+            <translation>Noch kein bestes Wort</translation>
+        </message>
+        <message>
+            <source>Best word ever: %1 (%2), %3</source>
+            <translation>Rekordwort: %1 (%2), %3</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Played with %n hint(s)</source>
+            <translation>
+                <numerusform>Mit %n Tipp gespielt</numerusform>
+                <numerusform>Mit %n Tipps gespielt</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -636,7 +737,7 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
             <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
-            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Wort prüfen, &lt;b&gt;Alt+P&lt;/b&gt; Wort legen, &lt;b&gt;Alt+S&lt;/b&gt; Aussetzen.</translation>
+            <translation>&lt;b&gt;Alt+P&lt;/b&gt; Wort prüfen, &lt;b&gt;Alt+L&lt;/b&gt; Wort legen, &lt;b&gt;Alt+U&lt;/b&gt; Aussetzen.</translation>
         </message>
         <message>
             <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>
@@ -690,6 +791,15 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>Meanings come from WordNet through the game's own service glyphdefs, which the game starts by itself when nothing answers at your own address for it (127.B.C.D:8466, from your user id), or when the service in use stops answering. Every meaning shown is kept in the definition cache and shown from there next time.</source>
             <translation>Die Bedeutungen stammen aus WordNet und kommen über glyphdefs, den eigenen Dienst des Spiels, den das Spiel selbst startet, wenn unter Ihrer eigenen Adresse dafür nichts antwortet (127.B.C.D:8466, aus Ihrer Benutzerkennung) oder wenn der genutzte Dienst nicht mehr antwortet. Jede angezeigte Bedeutung wird im Bedeutungsspeicher abgelegt und beim nächsten Mal von dort gezeigt.</translation>
+        </message>
+        <message>
+            <source>Hints and the best games</source>
+            <translation>Tipps und die Bestenliste</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Game &amp;gt; Hint&lt;/b&gt; (Ctrl+H) in a single-player game or a game against the computer asks the computer player's search: while you move it marks the square that leads to the best word with the current die, and in the word phase it puts the best word your rack can make into the word row, to check and play or to change as you like. Every hint is counted in your row and in the standings. &lt;b&gt;Game &amp;gt; Best Games&lt;/b&gt; shows the ten best finished games for every Play to choice, with the best word ever above them; a game that enters the table brings it up with its row marked. The table is kept in bestgames.json in the game's data folder (~/.local/share/glyphquest).</source>
+            <extracomment>Game &gt; Hint and Game &gt; Best Games are menu items; bestgames.json is a file name: keep it.</extracomment>
+            <translation>&lt;b&gt;Spiel &amp;gt; Tipp&lt;/b&gt; (Strg+H) fragt in einem Einzelspiel oder einem Spiel gegen den Computer die Suche des Computerspielers: Während Sie ziehen, markiert er das Feld, das mit dem aktuellen Würfel zum besten Wort führt, und in der Wortphase legt er das beste Wort, das Ihre Ablage bilden kann, in die Wortreihe, wo Sie es prüfen und spielen oder nach Belieben ändern können. Jeder Tipp wird in Ihrer Zeile und in der Tabelle gezählt. &lt;b&gt;Spiel &amp;gt; Bestenliste&lt;/b&gt; zeigt die zehn besten beendeten Spiele für jede Wahl unter Spielen bis, darüber das Rekordwort; ein Spiel, das in die Liste kommt, öffnet sie mit seiner Zeile markiert. Die Liste wird in bestgames.json im Datenordner des Spiels gespeichert (~/.local/share/glyphquest).</translation>
         </message>
     </context>
     <context>
@@ -932,6 +1042,26 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     </context>
     <context>
         <name>MainWindow</name>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>T&amp;ipp</translation>
+        </message>
+        <message>
+            <source>&amp;Best Games</source>
+            <translation>&amp;Bestenliste</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hint(s) used</source>
+            <extracomment>Tooltip of the badge in a player's row.</extracomment>
+            <translation>
+                <numerusform>%n Tipp genutzt</numerusform>
+                <numerusform>%n Tipps genutzt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No word can be made from your letters.</source>
+            <translation>Aus Ihren Buchstaben lässt sich kein Wort bilden.</translation>
+        </message>
         <message>
             <source>Turns:</source>
             <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
@@ -1377,6 +1507,11 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <translation>Bestes Wort</translation>
         </message>
         <message>
+            <source>Hints</source>
+            <extracomment>Column of the standings: how many hints a player used.</extracomment>
+            <translation>Tipps</translation>
+        </message>
+        <message>
             <source>Standings</source>
             <translation>Tabelle</translation>
         </message>
@@ -1567,6 +1702,39 @@ eigenes glyphdefs aus seinem Ordner und beendet es, wenn es selbst endet.</trans
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>kein Spiel hat unter %1 auf Port %2 geantwortet</translation>
+        </message>
+    </context>
+    <context>
+        <name>glyphdefs</name>
+        <message>
+            <source>Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                 [--version]
+Glyphquest's offline definitions service: answers GET /browse/WORD on a
+loopback address with the word's WordNet 3.0 definition page.
+
+  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address
+                    (default 127.0.0.1) or ::1
+  --port N          port to listen on (0: any free port; default %1)
+  --wordnet DIR     folder of the WordNet 3.0 database files
+                    (default /usr/share/wordnet)
+  --help            show this help and exit
+  --version         show the version and exit
+</source>
+            <extracomment>The command-line help of the definitions service. Keep the options' names, ADDRESS, N, DIR and the paths; lines of up to 80 characters.</extracomment>
+            <translation>Aufruf: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                  [--version]
+Der Offline-Bedeutungsdienst von Glyphquest: beantwortet GET /browse/WORT auf
+einer Loopback-Adresse mit der WordNet-3.0-Bedeutungsseite des Wortes.
+
+  --listen ADDRESS  Loopback-Adresse, auf der der Dienst lauscht: jede Adresse
+                    127.x.x.x (Vorgabe 127.0.0.1) oder ::1
+  --port N          Port, auf dem der Dienst lauscht (0: ein freier Port;
+                    Vorgabe %1)
+  --wordnet DIR     Ordner der WordNet-3.0-Datenbankdateien
+                    (Vorgabe /usr/share/wordnet)
+  --help            diese Hilfe zeigen und beenden
+  --version         die Version zeigen und beenden
+</translation>
         </message>
     </context>
     <context>

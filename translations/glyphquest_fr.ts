@@ -122,6 +122,107 @@
         </message>
     </context>
     <context>
+        <name>BestGames</name>
+        <message>
+            <source>it is damaged or not a table of best games</source>
+            <extracomment>Why the table of best games cannot be read (after "cannot be read: ").</extracomment>
+            <translation>il est endommagé ou n'est pas un tableau des meilleures parties</translation>
+        </message>
+        <message>
+            <source>it was written by a newer version of Glyphquest</source>
+            <translation>il a été écrit par une version plus récente de Glyphquest</translation>
+        </message>
+        <message>
+            <source>The table of best games in %1 cannot be read: %2. The file is left as it is, and no game is entered in it.</source>
+            <extracomment>%1 is the file of best games, %2 why it cannot be read.</extracomment>
+            <translation>Le tableau des meilleures parties dans %1 ne peut pas être lu : %2. Le fichier reste tel quel et aucune partie n'y est inscrite.</translation>
+        </message>
+        <message>
+            <source>it is not a file</source>
+            <extracomment>Why the table of best games cannot be read: it is a folder or the like.</extracomment>
+            <translation>ce n'est pas un fichier</translation>
+        </message>
+        <message>
+            <source>the folder cannot be created</source>
+            <extracomment>Why the table of best games cannot be written.</extracomment>
+            <translation>le dossier ne peut pas être créé</translation>
+        </message>
+        <message>
+            <source>The table of best games cannot be saved in %1: %2.</source>
+            <extracomment>%1 is the file of best games, %2 why it cannot be written.</extracomment>
+            <translation>Le tableau des meilleures parties ne peut pas être enregistré dans %1 : %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>BestGamesWindow</name>
+        <message>
+            <source>Rank</source>
+            <translation>Rang</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Played to</source>
+            <extracomment>Column of the best games: the "Play to" choice of the game ("50 points", "5 rounds").</extracomment>
+            <translation>Joué jusqu'à</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Meilleur mot</translation>
+        </message>
+        <message>
+            <source>Hints</source>
+            <extracomment>Column of the best games: how many hints the player used (empty: none).</extracomment>
+            <translation>Indices</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Best Games</source>
+            <translation>Meilleures parties</translation>
+        </message>
+        <message>
+            <source>&amp;Play to:</source>
+            <translation>&amp;Jusqu'à :</translation>
+        </message>
+        <message>
+            <source>Play to</source>
+            <translation>Jouer jusqu'à</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>No best word yet</source>
+            <translation>Pas encore de meilleur mot</translation>
+        </message>
+        <message>
+            <source>Best word ever: %1 (%2), %3</source>
+            <translation>Mot record : %1 (%2), %3</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>Played with %n hint(s)</source>
+            <translation>
+                <numerusform>Joué avec %n indice</numerusform>
+                <numerusform>Joué avec %n indices</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>Board</name>
         <message>
             <source>SELECT ANY VOWEL</source>
@@ -636,7 +737,7 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>&lt;b&gt;Alt+C&lt;/b&gt; Check Word, &lt;b&gt;Alt+P&lt;/b&gt; Play Word, &lt;b&gt;Alt+S&lt;/b&gt; Skip Playing A Word.</source>
             <extracomment>Alt+C, Alt+P and Alt+S press the three word buttons: name the keys that their translated captions underline.</extracomment>
-            <translation>&lt;b&gt;Alt+C&lt;/b&gt; Vérifier le mot, &lt;b&gt;Alt+P&lt;/b&gt; Jouer le mot, &lt;b&gt;Alt+S&lt;/b&gt; Passer.</translation>
+            <translation>&lt;b&gt;Alt+V&lt;/b&gt; Vérifier le mot, &lt;b&gt;Alt+J&lt;/b&gt; Jouer le mot, &lt;b&gt;Alt+P&lt;/b&gt; Passer.</translation>
         </message>
         <message>
             <source>&lt;b&gt;F1&lt;/b&gt; opens this help, &lt;b&gt;Ctrl+Q&lt;/b&gt; ends the program.</source>
@@ -690,6 +791,15 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>Meanings come from WordNet through the game's own service glyphdefs, which the game starts by itself when nothing answers at your own address for it (127.B.C.D:8466, from your user id), or when the service in use stops answering. Every meaning shown is kept in the definition cache and shown from there next time.</source>
             <translation>Les définitions viennent de WordNet par glyphdefs, le service propre du jeu, que le jeu lance lui-même quand rien ne répond à votre propre adresse pour ce service (127.B.C.D:8466, d'après votre identifiant d'utilisateur) ou quand le service utilisé cesse de répondre. Chaque définition affichée est conservée dans le cache des définitions et affichée depuis celui-ci la fois suivante.</translation>
+        </message>
+        <message>
+            <source>Hints and the best games</source>
+            <translation>Indices et meilleures parties</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Game &amp;gt; Hint&lt;/b&gt; (Ctrl+H) in a single-player game or a game against the computer asks the computer player's search: while you move it marks the square that leads to the best word with the current die, and in the word phase it puts the best word your rack can make into the word row, to check and play or to change as you like. Every hint is counted in your row and in the standings. &lt;b&gt;Game &amp;gt; Best Games&lt;/b&gt; shows the ten best finished games for every Play to choice, with the best word ever above them; a game that enters the table brings it up with its row marked. The table is kept in bestgames.json in the game's data folder (~/.local/share/glyphquest).</source>
+            <extracomment>Game &gt; Hint and Game &gt; Best Games are menu items; bestgames.json is a file name: keep it.</extracomment>
+            <translation>&lt;b&gt;Partie &amp;gt; Indice&lt;/b&gt; (Ctrl+H), dans une partie en solo ou contre l'ordinateur, interroge la recherche du joueur ordinateur : pendant que vous déplacez votre pion, il marque la case qui mène au meilleur mot avec le dé en cours, et pendant la phase du mot il place dans la rangée du mot le meilleur mot que votre chevalet permet de former, que vous pouvez vérifier et jouer ou modifier à votre guise. Chaque indice est compté dans votre ligne et dans le classement. &lt;b&gt;Partie &amp;gt; Meilleures parties&lt;/b&gt; montre les dix meilleures parties terminées pour chaque choix de Jouer jusqu'à, avec le mot record au-dessus ; une partie qui entre dans le tableau l'affiche avec sa ligne marquée. Le tableau est conservé dans bestgames.json dans le dossier de données du jeu (~/.local/share/glyphquest).</translation>
         </message>
     </context>
     <context>
@@ -932,6 +1042,26 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     </context>
     <context>
         <name>MainWindow</name>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Indice</translation>
+        </message>
+        <message>
+            <source>&amp;Best Games</source>
+            <translation>&amp;Meilleures parties</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hint(s) used</source>
+            <extracomment>Tooltip of the badge in a player's row.</extracomment>
+            <translation>
+                <numerusform>%n indice utilisé</numerusform>
+                <numerusform>%n indices utilisés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No word can be made from your letters.</source>
+            <translation>Aucun mot ne peut être formé avec vos lettres.</translation>
+        </message>
         <message>
             <source>Turns:</source>
             <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
@@ -1377,6 +1507,11 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <translation>Meilleur mot</translation>
         </message>
         <message>
+            <source>Hints</source>
+            <extracomment>Column of the standings: how many hints a player used.</extracomment>
+            <translation>Indices</translation>
+        </message>
+        <message>
             <source>Standings</source>
             <translation>Classement</translation>
         </message>
@@ -1567,6 +1702,38 @@ dossier et l'arrête quand il se termine.</translation>
             <source>no game answered at %1 port %2</source>
             <extracomment>%1 is the host's name or address, %2 the port.</extracomment>
             <translation>aucune partie n'a répondu à %1 sur le port %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>glyphdefs</name>
+        <message>
+            <source>Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                 [--version]
+Glyphquest's offline definitions service: answers GET /browse/WORD on a
+loopback address with the word's WordNet 3.0 definition page.
+
+  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address
+                    (default 127.0.0.1) or ::1
+  --port N          port to listen on (0: any free port; default %1)
+  --wordnet DIR     folder of the WordNet 3.0 database files
+                    (default /usr/share/wordnet)
+  --help            show this help and exit
+  --version         show the version and exit
+</source>
+            <extracomment>The command-line help of the definitions service. Keep the options' names, ADDRESS, N, DIR and the paths; lines of up to 80 characters.</extracomment>
+            <translation>Utilisation : glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]
+                        [--version]
+Le service de définitions hors ligne de Glyphquest : répond à GET /browse/MOT
+sur une adresse de bouclage avec la page de définition WordNet 3.0 du mot.
+
+  --listen ADDRESS  adresse de bouclage où écouter : toute adresse 127.x.x.x
+                    (127.0.0.1 par défaut) ou ::1
+  --port N          port où écouter (0 : un port libre ; %1 par défaut)
+  --wordnet DIR     dossier des fichiers de la base WordNet 3.0
+                    (/usr/share/wordnet par défaut)
+  --help            afficher cette aide et quitter
+  --version         afficher la version et quitter
+</translation>
         </message>
     </context>
     <context>

@@ -10,8 +10,13 @@
 #include <iostream>
 #include <string>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include "lookupserver.h"
 #include "loopback.h"
+#include "setup/language.h"
+#include "setup/paths.h"
 #include "wordnetdb.h"
 
 namespace {
@@ -27,27 +32,35 @@ struct Options {
     std::string wordnetDir = "/usr/share/wordnet";
 };
 
-void PrintUsage() {
-    std::cout << "Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]\n"
-                 "                 [--version]\n"
-                 "Glyphquest's offline definitions service: answers GET /browse/WORD on a\n"
-                 "loopback address with the word's WordNet 3.0 definition page.\n\n"
-                 "  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address\n"
-                 "                    (default 127.0.0.1) or ::1\n"
-                 "  --port N          port to listen on (0: any free port; default "
-              << kDefaultPort
-              << ")\n"
-                 "  --wordnet DIR     folder of the WordNet 3.0 database files\n"
-                 "                    (default /usr/share/wordnet)\n"
-                 "  --help            show this help and exit\n"
-                 "  --version         show the version and exit\n";
+// The usage text, in the desktop's language when the game's translations have it.
+void PrintUsage(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const GamePaths paths =
+        GamePaths::Resolve(QCoreApplication::applicationDirPath(), PathEnvironment::System());
+    InstallTranslations(app, paths.translationsFolder(), DesktopLanguages(SystemEnvironment()));
+    //: The command-line help of the definitions service. Keep the options' names, ADDRESS,
+    //: N, DIR and the paths; lines of up to 80 characters.
+    const QString usage = QCoreApplication::translate(
+        "glyphdefs",
+        "Usage: glyphdefs [--listen ADDRESS] [--port N] [--wordnet DIR] [--help]\n"
+        "                 [--version]\n"
+        "Glyphquest's offline definitions service: answers GET /browse/WORD on a\n"
+        "loopback address with the word's WordNet 3.0 definition page.\n\n"
+        "  --listen ADDRESS  loopback address to listen on: any 127.x.x.x address\n"
+        "                    (default 127.0.0.1) or ::1\n"
+        "  --port N          port to listen on (0: any free port; default %1)\n"
+        "  --wordnet DIR     folder of the WordNet 3.0 database files\n"
+        "                    (default /usr/share/wordnet)\n"
+        "  --help            show this help and exit\n"
+        "  --version         show the version and exit\n");
+    std::cout << usage.arg(kDefaultPort).toLocal8Bit().constData();
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            PrintUsage();
+            PrintUsage(argc, argv);
             std::exit(0);
         }
         if (arg == "--version" || arg == "-v") {
@@ -82,7 +95,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up early must not end the service
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        PrintUsage();
+        PrintUsage(argc, argv);
         return 2;
     }
 

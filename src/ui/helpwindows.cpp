@@ -74,6 +74,22 @@ constexpr Piece kRules[] = {
                        "<b>Exit</b> ends the program."),
      "</p>"},
 
+    {"<h3>", QT_TRANSLATE_NOOP("HelpContents", "Hints and the best games"), "</h3>"},
+    //: Game > Hint and Game > Best Games are menu items; bestgames.json is a file name: keep it.
+    {"<p>",
+     QT_TRANSLATE_NOOP("HelpContents",
+                       "<b>Game &gt; Hint</b> (Ctrl+H) in a single-player game or a game against "
+                       "the computer asks the computer player's search: while you move it marks "
+                       "the square that leads to the best word with the current die, and in the "
+                       "word phase it puts the best word your rack can make into the word row, "
+                       "to check and play or to change as you like. Every hint is counted in "
+                       "your row and in the standings. <b>Game &gt; Best Games</b> shows the ten "
+                       "best finished games for every Play to choice, with the best word ever "
+                       "above them; a game that enters the table brings it up with its row "
+                       "marked. The table is kept in bestgames.json in the game's data folder "
+                       "(~/.local/share/glyphquest)."),
+     "</p>"},
+
     {"<h3>", QT_TRANSLATE_NOOP("HelpContents", "Moving"), "</h3>"},
     {"<p>",
      QT_TRANSLATE_NOOP("HelpContents",

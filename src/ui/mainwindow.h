@@ -22,6 +22,10 @@ class TraceToggle;
 class TurnMarks;
 class StandingsWindow;
 class RemovePlayerMenu;
+class HintGiver;
+class BestGamesFeed;
+class BestGamesWindow;
+class QMenu;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It shows a game session's model and turns the player's clicks and drags into the session's
@@ -98,6 +102,14 @@ public:
     void showStandings();
     // The standings window (created on first use).
     StandingsWindow& standings();
+    // Game > Hint: the best word into the word row, or the best target marked.
+    void giveHint();
+    // The hints of this game: their count and the marked square.
+    HintGiver& hints();
+    // Game > Best Games: the table of best games as the file holds it.
+    void showBestGames();
+    // The best games window (created on first use).
+    BestGamesWindow& bestGames();
     // View > "Show message trace".
     TraceToggle& trace() { return *m_trace; }
     // Playing a turn from the keyboard.
@@ -131,6 +143,8 @@ private:
     void buildPanels(QWidget* client);
     void buildMenus();
     void buildTableAids();
+    void buildHintsAndBestGames(QMenu* game);
+    void showHintMark(int square);
     void connectModel();
 
     void showSquare(int i);
@@ -160,5 +174,9 @@ private:
     AccessNames* m_accessNames = nullptr;
     StandingsWindow* m_standings = nullptr;
     RemovePlayerMenu* m_removePlayer = nullptr;
+    HintGiver* m_hints = nullptr;
+    BestGamesFeed* m_bestGamesFeed = nullptr;
+    BestGamesWindow* m_bestGamesWindow = nullptr;
+    std::array<QLabel*, GameModel::PlayerCount> m_hintBadges{};
     MainWindowView m_view;
 };

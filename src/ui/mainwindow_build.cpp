@@ -289,6 +289,7 @@ void MainWindow::buildMenus() {
     m_view.standingsAction = game->addAction(tr("&Standings"));
     m_view.standingsAction->setObjectName(QStringLiteral("mnuStandings"));
     connect(m_view.standingsAction, &QAction::triggered, this, &MainWindow::showStandings);
+    buildHintsAndBestGames(game);
     m_removePlayer = new RemovePlayerMenu(*this, game);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));

@@ -6,6 +6,7 @@
 
 #include "accessnames.h"
 #include "dictionaryview.h"
+#include "hintgiver.h"
 #include "historyview.h"
 #include "keyboardplay.h"
 #include "mainwindow.h"
@@ -46,7 +47,9 @@ StandingsWindow& MainWindow::standings() {
 void MainWindow::showStandings() {
     const TurnTracker& turns = m_session.turns();
     StandingsWindow& window = standings();
-    window.showStandings(turns.standings(), turns.roundsPlayed(), turns.over());
+    QList<StandingsRow> rows = turns.standings();
+    for (StandingsRow& row : rows) row.score.hints = m_hints->used(row.score.seat);
+    window.showStandings(rows, turns.roundsPlayed(), turns.over());
     window.show();
     window.raise();
     window.activateWindow();

@@ -51,5 +51,7 @@ struct MainWindowView {
     QAction* exitAction = nullptr;
     QAction* newGameAction = nullptr;
     QAction* standingsAction = nullptr;
+    QAction* hintAction = nullptr;
+    QAction* bestGamesAction = nullptr;
     QAction* traceAction = nullptr;
 };

@@ -14,13 +14,13 @@ constexpr double Width = 7560;
 constexpr double Height = 3960;
 
 // Column headings of the standings table.
-const char* const ColumnCaptions[] = {QT_TRANSLATE_NOOP("StandingsWindow", "Rank"),
-                                      QT_TRANSLATE_NOOP("StandingsWindow", "Name"),
-                                      QT_TRANSLATE_NOOP("StandingsWindow", "Total"),
-                                      QT_TRANSLATE_NOOP("StandingsWindow", "Turns"),
-                                      QT_TRANSLATE_NOOP("StandingsWindow", "Words"),
-                                      QT_TRANSLATE_NOOP("StandingsWindow", "Average"),
-                                      QT_TRANSLATE_NOOP("StandingsWindow", "Best word")};
+const char* const ColumnCaptions[] = {
+    QT_TRANSLATE_NOOP("StandingsWindow", "Rank"),    QT_TRANSLATE_NOOP("StandingsWindow", "Name"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Total"),   QT_TRANSLATE_NOOP("StandingsWindow", "Turns"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Words"),   QT_TRANSLATE_NOOP("StandingsWindow", "Average"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Best word"),
+    //: Column of the standings: how many hints a player used.
+    QT_TRANSLATE_NOOP("StandingsWindow", "Hints")};
 
 QStringList columnCaptions() {
     QStringList captions;
@@ -94,7 +94,8 @@ void StandingsWindow::showStandings(const QList<StandingsRow>& rows, int rounds,
                                  : tr("%1 (%2)").arg(s.bestWord, locale.toString(s.bestScore));
         const QStringList cells{locale.toString(row.rank), s.name, locale.toString(s.total),
                                 locale.toString(s.turns),  locale.toString(s.words), row.average,
-                                best};
+                                best,
+                                locale.toString(s.hints)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c != 1 && c != 6) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -9,8 +9,8 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// The standings of a game: rank, name, total, turns, words played, average and best word for
-// every seat. While the game runs it shows the game so far with "Close"; once the game is
+// The standings of a game: rank, name, total, turns, words played, average, best word and
+// hints for every seat. While the game runs it shows the game so far with "Close"; once the game is
 // over it offers "New Game" and "Exit". Not modal.
 class StandingsWindow : public QDialog {
     Q_OBJECT

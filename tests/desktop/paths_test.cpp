@@ -52,6 +52,7 @@ TEST_F(PathsTest, WritablePortableFolderKeepsEverythingBesideTheProgram) {
     EXPECT_EQ(p.settingsFile(), portable + "/Settings.ini");
     EXPECT_EQ(p.cacheFolder, portable + "/Cache");
     EXPECT_EQ(p.racksFolder, portable + "/Racks");
+    EXPECT_EQ(p.bestGamesFile(), portable + "/bestgames.json");
     EXPECT_EQ(p.dictionaryFile(), portable + "/dictionary.dic");
 }
 
@@ -70,6 +71,7 @@ TEST_F(PathsTest, InstalledProgramUsesTheXdgFoldersAndTheDataFolder) {
         EXPECT_EQ(p.settingsFile(), m_root.filePath("cfg/glyphquest/Settings.ini")) << c.what;
         EXPECT_EQ(p.cacheFolder, m_root.filePath("cache/glyphquest/Cache")) << c.what;
         EXPECT_EQ(p.racksFolder, m_root.filePath("data/glyphquest/Racks")) << c.what;
+        EXPECT_EQ(p.bestGamesFile(), m_root.filePath("data/glyphquest/bestgames.json")) << c.what;
         EXPECT_EQ(p.dictionaryFile(), share + "/dictionary.dic") << c.what;
         EXPECT_TRUE(QFileInfo(p.dictionaryFile()).isFile()) << c.what;
     }
@@ -93,6 +95,8 @@ TEST_F(PathsTest, MissingOrRelativeXdgVariablesFallBackToHome) {
         EXPECT_EQ(p.configFolder, home + "/.config/glyphquest") << value.toStdString();
         EXPECT_EQ(p.cacheFolder, home + "/.cache/glyphquest/Cache") << value.toStdString();
         EXPECT_EQ(p.racksFolder, home + "/.local/share/glyphquest/Racks") << value.toStdString();
+        EXPECT_EQ(p.bestGamesFile(), home + "/.local/share/glyphquest/bestgames.json")
+            << value.toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 // The main window in German and French, from the build's translations: no button, label or menu
-// shows an English caption any more, and every button's caption fits inside its button.
+// shows an English caption any more, every button's caption fits inside its button, and Help
+// names the keys that the word buttons' captions underline.
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "englishleft.h"
+#include "helpwindows.h"
 #include "mainwindow.h"
 #include "setup/language.h"
 #include "windowdriver.h"
@@ -111,6 +113,33 @@ private slots:
                            .arg(b->width() - margins);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    void helpNamesTheWordButtonsKeys_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("French") << QStringLiteral("fr");
+    }
+
+    void helpNamesTheWordButtonsKeys() {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QCOMPARE(InstallTranslations(*QCoreApplication::instance(),
+                                         QStringLiteral(GQ_TRANSLATIONS_DIR), {language}),
+                     language);
+        GameContext ctx;
+        auto win = makeWindow(ctx);
+        const QString help = helpwindows::RulesHtml();
+        for (const char* name : {"cmdCheck", "cmdSubmitWord", "cmdCant"}) {
+            const auto* b = win->findChild<QAbstractButton*>(QLatin1String(name));
+            QVERIFY(b);
+            const qsizetype mark = b->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(mark >= 0 && mark + 1 < b->text().size(), qPrintable(b->text()));
+            const QString key =
+                QStringLiteral("<b>Alt+%1</b>").arg(b->text().at(mark + 1).toUpper());
+            QVERIFY2(help.contains(key), qPrintable(QStringLiteral("%1: %2").arg(name, key)));
+        }
     }
 };
 

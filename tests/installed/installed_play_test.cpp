@@ -1,8 +1,8 @@
 // The installed programs as a player meets them: run from an install tree (a DESTDIR whose
 // path holds spaces), as an ordinary user with a HOME of its own. glyphbot alone joins a host
 // and answers it; the installed game starts the installed glyphdefs and plays a round against
-// two computer players, each the installed glyphbot. The folder of the installed programs
-// comes in $GLYPHQUEST_INSTALLED_PROGRAMS.
+// two computer players, each the installed glyphbot; the installed programs speak German under
+// LANGUAGE=de. The folder of the installed programs comes in $GLYPHQUEST_INSTALLED_PROGRAMS.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -93,18 +93,54 @@ private slots:
         QVERIFY2(!said.contains("cannot be read"), said.constData());
     }
 
-    // The installed glyphbot finds the installed translations: German under LANGUAGE=de.
-    void glyphbotAnswersHelpInTheDesktopsLanguage() {
-        QProcess glyphbot;
+    // The installed glyphbot and glyphdefs find the installed translations: German under
+    // LANGUAGE=de.
+    void helpIsInTheDesktopsLanguage_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("glyphbot") << QStringLiteral("glyphbot")
+                                  << QStringLiteral("Ein Computerspieler für Glyphquest");
+        QTest::newRow("glyphdefs") << QStringLiteral("glyphdefs")
+                                   << QStringLiteral("Der Offline-Bedeutungsdienst von Glyphquest");
+    }
+
+    void helpIsInTheDesktopsLanguage() {
+        QFETCH(QString, program);
+        QFETCH(QString, sentence);
+        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-        glyphbot.setProcessEnvironment(environment);
-        glyphbot.start(installed(QStringLiteral("glyphbot")), {QStringLiteral("--help")});
-        QVERIFY(glyphbot.waitForFinished(kStepMs));
-        const QString help = QString::fromUtf8(glyphbot.readAllStandardOutput());
-        QVERIFY2(help.startsWith(QStringLiteral("Aufruf: glyphbot")), qPrintable(help));
-        QVERIFY2(help.contains(QStringLiteral("Ein Computerspieler für Glyphquest")),
-                 qPrintable(help));
+        process.setProcessEnvironment(environment);
+        process.start(installed(program), {QStringLiteral("--help")});
+        QVERIFY(process.waitForFinished(kStepMs));
+        const QString help = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(help.startsWith(QStringLiteral("Aufruf: %1").arg(program)), qPrintable(help));
+        QVERIFY2(help.contains(sentence), qPrintable(help));
+    }
+
+    // The installed game under LANGUAGE=de: its setup dialog comes up in German.
+    void theGameSpeaksTheDesktopsLanguage() {
+        const QStringList missing = xdisplay::Display::missingTools();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' ')) +
+                                               QStringLiteral(" missing: scripts/deps.sh installs it")));
+        xdisplay::Display x;
+        QVERIFY(x.start(kStepMs));
+        QProcessEnvironment environment = x.environment();
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.setWorkingDirectory(QDir::homePath());
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(installed(QStringLiteral("glyphquest")), {});
+        QVERIFY(game.waitForStarted(kStepMs));
+        const QString dialog =
+            x.waitForWindow(game.processId(), QStringLiteral("^Spiel einrichten$"), kStepMs);
+        QVERIFY(!dialog.isEmpty());
+        game.terminate();
+        if (!game.waitForFinished(kStepMs)) {
+            game.kill();
+            game.waitForFinished(kStepMs);
+        }
     }
 
     // The installed game, by clicks on its windows: "Play against the computer" with two

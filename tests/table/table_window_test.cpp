@@ -185,12 +185,12 @@ private slots:
         QStringList cells;
         for (int col = 0; col < table.table()->columnCount(); ++col)
             cells << table.table()->item(0, col)->text();
-        QCOMPARE(cells, (QStringList{"1", "Ann", "0", "2", "0", "0", ""}));
+        QCOMPARE(cells, (QStringList{"1", "Ann", "0", "2", "0", "0", "", "0"}));
         QStringList captions;
         for (int col = 0; col < table.table()->columnCount(); ++col)
             captions << table.table()->horizontalHeaderItem(col)->text();
         QCOMPARE(captions, (QStringList{"Rank", "Name", "Total", "Turns", "Words", "Average",
-                                        "Best word"}));
+                                        "Best word", "Hints"}));
 
         // New Game: the setup dialog again, with its roster and choices; no restart.
         QSignalSpy shown(c.game.get(), &GameCopy::newGameShown);

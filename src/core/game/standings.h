@@ -14,6 +14,7 @@ struct SeatScore {
     int words = 0;      // words played
     QString bestWord;   // the highest-scoring word played (the first of equals); empty: none
     int bestScore = 0;  // its score
+    int hints = 0;      // hints used
 };
 
 // One line of the standings: a seat with its rank and average score per turn.

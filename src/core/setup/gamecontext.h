@@ -45,6 +45,10 @@ struct GameContext {
     QString racksFolder() const {
         return paths || !programDir.isEmpty() ? files().racksFolder : QString();
     }
+    // The table of best games; empty when the game has no folder at all.
+    QString bestGamesPath() const {
+        return paths || !programDir.isEmpty() ? files().bestGamesFile() : QString();
+    }
     // The definition cache folder; empty when the game has no folder at all.
     QString cacheFolder() const {
         return paths || !programDir.isEmpty() ? files().cacheFolder : QString();

@@ -48,6 +48,7 @@ GamePaths GamePaths::Beside(const QString& programDir) {
     paths.dataFolder = programDir;
     paths.cacheFolder = programDir + QStringLiteral("/Cache");
     paths.racksFolder = programDir + QStringLiteral("/Racks");
+    paths.recordsFolder = programDir;
     paths.besideProgram = true;
     return paths;
 }
@@ -65,8 +66,9 @@ GamePaths GamePaths::Resolve(const QString& programDir, const PathEnvironment& e
         baseFolder(env.xdgConfigHome, env.home, QStringLiteral(".config")) + '/' + kAppFolder;
     paths.cacheFolder = baseFolder(env.xdgCacheHome, env.home, QStringLiteral(".cache")) + '/' +
                         kAppFolder + QStringLiteral("/Cache");
-    paths.racksFolder = baseFolder(env.xdgDataHome, env.home, QStringLiteral(".local/share")) +
-                        '/' + kAppFolder + QStringLiteral("/Racks");
+    paths.recordsFolder =
+        baseFolder(env.xdgDataHome, env.home, QStringLiteral(".local/share")) + '/' + kAppFolder;
+    paths.racksFolder = paths.recordsFolder + QStringLiteral("/Racks");
     paths.dataFolder =
         holdsDictionary ? dir : QDir::cleanPath(dir + QStringLiteral("/../share/") + kAppFolder);
     return paths;

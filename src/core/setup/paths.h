@@ -30,11 +30,15 @@ struct GamePaths {
     // The folder of the racks this player keeps for the running network games it has left
     // (the "Racks" folder).
     QString racksFolder;
+    // The folder of the table of best games: $XDG_DATA_HOME/glyphquest, made on first use.
+    QString recordsFolder;
     // True when everything lives beside the program (a build tree or a portable folder).
     bool besideProgram = true;
 
     QString settingsFile() const { return configFolder + QStringLiteral("/Settings.ini"); }
     QString dictionaryFile() const { return dataFolder + QStringLiteral("/dictionary.dic"); }
+    // The table of best games.
+    QString bestGamesFile() const { return recordsFolder + QStringLiteral("/bestgames.json"); }
     // The folder of the game's translations (glyphquest_de.qm, ...).
     QString translationsFolder() const { return dataFolder + QStringLiteral("/translations"); }
 
@@ -45,7 +49,8 @@ struct GamePaths {
     // Settings.ini), everything stays beside the program. Otherwise (an installed program)
     // Settings.ini goes to $XDG_CONFIG_HOME/glyphquest (~/.config when unset or relative),
     // the cache to $XDG_CACHE_HOME/glyphquest/Cache (~/.cache), the kept racks to
-    // $XDG_DATA_HOME/glyphquest/Racks (~/.local/share), and dictionary.dic is read beside the
+    // $XDG_DATA_HOME/glyphquest/Racks (~/.local/share), the best games to
+    // $XDG_DATA_HOME/glyphquest, and dictionary.dic is read beside the
     // program when it is there, else from the data folder ../share/glyphquest.
     static GamePaths Resolve(const QString& programDir, const PathEnvironment& env);
 };
