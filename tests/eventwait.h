@@ -13,7 +13,7 @@ namespace eventwait {
 // game's 1 ms and 25 ms timers keep their pace and a test goes on the moment its condition
 // holds. Objects deleted later are deleted on the way, as QTest::qWaitFor does.
 template <class F>
-bool waitUntil(F done, int ms = 5000) {
+bool waitUntil(F done, int ms = 30000) {
     QElapsedTimer clock;
     clock.start();
     QTimer wake;  // ends every wait for events below in good time

@@ -125,11 +125,35 @@ public:
         return p.readAllStandardOutput();
     }
     void xdotool(const QStringList& args) const { tool(QStringLiteral("xdotool"), args); }
+    // Clicks at `at` in `window` and returns once the click has been sent: the caller waits
+    // for what it does.
     void clickAt(const QString& window, QPoint at) const {
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
                  QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
                  QStringLiteral("1")});
-        QTest::qWait(300);
+    }
+    // Where `window` stands on the screen; (-1, -1) when that cannot be told.
+    QPoint position(const QString& window) const {
+        const QString out = QString::fromLatin1(
+            tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window}));
+        const qsizetype at = out.indexOf(QStringLiteral("Position: "));
+        if (at < 0) return QPoint(-1, -1);
+        const QStringList xy =
+            out.mid(at + 10).section(QLatin1Char(' '), 0, 0).split(QLatin1Char(','));
+        return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint(-1, -1);
+    }
+    // Moves `window` to `to` and waits until it stands there (a window manager's frame may
+    // put it a little further right and down); false after `waitMs`.
+    bool moveWindow(const QString& window, QPoint to, int waitMs) const {
+        xdotool({QStringLiteral("windowmove"), window, QString::number(to.x()),
+                 QString::number(to.y())});
+        constexpr int frame = 64;  // the widest frame and title bar taken for one
+        return QTest::qWaitFor(
+            [&] {
+                const QPoint off = position(window) - to;
+                return off.x() >= 0 && off.y() >= 0 && off.x() <= frame && off.y() <= frame;
+            },
+            waitMs);
     }
     // The visible windows of process `pid` whose title matches `name` (a regular expression).
     QStringList windowsOf(qint64 pid, const QString& name) const {
@@ -148,8 +172,7 @@ public:
         [[maybe_unused]] const bool found = QTest::qWaitFor(
             [&] {
                 const QStringList found = windowsOf(pid, name);
-                if (found.isEmpty()) QTest::qWait(200);
-                else window = found.front();
+                if (!found.isEmpty()) window = found.front();
                 return !window.isEmpty();
             },
             waitMs);

@@ -975,11 +975,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
     <context>
         <name>JoinDialer</name>
         <message>
-            <source>it did not answer within %1 seconds</source>
-            <extracomment>Completes "could not be joined: %3".</extracomment>
-            <translation>es hat nicht innerhalb von %1 Sekunden geantwortet</translation>
-        </message>
-        <message>
             <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
             <translation>Der Gastgeber-Computer „%1“ wurde nicht gefunden (Port %2). Prüfen Sie den Namen oder die IP-Adresse, die Ihnen der Gastgeber genannt hat.</translation>
         </message>

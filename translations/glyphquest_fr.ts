@@ -975,11 +975,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
     <context>
         <name>JoinDialer</name>
         <message>
-            <source>it did not answer within %1 seconds</source>
-            <extracomment>Completes "could not be joined: %3".</extracomment>
-            <translation>il n'a pas répondu en %1 secondes</translation>
-        </message>
-        <message>
             <source>The host computer "%1" was not found (port %2). Check the name or IP address the host gave you.</source>
             <translation>L'ordinateur hôte « %1 » est introuvable (port %2). Vérifiez le nom ou l'adresse IP que l'hôte vous a donné.</translation>
         </message>

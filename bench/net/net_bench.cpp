@@ -24,6 +24,7 @@
 #include "messagewriter.h"
 #include "netlink.h"
 #include "peerconnection.h"
+#include "wire/messages.h"
 #include "wire/wire.h"
 
 namespace {
@@ -114,7 +115,7 @@ void BM_HostSendWithPause(benchmark::State& state) {
     for (auto _ : state) {
         square = static_cast<qint16>((square + 1) % 76);
         table.host.link.hostSession()->SendToSocket(
-            wire::BuildMessage(QStringLiteral("Move"), {"Hal", QString::number(square)}), 1);
+            wire::Build(wire::Move{QStringLiteral("Hal"), square}), 1);
         if (!waitFor([&] { return table.players[0]->hooks.squares[1] == square; }))
             state.SkipWithError("move did not arrive");
     }
@@ -132,7 +133,7 @@ void BM_BroadcastToThree(benchmark::State& state) {
     for (auto _ : state) {
         square = static_cast<qint16>((square + 1) % 76);
         table.host.link.hostSession()->Broadcast(
-            wire::BuildMessage(QStringLiteral("Move"), {"Hal", QString::number(square)}), -1);
+            wire::Build(wire::Move{QStringLiteral("Hal"), square}), -1);
         const bool ok = waitFor([&] {
             return std::all_of(table.players.begin(), table.players.end(),
                                [&](const auto& p) { return p->hooks.squares[1] == square; });
@@ -176,8 +177,8 @@ BENCHMARK(BM_MoveToOtherBoards)
 void BM_EncodeAndSplitFrames(benchmark::State& state) {
     QByteArray stream;
     for (int i = 0; i < 50; ++i)
-        stream += MessageWriter::encodeFrame(
-            wire::BuildMessage(QStringLiteral("Msg"), {"Ann", "hello there, all of you", "255"}));
+        stream += MessageWriter::encodeFrame(wire::Build(
+            wire::Msg{QStringLiteral("Ann"), QStringLiteral("hello there, all of you"), 255}));
     for (auto _ : state) {
         FrameReader reader;
         int n = 0;
@@ -215,7 +216,7 @@ void BM_FrameHandedOn(benchmark::State& state) {
     int handed = 0;
     peer.setFrameHandler([&](const QString&) { ++handed; });
     const QByteArray frame =
-        MessageWriter::encodeFrame(wire::BuildMessage(QStringLiteral("Move"), {"Ann", "12"}));
+        MessageWriter::encodeFrame(wire::Build(wire::Move{QStringLiteral("Ann"), 12}));
     for (auto _ : state) {
         const int before = handed;
         wire.sender->write(frame);
@@ -237,7 +238,7 @@ void BM_PiecesOfOneWrite(benchmark::State& state) {
     Wire wire;
     const auto size = static_cast<qsizetype>(state.range(0));
     const QByteArray frame = MessageWriter::encodeFrame(
-        wire::BuildMessage(QStringLiteral("Msg"), {"Ann", QString(size, QLatin1Char('m')), "0"}));
+        wire::Build(wire::Msg{QStringLiteral("Ann"), QString(size, QLatin1Char('m')), 0}));
     qint64 longestGapNs = 0;
     qint64 pieces = 0;
     qint64 frames = 0;

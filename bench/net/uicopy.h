@@ -49,9 +49,8 @@ inline bool waitFor(F condition, int ms = 60000) {
 using benchmemory::heapMegabytes;
 using benchmemory::rssMegabytes;
 
-inline QString msg(const QStringList& pieces) {
-    return wire::BuildMessage(pieces.front(), pieces.mid(1));
-}
+// The keyword and fields in `pieces`, joined by the field separator (no marker).
+inline QString msg(const QStringList& pieces) { return pieces.join(wire::FieldSeparator()); }
 inline QByteArray frameOf(const QStringList& pieces) {
     return MessageWriter::encodeFrame(msg(pieces));
 }

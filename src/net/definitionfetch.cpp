@@ -102,7 +102,6 @@ void DefinitionFetch::start(const QString& host, const QByteArray& pathAndQuery,
     m_capChars = capChars;
     m_capBytes = static_cast<qsizetype>(capChars) * 3;
     m_body.clear();
-    m_failure = Failure::None;
 
     QNetworkRequest request(QUrl::fromEncoded(service + pathAndQuery, QUrl::StrictMode));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

@@ -62,6 +62,5 @@ private:
     qsizetype m_capBytes = 0;
     int m_capChars = 0;
     bool m_pendingFailure = false;
-    Failure m_failure = Failure::None;
     quint64 m_generation = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QIODevice>
 #include <QList>
 
 // Cuts the byte stream of one connection into frames. A frame begins with the marker bytes
@@ -22,8 +21,6 @@ public:
 
     // Adds received bytes; returns every frame they complete, in order.
     QList<QByteArray> feed(QByteArrayView bytes);
-    // Reads everything `device` holds and feeds it.
-    QList<QByteArray> readFrom(QIODevice& device) { return feed(device.readAll()); }
 
     // The pending frame (marker included), or empty when none has begun.
     const QByteArray& pending() const { return m_inFrame ? m_buffer : m_empty; }

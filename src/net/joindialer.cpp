@@ -29,15 +29,7 @@ QString plainReason(QAbstractSocket::SocketError error) {
 
 }  // namespace
 
-JoinDialer::JoinDialer(QObject* parent) : QObject(parent) {
-    m_timeout.setSingleShot(true);
-    m_timeout.setInterval(10000);
-    connect(&m_timeout, &QTimer::timeout, this, [this] {
-        //: Completes "could not be joined: %3".
-        onFailed(tr("it did not answer within %1 seconds").arg(m_timeout.interval() / 1000.0),
-                 false, false);
-    });
-}
+JoinDialer::JoinDialer(QObject* parent) : QObject(parent) {}
 
 JoinDialer::~JoinDialer() { cancel(); }
 
@@ -51,7 +43,6 @@ void JoinDialer::dial(const QString& host, const QList<quint16>& ports) {
 }
 
 void JoinDialer::cancel() {
-    m_timeout.stop();
     if (QTcpSocket* socket = m_socket) {
         socket->disconnect(this);
         socket->abort();
@@ -67,7 +58,6 @@ void JoinDialer::tryNext() {
     m_socket = socket;
     connect(socket, &QTcpSocket::connected, this, [this, socket, port] {
         if (m_socket != socket) return;
-        m_timeout.stop();
         socket->disconnect(this);
         socket->setParent(nullptr);
         m_socket = nullptr;
@@ -84,7 +74,6 @@ void JoinDialer::tryNext() {
                 onFailed(plainReason(error), error == QAbstractSocket::ConnectionRefusedError,
                          error == QAbstractSocket::HostNotFoundError);
             });
-    if (m_timeout.interval() > 0) m_timeout.start();
     socket->connectToHost(m_host, port);
 }
 

@@ -5,11 +5,11 @@
 #include <QPointer>
 #include <QString>
 #include <QTcpSocket>
-#include <QTimer>
 #include <functional>
 
 // Connects a joining player to a host, trying the given ports in turn while the host refuses
-// the connection, and explains every failure in a message naming the address and port.
+// the connection, and explains every failure in a message naming the address and port. An
+// attempt has no time limit of its own: the caller bounds it.
 class JoinDialer : public QObject {
     Q_OBJECT
 public:
@@ -23,16 +23,11 @@ public:
 
     void setConnectedHandler(Connected handler) { m_onConnected = std::move(handler); }
     void setFailedHandler(Failed handler) { m_onFailed = std::move(handler); }
-    // How long one port may take to answer before the attempt counts as failed (milliseconds;
-    // 0 or less: no limit of its own).
-    void setAnswerTimeout(int ms) { m_timeout.setInterval(ms); }
 
     // Drops any attempt under way, then tries `host` on `ports` in order.
     void dial(const QString& host, const QList<quint16>& ports);
     // Drops the attempt under way; no handler is called for it.
     void cancel();
-    // Whether an attempt is under way.
-    bool dialling() const { return m_socket != nullptr; }
 
 private:
     void tryNext();
@@ -43,7 +38,6 @@ private:
     QList<quint16> m_refused;
     int m_next = 0;
     QPointer<QTcpSocket> m_socket;
-    QTimer m_timeout;
     Connected m_onConnected;
     Failed m_onFailed;
 };

@@ -158,7 +158,6 @@ void NetLink::join(const QString& hostName) {
     }
     if (!m_dialer) {
         m_dialer = std::make_unique<JoinDialer>();
-        m_dialer->setAnswerTimeout(0);  // the welcome wait covers the whole attempt
         m_dialer->setConnectedHandler([this](QTcpSocket* socket, quint16) {
             if (m_client) m_client->adoptConnection(socket);
         });
@@ -226,10 +225,6 @@ void NetLink::SendChat(const QString& text) {
 
 void NetLink::SendCounterChange(const QString& name, qint16 colour) {
     sendByRole(wire::Build(wire::CounterChange{name, colour}));
-}
-
-void NetLink::SendCounterChange(const QString& name, const QString& colour) {
-    SendCounterChange(name, colour.toShort());
 }
 
 void NetLink::SendLeaving(std::function<void()> written) {

@@ -113,8 +113,6 @@ public:
     void SendChat(const QString& text);
     // "CounterChange": the local counter colour changed to `colour` (1..6).
     void SendCounterChange(const QString& name, qint16 colour);
-    // "CounterChange" with the colour given as decimal text (1..6).
-    void SendCounterChange(const QString& name, const QString& colour);
     // "Leaving": the local main window is closing. `written` runs once the system has taken
     // the notice for every connection, or at the latest after LeavingWrittenMs; at once in a
     // single-player game.

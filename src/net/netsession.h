@@ -38,7 +38,6 @@ public:
     // How long the host's messages to one copy stay apart on the wire (tests lower it; under
     // a millisecond: until the next pass of the event loop; 0: no pause at all).
     void setSendPause(Pause pause) { m_sendPause = pause; }
-    Pause sendPause() const { return m_sendPause; }
     // How long an unfinished received frame waits for the rest (milliseconds).
     void setSettleInterval(int ms) { m_settleMs = ms; }
     // What each connection attached from now on may ask before it is dropped.

@@ -255,8 +255,6 @@ bool GameSession::skip() {
     return true;
 }
 
-void GameSession::EndTurn() { m_model.EndTurn(); }
-
 // ---------------------------------------------------------------- talking and leaving
 
 void GameSession::chat(const QString& text) {

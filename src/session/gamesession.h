@@ -156,8 +156,6 @@ public:
     bool playWord();
     // Skip Playing A Word.
     bool skip();
-    // Ends the local turn of a network game (as Play Word and Skip do).
-    void EndTurn();
 
     // --- talking and leaving
     // A chat line: "Msg" in a network game and the local history line.

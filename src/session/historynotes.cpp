@@ -1,12 +1,6 @@
 #include "historynotes.h"
 
-#include <QCoreApplication>
-
 #include "gamesession.h"
-
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("HistoryNotes", text); }
-}  // namespace
 
 HistoryNotes::HistoryNotes(GameSession& session, QObject* parent)
     : QObject(parent), m_session(session) {

@@ -236,8 +236,6 @@ void ComputerPanel::updateAddButton() {
                             !m_game->waiting() && m_bots->freeSeats(m_session.lobby()) > 0);
 }
 
-bool ComputerPanel::addButtonEnabled() const { return m_addButton->isEnabled(); }
-
 bool ComputerPanel::addPlayer() {
     updateAddButton();
     if (!m_addButton->isEnabled()) return false;

@@ -52,7 +52,6 @@ public:
     // "Add computer player" can be pressed while this copy hosts, listening, before the game
     // has begun, with a seat free and no game against the computer waiting.
     void updateAddButton();
-    bool addButtonEnabled() const;
     // One more computer player at the chosen level joins the lobby. False (with a box) when
     // it cannot be started; false without one when it cannot be pressed.
     bool addPlayer();

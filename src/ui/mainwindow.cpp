@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "attention.h"
 #include "boardwidgets.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
@@ -151,19 +150,6 @@ void MainWindow::startSinglePlayerGame(qint16 colour, const QString& name) {
     show();
 }
 
-void MainWindow::SetCounterPos(qint16 intIndex, qint16 intPlayer) {
-    m_model.SetCounterPos(intIndex, intPlayer);
-}
-
-qint16 MainWindow::RandomStartSquare() { return m_model.RandomStartSquare(); }
-
-void MainWindow::HighlightDice() {
-    m_model.HighlightDice();
-    attention::TurnBegins(this);
-}
-
-void MainWindow::EndTurn() { m_session.EndTurn(); }
-
 void MainWindow::addHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     addLine({text, colour, bold, italic});
 }
@@ -176,13 +162,6 @@ void MainWindow::addLine(const HistoryLine& line) {
     m_history.add(line);
     m_view.history->addLine(line);
 }
-
-void MainWindow::setPlayerRow(int slot, const QString& name, qint16 colour) {
-    m_model.setRow(slot, name, colour);
-    m_model.setCounterColour(slot, colour);
-}
-
-void MainWindow::clearPlayerName(int slot) { m_model.clearRowName(slot); }
 
 void MainWindow::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 

@@ -53,24 +53,11 @@ public:
 
     // Starts a single-player game for a counter of colour `colour` (1..6) named `name`.
     void startSinglePlayerGame(qint16 colour, const QString& name);
-    // Puts counter intPlayer (0..3) on square intIndex (0..75) and shows it.
-    void SetCounterPos(qint16 intIndex, qint16 intPlayer);
-    // A random letter square 1..74 (never a special square).
-    qint16 RandomStartSquare();
-    // Offers the five dice with their highlighted faces: a local turn begins.
-    void HighlightDice();
-    // Ends the local turn of a network game.
-    void EndTurn();
     // Appends one line to the history in the given colour and weight (as plain text).
     void addHistory(const QString& text, ColourValue colour, bool bold, bool italic);
     // Appends the chat line `name` + ": " + `text`: the name in `colour`, bold.
     void addChatLine(const QString& name, const QString& text, ColourValue colour);
 
-    // Row `slot` (0..3) takes a name and a counter colour; the board counter of the slot
-    // takes the same picture.
-    void setPlayerRow(int slot, const QString& name, qint16 colour);
-    // Clears the name shown in row `slot`.
-    void clearPlayerName(int slot);
     // Asks for the definition of `word` once the current event has finished.
     void requestLookup(const QString& word);
     // Opens a message box with one OK button (plain text), modal to the window of `over` (the

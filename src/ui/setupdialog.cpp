@@ -96,7 +96,6 @@ void SetupDialog::connectPanels() {
     // roster and the last name are kept, as the computer players' choices are.
     connect(&m_session, &GameSession::programEnded, this, &SetupDialog::saveRoster);
     connect(&m_session, &GameSession::setupDialogHidden, this, &SetupDialog::hideForGood);
-    connect(&m_session, &GameSession::hostStartingGame, this, &SetupDialog::hostStartingGame);
 }
 
 bool SetupDialog::load() {

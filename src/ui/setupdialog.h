@@ -61,7 +61,7 @@ public:
     // Slot 0 takes the local colour and the name box text; the game-mode buttons are disabled.
     void showMyLobbyEntry();
     // Copies lobby slots 0..3 into the main window's player rows; on the host then runs the
-    // host's own start steps (hostStartingGame).
+    // host's own start steps (the session's hostStartingGame).
     void startMultiPlayerGame();
     // Hides the dialog for good (a game has started).
     void hideForGood();
@@ -100,11 +100,6 @@ signals:
     void joinRequested();
     // Joining Player was chosen: stop listening.
     void joinModeSelected();
-    // startMultiPlayerGame on the host copied the lobby; the session now stops listening,
-    // places the host's counter and announces its square.
-    void hostStartingGame();
-    // Start Game gave the host its dice: the host now has the turn.
-    void firstTurnTaken();
     // Start Game has finished: every joining player has been told the game has started.
     void gameStarted();
 

@@ -100,7 +100,6 @@ void SetupDialog::startGame() {
     m_computerPanel->noteGameBegun();
     m_lobbyPanel->setStartButtonEnabled(false);
     m_session.StartGame();  // rows, the host's square, its first turn, "GameStarted"
-    emit firstTurnTaken();
     emit gameStarted();
 }
 

@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "fakehttpserver.h"
@@ -274,10 +276,10 @@ void DefinitionLookupTest::wordsFromOutsideAreEscapedInPages() {
 }
 
 void DefinitionLookupTest::theWindowRunsWhileTheRequestWaits() {
-    m_server->setBehaviour([this](int fd, const std::atomic<bool>& stopping) {
-        for (int i = 0; i < 6 && !stopping; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+    // The service answers once the test lets it: after other handlers have run.
+    const auto answer = std::make_shared<std::atomic<bool>>(false);
+    m_server->setBehaviour([this, answer](int fd, const std::atomic<bool>& stopping) {
+        while (!*answer && !stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const std::string body = "<TABLE>late<BR>reply</TABLE>";
         m_server->writeAll(
             fd,
@@ -299,6 +301,7 @@ void DefinitionLookupTest::theWindowRunsWhileTheRequestWaits() {
     QVERIFY(m_lookup->busy());
     QTRY_VERIFY_WITH_TIMEOUT(ticks > 3, 30000);
     QCOMPARE(shown.count(), 0);
+    *answer = true;
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
     QCOMPARE(m_targets.last(), path("LATE"));
     QCOMPARE(ReadFile(path("LATE")), QStringLiteral("BR>reply\n"));
@@ -416,12 +419,17 @@ void DefinitionLookupTest::requestsInOneEventGiveOneLookupOfTheLast() {
     QCOMPARE(m_lookup->PendingLookupWord(), QStringLiteral("COD"));
     QVERIFY(m_targets.isEmpty());  // nothing runs inside the requesting event
 
-    QTRY_COMPARE(m_targets.size(), 2);
-    QTest::qWait(20);
-    QCOMPARE(m_targets.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_targets.size(), 2, 30000);
     QCOMPARE(m_targets.last(), path("COD"));
-    QCOMPARE(m_server->requests(), std::vector<std::string>{"GET /browse/COD HTTP/1.1"});
     QVERIFY(!m_lookup->tmrComboLookup().isActive());
+    // A later lookup comes next: nothing else was looked up in between.
+    m_lookup->RequestLookup("EEL");
+    QTRY_VERIFY_WITH_TIMEOUT(m_targets.size() >= 4, 30000);
+    QCOMPARE(m_targets.size(), 4);
+    QVERIFY2(m_targets[2].contains("EEL"), qPrintable(m_targets[2]));
+    QCOMPARE(m_targets[3], path("EEL"));
+    QCOMPARE(m_server->requests(),
+             (std::vector<std::string>{"GET /browse/COD HTTP/1.1", "GET /browse/EEL HTTP/1.1"}));
 }
 
 void DefinitionLookupTest::settingsComeFromSettingsIni() {

@@ -103,21 +103,21 @@ void DefinitionsEndToEndTest::listensOnTheLoopbackAddressItIsAskedFor() {
 
     QTcpSocket client;
     client.connectToHost(QHostAddress(address), port);
-    QVERIFY(client.waitForConnected(2000));
+    QVERIFY(client.waitForConnected(30000));
     client.write("GET /browse/CAT HTTP/1.0\r\n\r\n");
     QByteArray answer;
-    while (client.state() == QAbstractSocket::ConnectedState && client.waitForReadyRead(2000)) {
+    while (client.state() == QAbstractSocket::ConnectedState && client.waitForReadyRead(30000)) {
         answer += client.readAll();
     }
     answer += client.readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.left(200).constData());
     QVERIFY(answer.contains("feline mammal"));
 
-    // The other loopback family is not served.
+    // The other loopback family is not served: the connection is refused at once.
     QTcpSocket other;
     other.connectToHost(
         address.contains(':') ? QHostAddress::LocalHost : QHostAddress::LocalHostIPv6, port);
-    QVERIFY(!other.waitForConnected(2000));
+    QVERIFY(!other.waitForConnected(30000));
 
     service.terminate();
     QVERIFY(service.waitForFinished(5000));

@@ -351,11 +351,11 @@ private slots:
         start.game().setup().activateWindow();
         QApplication::setActiveWindow(&start.game().setup());
         QVERIFY(!main.isActiveWindow());
-        start.game().main().HighlightDice();  // "YourTurn" arriving
+        attention::TurnBegins(&main);  // "YourTurn" arriving
         QCOMPARE(asked, QList<QWidget*>{&main});
         QApplication::setActiveWindow(&main);
         QVERIFY(main.isActiveWindow());
-        start.game().main().HighlightDice();
+        attention::TurnBegins(&main);
         QCOMPARE(asked.size(), 1);  // the player is already looking
         attention::SetHandler({});
         closeSetupDialog(start.game());

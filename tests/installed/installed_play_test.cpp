@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../boardshot.h"
 #include "../childprocesses.h"
 #include "../net/loopback.h"
 #include "../xdisplay.h"
@@ -29,7 +30,7 @@ const QPoint kPlayComputerButton = centreOf(5295 + 120, 120 + 1905, 2640, 375);
 // In the main window (layout units of its client area): die 0 and Skip Playing A Word.
 const QPoint kDie0 = centreOf(9120, 3360, 495, 495);
 const QPoint kSkipButton = centreOf(13320, 4920, 1575, 375);
-constexpr int kMainClientHeight = 10410 / 15;
+constexpr int kRollMs = 5000;  // how long a roll and its highlights may take (25 ticks of 25 ms)
 
 QString installed(const QString& program) {
     return qEnvironmentVariable("GLYPHQUEST_INSTALLED_PROGRAMS") + QLatin1Char('/') + program;
@@ -178,8 +179,7 @@ private slots:
         const qint64 pid = game.processId();
         const QString dialog = x.waitForWindow(pid, QStringLiteral("^Game Setup$"), kStepMs);
         QVERIFY(!dialog.isEmpty());
-        x.xdotool({QStringLiteral("windowmove"), dialog, QStringLiteral("1100"), QStringLiteral("0")});
-        QTest::qWait(300);
+        QVERIFY(x.moveWindow(dialog, QPoint(1100, 0), kStepMs));
         x.clickAt(dialog, kPlayComputerButton);
 
         // The installed glyphdefs, and two computer players, each the installed glyphbot.
@@ -216,31 +216,21 @@ private slots:
         // dice are clicked until they offer squares again: the turn has gone round.
         const Board& board = Board::instance();
         const auto highlighted = [&](int* square) {
-            const xdisplay::Picture shot = x.shot(main);
-            if (shot.width == 0) return false;
-            const int top = shot.height - kMainClientHeight;  // below the menu bar
-            for (int i = 0; i < Board::SquareCount; ++i) {
-                const QRectF r = board.square(i).rect();
-                // Just inside the corner: the caption covers the middle.
-                if (shot.isMagenta(QPoint(int(r.left() / 15) + 4, int(r.top() / 15) + 4 + top))) {
-                    *square = i;
-                    return true;
-                }
-            }
-            return false;
+            *square = boardshot::highlightedSquare(x.shot(main));
+            return *square >= 0;
         };
-        const auto top = [&] {
-            const xdisplay::Picture shot = x.shot(main);
-            return shot.height - kMainClientHeight;
-        };
+        const auto top = [&] { return boardshot::clientTop(x.shot(main)); };
+        // A die clicked, then its roll: it ends with squares highlighted, or the dice were not
+        // offered yet and the die is clicked again.
         const auto rollUntilOffered = [&](int ms) {
             QElapsedTimer clock;
             clock.start();
             int square = -1;
             while (clock.elapsed() < ms) {
                 x.clickAt(main, kDie0 + QPoint(0, top()));
-                QTest::qWait(900);  // a roll lasts 25 ticks of 25 ms
-                if (highlighted(&square)) return true;
+                (void)QTest::qWaitFor([&] { return highlighted(&square) || !boxes().isEmpty(); },
+                                      kRollMs);
+                if (square >= 0) return true;
                 if (!boxes().isEmpty()) return false;
             }
             return false;
@@ -267,14 +257,16 @@ private slots:
                 const QRectF r = board.square(square).rect();
                 x.clickAt(main, QPoint(int(r.center().x() / 15), int(r.center().y() / 15) + top()));
                 ++moves;
-                QTest::qWait(600);  // the letter's flight
+                // The counter moves there: the square is no longer offered.
+                (void)QTest::qWaitFor([&] { return !boardshot::squareLit(x.shot(main), square); },
+                                      kRollMs);
                 continue;
             }
             x.clickAt(main, kSkipButton + QPoint(0, top()));
-            passed = QTest::qWaitFor(anyPlayed, 3000);
+            passed = QTest::qWaitFor(anyPlayed, kRollMs);
             if (!passed) {
                 x.clickAt(main, kDie0 + QPoint(0, top()));
-                QTest::qWait(900);
+                (void)QTest::qWaitFor([&] { return highlighted(&square) || anyPlayed(); }, kRollMs);
             }
         }
         QVERIFY2(moves >= 1, "no move was taken");

@@ -109,7 +109,7 @@ void GameTest::fourPlayersPlayAndLeave() {
 
     // A colour change in the lobby reaches everybody.
     bob.lobby.SetLobbyCounter(0, 1);
-    bob.link->SendCounterChange(QStringLiteral("Bob"), QStringLiteral("1"));
+    bob.link->SendCounterChange(QStringLiteral("Bob"), 1);
     QVERIFY(waitFor([&] {
         return hal.lobby.slot(2).colour == 1 && ann.lobby.slot(2).colour == 1 &&
                cy.lobby.slot(3).colour == 1;
@@ -278,7 +278,7 @@ void GameTest::sendWithoutConnectionLeavesNoTrace() {
     for (Player* p : {&host, &joiner, &single}) {
         p->link->SendChat(QStringLiteral("anyone?"));
         p->link->SendMove(5);
-        p->link->SendCounterChange(p->ctx.MyPlayerName, QStringLiteral("4"));
+        p->link->SendCounterChange(p->ctx.MyPlayerName, 4);
         p->link->SendMadeWord(QStringLiteral("DOG"), 9);
         p->link->SendTurnOver();
         p->link->SendLeaving();

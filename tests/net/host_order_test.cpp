@@ -56,8 +56,8 @@ void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
     const QString four = msg({"CounterChange", "Hal", "4"});
 
     // The second colour change is made while the first one's pause lets events run.
-    QTimer::singleShot(0, &h.link, [&] { h.link.SendCounterChange("Hal", "4"); });
-    h.link.SendCounterChange(QStringLiteral("Hal"), QStringLiteral("3"));
+    QTimer::singleShot(0, &h.link, [&] { h.link.SendCounterChange(QStringLiteral("Hal"), 4); });
+    h.link.SendCounterChange(QStringLiteral("Hal"), 3);
     QVERIFY(waitFor([&] { return ann->received(four) && bob->received(four); }));
     QVERIFY(hostSentinel(h.link, {ann.get(), bob.get()}));  // nothing more is on its way
 

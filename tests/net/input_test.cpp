@@ -61,12 +61,20 @@ struct HostFixture {
     RawPeer* peer(int i) { return i == 1 ? ann.get() : i == 2 ? bob.get() : cy.get(); }
 };
 
-// A joining player, Ann, at a hand-driven host; her lobby holds Hal (the host) and Bob.
-
-
-void addRow(const char* name, int from, const QByteArray& payload, Outcome outcome,
-            bool relay = false, int preScore = 0, const QByteArray& pre = {}) {
-    QTest::newRow(name) << from << payload << int(outcome) << relay << preScore << pre;
+void addRow(bool atHost, const char* name, int from, const QByteArray& payload, Outcome outcome,
+            bool relay, int preScore, const QByteArray& pre) {
+    QTest::addRow("%s: %s", atHost ? "host" : "joining copy", name)
+        << atHost << from << payload << int(outcome) << relay << preScore << pre;
+}
+// A frame from the player on socket `from` (1..3) reaching the host.
+void hostRow(const char* name, int from, const QByteArray& payload, Outcome outcome,
+             bool relay = false, int preScore = 0, const QByteArray& pre = {}) {
+    addRow(true, name, from, payload, outcome, relay, preScore, pre);
+}
+// A frame from the host reaching a joining copy (`from` is 0), after `pre` when there is one.
+void joiningRow(const char* name, int from, const QByteArray& payload, Outcome outcome,
+                bool relay = false, int preScore = 0, const QByteArray& pre = {}) {
+    addRow(false, name, from, payload, outcome, relay, preScore, pre);
 }
 
 void checkOutcome(FakeHooks& hooks, const QString& raw, Outcome outcome, int effects, int errors,
@@ -111,10 +119,8 @@ void checkOutcome(FakeHooks& hooks, const QString& raw, Outcome outcome, int eff
 class InputTest : public QObject {
     Q_OBJECT
 private slots:
-    void hostInput_data();
-    void hostInput();
-    void clientInput_data();
-    void clientInput();
+    void input_data();
+    void input();
     void oversizedFrameGivesOneRedLine();
     void furtherErrorsWhileTheBoxIsOpenGoToTheHistory();
     void frameSplitAcrossReadsIsHandledWhole();
@@ -127,7 +133,8 @@ private slots:
     void repeatedNameFillsTheNextSlotAndColoursTheFirst();
 };
 
-void InputTest::hostInput_data() {
+void InputTest::input_data() {
+    QTest::addColumn<bool>("atHost");
     QTest::addColumn<int>("from");
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<int>("outcome");
@@ -135,340 +142,316 @@ void InputTest::hostInput_data() {
     QTest::addColumn<int>("preScore");
     QTest::addColumn<QByteArray>("pre");
 
+    // At the host.
     // "IAm" from the unregistered socket 3, in the lobby (rows from socket 3 run before the
     // game starts).
-    addRow("IAm ok", 3, P({"IAm", "Cy", "5"}), Applied, true);
-    addRow("IAm missing colour", 3, P({"IAm", "Cy"}), Error);
-    addRow("IAm missing name", 3, P({"IAm"}), Error);
-    addRow("IAm extra field", 3, P({"IAm", "Cy", "5", "x"}), Applied, true);
-    addRow("IAm non-number", 3, P({"IAm", "Cy", "red"}), Error);
-    addRow("IAm colour 0", 3, P({"IAm", "Cy", "0"}), Error);
-    addRow("IAm colour 7", 3, P({"IAm", "Cy", "7"}), Error);
-    addRow("IAm colour -1", 3, P({"IAm", "Cy", "-1"}), Error);
-    addRow("IAm colour 65541", 3, P({"IAm", "Cy", "65541"}), Error);  // 5 after a 16-bit wrap
-    addRow("IAm empty colour", 3, P({"IAm", "Cy", ""}), Error);
-    addRow("IAm empty name", 3, P({"IAm", "", "5"}), Refused);
-    addRow("IAm named like the host", 3, P({"IAm", "Hal", "5"}), Refused);
-    addRow("IAm named like Ann", 3, P({"IAm", "Ann", "5"}), Refused);
-    addRow("IAm named like the name box default", 3, P({"IAm", "Enter your name here...", "5"}),
-           Refused);
-    addRow("IAm named like an empty seat", 3, P({"IAm", "Game Host", "5"}), Refused);
-    addRow("IAm named like Ann in other case", 3, P({"IAm", "ann", "5"}), Applied, true);
-    addRow("IAm huge name", 3, P({"IAm", kHuge, "5"}), Refused);
-    addRow("IAm huge colour", 3, P({"IAm", "Cy", kHugeDigits}), Refused);
-    addRow("IAm name not text", 3,
-           "IAm\xA7\xFE" + kNotText +
-               "\xA7\xFE"
-               "5",
-           Applied, true);
-    addRow("IAm again from Ann", 1, P({"IAm", "Bob", "4"}), Ignored);
+    hostRow("IAm ok", 3, P({"IAm", "Cy", "5"}), Applied, true);
+    hostRow("IAm missing colour", 3, P({"IAm", "Cy"}), Error);
+    hostRow("IAm missing name", 3, P({"IAm"}), Error);
+    hostRow("IAm extra field", 3, P({"IAm", "Cy", "5", "x"}), Applied, true);
+    hostRow("IAm non-number", 3, P({"IAm", "Cy", "red"}), Error);
+    hostRow("IAm colour 0", 3, P({"IAm", "Cy", "0"}), Error);
+    hostRow("IAm colour 7", 3, P({"IAm", "Cy", "7"}), Error);
+    hostRow("IAm colour -1", 3, P({"IAm", "Cy", "-1"}), Error);
+    hostRow("IAm colour 65541", 3, P({"IAm", "Cy", "65541"}), Error);  // 5 after a 16-bit wrap
+    hostRow("IAm empty colour", 3, P({"IAm", "Cy", ""}), Error);
+    hostRow("IAm empty name", 3, P({"IAm", "", "5"}), Refused);
+    hostRow("IAm named like the host", 3, P({"IAm", "Hal", "5"}), Refused);
+    hostRow("IAm named like Ann", 3, P({"IAm", "Ann", "5"}), Refused);
+    hostRow("IAm named like the name box default", 3, P({"IAm", "Enter your name here...", "5"}),
+            Refused);
+    hostRow("IAm named like an empty seat", 3, P({"IAm", "Game Host", "5"}), Refused);
+    hostRow("IAm named like Ann in other case", 3, P({"IAm", "ann", "5"}), Applied, true);
+    hostRow("IAm huge name", 3, P({"IAm", kHuge, "5"}), Refused);
+    hostRow("IAm huge colour", 3, P({"IAm", "Cy", kHugeDigits}), Refused);
+    hostRow("IAm name not text", 3,
+            "IAm\xA7\xFE" + kNotText +
+                "\xA7\xFE"
+                "5",
+            Applied, true);
+    hostRow("IAm again from Ann", 1, P({"IAm", "Bob", "4"}), Ignored);
 
-    addRow("Msg ok", 1, P({"Msg", "Ann", "hello", "255"}), Applied, true);
-    addRow("Msg missing colour", 1, P({"Msg", "Ann", "hello"}), Error);
-    addRow("Msg missing text", 1, P({"Msg", "Ann"}), Error);
-    addRow("Msg missing name", 1, P({"Msg"}), Error);
-    addRow("Msg extra field", 1, P({"Msg", "Ann", "hi", "255", "x"}), Applied, true);
-    addRow("Msg separator in text", 1, P({"Msg", "Ann", "a", "b", "255"}), Error);
-    addRow("Msg non-number", 1, P({"Msg", "Ann", "hi", "blue"}), Error);
-    addRow("Msg negative colour", 1, P({"Msg", "Ann", "hi", "-1"}), Error);
-    addRow("Msg colour beyond RGB", 1, P({"Msg", "Ann", "hi", "16777216"}), Error);
-    addRow("Msg colour beyond 32 bits", 1, P({"Msg", "Ann", "hi", "4294967296"}), Error);
-    addRow("Msg empty colour", 1, P({"Msg", "Ann", "hi", ""}), Error);
-    addRow("Msg empty text", 1, P({"Msg", "Ann", "", "255"}), Applied, true);
-    addRow("Msg empty name", 1, P({"Msg", "", "hi", "255"}), Ignored);
-    addRow("Msg huge text", 1, P({"Msg", "Ann", kHuge, "255"}), Applied, true);
-    addRow("Msg huge colour", 1, P({"Msg", "Ann", "hi", kHugeDigits}), Error);
-    addRow("Msg text not text", 1,
-           "Msg\xA7\xFE"
-           "Ann\xA7\xFE" +
-               kNotText +
-               "\xA7\xFE"
-               "255",
-           Applied, true);
-    addRow("Msg name not text", 1,
-           "Msg\xA7\xFE" + kNotText +
-               "\xA7\xFE"
-               "hi\xA7\xFE"
-               "255",
-           Ignored);
-    addRow("Msg forged", 1, P({"Msg", "Bob", "hi", "255"}), Ignored);
-    addRow("Msg named like the host", 1, P({"Msg", "Hal", "hi", "255"}), Ignored);
+    hostRow("Msg ok", 1, P({"Msg", "Ann", "hello", "255"}), Applied, true);
+    hostRow("Msg missing colour", 1, P({"Msg", "Ann", "hello"}), Error);
+    hostRow("Msg missing text", 1, P({"Msg", "Ann"}), Error);
+    hostRow("Msg missing name", 1, P({"Msg"}), Error);
+    hostRow("Msg extra field", 1, P({"Msg", "Ann", "hi", "255", "x"}), Applied, true);
+    hostRow("Msg separator in text", 1, P({"Msg", "Ann", "a", "b", "255"}), Error);
+    hostRow("Msg non-number", 1, P({"Msg", "Ann", "hi", "blue"}), Error);
+    hostRow("Msg negative colour", 1, P({"Msg", "Ann", "hi", "-1"}), Error);
+    hostRow("Msg colour beyond RGB", 1, P({"Msg", "Ann", "hi", "16777216"}), Error);
+    hostRow("Msg colour beyond 32 bits", 1, P({"Msg", "Ann", "hi", "4294967296"}), Error);
+    hostRow("Msg empty colour", 1, P({"Msg", "Ann", "hi", ""}), Error);
+    hostRow("Msg empty text", 1, P({"Msg", "Ann", "", "255"}), Applied, true);
+    hostRow("Msg empty name", 1, P({"Msg", "", "hi", "255"}), Ignored);
+    hostRow("Msg huge text", 1, P({"Msg", "Ann", kHuge, "255"}), Applied, true);
+    hostRow("Msg huge colour", 1, P({"Msg", "Ann", "hi", kHugeDigits}), Error);
+    hostRow("Msg text not text", 1,
+            "Msg\xA7\xFE"
+            "Ann\xA7\xFE" +
+                kNotText +
+                "\xA7\xFE"
+                "255",
+            Applied, true);
+    hostRow("Msg name not text", 1,
+            "Msg\xA7\xFE" + kNotText +
+                "\xA7\xFE"
+                "hi\xA7\xFE"
+                "255",
+            Ignored);
+    hostRow("Msg forged", 1, P({"Msg", "Bob", "hi", "255"}), Ignored);
+    hostRow("Msg named like the host", 1, P({"Msg", "Hal", "hi", "255"}), Ignored);
 
-    addRow("CantMakeWord ok", 1, P({"CantMakeWord", "Ann"}), Passed, true);
-    addRow("CantMakeWord missing name", 1, P({"CantMakeWord"}), Error);
-    addRow("CantMakeWord extra field", 1, P({"CantMakeWord", "Ann", "x"}), Passed, true);
-    addRow("CantMakeWord empty name", 1, P({"CantMakeWord", ""}), Ignored);
-    addRow("CantMakeWord huge name", 1, P({"CantMakeWord", kHuge}), Refused);
-    addRow("CantMakeWord name not text", 1, "CantMakeWord\xA7\xFE" + kNotText, Ignored);
-    addRow("CantMakeWord forged", 1, P({"CantMakeWord", "Bob"}), Ignored);
-    addRow("CantMakeWord not his turn", 2, P({"CantMakeWord", "Bob"}), Ignored);
-    addRow("CantMakeWord unregistered", 3, P({"CantMakeWord", "Game Host"}), Ignored);
+    hostRow("CantMakeWord ok", 1, P({"CantMakeWord", "Ann"}), Passed, true);
+    hostRow("CantMakeWord missing name", 1, P({"CantMakeWord"}), Error);
+    hostRow("CantMakeWord extra field", 1, P({"CantMakeWord", "Ann", "x"}), Passed, true);
+    hostRow("CantMakeWord empty name", 1, P({"CantMakeWord", ""}), Ignored);
+    hostRow("CantMakeWord huge name", 1, P({"CantMakeWord", kHuge}), Refused);
+    hostRow("CantMakeWord name not text", 1, "CantMakeWord\xA7\xFE" + kNotText, Ignored);
+    hostRow("CantMakeWord forged", 1, P({"CantMakeWord", "Bob"}), Ignored);
+    hostRow("CantMakeWord not his turn", 2, P({"CantMakeWord", "Bob"}), Ignored);
+    hostRow("CantMakeWord unregistered", 3, P({"CantMakeWord", "Game Host"}), Ignored);
 
-    addRow("Leaving ok", 1, P({"Leaving", "Ann"}), Applied, true);
-    addRow("Leaving missing name", 1, P({"Leaving"}), Error);
-    addRow("Leaving extra field", 1, P({"Leaving", "Ann", "x"}), Applied, true);
-    addRow("Leaving empty name", 1, P({"Leaving", ""}), Ignored);
-    addRow("Leaving huge name", 1, P({"Leaving", kHuge}), Refused);
-    addRow("Leaving name not text", 1, "Leaving\xA7\xFE" + kNotText, Ignored);
-    addRow("Leaving forged", 1, P({"Leaving", "Bob"}), Ignored);
-    addRow("Leaving as SERVER", 1, P({"Leaving", "SERVER"}), Ignored);
+    hostRow("Leaving ok", 1, P({"Leaving", "Ann"}), Applied, true);
+    hostRow("Leaving missing name", 1, P({"Leaving"}), Error);
+    hostRow("Leaving extra field", 1, P({"Leaving", "Ann", "x"}), Applied, true);
+    hostRow("Leaving empty name", 1, P({"Leaving", ""}), Ignored);
+    hostRow("Leaving huge name", 1, P({"Leaving", kHuge}), Refused);
+    hostRow("Leaving name not text", 1, "Leaving\xA7\xFE" + kNotText, Ignored);
+    hostRow("Leaving forged", 1, P({"Leaving", "Bob"}), Ignored);
+    hostRow("Leaving as SERVER", 1, P({"Leaving", "SERVER"}), Ignored);
 
-    addRow("Move ok", 1, P({"Move", "Ann", "12"}), Applied, true);
-    addRow("Move leading zero", 1, P({"Move", "Ann", "012"}), Applied, true);
-    addRow("Move square 75", 1, P({"Move", "Ann", "75"}), Applied, true);
-    addRow("Move missing square", 1, P({"Move", "Ann"}), Error);
-    addRow("Move missing name", 1, P({"Move"}), Error);
-    addRow("Move extra field", 1, P({"Move", "Ann", "12", "x"}), Applied, true);
-    addRow("Move non-number", 1, P({"Move", "Ann", "twelve"}), Error);
-    addRow("Move blank in number", 1, P({"Move", "Ann", " 12"}), Error);
-    addRow("Move negative", 1, P({"Move", "Ann", "-1"}), Error);
-    addRow("Move square 76", 1, P({"Move", "Ann", "76"}), Error);
-    addRow("Move beyond 16 bits", 1, P({"Move", "Ann", "65548"}), Error);
-    addRow("Move empty square", 1, P({"Move", "Ann", ""}), Error);
-    addRow("Move huge square", 1, P({"Move", "Ann", kHugeDigits}), Refused);
-    addRow("Move square not text", 1,
-           "Move\xA7\xFE"
-           "Ann\xA7\xFE" +
-               kNotText,
-           Error);
-    addRow("Move forged", 1, P({"Move", "Bob", "12"}), Ignored);
-    addRow("Move forged bad square", 1, P({"Move", "Bob", "99"}), Ignored);
-    addRow("Move not his turn", 2, P({"Move", "Bob", "12"}), Refused);
-    addRow("Move not his turn bad square", 2, P({"Move", "Bob", "99"}), Refused);
+    hostRow("Move ok", 1, P({"Move", "Ann", "12"}), Applied, true);
+    hostRow("Move leading zero", 1, P({"Move", "Ann", "012"}), Applied, true);
+    hostRow("Move square 75", 1, P({"Move", "Ann", "75"}), Applied, true);
+    hostRow("Move missing square", 1, P({"Move", "Ann"}), Error);
+    hostRow("Move missing name", 1, P({"Move"}), Error);
+    hostRow("Move extra field", 1, P({"Move", "Ann", "12", "x"}), Applied, true);
+    hostRow("Move non-number", 1, P({"Move", "Ann", "twelve"}), Error);
+    hostRow("Move blank in number", 1, P({"Move", "Ann", " 12"}), Error);
+    hostRow("Move negative", 1, P({"Move", "Ann", "-1"}), Error);
+    hostRow("Move square 76", 1, P({"Move", "Ann", "76"}), Error);
+    hostRow("Move beyond 16 bits", 1, P({"Move", "Ann", "65548"}), Error);
+    hostRow("Move empty square", 1, P({"Move", "Ann", ""}), Error);
+    hostRow("Move huge square", 1, P({"Move", "Ann", kHugeDigits}), Refused);
+    hostRow("Move square not text", 1,
+            "Move\xA7\xFE"
+            "Ann\xA7\xFE" +
+                kNotText,
+            Error);
+    hostRow("Move forged", 1, P({"Move", "Bob", "12"}), Ignored);
+    hostRow("Move forged bad square", 1, P({"Move", "Bob", "99"}), Ignored);
+    hostRow("Move not his turn", 2, P({"Move", "Bob", "12"}), Refused);
+    hostRow("Move not his turn bad square", 2, P({"Move", "Bob", "99"}), Refused);
 
-    addRow("CounterChange ok", 1, P({"CounterChange", "Ann", "6"}), Applied, true);
-    addRow("CounterChange missing colour", 1, P({"CounterChange", "Ann"}), Error);
-    addRow("CounterChange extra field", 1, P({"CounterChange", "Ann", "6", "x"}), Applied, true);
-    addRow("CounterChange non-number", 1, P({"CounterChange", "Ann", "six"}), Error);
-    addRow("CounterChange colour 0", 1, P({"CounterChange", "Ann", "0"}), Error);
-    addRow("CounterChange colour 7", 1, P({"CounterChange", "Ann", "7"}), Error);
-    addRow("CounterChange negative", 1, P({"CounterChange", "Ann", "-3"}), Error);
-    addRow("CounterChange empty colour", 1, P({"CounterChange", "Ann", ""}), Error);
-    addRow("CounterChange huge colour", 1, P({"CounterChange", "Ann", kHugeDigits}), Refused);
-    addRow("CounterChange forged", 1, P({"CounterChange", "Bob", "6"}), Ignored);
+    hostRow("CounterChange ok", 1, P({"CounterChange", "Ann", "6"}), Applied, true);
+    hostRow("CounterChange missing colour", 1, P({"CounterChange", "Ann"}), Error);
+    hostRow("CounterChange extra field", 1, P({"CounterChange", "Ann", "6", "x"}), Applied, true);
+    hostRow("CounterChange non-number", 1, P({"CounterChange", "Ann", "six"}), Error);
+    hostRow("CounterChange colour 0", 1, P({"CounterChange", "Ann", "0"}), Error);
+    hostRow("CounterChange colour 7", 1, P({"CounterChange", "Ann", "7"}), Error);
+    hostRow("CounterChange negative", 1, P({"CounterChange", "Ann", "-3"}), Error);
+    hostRow("CounterChange empty colour", 1, P({"CounterChange", "Ann", ""}), Error);
+    hostRow("CounterChange huge colour", 1, P({"CounterChange", "Ann", kHugeDigits}), Refused);
+    hostRow("CounterChange forged", 1, P({"CounterChange", "Bob", "6"}), Ignored);
 
-    addRow("MadeWord ok", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true);
-    addRow("MadeWord negative score", 1, P({"MadeWord", "Ann", "CAT", "-9"}), Refused);
-    addRow("MadeWord score too high", 1, P({"MadeWord", "Ann", "CAT", "10"}), Refused);
-    addRow("MadeWord score zero", 1, P({"MadeWord", "Ann", "CAT", "0"}), Refused);
-    addRow("MadeWord doubled", 1, P({"MadeWord", "Ann", "CAT", "18"}), Applied, true);
-    addRow("MadeWord one letter", 1, P({"MadeWord", "Ann", "A", "1"}), Applied, true);
-    addRow("MadeWord nine letters doubled", 1, P({"MadeWord", "Ann", "ABCDEFGHI", "162"}),
-           Applied, true);
-    addRow("MadeWord ten letters", 1, P({"MadeWord", "Ann", "ABCDEFGHIJ", "100"}), Applied,
-           true);
-    addRow("MadeWord ten letters doubled", 1, P({"MadeWord", "Ann", "ABCDEFGHIJ", "200"}),
-           Refused);
-    addRow("MadeWord eleven letters", 1, P({"MadeWord", "Ann", "ABCDEFGHIJK", "121"}), Refused);
-    addRow("MadeWord not his turn", 2, P({"MadeWord", "Bob", "CAT", "9"}), Refused);
-    addRow("MadeWord missing score", 1, P({"MadeWord", "Ann", "CAT"}), Error);
-    addRow("MadeWord missing word", 1, P({"MadeWord", "Ann"}), Error);
-    addRow("MadeWord extra field", 1, P({"MadeWord", "Ann", "CAT", "9", "x"}), Applied, true);
-    addRow("MadeWord non-number", 1, P({"MadeWord", "Ann", "CAT", "nine"}), Error);
-    addRow("MadeWord score beyond 16 bits", 1, P({"MadeWord", "Ann", "CAT", "40000"}), Error);
-    addRow("MadeWord empty score", 1, P({"MadeWord", "Ann", "CAT", ""}), Error);
-    addRow("MadeWord empty word", 1, P({"MadeWord", "Ann", "", "9"}), Refused);
-    addRow("MadeWord empty word no score", 1, P({"MadeWord", "Ann", "", "0"}), Refused);
-    addRow("MadeWord huge word", 1, P({"MadeWord", "Ann", kHuge, "9"}), Refused);
-    addRow("MadeWord huge score", 1, P({"MadeWord", "Ann", "CAT", kHugeDigits}), Refused);
-    addRow("MadeWord word not text", 1,
-           "MadeWord\xA7\xFE"
-           "Ann\xA7\xFE" +
-               kNotText +
-               "\xA7\xFE"
-               "25",
-           Applied, true);
-    addRow("MadeWord total past 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
-           32760);
-    addRow("MadeWord total past 32 bits", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
-           2147483645);
-    addRow("MadeWord total at 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true, 32758);
-    addRow("MadeWord forged", 1, P({"MadeWord", "Bob", "CAT", "9"}), Ignored);
+    hostRow("MadeWord ok", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true);
+    hostRow("MadeWord negative score", 1, P({"MadeWord", "Ann", "CAT", "-9"}), Refused);
+    hostRow("MadeWord score too high", 1, P({"MadeWord", "Ann", "CAT", "10"}), Refused);
+    hostRow("MadeWord score zero", 1, P({"MadeWord", "Ann", "CAT", "0"}), Refused);
+    hostRow("MadeWord doubled", 1, P({"MadeWord", "Ann", "CAT", "18"}), Applied, true);
+    hostRow("MadeWord one letter", 1, P({"MadeWord", "Ann", "A", "1"}), Applied, true);
+    hostRow("MadeWord nine letters doubled", 1, P({"MadeWord", "Ann", "ABCDEFGHI", "162"}), Applied,
+            true);
+    hostRow("MadeWord ten letters", 1, P({"MadeWord", "Ann", "ABCDEFGHIJ", "100"}), Applied, true);
+    hostRow("MadeWord ten letters doubled", 1, P({"MadeWord", "Ann", "ABCDEFGHIJ", "200"}),
+            Refused);
+    hostRow("MadeWord eleven letters", 1, P({"MadeWord", "Ann", "ABCDEFGHIJK", "121"}), Refused);
+    hostRow("MadeWord not his turn", 2, P({"MadeWord", "Bob", "CAT", "9"}), Refused);
+    hostRow("MadeWord missing score", 1, P({"MadeWord", "Ann", "CAT"}), Error);
+    hostRow("MadeWord missing word", 1, P({"MadeWord", "Ann"}), Error);
+    hostRow("MadeWord extra field", 1, P({"MadeWord", "Ann", "CAT", "9", "x"}), Applied, true);
+    hostRow("MadeWord non-number", 1, P({"MadeWord", "Ann", "CAT", "nine"}), Error);
+    hostRow("MadeWord score beyond 16 bits", 1, P({"MadeWord", "Ann", "CAT", "40000"}), Error);
+    hostRow("MadeWord empty score", 1, P({"MadeWord", "Ann", "CAT", ""}), Error);
+    hostRow("MadeWord empty word", 1, P({"MadeWord", "Ann", "", "9"}), Refused);
+    hostRow("MadeWord empty word no score", 1, P({"MadeWord", "Ann", "", "0"}), Refused);
+    hostRow("MadeWord huge word", 1, P({"MadeWord", "Ann", kHuge, "9"}), Refused);
+    hostRow("MadeWord huge score", 1, P({"MadeWord", "Ann", "CAT", kHugeDigits}), Refused);
+    hostRow("MadeWord word not text", 1,
+            "MadeWord\xA7\xFE"
+            "Ann\xA7\xFE" +
+                kNotText +
+                "\xA7\xFE"
+                "25",
+            Applied, true);
+    hostRow("MadeWord total past 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
+            32760);
+    hostRow("MadeWord total past 32 bits", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
+            2147483645);
+    hostRow("MadeWord total at 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true, 32758);
+    hostRow("MadeWord forged", 1, P({"MadeWord", "Bob", "CAT", "9"}), Ignored);
 
-    addRow("YourTurn at the host", 1, P({"YourTurn"}), Box);
-    addRow("GameStarted at the host", 1, P({"GameStarted"}), Box);
-    addRow("Who? at the host", 1, P({"Who?"}), Box);
-    addRow("NewPlayer at the host", 1, P({"NewPlayer", "Zed", "1"}), Box);
-    addRow("unknown keyword", 1, P({"Hello", "Ann"}), Box);
-    addRow("keyword in other case", 1, P({"move", "Ann", "12"}), Box);
-    addRow("keyword not text", 2, kNotText, Box);
-    addRow("no keyword", 2, QByteArray(), Box);
+    hostRow("YourTurn at the host", 1, P({"YourTurn"}), Box);
+    hostRow("GameStarted at the host", 1, P({"GameStarted"}), Box);
+    hostRow("Who? at the host", 1, P({"Who?"}), Box);
+    hostRow("NewPlayer at the host", 1, P({"NewPlayer", "Zed", "1"}), Box);
+    hostRow("unknown keyword", 1, P({"Hello", "Ann"}), Box);
+    hostRow("keyword in other case", 1, P({"move", "Ann", "12"}), Box);
+    hostRow("keyword not text", 2, kNotText, Box);
+    hostRow("no keyword", 2, QByteArray(), Box);
+
+    // At a joining copy.
+    joiningRow("GameStarted ok", 0, P({"GameStarted"}), Applied);
+    joiningRow("GameStarted extra field", 0, P({"GameStarted", "x"}), Applied);
+    joiningRow("GameStarted twice", 0, P({"GameStarted"}), Ignored, false, 0,
+               rawFrame(P({"GameStarted"})));
+
+    joiningRow("IAm ok", 0, P({"IAm", "Hal", "6"}), Applied);
+    joiningRow("IAm missing colour", 0, P({"IAm", "Hal"}), Error);
+    joiningRow("IAm missing name", 0, P({"IAm"}), Error);
+    joiningRow("IAm extra field", 0, P({"IAm", "Hal", "6", "x"}), Applied);
+    joiningRow("IAm non-number", 0, P({"IAm", "Hal", "six"}), Error);
+    joiningRow("IAm colour 0", 0, P({"IAm", "Hal", "0"}), Error);
+    joiningRow("IAm colour 7", 0, P({"IAm", "Hal", "7"}), Error);
+    joiningRow("IAm negative", 0, P({"IAm", "Hal", "-2"}), Error);
+    joiningRow("IAm empty colour", 0, P({"IAm", "Hal", ""}), Error);
+    joiningRow("IAm huge name", 0, P({"IAm", kHuge, "2"}), Refused);
+    joiningRow("IAm huge colour", 0, P({"IAm", "Hal", kHugeDigits}), Refused);
+    joiningRow("IAm name not text", 0,
+               "IAm\xA7\xFE" + kNotText +
+                   "\xA7\xFE"
+                   "2",
+               Applied);
+
+    joiningRow("Who? again", 0, P({"Who?"}), Applied);
+    joiningRow("YourTurn ok", 0, P({"YourTurn"}), Applied);
+    joiningRow("YourTurn extra field", 0, P({"YourTurn", "x"}), Applied);
+
+    joiningRow("Msg ok", 0, P({"Msg", "Bob", "hi", "255"}), Applied);
+    joiningRow("Msg missing colour", 0, P({"Msg", "Bob", "hi"}), Error);
+    joiningRow("Msg missing name", 0, P({"Msg"}), Error);
+    joiningRow("Msg extra field", 0, P({"Msg", "Bob", "hi", "255", "x"}), Applied);
+    joiningRow("Msg non-number", 0, P({"Msg", "Bob", "hi", "red"}), Error);
+    joiningRow("Msg negative colour", 0, P({"Msg", "Bob", "hi", "-255"}), Error);
+    joiningRow("Msg colour beyond RGB", 0, P({"Msg", "Bob", "hi", "99999999"}), Error);
+    joiningRow("Msg empty colour", 0, P({"Msg", "Bob", "hi", ""}), Error);
+    joiningRow("Msg empty text", 0, P({"Msg", "Bob", "", "255"}), Applied);
+    joiningRow("Msg separator in text", 0, P({"Msg", "Bob", "a", "b", "255"}), Error);
+    joiningRow("Msg huge text", 0, P({"Msg", "Bob", kHuge, "255"}), Applied);
+    joiningRow("Msg text not text", 0,
+               "Msg\xA7\xFE"
+               "Bob\xA7\xFE" +
+                   kNotText +
+                   "\xA7\xFE"
+                   "255",
+               Applied);
+
+    joiningRow("Leaving ok", 0, P({"Leaving", "Bob"}), Applied);
+    joiningRow("Leaving missing name", 0, P({"Leaving"}), Error);
+    joiningRow("Leaving extra field", 0, P({"Leaving", "Bob", "x"}), Applied);
+    joiningRow("Leaving SERVER", 0, P({"Leaving", "SERVER"}), Applied);
+    joiningRow("Leaving unknown player", 0, P({"Leaving", "Zed"}), Ignored);
+    joiningRow("Leaving empty name", 0, P({"Leaving", ""}), Ignored);
+
+    joiningRow("Move ok", 0, P({"Move", "Hal", "40"}), Applied);
+    joiningRow("Move missing square", 0, P({"Move", "Hal"}), Error);
+    joiningRow("Move extra field", 0, P({"Move", "Hal", "40", "x"}), Applied);
+    joiningRow("Move non-number", 0, P({"Move", "Hal", "forty"}), Error);
+    joiningRow("Move negative", 0, P({"Move", "Hal", "-40"}), Error);
+    joiningRow("Move square 76", 0, P({"Move", "Hal", "76"}), Error);
+    joiningRow("Move empty square", 0, P({"Move", "Hal", ""}), Error);
+    joiningRow("Move huge square", 0, P({"Move", "Hal", kHugeDigits}), Refused);
+    joiningRow("Move square not text", 0,
+               "Move\xA7\xFE"
+               "Hal\xA7\xFE" +
+                   kNotText,
+               Error);
+    joiningRow("Move unknown player", 0, P({"Move", "Zed", "40"}), Ignored);
+    joiningRow("Move name not text", 0,
+               "Move\xA7\xFE" + kNotText +
+                   "\xA7\xFE"
+                   "40",
+               Ignored);
+
+    joiningRow("CounterChange ok", 0, P({"CounterChange", "Bob", "1"}), Applied);
+    joiningRow("CounterChange missing colour", 0, P({"CounterChange", "Bob"}), Error);
+    joiningRow("CounterChange extra field", 0, P({"CounterChange", "Bob", "1", "x"}), Applied);
+    joiningRow("CounterChange non-number", 0, P({"CounterChange", "Bob", "one"}), Error);
+    joiningRow("CounterChange colour 7", 0, P({"CounterChange", "Bob", "7"}), Error);
+    joiningRow("CounterChange negative", 0, P({"CounterChange", "Bob", "-1"}), Error);
+    joiningRow("CounterChange empty colour", 0, P({"CounterChange", "Bob", ""}), Error);
+    joiningRow("CounterChange unknown player", 0, P({"CounterChange", "Zed", "1"}), Ignored);
+
+    joiningRow("NewPlayer ok", 0, P({"NewPlayer", "Cy", "5"}), Applied);
+    joiningRow("NewPlayer missing colour", 0, P({"NewPlayer", "Cy"}), Error);
+    joiningRow("NewPlayer missing name", 0, P({"NewPlayer"}), Error);
+    joiningRow("NewPlayer extra field", 0, P({"NewPlayer", "Cy", "5", "x"}), Applied);
+    joiningRow("NewPlayer non-number", 0, P({"NewPlayer", "Cy", "five"}), Error);
+    joiningRow("NewPlayer colour 7", 0, P({"NewPlayer", "Cy", "7"}), Error);
+    joiningRow("NewPlayer empty colour", 0, P({"NewPlayer", "Cy", ""}), Error);
+    joiningRow("NewPlayer huge name", 0, P({"NewPlayer", kHuge, "5"}), Refused);
+    joiningRow("NewPlayer with the lobby full", 0, P({"NewPlayer", "Dee", "5"}), Ignored, false, 0,
+               rawFrame(P({"NewPlayer", "Cy", "5"})));
+
+    joiningRow("MadeWord ok", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied);
+    joiningRow("MadeWord missing score", 0, P({"MadeWord", "Hal", "DOG"}), Error);
+    joiningRow("MadeWord missing word", 0, P({"MadeWord", "Hal"}), Error);
+    joiningRow("MadeWord extra field", 0, P({"MadeWord", "Hal", "DOG", "9", "x"}), Applied);
+    joiningRow("MadeWord non-number", 0, P({"MadeWord", "Hal", "DOG", "nine"}), Error);
+    joiningRow("MadeWord negative score", 0, P({"MadeWord", "Hal", "DOG", "-9"}), Applied);
+    joiningRow("MadeWord score beyond 16 bits", 0, P({"MadeWord", "Hal", "DOG", "32768"}), Error);
+    joiningRow("MadeWord empty score", 0, P({"MadeWord", "Hal", "DOG", ""}), Error);
+    joiningRow("MadeWord huge word", 0, P({"MadeWord", "Hal", kHuge, "9"}), Refused);
+    joiningRow("MadeWord total past 32767", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
+               32760);
+    joiningRow("MadeWord total past 32 bits", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
+               2147483645);
+    joiningRow("MadeWord unknown player", 0, P({"MadeWord", "Zed", "DOG", "9"}), Ignored);
+
+    joiningRow("CantMakeWord at a joining player", 0, P({"CantMakeWord", "Bob"}), Ignored);
+    joiningRow("unknown keyword", 0, P({"Hello"}), Ignored);
+    joiningRow("keyword not text", 0, kNotText, Ignored);
 }
 
-void InputTest::hostInput() {
+void InputTest::input() {
+    QFETCH(bool, atHost);
     QFETCH(int, from);
     QFETCH(QByteArray, payload);
     QFETCH(int, outcome);
     QFETCH(bool, relay);
     QFETCH(int, preScore);
+    QFETCH(QByteArray, pre);
 
-    HostFixture f;
-    QVERIFY(f.setUp(from != 3));
-    f.hooks.scores[1] = preScore;
-    RawPeer* other = f.peer(from == 1 ? 2 : 1);
-    const qsizetype otherFrames = other->allFrames().size();
-    const int effects = static_cast<int>(f.hooks.effects.size());
-    const int errors = static_cast<int>(f.hooks.errors.size());
-    const int boxes = static_cast<int>(f.hooks.boxes.size());
+    HostFixture host;
+    FakeJoiner joiner;
+    FakeHooks& hooks = atHost ? host.hooks : joiner.hooks;
+    QVERIFY(atHost ? host.setUp(from != 3) : joiner.setUp());
+    RawPeer& sender = atHost ? *host.peer(from) : *joiner.host;
+    hooks.scores[1] = preScore;
+    if (!pre.isEmpty()) QVERIFY(deliver(hooks, sender, pre));
+    RawPeer* other = atHost ? host.peer(from == 1 ? 2 : 1) : nullptr;
+    const qsizetype otherFrames = other ? other->allFrames().size() : 0;
+    const int effects = static_cast<int>(hooks.effects.size());
+    const int errors = static_cast<int>(hooks.errors.size());
+    const int boxes = static_cast<int>(hooks.boxes.size());
     const QByteArray frame = rawFrame(payload);
 
-    QVERIFY(deliver(f.hooks, *f.peer(from), frame));
-    checkOutcome(f.hooks, Cp1252::decode(frame), Outcome(outcome), effects, errors, boxes,
-                 QStringLiteral("Host."));
+    QVERIFY(deliver(hooks, sender, frame));
+    checkOutcome(hooks, Cp1252::decode(frame), Outcome(outcome), effects, errors, boxes,
+                 atHost ? QStringLiteral("Host.") : QStringLiteral("Client."));
     if (QTest::currentTestFailed()) return;
     // A played word adds to the total in full, however large it has grown.
-    if (QByteArray(QTest::currentDataTag()).startsWith("MadeWord total past"))
-        QCOMPARE(f.hooks.scores[1], ScoreTotal{preScore} + 9);
+    if (QByteArray(QTest::currentDataTag()).contains("MadeWord total past"))
+        QCOMPARE(hooks.scores[1], ScoreTotal{preScore} + 9);
+    if (!other) return;
     if (relay) {
         QVERIFY(waitFor([&] { return other->allFrames().size() > otherFrames; }));
     } else {
         // The host's chat line after it is the only frame that reaches the other player.
-        QVERIFY(hostSentinel(f.link, {other}));
+        QVERIFY(hostSentinel(host.link, {other}));
         QCOMPARE(other->allFrames().size(), otherFrames + 1);
     }
-}
-
-void InputTest::clientInput_data() {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<bool>("relay");
-    QTest::addColumn<int>("preScore");
-    QTest::addColumn<QByteArray>("pre");
-
-    addRow("GameStarted ok", 0, P({"GameStarted"}), Applied);
-    addRow("GameStarted extra field", 0, P({"GameStarted", "x"}), Applied);
-    addRow("GameStarted twice", 0, P({"GameStarted"}), Ignored, false, 0,
-           rawFrame(P({"GameStarted"})));
-
-    addRow("IAm ok", 0, P({"IAm", "Hal", "6"}), Applied);
-    addRow("IAm missing colour", 0, P({"IAm", "Hal"}), Error);
-    addRow("IAm missing name", 0, P({"IAm"}), Error);
-    addRow("IAm extra field", 0, P({"IAm", "Hal", "6", "x"}), Applied);
-    addRow("IAm non-number", 0, P({"IAm", "Hal", "six"}), Error);
-    addRow("IAm colour 0", 0, P({"IAm", "Hal", "0"}), Error);
-    addRow("IAm colour 7", 0, P({"IAm", "Hal", "7"}), Error);
-    addRow("IAm negative", 0, P({"IAm", "Hal", "-2"}), Error);
-    addRow("IAm empty colour", 0, P({"IAm", "Hal", ""}), Error);
-    addRow("IAm huge name", 0, P({"IAm", kHuge, "2"}), Refused);
-    addRow("IAm huge colour", 0, P({"IAm", "Hal", kHugeDigits}), Refused);
-    addRow("IAm name not text", 0,
-           "IAm\xA7\xFE" + kNotText +
-               "\xA7\xFE"
-               "2",
-           Applied);
-
-    addRow("Who? again", 0, P({"Who?"}), Applied);
-    addRow("YourTurn ok", 0, P({"YourTurn"}), Applied);
-    addRow("YourTurn extra field", 0, P({"YourTurn", "x"}), Applied);
-
-    addRow("Msg ok", 0, P({"Msg", "Bob", "hi", "255"}), Applied);
-    addRow("Msg missing colour", 0, P({"Msg", "Bob", "hi"}), Error);
-    addRow("Msg missing name", 0, P({"Msg"}), Error);
-    addRow("Msg extra field", 0, P({"Msg", "Bob", "hi", "255", "x"}), Applied);
-    addRow("Msg non-number", 0, P({"Msg", "Bob", "hi", "red"}), Error);
-    addRow("Msg negative colour", 0, P({"Msg", "Bob", "hi", "-255"}), Error);
-    addRow("Msg colour beyond RGB", 0, P({"Msg", "Bob", "hi", "99999999"}), Error);
-    addRow("Msg empty colour", 0, P({"Msg", "Bob", "hi", ""}), Error);
-    addRow("Msg empty text", 0, P({"Msg", "Bob", "", "255"}), Applied);
-    addRow("Msg separator in text", 0, P({"Msg", "Bob", "a", "b", "255"}), Error);
-    addRow("Msg huge text", 0, P({"Msg", "Bob", kHuge, "255"}), Applied);
-    addRow("Msg text not text", 0,
-           "Msg\xA7\xFE"
-           "Bob\xA7\xFE" +
-               kNotText +
-               "\xA7\xFE"
-               "255",
-           Applied);
-
-    addRow("Leaving ok", 0, P({"Leaving", "Bob"}), Applied);
-    addRow("Leaving missing name", 0, P({"Leaving"}), Error);
-    addRow("Leaving extra field", 0, P({"Leaving", "Bob", "x"}), Applied);
-    addRow("Leaving SERVER", 0, P({"Leaving", "SERVER"}), Applied);
-    addRow("Leaving unknown player", 0, P({"Leaving", "Zed"}), Ignored);
-    addRow("Leaving empty name", 0, P({"Leaving", ""}), Ignored);
-
-    addRow("Move ok", 0, P({"Move", "Hal", "40"}), Applied);
-    addRow("Move missing square", 0, P({"Move", "Hal"}), Error);
-    addRow("Move extra field", 0, P({"Move", "Hal", "40", "x"}), Applied);
-    addRow("Move non-number", 0, P({"Move", "Hal", "forty"}), Error);
-    addRow("Move negative", 0, P({"Move", "Hal", "-40"}), Error);
-    addRow("Move square 76", 0, P({"Move", "Hal", "76"}), Error);
-    addRow("Move empty square", 0, P({"Move", "Hal", ""}), Error);
-    addRow("Move huge square", 0, P({"Move", "Hal", kHugeDigits}), Refused);
-    addRow("Move square not text", 0,
-           "Move\xA7\xFE"
-           "Hal\xA7\xFE" +
-               kNotText,
-           Error);
-    addRow("Move unknown player", 0, P({"Move", "Zed", "40"}), Ignored);
-    addRow("Move name not text", 0,
-           "Move\xA7\xFE" + kNotText +
-               "\xA7\xFE"
-               "40",
-           Ignored);
-
-    addRow("CounterChange ok", 0, P({"CounterChange", "Bob", "1"}), Applied);
-    addRow("CounterChange missing colour", 0, P({"CounterChange", "Bob"}), Error);
-    addRow("CounterChange extra field", 0, P({"CounterChange", "Bob", "1", "x"}), Applied);
-    addRow("CounterChange non-number", 0, P({"CounterChange", "Bob", "one"}), Error);
-    addRow("CounterChange colour 7", 0, P({"CounterChange", "Bob", "7"}), Error);
-    addRow("CounterChange negative", 0, P({"CounterChange", "Bob", "-1"}), Error);
-    addRow("CounterChange empty colour", 0, P({"CounterChange", "Bob", ""}), Error);
-    addRow("CounterChange unknown player", 0, P({"CounterChange", "Zed", "1"}), Ignored);
-
-    addRow("NewPlayer ok", 0, P({"NewPlayer", "Cy", "5"}), Applied);
-    addRow("NewPlayer missing colour", 0, P({"NewPlayer", "Cy"}), Error);
-    addRow("NewPlayer missing name", 0, P({"NewPlayer"}), Error);
-    addRow("NewPlayer extra field", 0, P({"NewPlayer", "Cy", "5", "x"}), Applied);
-    addRow("NewPlayer non-number", 0, P({"NewPlayer", "Cy", "five"}), Error);
-    addRow("NewPlayer colour 7", 0, P({"NewPlayer", "Cy", "7"}), Error);
-    addRow("NewPlayer empty colour", 0, P({"NewPlayer", "Cy", ""}), Error);
-    addRow("NewPlayer huge name", 0, P({"NewPlayer", kHuge, "5"}), Refused);
-    addRow("NewPlayer with the lobby full", 0, P({"NewPlayer", "Dee", "5"}), Ignored, false, 0,
-           rawFrame(P({"NewPlayer", "Cy", "5"})));
-
-    addRow("MadeWord ok", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied);
-    addRow("MadeWord missing score", 0, P({"MadeWord", "Hal", "DOG"}), Error);
-    addRow("MadeWord missing word", 0, P({"MadeWord", "Hal"}), Error);
-    addRow("MadeWord extra field", 0, P({"MadeWord", "Hal", "DOG", "9", "x"}), Applied);
-    addRow("MadeWord non-number", 0, P({"MadeWord", "Hal", "DOG", "nine"}), Error);
-    addRow("MadeWord negative score", 0, P({"MadeWord", "Hal", "DOG", "-9"}), Applied);
-    addRow("MadeWord score beyond 16 bits", 0, P({"MadeWord", "Hal", "DOG", "32768"}), Error);
-    addRow("MadeWord empty score", 0, P({"MadeWord", "Hal", "DOG", ""}), Error);
-    addRow("MadeWord huge word", 0, P({"MadeWord", "Hal", kHuge, "9"}), Refused);
-    addRow("MadeWord total past 32767", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
-           32760);
-    addRow("MadeWord total past 32 bits", 0, P({"MadeWord", "Hal", "DOG", "9"}), Applied, false,
-           2147483645);
-    addRow("MadeWord unknown player", 0, P({"MadeWord", "Zed", "DOG", "9"}), Ignored);
-
-    addRow("CantMakeWord at a joining player", 0, P({"CantMakeWord", "Bob"}), Ignored);
-    addRow("unknown keyword", 0, P({"Hello"}), Ignored);
-    addRow("keyword not text", 0, kNotText, Ignored);
-}
-
-void InputTest::clientInput() {
-    QFETCH(QByteArray, payload);
-    QFETCH(int, outcome);
-    QFETCH(int, preScore);
-    QFETCH(QByteArray, pre);
-
-    FakeJoiner f;
-    QVERIFY(f.setUp());
-    f.hooks.scores[1] = preScore;
-    if (!pre.isEmpty()) QVERIFY(deliver(f.hooks, *f.host, pre));
-    const int effects = static_cast<int>(f.hooks.effects.size());
-    const int errors = static_cast<int>(f.hooks.errors.size());
-    const int boxes = static_cast<int>(f.hooks.boxes.size());
-    const QByteArray frame = rawFrame(payload);
-    QVERIFY(deliver(f.hooks, *f.host, frame));
-    checkOutcome(f.hooks, Cp1252::decode(frame), Outcome(outcome), effects, errors, boxes,
-                 QStringLiteral("Client."));
-    if (QTest::currentTestFailed()) return;
-    // A played word adds to the total in full, however large it has grown.
-    if (QByteArray(QTest::currentDataTag()).startsWith("MadeWord total past"))
-        QCOMPARE(f.hooks.scores[1], ScoreTotal{preScore} + 9);
 }
 
 void InputTest::oversizedFrameGivesOneRedLine() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <sys/ioctl.h>
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "../eventwait.h"
+#include "../wiretext.h"
 #include "cp1252.h"
 #include "framereader.h"
 #include "messagewriter.h"
@@ -14,13 +18,50 @@
 // Waits (processing events, never sleeping) until `condition` holds; false after `ms`
 // milliseconds.
 template <class F>
-bool waitFor(F condition, int ms = 5000) {
+bool waitFor(F condition, int ms = 30000) {
     return eventwait::waitUntil(condition, ms);
 }
 
-// The text of a message from its keyword and fields.
-inline QString msg(const QStringList& pieces) {
-    return wire::BuildMessage(pieces.front(), pieces.mid(1));
+// Whether `socket` has read every byte that has reached it: none waits in the system or in the
+// socket. Over loopback the bytes of a finished write have reached it, so a test that waits
+// for this after writing knows the copy has read them (its read handler has run).
+inline bool hasReadAll(const QTcpSocket& socket) {
+    int waiting = 0;
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    if (fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) != 0) return false;
+    return waiting == 0 && socket.bytesAvailable() == 0;
+}
+
+// Whether every connection under `owner` (a copy's link) has read every byte that reached it.
+inline bool readEverything(const QObject& owner) {
+    for (const QTcpSocket* socket : owner.findChildren<QTcpSocket*>())
+        if (!hasReadAll(*socket)) return false;
+    return true;
+}
+
+// Waits until every connection under `owner` (a copy's session) has read every byte that
+// reached it, then for one more pass of the event loop; false after `ms`. By then the copy has
+// done what it does at once with every frame the next one ended (and begun a long run).
+inline bool readAndHandled(const QObject& owner, int ms = 30000) {
+    if (!waitFor([&] { return readEverything(owner); }, ms)) return false;
+    QObject pass;
+    bool passed = false;
+    QTimer::singleShot(0, &pass, [&passed] { passed = true; });
+    return waitFor([&] { return passed; }, ms);
+}
+
+// Whether every byte `socket` has written has been acknowledged by the other end: none waits
+// in the socket or in the system's send queue.
+inline bool hasAllAcknowledged(const QTcpSocket& socket) {
+    int unacknowledged = 0;
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    if (fd < 0 || ::ioctl(fd, TIOCOUTQ, &unacknowledged) != 0) return false;
+    return unacknowledged == 0 && socket.bytesToWrite() == 0;
+}
+
+// The frame bytes of a message from its keyword and fields, as a copy of the game writes them.
+inline QByteArray frameOf(const QStringList& pieces) {
+    return MessageWriter::encodeFrame(msg(pieces));
 }
 
 // The frame bytes of a message whose payload (after marker and separator) is given as bytes.

@@ -36,9 +36,6 @@ struct Host : FakeHost {
     }
 };
 
-QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
-
-
 }  // namespace
 
 class SeatTest : public QObject {

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 
+#include "../wiretext.h"
 #include "cp1252.h"
 #include "framereader.h"
 #include "messagewriter.h"
@@ -13,8 +14,6 @@
 namespace {
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text)); }
-
-QString msg(const QStringList& pieces) { return wire::BuildMessage(pieces.front(), pieces.mid(1)); }
 
 TEST(Cp1252, EveryByteRoundTrips) {
     QByteArray all;
@@ -195,14 +194,14 @@ TEST(FrameReader, FiftyFramesInOneRead) {
     }
 }
 
-TEST(FrameReader, ReadsFromAnyDevice) {
+TEST(FrameReader, ReadsWhatADeviceHolds) {
     const QByteArray a = MessageWriter::encodeFrame(msg({"Move", "Ann", "12"}));
     const QByteArray b = MessageWriter::encodeFrame(QStringLiteral("YourTurn"));
     QBuffer buffer;
     buffer.setData(a + b);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
     FrameReader reader;
-    EXPECT_EQ(reader.readFrom(buffer), QList{a});
+    EXPECT_EQ(reader.feed(buffer.readAll()), QList{a});
     EXPECT_EQ(reader.pending(), b);
     EXPECT_EQ(reader.takePending(), b);
     EXPECT_TRUE(reader.pending().isEmpty());

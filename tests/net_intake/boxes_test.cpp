@@ -9,8 +9,6 @@
 
 namespace {
 
-QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
-
 int countRed(const FakeHooks& hooks, const QString& holding) {
     int n = 0;
     for (const FakeHooks::Line& l : hooks.history)

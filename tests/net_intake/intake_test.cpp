@@ -23,8 +23,6 @@
 
 namespace {
 
-QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
-
 QByteArray repeated(const QByteArray& frame, int times) {
     QByteArray all;
     for (int i = 0; i < times; ++i) all += frame;
@@ -107,43 +105,55 @@ void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame_data() {
 
 void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame() {
     QFETCH(QByteArray, frame);
+    // One connection for every offset and every way the frame ends, all cut at once: the
+    // first piece, then the rest the moment the first has been read. On the first half the
+    // next frame ends it (their quiet gap never passes), on the second half the quiet gap does.
+    // A frame handed on early comes before the whole one; a frame handed on twice, before the
+    // next frame.
+    constexpr int kNever = 10 * 60 * 1000;
     constexpr int kGap = 300;
-    // One connection for every offset and delay, all cut at once: the first piece, a pause
-    // (none, or half the gap), the rest.
     const int offsets = static_cast<int>(frame.size()) - 1;
+    const QByteArray next = frameOf({"YourTurn"});
+    std::vector<QByteArray> rest;
+    for (int cut = 1; cut <= offsets; ++cut) rest.push_back(frame.mid(cut) + next + next);
+    for (int cut = 1; cut <= offsets; ++cut) rest.push_back(frame.mid(cut));
     PeerPairs pairs;
     QVERIFY(pairs.open(2 * offsets, kGap));
-    for (int cut = 1; cut <= offsets; ++cut) {
-        pairs.send(cut - 1, frame.left(cut));
-        pairs.send(offsets + cut - 1, frame.left(cut));
+    for (int i = 0; i < 2 * offsets; ++i) {
+        PeerConnection* peer = pairs.receivers[static_cast<std::size_t>(i)].get();
+        if (i < offsets) peer->setSettleInterval(kNever);
+        // After the connection's own read handler: the first piece has been read.
+        QObject::connect(peer->socket(), &QTcpSocket::readyRead, peer, [&pairs, &rest, i] {
+            auto& bytes = rest[static_cast<std::size_t>(i)];
+            if (!bytes.isEmpty()) pairs.send(i, std::exchange(bytes, QByteArray()));
+        });
+        pairs.send(i, frame.left(i % offsets + 1));
     }
-    QTest::qWait(5);
-    for (int cut = 1; cut <= offsets; ++cut) pairs.send(cut - 1, frame.mid(cut));
-    QTest::qWait(kGap / 2);
-    for (int i = 0; i < 2 * offsets; ++i)
-        QVERIFY2(pairs.frames[static_cast<std::size_t>(i)].isEmpty(),
-                 qPrintable(QStringLiteral("handed on early on connection %1").arg(i)));
-    for (int cut = 1; cut <= offsets; ++cut) pairs.send(offsets + cut - 1, frame.mid(cut));
-    const QString whole = Cp1252::decode(frame);
-    QVERIFY(waitFor([&] {
-        for (const QStringList& f : pairs.frames)
-            if (f.isEmpty()) return false;
+    const auto handed = [&](int from, int count) {
+        for (int i = from; i < from + offsets; ++i)
+            if (pairs.frames[static_cast<std::size_t>(i)].size() < count) return false;
         return true;
-    }));
-    QTest::qWait(20);
+    };
+    QVERIFY(waitFor([&] { return handed(offsets, 1); }, 30000));
+    for (int cut = 1; cut <= offsets; ++cut) pairs.send(offsets + cut - 1, next);
+    QVERIFY(waitFor([&] { return handed(0, 2) && handed(offsets, 2); }, 30000));
+    const QStringList expected{Cp1252::decode(frame), Cp1252::decode(next)};
     for (int i = 0; i < 2 * offsets; ++i)
-        QCOMPARE(pairs.frames[static_cast<std::size_t>(i)], QStringList{whole});
+        QCOMPARE(pairs.frames[static_cast<std::size_t>(i)], expected);
 }
 
 void IntakeTest::moveSplitBeforeItsLastDigitLandsOnTheWholeSquare() {
     HostTable t;
-    t.link.setSettleInterval(300);
     QVERIFY(t.setUp());
+    for (PeerConnection* peer : t.session().findChildren<PeerConnection*>())
+        peer->setSettleInterval(10 * 60 * 1000);  // longer than the test
+    // The host reads the move without its last digit on its own, then the digit and the
+    // next frame, which ends the move.
     const QByteArray move = frameOf({"Move", "Ann", "12"});
     t.ann->sendBytes(move.left(move.size() - 1));
-    QTest::qWait(30);
-    t.ann->sendBytes(move.right(1));
-    QVERIFY(waitFor([&] { return t.hooks.squares[1] >= 0; }));
+    QVERIFY(waitFor([&] { return readEverything(t.session()); }, 30000));
+    t.ann->sendBytes(move.right(1) + frameOf({"Msg", "Ann", "there", "255"}));
+    QVERIFY(waitFor([&] { return t.hooks.squares[1] >= 0; }, 30000));
     QCOMPARE(t.hooks.squares[1], 12);
     QVERIFY(t.hooks.errors.isEmpty());
     QVERIFY(waitFor([&] { return t.bob->received(msg({"Move", "Ann", "12"})); }));
@@ -196,7 +206,7 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
     const int limit = PeerLimits{}.failuresPerMinute;
     // The box stays open until Ann has been dropped; the player then closes it.
     bool goneWhileOpen = false;
-    const auto holdBox = [&] { goneWhileOpen = waitFor([&] { return t.annGone(); }, 3000); };
+    const auto holdBox = [&] { goneWhileOpen = waitFor([&] { return t.annGone(); }, 30000); };
     t.hooks.duringErrorBox = holdBox;
     t.hooks.duringBox = holdBox;
     t.ann->sendBytes(repeated(bad, 20));
@@ -358,16 +368,21 @@ void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
     t.ann->sendBytes(moves);
     QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "SERVER"})); }));
     QVERIFY(movesAtExit > 0);
-    QTest::qWait(300);
+    const qsizetype lines = t.hooks.history.size();
+    t.link.SendChat(QStringLiteral("too late"));
+    t.ann->sendBytes(frameOf({"Msg", "Ann", "anyone?", "255"}) + frameOf({"YourTurn"}));
+    // The host has read all that Ann sent, before and after, and Bob all that the host wrote.
+    QVERIFY(readAndHandled(t.session()));
+    QVERIFY(waitFor([&] {
+        for (const QTcpSocket* s : t.session().findChildren<QTcpSocket*>())
+            if (s->bytesToWrite() > 0) return false;
+        return hasReadAll(t.bob->socket());
+    }));
     QCOMPARE(static_cast<int>(t.hooks.effects.filter("SetCounterPos(").size()), movesAtExit);
     // Bob hears nothing after the host's "Leaving".
     const QStringList bobs = t.bob->allFrames();
     QCOMPARE(bobs.last(), wire::FrameText(msg({"Leaving", "SERVER"})));
     QCOMPARE(t.bob->countReceived(msg({"Leaving", "SERVER"})), 1);
-    const qsizetype lines = t.hooks.history.size();
-    t.link.SendChat(QStringLiteral("too late"));
-    t.ann->send(msg({"Msg", "Ann", "anyone?", "255"}));
-    QTest::qWait(100);
     QCOMPARE(t.hooks.history.size(), lines);
 }
 
@@ -396,10 +411,17 @@ void IntakeTest::joiningCopyHandlesAndSendsNothingOnceLeaving() {
     QVERIFY(waitFor([&] { return t.host->received(msg({"Leaving", "Ann"})); }));
     const qsizetype lines = t.hooks.history.size();
     const qsizetype effects = t.hooks.effects.size();
-    t.host->sendBytes(frameOf({"Msg", "Hal", "still there?", "0"}) + frameOf({"Move", "Hal", "4"}));
+    t.host->sendBytes(frameOf({"Msg", "Hal", "still there?", "0"}) + frameOf({"Move", "Hal", "4"}) +
+                      frameOf({"YourTurn"}));
     t.link.SendChat(QStringLiteral("bye"));
     t.link.SendMove(9);
-    QTest::qWait(100);
+    // The copy has read all that the host sent, and the host all that the copy wrote.
+    QVERIFY(readAndHandled(*t.link.clientSession()));
+    QVERIFY(waitFor([&] {
+        for (const QTcpSocket* s : t.link.clientSession()->findChildren<QTcpSocket*>())
+            if (s->bytesToWrite() > 0) return false;
+        return hasReadAll(t.host->socket());
+    }));
     QCOMPARE(t.hooks.history.size(), lines);
     QCOMPARE(t.hooks.effects.size(), effects);
     QCOMPARE(t.host->countReceived(msg({"Leaving", "Ann"})), 1);

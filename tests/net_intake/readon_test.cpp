@@ -12,8 +12,6 @@
 
 namespace {
 
-QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
-
 // About `bytes` of chat from `name`, in lines of about 1 KB each numbered from 0; the texts of
 // the lines go to `lines`.
 QByteArray chatLines(const QString& name, qsizetype bytes, QStringList& lines) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
-
 QByteArray repeated(const QByteArray& frame, int times) {
     QByteArray all;
     for (int i = 0; i < times; ++i) all += frame;

@@ -99,7 +99,14 @@ void VanishedTest::vanishedPlayerIsHandledAsLeaving() {
     });
     QVERIFY(waitFor([&] { return link.hostSession()->isRegistered(1); }, 10000));
     QVERIFY(waitFor([&] { return hooks.hasLine(SentTraceColour, msg({"IAm", "Hal", "2"})); }));
-    QTest::qWait(200);  // the host's answers have been acknowledged
+    // The host's answers have been acknowledged.
+    QVERIFY(waitFor(
+        [&] {
+            for (const QTcpSocket* socket : link.hostSession()->findChildren<QTcpSocket*>())
+                if (!hasAllAcknowledged(*socket)) return false;
+            return true;
+        },
+        30000));
 
     // Kay's link goes down: nothing reaches Kay and nothing comes back, and no one says so.
     QVERIFY(run({"netns", "exec", ns.name, "ip", "link", "set", ns.there, "down"}));

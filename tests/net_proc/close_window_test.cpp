@@ -130,15 +130,13 @@ private slots:
 
         const QString dialog = x.waitForWindow(pid, QStringLiteral("^Game Setup$"), kStepMs);
         QVERIFY(!dialog.isEmpty());
-        x.xdotool({QStringLiteral("windowmove"), dialog, QStringLiteral("1100"), QStringLiteral("0")});
-        QTest::qWait(300);
+        QVERIFY(x.moveWindow(dialog, QPoint(1100, 0), kStepMs));
         const QString bot = QFileInfo(dir + QStringLiteral("/glyphbot")).canonicalFilePath();
         QList<qint64> bots;
-        // "Play against the computer" (clicked again should a click come before the dialog
-        // stands where it was moved).
+        // "Play against the computer".
+        x.clickAt(dialog, kPlayComputerButton);
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (bots.isEmpty()) x.clickAt(dialog, kPlayComputerButton);
                 bots = childrenRunning(pid, bot);
                 return bots.size() == 1;
             },

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "../boardshot.h"
 #include "../closedport.h"
 #include "../xdisplay.h"
 #include "game/board.h"
@@ -35,7 +36,6 @@ const QPoint kStartButton = centreOf(120 + 120, 7320 + 1800, 4815, 375);
 // In the main window (layout units of its client area): die 0 and Skip Playing A Word.
 const QPoint kDie0 = centreOf(9120, 3360, 495, 495);
 const QPoint kSkipButton = centreOf(13320, 4920, 1575, 375);
-constexpr int kMainClientHeight = 10410 / 15;
 
 }  // namespace
 
@@ -67,14 +67,7 @@ private:
 
     // Moves `window` to `x`, 0 and waits until it stands there.
     bool moveWindow(const QString& window, int x) {
-        xdotool({QStringLiteral("windowmove"), window, QString::number(x), QStringLiteral("0")});
-        return QTest::qWaitFor(
-            [&] {
-                const QByteArray out = tool(QStringLiteral("xdotool"),
-                                            {QStringLiteral("getwindowgeometry"), window});
-                return out.contains("Position: " + QByteArray::number(x) + ",");
-            },
-            kStepMs);
+        return m_x.moveWindow(window, QPoint(x, 0), kStepMs);
     }
     // The picture of `area` of `window` once two grabs in a row show the same.
     QByteArray steadyPicture(const QString& window, QRect area) {
@@ -91,17 +84,7 @@ private:
     }
     // The first square of the main window `main` shown highlighted, or -1.
     int highlightedSquare(const QString& main) {
-        const Picture shot = Picture::fromPpm(
-            tool(QStringLiteral("import"), {QStringLiteral("-window"), main, QStringLiteral("-depth"),
-                                            QStringLiteral("8"), QStringLiteral("ppm:-")}));
-        if (shot.width == 0) return -1;
-        const int top = shot.height - kMainClientHeight;  // below the menu bar
-        for (int i = 0; i < Board::SquareCount; ++i) {
-            const QRectF r = Board::instance().square(i).rect();
-            // Just inside the corner: the caption covers the middle.
-            if (shot.isMagenta(QPoint(int(r.left() / 15) + 4, int(r.top() / 15) + 4 + top))) return i;
-        }
-        return -1;
+        return boardshot::highlightedSquare(m_x.shot(main));
     }
 
     // A program folder holding the game, its word list and a Settings.ini that names the
@@ -315,21 +298,16 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         while (robotMoves().isEmpty() && clock.elapsed() < 4 * kStepMs) {
-            const Picture shot = Picture::fromPpm(
-                tool(QStringLiteral("import"), {QStringLiteral("-window"), main, QStringLiteral("-depth"),
-                                                QStringLiteral("8"), QStringLiteral("ppm:-")}));
+            const Picture shot = m_x.shot(main);
             if (shot.width == 0) continue;
-            const int top = shot.height - kMainClientHeight;  // below the menu bar
-            int target = -1;
-            for (int i = 0; i < Board::SquareCount && target < 0; ++i) {
-                const QRectF r = board.square(i).rect();
-                // Just inside the corner: the caption covers the middle.
-                const QPoint inside(int(r.left() / 15) + 4, int(r.top() / 15) + 4 + top);
-                if (shot.isMagenta(inside)) target = i;
-            }
+            const int top = boardshot::clientTop(shot);
+            const int target = boardshot::highlightedSquare(shot);
             if (target >= 0) {
                 const QRectF r = board.square(target).rect();
                 clickAt(main, QPoint(int(r.center().x() / 15), int(r.center().y() / 15) + top));
+                // The counter moves there: the square is no longer offered.
+                (void)QTest::qWaitFor([&] { return !boardshot::squareLit(m_x.shot(main), target); },
+                                      3000);
             } else {
                 clickAt(main, kDie0 + QPoint(0, top));
                 // The roll ends with the targets of the first die highlighted, or none.
@@ -356,8 +334,8 @@ private slots:
                              xdotool({QStringLiteral("key"), QStringLiteral("--window"), window,
                                       QStringLiteral("Return")});
                          }
-                         QTest::qWait(300);
-                         return peer->received(msg({"YourTurn"}));
+                         return QTest::qWaitFor([&] { return peer->received(msg({"YourTurn"})); },
+                                                1000);
                      },
                      4 * kStepMs),
                  qPrintable(peer->allFrames().join(QLatin1Char('|'))));

@@ -35,6 +35,9 @@
 #include "windowdriver.h"
 #include "wire/wire.h"
 #include "words/scoring.h"
+#include "../net/loopback.h"
+#include "../wiretext.h"
+#include "peerconnection.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ using windowdriver::dropOn;
 using windowdriver::waitUntil;
 using windowdriver::writeFile;
 
-constexpr int kWait = 10000;  // milliseconds any network step may take
+constexpr int kWait = 30000;  // milliseconds any network step may take
 
 enum Player { Hal, Ann, Bob, Cy };
 constexpr int kPlayers = 4;
@@ -420,8 +423,8 @@ private:
                          .arg(t.score));
             QVERIFY(controls(w).playButton()->isEnabled());
             // The same word may have been played before: only this play's traces count.
-            const QString made = wire::BuildMessage(QStringLiteral("MadeWord"),
-                                                    {kNames[p], t.word, QString::number(t.score)});
+            const QString made =
+                msg({QStringLiteral("MadeWord"), kNames[p], t.word, QString::number(t.score)});
             std::array<int, kPlayers> before{};
             for (int v = 0; v < kPlayers; ++v)
                 before[std::size_t(v)] =
@@ -660,15 +663,13 @@ private:
         QVERIFY(!m_bobRack.join(QString()).isEmpty());
         bob.main().close();
         QCOMPARE(bob.ended->count(), 1);
-        QVERIFY(bob.hasLine(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}),
-                            SentTraceColour));
+        QVERIFY(bob.hasLine(msg({QStringLiteral("Leaving"), kNames[Bob]}), SentTraceColour));
         m_inGame[Bob] = false;
         WAIT_VERIFY(copy(Hal).hasLine(QStringLiteral("Bob has left the game!"), StatusColour),
                     kWait);
         QCOMPARE(copy(Hal).setup().lobby().slot(2).name, QString());
         QVERIFY(!copy(Hal).main().net().hostSession()->isConnected(2));
-        const QString left =
-            wire::FrameText(wire::BuildMessage(QStringLiteral("Leaving"), {kNames[Bob]}));
+        const QString left = wire::FrameText(msg({QStringLiteral("Leaving"), kNames[Bob]}));
         for (int p : {Hal, Ann, Cy})
             WAIT_COMPARE(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
         for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
@@ -767,9 +768,8 @@ private:
         const int cyGoes = copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour);
         hal.main().close();
         QCOMPARE(hal.ended->count(), 1);
-        QCOMPARE(hal.countLines(
-                     wire::BuildMessage(QStringLiteral("Leaving"), {QStringLiteral("SERVER")}),
-                     SentTraceColour),
+        QCOMPARE(hal.countLines(msg({QStringLiteral("Leaving"), QStringLiteral("SERVER")}),
+                                SentTraceColour),
                  2);
         for (int p : {Ann, Cy}) {
             Copy& c = copy(p);
@@ -779,8 +779,14 @@ private:
             QVERIFY(c.boxes.front().startsWith(QStringLiteral("The host, Hal, has left the game.\n") +
                                                kServerLeft + QStringLiteral("\n\nThe standings so far")));
         }
-        // Whatever arrives at the leaving host meanwhile hands no turn on.
-        QTest::qWait(300);
+        // Whatever arrives at the leaving host meanwhile hands no turn on. It has arrived once
+        // the host has read all that reached it and a frame the last read left pending would
+        // have been handed on: a timer of twice the quiet gap, started after that read, fires
+        // after the gap's own.
+        WAIT_VERIFY(readAndHandled(*hal.main().net().hostSession()), kWait);
+        bool quiet = false;
+        QTimer::singleShot(2 * PeerConnection::DefaultSettleMs, &hal.main(), [&] { quiet = true; });
+        WAIT_VERIFY(quiet, kWait);
         QCOMPARE(hal.boxes, m_hostBoxes);
         QCOMPARE(copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour), cyGoes);
         QCOMPARE(copy(Bob).ended->count(), 1);

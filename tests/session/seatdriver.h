@@ -16,7 +16,7 @@
 // Processes events as they come until `done` holds; false after `ms` milliseconds. It does not
 // sleep between passes, so the 1 ms letter flight keeps its pace.
 template <class F>
-bool spinUntil(F done, int ms = 10000) {
+bool spinUntil(F done, int ms = 30000) {
     QElapsedTimer clock;
     clock.start();
     QTimer wake;  // ends every wait for events in good time

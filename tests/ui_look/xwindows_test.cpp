@@ -3,7 +3,6 @@
 // second copy started on the same desktop opens its windows a cascade step off the first's.
 #include <QDir>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -39,15 +38,6 @@ struct RunningCopy {
     QString dialog;
     QString main;
 };
-
-// Where xdotool says window `id` stands.
-QPoint positionOf(const xdisplay::Display& x, const QString& id) {
-    const QString out = QString::fromLatin1(
-        x.tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id}));
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(out);
-    return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
-}
 
 }  // namespace
 
@@ -91,15 +81,21 @@ private slots:
         QVERIFY(!second.dialog.isEmpty());
         QVERIFY(!second.main.isEmpty());
         const QPoint step(screenfit::CascadeStep, screenfit::CascadeStep);
-        QTest::qWait(300);  // both placed
-        QCOMPARE(positionOf(x, second.dialog) - positionOf(x, first->dialog), step);
-        QCOMPARE(positionOf(x, second.main) - positionOf(x, first->main), step);
+        // Both placed.
+        (void)QTest::qWaitFor(
+            [&] {
+                return x.position(second.dialog) - x.position(first->dialog) == step &&
+                       x.position(second.main) - x.position(first->main) == step;
+            },
+            kStepMs);
+        QCOMPARE(x.position(second.dialog) - x.position(first->dialog), step);
+        QCOMPARE(x.position(second.main) - x.position(first->main), step);
 
         // Once the first copy has ended, its place is free for the next.
         first.reset();
         RunningCopy third(x, home.path(), runtime.path());
         QVERIFY(!third.dialog.isEmpty());
-        QCOMPARE(positionOf(x, second.dialog) - positionOf(x, third.dialog), step);
+        QCOMPARE(x.position(second.dialog) - x.position(third.dialog), step);
     }
 };
 

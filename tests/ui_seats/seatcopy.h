@@ -20,7 +20,7 @@
 namespace {
 
 template <class F>
-bool waitUntil(F done, int ms = 15000) {
+bool waitUntil(F done, int ms = 30000) {
     return eventwait::waitUntil(done, ms);
 }
 

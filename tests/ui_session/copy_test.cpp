@@ -330,7 +330,13 @@ private slots:
         QVERIFY(spinUntil([&] { return hal->session().phase() == TurnPhase::ReadyToRoll; }));
         QVERIFY(hal->session().rollDice());
         hal.reset();  // mid-roll, its timers running
-        QTest::qWait(100);
+        // A timer of the roll's interval started now ticks after the roll's own: once it has
+        // ticked for longer than a whole roll, any timer the copy left running has fired.
+        int ticks = 0;
+        QTimer after;
+        QObject::connect(&after, &QTimer::timeout, [&] { ++ticks; });
+        after.start(25);  // the roll's tick
+        QVERIFY(spinUntil([&] { return ticks > Dice::RollTicksPerRoll + 1; }));
     }
 
     // A copy destroyed while a line another copy sent it is still on its way, and a copy whose

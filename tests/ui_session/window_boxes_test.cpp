@@ -22,8 +22,6 @@
 
 namespace {
 
-QByteArray frameOf(const QStringList& pieces) { return MessageWriter::encodeFrame(msg(pieces)); }
-
 // Ann's whole copy, joined to Hal, a hand-driven host on loopback.
 struct Joined {
     explicit Joined(const windowdriver::ClosedPort& definitions) {

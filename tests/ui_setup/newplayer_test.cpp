@@ -201,14 +201,14 @@ private slots:
         QVERIFY(lobbyName->fontMetrics().horizontalAdvance(lobbyName->text()) <=
                 lobbyName->width());
 
-        c.main().setPlayerRow(2, LongName, 3);
+        c.main().model().setRow(2, LongName, 3);
         QLabel* row = controls(c.main()).rowName(2);
         QVERIFY2(row->text().endsWith(QChar(0x2026)), qPrintable(row->text()));
         QCOMPARE(row->toolTip(), LongName);
         QFont bold = row->font();
         bold.setBold(true);  // as while the player has the turn
         QVERIFY(QFontMetrics(bold).horizontalAdvance(row->text()) <= row->contentsRect().width());
-        c.main().setPlayerRow(2, QStringLiteral("Bob"), 3);
+        c.main().model().setRow(2, QStringLiteral("Bob"), 3);
         QCOMPARE(row->text(), QStringLiteral("Bob"));
         QCOMPARE(row->toolTip(), QString());
 

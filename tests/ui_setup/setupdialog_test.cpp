@@ -409,7 +409,7 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(started.count(), 0);
 
-        QSignalSpy hostSteps(&d, &SetupDialog::hostStartingGame);
+        QSignalSpy hostSteps(&g.main->session(), &GameSession::hostStartingGame);
         g.context.NetworkRole = NetworkRole::Host;
         d.startMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
@@ -429,9 +429,9 @@ private slots:
         QWidget* start = g.find("cmdStart");
         QVERIFY(start->isEnabled());
         // A second click lands while the host's start square is being sent.
-        QObject::connect(&d, &SetupDialog::hostStartingGame, &d,
+        QObject::connect(&g.main->session(), &GameSession::hostStartingGame, &d,
                          [start] { QTest::mouseClick(start, Qt::LeftButton); });
-        QSignalSpy hostSteps(&d, &SetupDialog::hostStartingGame);
+        QSignalSpy hostSteps(&g.main->session(), &GameSession::hostStartingGame);
         QSignalSpy started(&d, &SetupDialog::gameStarted);
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(hostSteps.count(), 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../wiretext.h"
 #include "cp1252.h"
 #include "framereader.h"
 #include "messagewriter.h"
@@ -82,8 +83,7 @@ TEST(Builders, SendTheBytesTheGameHasAlwaysSent) {
         {wire::Leaving{"SERVER"}, {"Leaving", "SERVER"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wire::Build(c.message), wire::BuildMessage(c.pieces.front(), c.pieces.mid(1)))
-            << c.pieces.join('|').toStdString();
+        EXPECT_EQ(wire::Build(c.message), msg(c.pieces)) << c.pieces.join('|').toStdString();
 }
 
 TEST(Parsers, ReadBackWhatTheBuildersWrote) {
@@ -252,7 +252,5 @@ TEST(Relay, PassesTheReceivedFieldsOnUnchanged) {
          {"MadeWord", "Cy", "CAT", "9"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wire::Relay(c.kind, frameOf(c.raw)),
-                  wire::BuildMessage(c.pieces.front(), c.pieces.mid(1)))
-            << c.raw.toStdString();
+        EXPECT_EQ(wire::Relay(c.kind, frameOf(c.raw)), msg(c.pieces)) << c.raw.toStdString();
 }

@@ -1,10 +1,12 @@
 // How lines show long texts, and how long a frame of each kind can sensibly be.
+#include "wire/shortened.h"
+
 #include <gtest/gtest.h>
 
+#include "../wiretext.h"
 #include "setup/playername.h"
-#include "wire/shortened.h"
-#include "words/wordrules.h"
 #include "wire/wire.h"
+#include "words/wordrules.h"
 
 TEST(Shortened, KeepsShortTextsAndSaysHowMuchWasLeftOut) {
     struct Case {
@@ -34,8 +36,7 @@ TEST(LongestFrame, EveryKindButChatHasABoundFarAboveWhatACopySends) {
         // characters are far outside.
         QStringList fields;
         for (int i = 0; i < info.fields; ++i) fields << longestName;
-        const QString frame =
-            wire::FrameText(wire::BuildMessage(info.keyword.toString(), fields));
+        const QString frame = wire::FrameText(msg(QStringList{info.keyword.toString()} + fields));
         EXPECT_LT(frame.size() * 3, *longest) << info.keyword.toString().toStdString();
         EXPECT_LT(*longest, 60000);
     }
@@ -59,7 +60,7 @@ TEST(LongestFrame, EveryFrameOfARegisteredPlayerFitsItsKindsBound) {
                                 wire::Kind::MadeWord,     wire::Kind::Leaving};
     for (std::size_t i = 0; i < std::size(kinds); ++i) {
         const QString frame =
-            wire::FrameText(wire::BuildMessage(wire::KeywordOf(kinds[i]), fieldsOf[i]));
+            wire::FrameText(msg(QStringList{wire::KeywordOf(kinds[i])} + fieldsOf[i]));
         ASSERT_TRUE(wire::LongestFrame(kinds[i]));
         EXPECT_LE(frame.size(), *wire::LongestFrame(kinds[i])) << wire::KeywordOf(kinds[i]).toStdString();
     }

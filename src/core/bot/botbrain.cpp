@@ -63,7 +63,7 @@ int BotBrain::chooseTarget(const TurnView& view) {
     m_lastDepth = 1;
     if (m_level == BotLevel::Hard) {
         const int full = Dice::Count - view.currentDie;
-        long left = m_budget;
+        long left = DefaultBudget;
         for (int depth = 2; depth <= full && left > 0; ++depth) {
             const auto deeper = m_search.valueTargets(view, depth, left);
             left -= m_search.work();

@@ -30,7 +30,6 @@ public:
 
     // Dice the last move decision looked ahead.
     int lastDepth() const { return m_lastDepth; }
-    void setBudget(long work) { m_budget = work; }
     // Racks the move search remembers the best score of.
     std::size_t rememberedRacks() const { return m_search.rememberedRacks(); }
 
@@ -43,6 +42,5 @@ private:
     BotLevel m_level;
     std::shared_ptr<RandomSource> m_random;
     TurnSearch m_search;
-    long m_budget = DefaultBudget;
     int m_lastDepth = 0;
 };

@@ -16,14 +16,6 @@ QPoint flightStep(QPointF from, QPointF to) {
                   static_cast<int>(nearestEven((from.y() - to.y()) / Flight::Ticks)));
 }
 
-std::vector<int> ArrivalSlots(const Rack& rack) {
-    if (!ArrivalReplaces(rack.CountRackLetters())) return {rack.GetFreeRackSlot()};
-    std::vector<int> occupied;
-    for (int k = 0; k < Rack::SlotCount; ++k)
-        if (!rack.slot(k).isEmpty()) occupied.push_back(k);
-    return occupied;
-}
-
 int DrawArrivalSlot(const Rack& rack, RandomSource& random) {
     if (!ArrivalReplaces(rack.CountRackLetters())) return rack.GetFreeRackSlot();
     int k = 0;

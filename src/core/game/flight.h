@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <QString>
-#include <vector>
 
 class Rack;
 class RandomSource;
@@ -28,10 +27,6 @@ QPoint flightStep(QPointF from, QPointF to);
 // Whether an item arriving in a rack that holds `itemCount` items replaces one of them (ten or
 // more) instead of filling the first free slot of the collected row.
 inline bool ArrivalReplaces(int itemCount) { return itemCount >= 10; }
-
-// The slots an arriving letter or token may land in, each as likely as the others: the first
-// free collected slot, or every occupied slot when the arrival replaces (its item is lost).
-std::vector<int> ArrivalSlots(const Rack& rack);
 
 // The slot an arriving item lands in, drawn as the game draws it: k = floor(20 r) until slot k
 // is occupied, when the arrival replaces.

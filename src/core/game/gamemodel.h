@@ -94,7 +94,6 @@ public:
     // --- dice
     const Dice& dice() const { return m_dice; }
     qint16 CurrentDie() const { return m_currentDie; }
-    qint16 PickupSquare() const { return m_pickupSquare; }
     bool rolling() const { return m_rollTimer.isActive(); }
     // Shows every die highlighted and enables them: a local turn begins.
     void HighlightDice();
@@ -136,7 +135,6 @@ public:
     // Rack slot `from` dropped on slot `to`; whether the content moved.
     bool dropOnRackSlot(int from, int to);
     bool slot19Flashing() const { return m_slot19Flash; }
-    QTimer& tmrDoubleHighlight() { return m_doubleTimer; }
 
     // --- words
     WordList& wordList() { return m_wordList; }

@@ -13,15 +13,6 @@ const QString& FieldSeparator() {
     return separator;
 }
 
-QString BuildMessage(const QString& keyword, const QStringList& fields) {
-    QString text = keyword;
-    for (const QString& f : fields) {
-        text += FieldSeparator();
-        text += f;
-    }
-    return text;
-}
-
 QString FrameText(const QString& text) { return MessageMarker() + FieldSeparator() + text; }
 
 ReceivedMessage::ReceivedMessage(const QString& raw)

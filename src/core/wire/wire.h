@@ -14,8 +14,6 @@ const QString& MessageMarker();
 // "§þ": the two characters in front of the keyword and of every field.
 const QString& FieldSeparator();
 
-// The keyword followed by each field, all joined by FieldSeparator (no marker).
-QString BuildMessage(const QString& keyword, const QStringList& fields = {});
 // MessageMarker + FieldSeparator + text: the whole frame as text.
 QString FrameText(const QString& text);
 
