@@ -10,7 +10,7 @@
 #include "boardwidgets.h"
 #include "closedport.h"
 #include "eventwait.h"
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 // Stops the calling test function when a helper it called has failed.
 #define CHECKED(call)                           \

@@ -9,9 +9,9 @@
 #include "bot/boardrack.h"
 #include "bot/botplayer.h"
 #include "bot/plainsearch.h"
-#include "bot/selfplay.h"
+#include "selfplay.h"
 #include "bot/wordindex.h"
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 #include "words/wordlist.h"
 
 // The computer player: its word search, its move decisions and its strength in self-play,

@@ -49,17 +49,10 @@ struct BoardHooks : NetGameHooks {
     std::array<int, 4> squares{-1, -1, -1, -1};
     bool myTurn = false;
     void AddHistory(const QString&, ColourValue, bool, bool) override {}
-    void SetCounterPos(qint16 square, qint16 slot) override { squares[slot] = square; }
-    void ClearPlayerName(int) override {}
-    void RequestLookup(const QString&) override {}
-    void AddPlayerWord(int, const QString&) override {}
-    void ShowPlayerWordScore(int, qint16) override {}
-    ScoreTotal PlayerScore(int) override { return 0; }
-    void SetPlayerScore(int, ScoreTotal) override {}
-    void HighlightDice() override {}
-    void SetMyTurn(bool t) override { myTurn = t; }
-    int LocalTurns() override { return 1; }
-    void EnableRowCounterDrag() override {}
+    void PlayerMoved(int seat, qint16 square) override {
+        squares[static_cast<std::size_t>(seat)] = square;
+    }
+    void TurnTo(int seat) override { myTurn = seat == 0; }
     void StartMultiPlayerGame() override {}
     void HideSetupDialog() override {}
     void LobbyChanged() override {}

@@ -110,7 +110,7 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         BotPlayer player(brain);
         QTimer step;
         step.setInterval(1);
-        QObject::connect(&step, &QTimer::timeout, [&] { PerformBotAction(hs, player.next(hs.model())); });
+        QObject::connect(&step, &QTimer::timeout, [&] { PerformBotAction(hs, player.next(hs.model().state(), hs.model().playEnabled())); });
 
         // The computer players' share of each round, from the end of the host's turn.
         double othersWall = 0, othersCpu = 0;
@@ -203,8 +203,10 @@ struct CountingHooks : NetGameHooks {
     int words = 0;
     bool started = false;
     bool ended = false;
-    void SetCounterPos(qint16 square, qint16 slot) override { squares[slot] = square; }
-    void AddPlayerWord(int, const QString&) override { ++words; }
+    void PlayerMoved(int seat, qint16 square) override {
+        squares[static_cast<std::size_t>(seat)] = square;
+    }
+    void WordPlayed(int, const QString&, qint16) override { ++words; }
     void StartMultiPlayerGame() override { started = true; }
     void EndProgram() override { ended = true; }
 };

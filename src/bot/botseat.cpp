@@ -104,7 +104,7 @@ void BotSeat::step() {
     m_wokenInStep = false;
     GameSession& s = *m_session;
     const GameModel& model = s.model();
-    const BotAction action = mayPlay() ? m_player->next(model) : BotAction{};
+    const BotAction action = mayPlay() ? m_player->next(model.state(), model.playEnabled()) : BotAction{};
     BotMoveReport report;
     if (action.kind == BotAction::Kind::Move) {
         report.dice = model.dice().values;

@@ -90,7 +90,7 @@ void ClientSession::onClosed(PeerConnection* peer) {
 void ClientSession::hostGone(int clearedRow) {
     if (m_hostGone) return;
     m_hostGone = true;
-    if (clearedRow >= 0) hooks().ClearPlayerName(clearedRow);
+    if (clearedRow >= 0) hooks().PlayerLeft(clearedRow);
     // Nothing more from the host is handled; the box follows any box already open, and the
     // program ends when the player has closed it.
     beginLeaving({m_client});
@@ -145,10 +145,7 @@ void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
     status(tr("It's your go!"));
-    hooks().HighlightDice();
-    hooks().SetMyTurn(true);
-    // A player who came back has had its counter placed by the host.
-    if (hooks().LocalTurns() == 0 && !m_ownCounterPlaced) hooks().EnableRowCounterDrag();
+    hooks().TurnTo(0);
 }
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
@@ -159,13 +156,13 @@ void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
     r.need(1);
     if (m.name == wire::HostLeavingName()) {
-        hooks().ClearPlayerName(m_lobby.FindPlayerIndex(m.name));
+        hooks().PlayerLeft(m_lobby.FindPlayerIndex(m.name));
         hostGone(-1);
         return;
     }
     const int row = knownSlot(m.name);
     if (row < 0) return;  // nobody of that name in the lobby
-    hooks().ClearPlayerName(row);
+    hooks().PlayerLeft(row);
     if (!m_gameStarted && row != 0) {
         m_lobby.setName(row, QString());  // the lobby frees that player's slot
         hooks().LobbyChanged();
@@ -177,8 +174,7 @@ void ClientSession::on(const wire::Move& m, const ReceivedFrame& r) {
     const int slot = knownSlot(m.name);
     r.need(2);
     if (slot < 0) return;
-    hooks().SetCounterPos(m.square, static_cast<qint16>(slot));
-    if (slot == 0) m_ownCounterPlaced = true;
+    hooks().PlayerMoved(slot, m.square);
 }
 
 void ClientSession::on(const wire::CounterChange& m, const ReceivedFrame& r) {
@@ -200,7 +196,7 @@ void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
     if (m_gameStarted && knownSlot(m.name) > 0) {
         // A player who had left the running game has come back to its row.
         r.need(2);
-        hooks().ShowPlayerName(knownSlot(m.name), m.name);
+        hooks().PlayerCame(knownSlot(m.name), m.name, true);
         return;
     }
     const int slot = m_lobby.GetFreePlayerSlot();
@@ -217,20 +213,14 @@ void ClientSession::on(const wire::CantMakeWord& m, const ReceivedFrame& r) {
     // The host tells of every other player's finished turns, and of this player's own ones
     // when it comes back to the game.
     const int slot = knownSlot(m.name);
-    if (slot >= 0 && m_gameStarted) hooks().CountPlayerTurn(slot);
+    if (slot >= 0 && m_gameStarted) hooks().TurnFinished(slot);
 }
 
 void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
     r.need(1);
     const int slot = knownSlot(m.name);
     r.need(2);
-    if (slot < 0) {
-        r.need(3);  // a bad score is still reported
-        return;
-    }
-    hooks().RequestLookup(m.word);
-    hooks().AddPlayerWord(slot, m.word);
-    r.need(3);
-    hooks().ShowPlayerWordScore(slot, m.score);
-    hooks().SetPlayerScore(slot, r.total(hooks().PlayerScore(slot), m.score));
+    r.need(3);  // a bad score is reported, for a stranger's word too
+    if (slot < 0) return;
+    hooks().WordPlayed(slot, m.word, m.score);
 }

@@ -88,5 +88,4 @@ private:
     bool m_gameStarted = false;
     bool m_hostGone = false;
     // Whether the host has placed the local counter (a player coming back to a running game).
-    bool m_ownCounterPlaced = false;
 };

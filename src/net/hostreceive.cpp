@@ -79,7 +79,7 @@ void HostSession::on(int index, const wire::Move& m, const ReceivedFrame& r) {
         return;
     }
     r.need(2);
-    hooks().SetCounterPos(m.square, static_cast<qint16>(index));
+    hooks().PlayerMoved(index, m.square);
     BroadcastMove(index, m.square, wire::Relay(wire::Kind::Move, r.frame()));
 }
 
@@ -111,10 +111,7 @@ void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r)
                    ErrorColour);
         return;
     }
-    hooks().RequestLookup(m.word);
-    hooks().AddPlayerWord(index, m.word);
-    hooks().ShowPlayerWordScore(index, m.score);
-    hooks().SetPlayerScore(index, r.total(hooks().PlayerScore(index), m.score));
+    hooks().WordPlayed(index, m.word, m.score);
     BroadcastWord(index, m.word, m.score, wire::Relay(wire::Kind::MadeWord, r.frame()));
 }
 
@@ -126,7 +123,7 @@ void HostSession::departure(int index, const QString& leaver) {
     const bool hadTurn = m_gameRunning && !m_leaving && m_turn.holds(index);
     m_lobby.setName(index, QString());
     if (m_gameRunning && !m_leaving) m_return.vacate(index, name, from);
-    hooks().ClearPlayerName(index);
+    hooks().PlayerLeft(index);
     hooks().LobbyChanged();
     hooks().SetStartEnabled(false);
     status(tr("%1 has left the game!").arg(name));

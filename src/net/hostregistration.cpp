@@ -119,15 +119,13 @@ void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFr
         // Moves and words from now on reach it with the rest of the game, not before.
         m_return.comeBack(back);
     } else {
-        if (hooks().PlayerScore(index) != 0)
-            hooks().SetPlayerScore(index, 0);  // a seat that changes hands starts from nothing
         m_return.newPlayer(index);
     }
     m_lobby.setName(index, name);
     seat(index).registered = true;
+    hooks().PlayerCame(index, name, back != 0);
     hooks().LobbyChanged();
     if (back != 0) {
-        hooks().ShowPlayerName(back, name);
         status(tr("%1 has come back to your game on socket %2!").arg(name, QString::number(index)));
     } else {
         status(tr("%1 has just connected to your game on socket %2!")

@@ -207,10 +207,7 @@ QString HostSession::describePeer(PeerConnection* peer) const {
 
 // ---------------------------------------------------------------- turns and leaving
 
-void HostSession::beginHostTurn() {
-    hooks().HighlightDice();
-    hooks().SetMyTurn(true);
-}
+void HostSession::beginHostTurn() { hooks().TurnTo(0); }
 
 void HostSession::advanceTurn() {
     const qint16 slot = m_turn.advance(m_seats);
@@ -220,6 +217,7 @@ void HostSession::advanceTurn() {
         beginHostTurn();
         return;
     }
+    hooks().TurnTo(slot);
     handTurnTo(slot);
 }
 
@@ -230,7 +228,7 @@ void HostSession::handTurnTo(qint16 slot) {
 }
 
 void HostSession::turnOver(int from) {
-    if (from > 0) hooks().CountPlayerTurn(from);
+    if (from > 0) hooks().TurnFinished(from);
     if (!m_gameRunning) return;
     m_return.record().noteTurn(from);
     broadcastPlay(wire::Build(wire::CantMakeWord{m_lobby.slot(from).name}), from);
@@ -242,6 +240,7 @@ void HostSession::EndOwnTurn() {
     m_stall.turnTo(slot);
     qCDebug(lcNet) << "host: its turn is over; socket" << slot << "has the turn";
     if (slot != 0) {
+        hooks().TurnTo(slot);
         if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
         return;
     }

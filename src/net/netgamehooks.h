@@ -25,34 +25,22 @@ public:
         AddHistory(name + QStringLiteral(": ") + text, colour, true, false);
     }
 
-    // Draws counter `slot` (0..3) on square `square` (0..75).
-    virtual void SetCounterPos(qint16 /*square*/, qint16 /*slot*/) {}
-    // Clears the name shown in the main window's row `slot` (0..3).
-    virtual void ClearPlayerName(int /*slot*/) {}
-    // Shows `name` again in the main window's row `slot` (1..3): a player who had left has
-    // come back to the running game.
-    virtual void ShowPlayerName(int /*slot*/, const QString& /*name*/) {}
-    // Makes `word` the pending definition lookup, run once the current event has finished.
-    virtual void RequestLookup(const QString& /*word*/) {}
-    // Adds `word` to the word box of row `slot` (1..3), even when it already holds it.
-    virtual void AddPlayerWord(int /*slot*/, const QString& /*word*/) {}
-    // Shows `score` as the last word score of row `slot`.
-    virtual void ShowPlayerWordScore(int /*slot*/, qint16 /*score*/) {}
-    // The total score shown in row `slot`.
-    virtual ScoreTotal PlayerScore(int /*slot*/) { return 0; }
-    // Shows `total` as the total score of row `slot`.
-    virtual void SetPlayerScore(int /*slot*/, ScoreTotal /*total*/) {}
-    // Row `slot`'s player has finished a turn: its turns and average count it.
-    virtual void CountPlayerTurn(int /*slot*/) {}
-
-    // Offers the five dice: a local turn begins.
-    virtual void HighlightDice() {}
-    // Sets whether the local player holds the turn.
-    virtual void SetMyTurn(bool /*myTurn*/) {}
-    // The number of turns the local player has had (row 0).
-    virtual int LocalTurns() { return 0; }
-    // Lets the local player drag the row counter onto the board (first turn of a joiner).
-    virtual void EnableRowCounterDrag() {}
+    // --- what happened in the game, one call per happening (the network never reads the game
+    // back)
+    // Counter of seat `seat` (0..3) now stands on square `square` (0..75): that player moved,
+    // or the host placed it.
+    virtual void PlayerMoved(int /*seat*/, qint16 /*square*/) {}
+    // The player at `seat` (1..3) played `word` for `score` points.
+    virtual void WordPlayed(int /*seat*/, const QString& /*word*/, qint16 /*score*/) {}
+    // The player at `seat` has finished a turn.
+    virtual void TurnFinished(int /*seat*/) {}
+    // The turn is `seat`'s now; 0: a turn of the local player begins.
+    virtual void TurnTo(int /*seat*/) {}
+    // A player sat down at `seat` (1..3) as `name`: one coming back to its seat of the running
+    // game (`comingBack`), or a new one, whose seat starts from nothing.
+    virtual void PlayerCame(int /*seat*/, const QString& /*name*/, bool /*comingBack*/) {}
+    // The player at `seat` (0..3) has left the game.
+    virtual void PlayerLeft(int /*seat*/) {}
 
     // The setup dialog's StartMultiPlayerGame: copies the lobby into the main window's rows.
     virtual void StartMultiPlayerGame() {}

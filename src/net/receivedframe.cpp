@@ -18,4 +18,3 @@ void ReceivedFrame::present(int n) const {
     if (!m_frame.field(n)) need(n);
 }
 
-ScoreTotal ReceivedFrame::total(ScoreTotal old, int add) const { return AddToTotal(old, add); }

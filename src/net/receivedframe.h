@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "wire/messages.h"
-#include "words/scoring.h"
 
 // A failure while handling one received message: ends its handling with the receive error box.
 struct ReceiveFailure {
@@ -29,8 +28,6 @@ public:
     void needAll() const;
     // Throws ReceiveFailure when field `n` is missing (its value is not checked).
     void present(int n) const;
-    // old + add as a player's total (wide enough for any game; never fails).
-    ScoreTotal total(ScoreTotal old, int add) const;
 
 private:
     [[noreturn]] void fail(const QString& what, const QString& description) const;

@@ -6,7 +6,6 @@
 #include "clientsession.h"
 #include "game/colourchoice.h"
 #include "historynotes.h"
-#include "hostleft.h"
 #include "netlink.h"
 #include "setup/chatline.h"
 
@@ -15,7 +14,7 @@ GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource
     : QObject(parent),
       m_ownContext(std::make_unique<GameContext>()),
       m_context(*m_ownContext),
-      m_model(m_context) {
+      m_model(m_context, m_state) {
     m_context.programDir = programDir;
     m_context.random = std::move(random);
     m_context.paths = std::move(paths);
@@ -25,7 +24,7 @@ GameSession::GameSession(const QString& programDir, std::shared_ptr<RandomSource
 }
 
 GameSession::GameSession(GameContext& context, QObject* parent)
-    : QObject(parent), m_context(context), m_model(m_context) {
+    : QObject(parent), m_context(context), m_model(m_context, m_state) {
     m_link = std::make_unique<NetLink>(m_context, m_lobby);
     m_link->setHooks(this);
     wireModel();
@@ -171,8 +170,7 @@ bool GameSession::StartGame() {
     m_gameStarted = true;
     StartMultiPlayerGame();
     emit setupDialogHidden();
-    m_model.HighlightDice();
-    m_model.setMyTurn(true);
+    m_model.beginLocalTurn(false);
     notePhase();
     m_link->SendGameStarted();
     emit gameStarted();
@@ -184,13 +182,7 @@ bool GameSession::StartGame() {
 TurnPhase GameSession::phase() const {
     if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.MyTurn())
         return TurnPhase::Waiting;
-    if (m_model.rowCounterDraggable()) return TurnPhase::Placing;
-    if (m_model.rolling()) return TurnPhase::Rolling;
-    if (m_model.dice().enabled) return TurnPhase::ReadyToRoll;
-    if (m_model.counter(0).draggable)
-        return m_model.choosingAny() ? TurnPhase::Choosing : TurnPhase::Moving;
-    if (m_model.checkEnabled() || m_model.skipEnabled()) return TurnPhase::WordPhase;
-    return TurnPhase::Waiting;
+    return m_model.state().phase;
 }
 
 bool GameSession::canMove() const {
@@ -269,93 +261,3 @@ void GameSession::leave() {
     // In a network game once "Leaving" has been taken by the system.
     m_link->SendLeaving([this] { emit programEnded(); });
 }
-
-// ---------------------------------------------------------------- NetGameHooks
-
-void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
-    emit historyLine(text, colour, bold, italic);
-}
-
-void GameSession::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
-    emit historyLine(name + QStringLiteral(": ") + text, colour, true, false, name.size());
-}
-
-void GameSession::SetCounterPos(qint16 square, qint16 slot) { m_model.SetCounterPos(square, slot); }
-
-void GameSession::ClearPlayerName(int slot) { m_model.clearRowName(slot); }
-
-void GameSession::ShowPlayerName(int slot, const QString& name) {
-    m_model.setRow(slot, name, m_model.row(slot).colour);
-}
-
-void GameSession::RequestLookup(const QString& word) { emit lookupRequested(word); }
-
-void GameSession::AddPlayerWord(int slot, const QString& word) {
-    m_model.addRowWord(slot, word);
-    m_model.showHeaderFor(slot);  // its definition is the one the panel shows next
-}
-
-void GameSession::ShowPlayerWordScore(int slot, qint16 score) {
-    m_model.setRowLastWordScore(slot, score);
-}
-
-ScoreTotal GameSession::PlayerScore(int slot) { return m_model.row(slot).total; }
-
-void GameSession::SetPlayerScore(int slot, ScoreTotal total) { m_model.setRowTotal(slot, total); }
-
-void GameSession::CountPlayerTurn(int slot) { m_model.countRowTurn(slot); }
-
-void GameSession::HighlightDice() {
-    m_model.HighlightDice();
-    emit turnOffered();
-}
-
-void GameSession::SetMyTurn(bool myTurn) {
-    m_model.setMyTurn(myTurn);
-    notePhase();
-}
-
-int GameSession::LocalTurns() { return m_model.row(0).turns; }
-
-void GameSession::EnableRowCounterDrag() { m_model.setRowCounterDraggable(true); }
-
-void GameSession::HideSetupDialog() {
-    m_gameStarted = true;
-    emit setupDialogHidden();
-    emit gameStarted();
-}
-
-void GameSession::LobbyChanged() { emit lobbyChanged(); }
-
-void GameSession::SetJoinEnabled(bool enabled) { emit joinEnabled(enabled); }
-
-void GameSession::JoinFailed(const QString& text) {
-    if (m_beforeJoin && !m_gameStarted) {
-        const RoleState before = *std::exchange(m_beforeJoin, std::nullopt);
-        m_context.NetworkRole = before.role;
-        m_context.MyPlayerName = before.name;
-        m_lobby = before.lobby;
-        LobbyChanged();
-    }
-    emit joinFailed(text);
-}
-
-void GameSession::SetStartEnabled(bool enabled) { emit startEnabled(enabled); }
-
-void GameSession::ShowMessageBox(const QString& text, BoxClosed closed) {
-    emit messageBox(text, closed);
-    if (!closed.held()) closed();
-}
-
-void GameSession::ShowReceiveError(const QString& step, const QString& description,
-                                   const QString& raw, BoxClosed closed) {
-    emit receiveError(step, description, raw, closed);
-    if (!closed.held()) closed();
-}
-
-void GameSession::ShowHostLeft(const QString& hostName, BoxClosed closed) {
-    const QList<StandingsRow> rows = m_gameStarted ? m_turns->standings() : QList<StandingsRow>{};
-    ShowMessageBox(HostLeftText(hostName, rows, m_turns->roundsPlayed()), std::move(closed));
-}
-
-void GameSession::EndProgram() { leave(); }

@@ -31,7 +31,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 #include "netgamehooks.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
@@ -40,16 +40,6 @@
 class HistoryNotes;
 class NetLink;
 
-// Where the local player stands in the turn cycle.
-enum class TurnPhase {
-    Waiting,      // not the local player's turn (or no game yet)
-    Placing,      // first turn of a joining player: put the row counter on a letter square
-    ReadyToRoll,  // the dice are offered
-    Rolling,      // the dice are rolling
-    Moving,       // move the counter by the current die to one of moveTargets()
-    Choosing,     // pick any vowel or consonant square among moveTargets()
-    WordPhase,    // arrange, check, then play or skip
-};
 
 // One game copy's state below the windows: the context, the model, the lobby and the network
 // link, Start Game and the model-to-network wiring. The network reaches it through
@@ -69,6 +59,8 @@ public:
 
     GameContext& context() { return m_context; }
     GameModel& model() { return m_model; }
+    // The plain state of the game this copy plays.
+    const GameState& state() const { return m_state; }
     Lobby& lobby() { return m_lobby; }
     const Lobby& lobby() const { return m_lobby; }
     NetLink& net() { return *m_link; }
@@ -214,6 +206,8 @@ signals:
 
 private:
     void wireModel();
+    // Makes `word` the pending definition lookup.
+    void RequestLookup(const QString& word);
     void notePhase();
     // --- the rack of a joining player (gamesession_rack.cpp)
     // Leaving a running game: the rack is kept for coming back; once the host has gone the
@@ -226,19 +220,13 @@ private:
     // NetGameHooks: the network reaching this seat.
     void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
     void AddChatLine(const QString& name, const QString& text, ColourValue colour) override;
-    void SetCounterPos(qint16 square, qint16 slot) override;
-    void ClearPlayerName(int slot) override;
-    void ShowPlayerName(int slot, const QString& name) override;
-    void RequestLookup(const QString& word) override;
-    void AddPlayerWord(int slot, const QString& word) override;
-    void ShowPlayerWordScore(int slot, qint16 score) override;
-    ScoreTotal PlayerScore(int slot) override;
-    void SetPlayerScore(int slot, ScoreTotal total) override;
-    void CountPlayerTurn(int slot) override;
-    void HighlightDice() override;
-    void SetMyTurn(bool myTurn) override;
-    int LocalTurns() override;
-    void EnableRowCounterDrag() override;
+    // The game's happenings, applied through the rules as the local player's own are.
+    void PlayerMoved(int seat, qint16 square) override;
+    void WordPlayed(int seat, const QString& word, qint16 score) override;
+    void TurnFinished(int seat) override;
+    void TurnTo(int seat) override;
+    void PlayerCame(int seat, const QString& name, bool comingBack) override;
+    void PlayerLeft(int seat) override;
     void HideSetupDialog() override;
     void LobbyChanged() override;
     void SetJoinEnabled(bool enabled) override;
@@ -254,6 +242,7 @@ private:
     std::unique_ptr<GameContext> m_ownContext;
     GameContext& m_context;
     Lobby m_lobby;
+    GameState m_state;
     GameModel m_model;
     std::unique_ptr<NetLink> m_link;
     std::unique_ptr<TurnTracker> m_turns;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 #include "gamesession.h"
 #include "mainwindowview.h"
 #include "setup/gamecontext.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 class QFrame;
 class MainWindow;

@@ -3,7 +3,7 @@
 
 #include "botfixture.h"
 #include "bot/arrange.h"
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 namespace {
 

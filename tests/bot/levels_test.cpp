@@ -5,8 +5,8 @@
 #include "botfixture.h"
 #include "bot/botplayer.h"
 #include "bot/plainsearch.h"
-#include "bot/selfplay.h"
-#include "game/gamemodel.h"
+#include "selfplay.h"
+#include "gamemodel.h"
 
 namespace {
 

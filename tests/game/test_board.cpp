@@ -8,7 +8,7 @@
 #include "game/board.h"
 #include "game/dice.h"
 #include "game/flight.h"
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QSignalSpy>
 
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 namespace {
 

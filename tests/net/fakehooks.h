@@ -35,7 +35,8 @@ struct FakeHooks : NetGameHooks {
     std::array<int, 4> squares{-1, -1, -1, -1};
     std::array<ScoreTotal, 4> scores{};
     std::array<QStringList, 4> words{};
-    int turns = 0;
+    std::array<int, 4> finished{};  // turns told finished, per seat
+    int holder = -1;                 // the seat last told to hold the turn
     int openBoxes = 0;      // boxes open right now
     int mostOpenBoxes = 0;  // the most boxes that were ever open together
     bool myTurn = false;
@@ -74,40 +75,38 @@ struct FakeHooks : NetGameHooks {
             effects.append(QStringLiteral("History(%1)").arg(text.left(80)));
         if (onHistory) onHistory(Line{text, colour, bold, italic});
     }
-    void SetCounterPos(qint16 square, qint16 slot) override {
-        squares[slot] = square;
-        effects.append(QStringLiteral("SetCounterPos(%1,%2)").arg(square).arg(slot));
+    void PlayerMoved(int seat, qint16 square) override {
+        squares[static_cast<std::size_t>(seat)] = square;
+        effects.append(QStringLiteral("Move(%1,%2)").arg(seat).arg(square));
     }
-    void ClearPlayerName(int slot) override {
-        rows[slot].clear();
-        effects.append(QStringLiteral("ClearPlayerName(%1)").arg(slot));
+    void PlayerLeft(int seat) override {
+        rows[static_cast<std::size_t>(seat)].clear();
+        effects.append(QStringLiteral("ClearPlayerName(%1)").arg(seat));
     }
-    void ShowPlayerName(int slot, const QString& name) override {
-        rows[slot] = name;
-        effects.append(QStringLiteral("ShowPlayerName(%1,%2)").arg(slot).arg(name.left(80)));
+    void PlayerCame(int seat, const QString& name, bool comingBack) override {
+        const auto k = static_cast<std::size_t>(seat);
+        if (comingBack) {
+            rows[k] = name;
+        } else {
+            scores[k] = 0;  // a seat that changes hands starts from nothing
+            words[k].clear();
+        }
+        effects.append(QStringLiteral("PlayerCame(%1,%2,%3)").arg(seat).arg(name.left(80)).arg(comingBack));
     }
-    void RequestLookup(const QString& word) override {
-        effects.append(QStringLiteral("RequestLookup(%1)").arg(word.left(80)));
+    void WordPlayed(int seat, const QString& word, qint16 score) override {
+        const auto k = static_cast<std::size_t>(seat);
+        words[k].append(word);
+        scores[k] = AddToTotal(scores[k], score);
+        effects.append(
+            QStringLiteral("WordPlayed(%1,%2,%3)").arg(seat).arg(word.left(80)).arg(score));
     }
-    void AddPlayerWord(int slot, const QString& word) override {
-        words[slot].append(word);
-        effects.append(QStringLiteral("AddPlayerWord(%1,%2)").arg(slot).arg(word.left(80)));
+    // A turn passed on is no effect on the windows but for the local player's own turn.
+    void TurnFinished(int seat) override { finished[static_cast<std::size_t>(seat)] += 1; }
+    void TurnTo(int seat) override {
+        myTurn = seat == 0;
+        holder = seat;
+        if (seat == 0) effects.append(QStringLiteral("TurnTo(0)"));
     }
-    void ShowPlayerWordScore(int slot, qint16 score) override {
-        effects.append(QStringLiteral("ShowPlayerWordScore(%1,%2)").arg(slot).arg(score));
-    }
-    ScoreTotal PlayerScore(int slot) override { return scores[slot]; }
-    void SetPlayerScore(int slot, ScoreTotal total) override {
-        scores[slot] = total;
-        effects.append(QStringLiteral("SetPlayerScore(%1,%2)").arg(slot).arg(total));
-    }
-    void HighlightDice() override { effects.append(QStringLiteral("HighlightDice")); }
-    void SetMyTurn(bool t) override {
-        myTurn = t;
-        effects.append(QStringLiteral("SetMyTurn(%1)").arg(t));
-    }
-    int LocalTurns() override { return turns; }
-    void EnableRowCounterDrag() override { effects.append(QStringLiteral("EnableRowCounterDrag")); }
     void StartMultiPlayerGame() override {
         started = true;
         if (lobby)

@@ -48,10 +48,9 @@ struct Player : FakePlayer {
 bool startGame(Player& host, const QList<Player*>& players, qint16 square) {
     host.hooks.StartMultiPlayerGame();
     host.link->StopListening();
-    host.hooks.SetCounterPos(square, 0);
+    host.hooks.PlayerMoved(0, square);
     host.link->SendStartSquare(host.lobby.slot(0).name, square);
-    host.hooks.HighlightDice();
-    host.hooks.SetMyTurn(true);
+    host.hooks.TurnTo(0);
     host.link->SendGameStarted();
     return waitFor([&] {
         for (Player* p : players)
@@ -135,14 +134,15 @@ void GameTest::fourPlayersPlayAndLeave() {
         return cy.hooks.hasLine(CounterTextColour(2), QStringLiteral("Hal: hello all")) &&
                ann.hooks.hasLine(CounterTextColour(2), QStringLiteral("Hal: hello all"));
     }));
-    hal.hooks.SetMyTurn(false);
+    hal.hooks.myTurn = false;
     hal.link->SendTurnOver();
     QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), 1);
+    QCOMPARE(hal.hooks.holder, 1);  // the rotation tells its copy whose turn it is
     QVERIFY(hal.hooks.boxes.isEmpty());  // the host's own hand-over shows no box
 
     // Ann's first turn: she places her counter, plays a word and chats.
     QVERIFY(waitFor([&] { return ann.hooks.myTurn; }));
-    QCOMPARE(ann.effectCount(QStringLiteral("EnableRowCounterDrag")), 1);
+    QCOMPARE(ann.effectCount(QStringLiteral("TurnTo(0)")), 1);
     QVERIFY(ann.saw(QStringLiteral("It's your go!")));
     ann.link->SendMove(20);
     QVERIFY(waitFor([&] {
@@ -155,20 +155,23 @@ void GameTest::fourPlayersPlayAndLeave() {
     }));
     QCOMPARE(hal.hooks.words[1], QStringList{"CAT"});
     QCOMPARE(cy.hooks.words[2], QStringList{"CAT"});
-    QVERIFY(cy.hooks.effects.contains(QStringLiteral("RequestLookup(CAT)")));
+    QVERIFY(cy.hooks.effects.contains(QStringLiteral("WordPlayed(2,CAT,9)")));
     ann.link->SendChat(QStringLiteral("hi from Ann"));
     QVERIFY(waitFor([&] {
         const QString line = QStringLiteral("Ann: hi from Ann");
         return hal.saw(line) && bob.saw(line) && cy.saw(line);
     }));
-    ann.hooks.SetMyTurn(false);
-    ann.hooks.turns = 1;
+    ann.hooks.myTurn = false;
     ann.link->SendTurnOver();
 
     // Bob's turn (handed over at once, without a box); then Bob leaves mid-game.
     QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
     QVERIFY(hal.hooks.boxes.isEmpty());
     QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), 2);
+    QCOMPARE(hal.hooks.holder, 2);
+    // Ann's finished turn is told once on every copy: at the host and to the others.
+    QCOMPARE(hal.hooks.finished[1], 1);
+    QVERIFY(waitFor([&] { return bob.hooks.finished[2] == 1 && cy.hooks.finished[2] == 1; }));
     bob.link->SendMove(33);
     QVERIFY(waitFor([&] { return ann.hooks.squares[2] == 33 && cy.hooks.squares[3] == 33; }));
     bob.link->SendLeaving();
@@ -185,16 +188,15 @@ void GameTest::fourPlayersPlayAndLeave() {
     // The game goes on round the players still there.
     cy.link->SendMove(44);
     QVERIFY(waitFor([&] { return ann.hooks.squares[3] == 44 && hal.hooks.squares[3] == 44; }));
-    cy.hooks.SetMyTurn(false);
-    cy.hooks.turns = 1;
+    cy.hooks.myTurn = false;
     cy.link->SendTurnOver();
     QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
     QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), 0);
-    hal.hooks.SetMyTurn(false);
+    hal.hooks.myTurn = false;
     hal.link->SendTurnOver();
     QVERIFY(waitFor([&] { return ann.hooks.myTurn; }));
-    QCOMPARE(ann.effectCount(QStringLiteral("EnableRowCounterDrag")), 1);  // first turn only
-    ann.hooks.SetMyTurn(false);
+    QCOMPARE(ann.effectCount(QStringLiteral("TurnTo(0)")), 2);  // told each turn once
+    ann.hooks.myTurn = false;
     ann.link->SendTurnOver();
     QVERIFY(waitFor([&] { return cy.hooks.myTurn; }));  // socket 2 is skipped
     QVERIFY(hal.hooks.boxes.isEmpty());

@@ -86,6 +86,8 @@ void checkOutcome(FakeHooks& hooks, const QString& raw, Outcome outcome, int eff
             QVERIFY2(hooks.errors.last().step.startsWith(role),
                      qPrintable(hooks.errors.last().step));
             QVERIFY(!hooks.errors.last().description.isEmpty());
+            // A frame that fails is not half applied: no word without its score.
+            QVERIFY(hooks.effects.mid(effects).filter(QStringLiteral("WordPlayed(")).isEmpty());
             break;
         case Ignored:
             QCOMPARE(hooks.errors.size(), errors);

@@ -22,16 +22,14 @@ struct Player : FakePlayer {
     // The local player's turn as the main window plays it: the counter moves to `square`,
     // `word` (if any) is played for its score, and the turn is passed on.
     void playTurn(qint16 square, const QString& word) {
-        hooks.SetCounterPos(square, 0);
+        hooks.PlayerMoved(0, square);
         link->SendMove(square);
         if (!word.isEmpty()) {
             const qint16 score = WordScore(static_cast<int>(word.size()), false);
-            hooks.SetPlayerScore(0, hooks.scores[0] + score);
-            hooks.AddPlayerWord(0, word);
+            hooks.WordPlayed(0, word, score);
             link->SendMadeWord(word, score);
         }
-        hooks.SetMyTurn(false);
-        hooks.turns += 1;
+        hooks.myTurn = false;
         link->SendTurnOver();
     }
 };
@@ -81,7 +79,7 @@ bool startGameOfThree(Player& hal, Player& ann, Player& bob) {
     const quint16 port = hal.link->listeningPort();
     if (!joinHost(hal, ann, port, 1) || !joinHost(hal, bob, port, 2)) return false;
     hal.hooks.StartMultiPlayerGame();
-    hal.hooks.SetCounterPos(7, 0);
+    hal.hooks.PlayerMoved(0, 7);
     hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
     hal.link->SendGameStarted();
     return true;
@@ -112,9 +110,9 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
 
     // Start Game at the host; the host keeps listening.
     hal.hooks.StartMultiPlayerGame();
-    hal.hooks.SetCounterPos(7, 0);
+    hal.hooks.PlayerMoved(0, 7);
     hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
-    hal.hooks.SetMyTurn(true);
+    hal.hooks.TurnTo(0);
     hal.link->SendGameStarted();
     QVERIFY(hal.link->hostSession()->isListening());
 
@@ -181,8 +179,8 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
     expected["Hal"].square = 16;
     QVERIFY(waitFor([&] { return again.hooks.myTurn; }));
     QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), qint16(1));
-    // Her counter is on the board already: no placing it again.
-    QCOMPARE(again.hooks.effects.count(QStringLiteral("EnableRowCounterDrag")), 0);
+    // Her counter is on the board already (the host told where): no placing it again.
+    QCOMPARE(again.hooks.squares[0], 20);
     again.playTurn(22, QStringLiteral("NEST"));
     expected["Ann"] = {22, 32, {"ANTS", "NEST"}};
     QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
@@ -265,7 +263,7 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
         1);
     const QStringList& e = again.hooks.effects;
     QVERIFY(e.indexOf(QStringLiteral("StartMultiPlayerGame")) <
-            e.indexOf(QStringLiteral("HighlightDice")));
+            e.indexOf(QStringLiteral("TurnTo(0)")));
 }
 
 // Ann (socket 1) and Bob (socket 2) drop. A connection that has not said who it is takes
@@ -321,7 +319,7 @@ void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
     }));
 
     // The turn goes round in seat order again.
-    hal.hooks.SetMyTurn(false);
+    hal.hooks.myTurn = false;
     hal.link->SendTurnOver();
     QVERIFY(waitFor([&] { return annAgain->received(QStringLiteral("YourTurn")); }));
     annAgain->send(msg({"Msg", "Ann", "back", "65535"}));
@@ -369,8 +367,7 @@ void RejoinTest::aLongGameIsTakenWholeOnComingBack() {
     for (int w = 1; w < words; ++w) {
         const QString word = w % 2 ? QStringLiteral("DOG") : QStringLiteral("NEST");
         const qint16 score = WordScore(static_cast<int>(word.size()), false);
-        hal.hooks.SetPlayerScore(0, static_cast<qint16>(hal.hooks.scores[0] + score));
-        hal.hooks.AddPlayerWord(0, word);
+        hal.hooks.WordPlayed(0, word, score);
         hal.link->SendMadeWord(word, score);
         halWords << word;
     }

@@ -19,7 +19,7 @@ struct Host : FakeHost {
     // Start Game as the setup dialog does it at the host, then the host's turn ends.
     void startAndPassTurn(qint16 square = 10) {
         hooks.StartMultiPlayerGame();
-        hooks.SetCounterPos(square, 0);
+        hooks.PlayerMoved(0, square);
         link.SendStartSquare(lobby.slot(0).name, square);
         link.SendGameStarted();
         link.SendTurnOver();
@@ -94,14 +94,14 @@ void SeatTest::joinAsAnotherLeavesKeepsTheName() {
 
     // After the start the turn goes round Bob and Cyd and comes back to the host.
     h.startAndPassTurn();
-    const int hostTurns = static_cast<int>(h.hooks.effects.count(QStringLiteral("SetMyTurn(1)")));
+    const int hostTurns = static_cast<int>(h.hooks.effects.count(QStringLiteral("TurnTo(0)")));
     for (RawPeer* p : {seat < 2 ? cyd.get() : bob.get(), seat < 2 ? bob.get() : cyd.get()}) {
         QVERIFY(waitFor([&] { return p->received(QStringLiteral("YourTurn")); }));
         const QString name = p == cyd.get() ? QStringLiteral("Cyd") : QStringLiteral("Bob");
         p->send(msg({"CantMakeWord", name}));
     }
     QVERIFY(
-        waitFor([&] { return h.hooks.effects.count(QStringLiteral("SetMyTurn(1)")) > hostTurns; }));
+        waitFor([&] { return h.hooks.effects.count(QStringLiteral("TurnTo(0)")) > hostTurns; }));
     QCOMPARE(h.session().CurrentTurnSlot(), qint16(0));
 }
 

@@ -270,7 +270,7 @@ void IntakeTest::joiningCopyDropsAFloodingHost() {
     t.host->sendBytes(repeated(frameOf({"Move", "Hal", "7"}), 2000));
     QVERIFY(waitFor([&] { return t.hooks.ended; }));
     QCOMPARE(countRed(t.hooks, QStringLiteral("Too many messages from the host")), 1);
-    QCOMPARE(countEffect(t.hooks, QStringLiteral("SetCounterPos(7,1)")), 0);
+    QCOMPARE(countEffect(t.hooks, QStringLiteral("Move(1,7)")), 0);
 }
 
 void IntakeTest::unhandledBytesPastTheBoundDropThePeer() {
@@ -324,7 +324,7 @@ void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
     QVERIFY(waitFor(
         [&] {
             if (t.session().GetNextFreeSocket() != 1) return false;
-            handledWhenFree = static_cast<int>(t.hooks.effects.filter("SetCounterPos(").size());
+            handledWhenFree = static_cast<int>(t.hooks.effects.filter("Move(").size());
             return true;
         },
         30000));
@@ -361,7 +361,7 @@ void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
             return;
         exitAsked = true;
         QTimer::singleShot(0, &t.link, [&] {
-            movesAtExit = static_cast<int>(t.hooks.effects.filter("SetCounterPos(").size());
+            movesAtExit = static_cast<int>(t.hooks.effects.filter("Move(").size());
             t.link.SendLeaving();
         });
     };
@@ -378,7 +378,7 @@ void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
             if (s->bytesToWrite() > 0) return false;
         return hasReadAll(t.bob->socket());
     }));
-    QCOMPARE(static_cast<int>(t.hooks.effects.filter("SetCounterPos(").size()), movesAtExit);
+    QCOMPARE(static_cast<int>(t.hooks.effects.filter("Move(").size()), movesAtExit);
     // Bob hears nothing after the host's "Leaving".
     const QStringList bobs = t.bob->allFrames();
     QCOMPARE(bobs.last(), wire::FrameText(msg({"Leaving", "SERVER"})));

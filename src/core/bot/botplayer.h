@@ -7,8 +7,7 @@
 #include "bot/arrange.h"
 #include "bot/botbrain.h"
 #include "game/dice.h"
-
-class GameModel;
+#include "game/gamestate.h"
 
 // One thing a computer player does next, as a person would do it with the mouse.
 struct BotAction {
@@ -27,14 +26,15 @@ struct BotAction {
     RackDrop drop{-1, -1};
 };
 
-// Reads the model of its own copy of the game and says what the computer player does next;
+// Reads the plain state of its own copy of the game and says what the computer player does next;
 // its brain makes the choices. It only ever proposes what the rules accept at that moment.
 class BotPlayer {
 public:
     explicit BotPlayer(BotBrain& brain);
 
-    // The next action for the game as `model` shows it.
-    BotAction next(const GameModel& model);
+    // The next action for the game as `state` has it; `playOffered`: Play Word may be pressed
+    // (a checked word in the local player's turn).
+    BotAction next(const GameState& state, bool playOffered);
     // The word of the current word phase once chosen (a skip when there is none).
     const std::optional<WordChoice>& plannedWord() const { return m_word; }
     // Called with the dice of every throw, before the first move with them.
@@ -44,7 +44,7 @@ public:
     BotBrain& brain() { return m_brain; }
 
 private:
-    BotAction wordPhase(const GameModel& model);
+    BotAction wordPhase(const GameState& state, bool playOffered);
 
     BotBrain& m_brain;
     std::function<void(const Dice&)> m_onThrow;

@@ -36,6 +36,8 @@ public:
     // Empties the arranging row (slots 10..19).
     void clearArrangingRow();
 
+    bool operator==(const Rack&) const = default;
+
 private:
     std::array<QString, SlotCount> m_slots;
 };

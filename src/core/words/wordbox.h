@@ -14,6 +14,8 @@ public:
     const QString& item(int i) const { return m_items.at(i); }
     const QStringList& items() const { return m_items; }
 
+    bool operator==(const WordBoxList&) const = default;
+
 private:
     QStringList m_items;
 };

@@ -1,6 +1,6 @@
-#include "bot/selfplay.h"
+#include "selfplay.h"
 
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
                   const std::function<void(const SelfPlayStep&)>& observe) {
@@ -16,7 +16,7 @@ int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
             model.flightTick();
             continue;
         }
-        const BotAction action = player.next(model);
+        const BotAction action = player.next(model.state(), model.playEnabled());
         SelfPlayStep step{action, true};
         switch (action.kind) {
             case Kind::Wait: return model.row(0).turns - first;

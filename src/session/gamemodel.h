@@ -4,11 +4,13 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "game/board.h"
 #include "game/dice.h"
 #include "game/flight.h"
+#include "game/gamestate.h"
 #include "setup/gamecontext.h"
 #include "words/rack.h"
 #include "words/scoring.h"
@@ -23,10 +25,7 @@ struct Counter {
     qint16 colour = 6;  // counter picture number 1..6
 };
 
-// The colour of a seat nobody holds: its row and counter show no disc.
-constexpr qint16 NoCounter = 0;
-
-// One player's row: name, colour, score, turns, average, last word and word box.
+// One player's row as shown: name, colour, score, turns, average, last word and word box.
 struct PlayerRow {
     QString name;
     qint16 colour = 6;  // counter picture number 1..6, or NoCounter for an empty seat
@@ -35,25 +34,36 @@ struct PlayerRow {
     QString average = QStringLiteral("0");
     QString lastWordScore;
     WordBoxList words;
+
+    bool operator==(const PlayerRow&) const = default;
 };
 
 // What was dragged onto a square.
 enum class DragSource { BoardCounter, RowCounter, RackSlot, Other };
 
-// The whole state of one game as the main window sees it, with the rules of the board, the
-// dice, the moves, the rack and the word phase. Views listen to its signals.
+// One game as the main window shows it: the game's plain state (state()), changed by its rules
+// (gamerules.h), and what showing it needs beside: enables, the result line, the average's
+// text, the dice's faces and roll ticks, the letter's flight, the flash of slot 19 and the
+// timers that drive them. Views listen to its signals.
 class GameModel : public QObject {
     Q_OBJECT
 public:
     static constexpr int PlayerCount = 4;
 
+    // A model with a game state of its own.
     explicit GameModel(GameContext& context, QObject* parent = nullptr);
+    // A model showing `state`, which its owner (the game session) keeps alive longer.
+    GameModel(GameContext& context, GameState& state, QObject* parent = nullptr);
 
     GameContext& context() { return m_context; }
+    // The plain state of the game.
+    const GameState& state() const { return m_state; }
     const Board& board() const { return Board::instance(); }
 
     // --- squares
-    bool isHighlighted(int square) const { return m_highlighted[static_cast<std::size_t>(square)]; }
+    bool isHighlighted(int square) const {
+        return m_state.targets.test(static_cast<std::size_t>(square));
+    }
     // Sets one square's highlighted flag.
     void setHighlighted(int square, bool on);
     // Every square back to the normal colour.
@@ -78,8 +88,6 @@ public:
     void clearRowName(int k);
     // Adds `word` to the word box of row k (duplicates kept).
     void addRowWord(int k, const QString& word);
-    // Shows `score` as the last word score of row k.
-    void setRowLastWordScore(int k, qint16 score);
     // Sets the total score of row k; a row that has had turns shows its new average.
     void setRowTotal(int k, ScoreTotal total);
     // Row k's player has finished a turn: one more turn and the average of its total over
@@ -87,24 +95,33 @@ public:
     void countRowTurn(int k);
     // Row k changes hands: no turns and an average of 0.
     void clearRowTurns(int k);
+
+    // --- what another copy told (each through the rules, shown as the local player's own)
+    // Row k's player played `word` for `score` points: its word box, last score and total
+    // show it, and the dictionary panel's header names that player.
+    void wordPlayedBy(int k, const QString& word, qint16 score);
+    // A player sat down at row k: one coming back shows its name again; a new one starts from
+    // nothing.
+    void playerCame(int k, const QString& name, bool comingBack);
+    // A turn of the local player begins: the dice are offered, after placing the row counter
+    // first when `placeFirst` and the local counter is off the board.
+    void beginLocalTurn(bool placeFirst);
+    // The turn is seat k's now (another player's).
+    void turnTo(int k);
     // The row counter of slot 0 can be dragged (a joining player's first turn).
-    bool rowCounterDraggable() const { return m_rowCounterDraggable; }
+    bool rowCounterDraggable() const { return m_state.phase == TurnPhase::Placing; }
     void setRowCounterDraggable(bool on);
 
     // --- dice
     const Dice& dice() const { return m_dice; }
-    qint16 CurrentDie() const { return m_currentDie; }
-    bool rolling() const { return m_rollTimer.isActive(); }
+    qint16 CurrentDie() const { return static_cast<qint16>(m_state.currentDie); }
+    bool rolling() const { return m_state.phase == TurnPhase::Rolling; }
     // Shows every die highlighted and enables them: a local turn begins.
     void HighlightDice();
-    // Enables or disables all five dice.
-    void EnableDice(bool enabled);
     // The game is over: the dice rest, plain and disabled, and no square is a target.
     void RestDice();
     // Highlights the squares n forward and n backward of the local counter.
     void HighlightMoveTargets(int n);
-    // After a die is used: the next die's targets, or the end of the movement phase.
-    void NextDie();
     // A click on a die. Starts the roll; off the board it emits messageBox instead.
     void clickDie();
     // One tick of the dice roll (the timer calls it every 25 ms).
@@ -121,12 +138,12 @@ public:
     void flightTick();
     bool flightRunning() const { return m_flight.has_value(); }
     // Whether the current die waits for a pick among every vowel or every consonant square.
-    bool choosingAny() const { return m_choosingAny; }
+    bool choosingAny() const { return m_state.phase == TurnPhase::Choosing; }
     const std::optional<Flight>& flight() const { return m_flight; }
     QTimer& tmrLetterAnimation() { return m_flightTimer; }
 
     // --- rack
-    const Rack& rack() const { return m_rack; }
+    const Rack& rack() const { return m_state.rack; }
     // Sets a rack slot directly (tests and set-up).
     void setRackSlot(int slot, const QString& text);
     // A press on rack slot i: whether a drag may begin (not for an empty slot). A token
@@ -139,22 +156,22 @@ public:
     // --- words
     WordList& wordList() { return m_wordList; }
     // Whether the word phase has Check Word open (whatever the arranging row holds).
-    bool checkEnabled() const { return m_checkEnabled; }
+    bool checkEnabled() const { return m_state.phase == TurnPhase::WordPhase; }
     // Whether Check Word may be pressed now: open, and the arranging row holds a letter.
     bool canCheckWord() const;
-    bool skipEnabled() const { return m_skipEnabled; }
+    bool skipEnabled() const { return m_state.phase == TurnPhase::WordPhase; }
     bool playEnabled() const { return m_playEnabled; }
     const QString& resultLine() const { return m_resultLine; }
-    bool MyTurn() const { return m_myTurn; }
-    void setMyTurn(bool on) { m_myTurn = on; }
+    // Whether the local player holds the turn.
+    bool MyTurn() const { return m_state.holder == 0; }
+    // The local player holds the turn (or no longer does).
+    void setMyTurn(bool on);
     // The dictionary panel header: whose word is shown (none before the first word).
     bool headerShown() const { return m_headerShown; }
     qint16 headerColour() const { return m_headerColour; }
     const QString& headerName() const { return m_headerName; }
     // The panel shows a word of row k's player: the header names that player.
     void showHeaderFor(int k);
-    // Sets Skip and Play Word enabled or disabled together.
-    void EnableWordButtons(bool enabled);
     // Check Word; nothing while the arranging row is empty.
     void CheckWord();
     // Play Word.
@@ -197,42 +214,48 @@ signals:
     void lookupRequested(const QString& word);
 
 private:
-    void useDie();
-    // The local player's row counts one more turn and shows its new average.
-    void countLocalTurn();
-    void finishLocalTurn();
+    // Where a change comes from: the local player's own action (its moves, words and turn ends
+    // go out to the other players) or a change told to the model.
+    enum class Origin { Local, Told };
+    // The rows' first names and colours, and the timers.
+    void setUp();
+    // What showing the state compares before and after a rule (the rest is kept as shown).
+    struct Shown {
+        TurnPhase phase;
+        Rack rack;
+    };
+    Shown shown() const { return {m_state.phase, m_state.rack}; }
+    // Shows what the rules changed from `before` to the state now, and what happened.
+    void present(const Shown& before, const game::Events& events, Origin origin);
+    void presentEvent(const game::Event& event, Origin origin);
+    void syncCounter(int k);
+    bool syncRow(int k);
     // The turn is over: the result line of its checks goes.
     void clearResultLine();
-    static QString averageOf(const PlayerRow& row);
+    static QString averageOf(const SeatRow& row);
+    bool network() const { return m_context.NetworkRole != NetworkRole::SinglePlayer; }
 
     GameContext& m_context;
-    std::array<bool, Board::SquareCount> m_highlighted{};
+    std::unique_ptr<GameState> m_ownState;
+    GameState& m_state;
+    std::bitset<Board::SquareCount> m_shownTargets;
     std::array<Counter, PlayerCount> m_counters;
     std::array<PlayerRow, PlayerCount> m_rows;
-    bool m_rowCounterDraggable = false;
 
     Dice m_dice;
-    qint16 m_currentDie = 0;
-    qint16 m_pickupSquare = 0;
     int m_rollTicks = 0;
     QTimer m_rollTimer;
 
     std::optional<Flight> m_flight;
     QTimer m_flightTimer;
-    bool m_choosingAny = false;
 
-    Rack m_rack;
     bool m_slot19Flash = false;
     QTimer m_doubleTimer;
 
     WordList m_wordList;
-    bool m_checkEnabled = false;
-    bool m_skipEnabled = false;
     bool m_playEnabled = false;
     QString m_resultLine;
-    bool m_myTurn = false;
     bool m_headerShown = false;
     qint16 m_headerColour = 6;
     QString m_headerName;
-    std::array<QString, PlayerCount> m_lastRowWord;
 };

@@ -1,0 +1,87 @@
+// The network reaching the game session: NetGameHooks, each happening applied through the
+// model's rules as the local player's own are.
+#include <utility>
+
+#include "gamesession.h"
+#include "hostleft.h"
+
+// ---------------------------------------------------------------- NetGameHooks
+
+void GameSession::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
+    emit historyLine(text, colour, bold, italic);
+}
+
+void GameSession::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+    emit historyLine(name + QStringLiteral(": ") + text, colour, true, false, name.size());
+}
+
+void GameSession::RequestLookup(const QString& word) { emit lookupRequested(word); }
+
+void GameSession::PlayerMoved(int seat, qint16 square) {
+    m_model.SetCounterPos(square, static_cast<qint16>(seat));
+}
+
+void GameSession::WordPlayed(int seat, const QString& word, qint16 score) {
+    RequestLookup(word);
+    m_model.wordPlayedBy(seat, word, score);
+}
+
+void GameSession::TurnFinished(int seat) { m_model.countRowTurn(seat); }
+
+void GameSession::TurnTo(int seat) {
+    if (seat != 0) {
+        m_model.turnTo(seat);
+        return;
+    }
+    // A joining player whose counter is not on the board yet places it first.
+    m_model.beginLocalTurn(m_context.NetworkRole == NetworkRole::Joining);
+    emit turnOffered();
+    notePhase();
+}
+
+void GameSession::PlayerCame(int seat, const QString& name, bool comingBack) {
+    m_model.playerCame(seat, name, comingBack);
+}
+
+void GameSession::PlayerLeft(int seat) { m_model.clearRowName(seat); }
+
+void GameSession::HideSetupDialog() {
+    m_gameStarted = true;
+    emit setupDialogHidden();
+    emit gameStarted();
+}
+
+void GameSession::LobbyChanged() { emit lobbyChanged(); }
+
+void GameSession::SetJoinEnabled(bool enabled) { emit joinEnabled(enabled); }
+
+void GameSession::JoinFailed(const QString& text) {
+    if (m_beforeJoin && !m_gameStarted) {
+        const RoleState before = *std::exchange(m_beforeJoin, std::nullopt);
+        m_context.NetworkRole = before.role;
+        m_context.MyPlayerName = before.name;
+        m_lobby = before.lobby;
+        LobbyChanged();
+    }
+    emit joinFailed(text);
+}
+
+void GameSession::SetStartEnabled(bool enabled) { emit startEnabled(enabled); }
+
+void GameSession::ShowMessageBox(const QString& text, BoxClosed closed) {
+    emit messageBox(text, closed);
+    if (!closed.held()) closed();
+}
+
+void GameSession::ShowReceiveError(const QString& step, const QString& description,
+                                   const QString& raw, BoxClosed closed) {
+    emit receiveError(step, description, raw, closed);
+    if (!closed.held()) closed();
+}
+
+void GameSession::ShowHostLeft(const QString& hostName, BoxClosed closed) {
+    const QList<StandingsRow> rows = m_gameStarted ? m_turns->standings() : QList<StandingsRow>{};
+    ShowMessageBox(HostLeftText(hostName, rows, m_turns->roundsPlayed()), std::move(closed));
+}
+
+void GameSession::EndProgram() { leave(); }
