@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/gamemodel.h"
+#include "gamemodel.h"
 
 class DictionaryView;
 class DropLabel;
