@@ -860,6 +860,28 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>HostConnections</name>
+        <message>
+            <source>The connection on socket %1 did not say who it is within %2 seconds and is closed.</source>
+            <translation>Die Verbindung an Socket %1 hat sich nicht innerhalb von %2 Sekunden vorgestellt und wird geschlossen.</translation>
+        </message>
+        <message>
+            <source>socket %1</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>Socket %1</translation>
+        </message>
+        <message>
+            <source>%1 on socket %2</source>
+            <extracomment>%1 is a player's name; who sent or gets the messages, in a red line.</extracomment>
+            <translation>%1 an Socket %2</translation>
+        </message>
+        <message>
+            <source>a closed connection</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>geschlossene Verbindung</translation>
+        </message>
+    </context>
+    <context>
         <name>HostLeft</name>
         <message>
             <source>The host has left the game.</source>
@@ -891,27 +913,7 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
-        <name>HostSession</name>
-        <message>
-            <source>Refused a move from %1: it is not %1's turn.</source>
-            <translation>Zug von %1 abgelehnt: %1 ist nicht am Zug.</translation>
-        </message>
-        <message>
-            <source>Refused the word %1 from %2: it is not %2's turn.</source>
-            <translation>Wort %1 von %2 abgelehnt: %2 ist nicht am Zug.</translation>
-        </message>
-        <message>
-            <source>Refused the word %1 from %2: a word of %3 letters does not score %4 points.</source>
-            <translation>Wort %1 von %2 abgelehnt: Ein Wort aus %3 Buchstaben bringt keine %4 Punkte.</translation>
-        </message>
-        <message>
-            <source>%1 has left the game!</source>
-            <translation>%1 hat das Spiel verlassen!</translation>
-        </message>
-        <message>
-            <source>The connection on socket %1 did not say who it is within %2 seconds and is closed.</source>
-            <translation>Die Verbindung an Socket %1 hat sich nicht innerhalb von %2 Sekunden vorgestellt und wird geschlossen.</translation>
-        </message>
+        <name>HostRegistration</name>
         <message>
             <source>The name %1 has %2 characters, more than the %3 a name may have; the connection on socket %4 is closed.</source>
             <translation>Der Name %1 hat %2 Zeichen, mehr als die %3, die ein Name haben darf; die Verbindung an Socket %4 wird geschlossen.</translation>
@@ -948,21 +950,9 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>%1 has just connected to your game on socket %2!</source>
             <translation>%1 hat sich gerade an Socket %2 mit Ihrem Spiel verbunden!</translation>
         </message>
-        <message>
-            <source>socket %1</source>
-            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
-            <translation>Socket %1</translation>
-        </message>
-        <message>
-            <source>%1 on socket %2</source>
-            <extracomment>%1 is a player's name; who sent or gets the messages, in a red line.</extracomment>
-            <translation>%1 an Socket %2</translation>
-        </message>
-        <message>
-            <source>a closed connection</source>
-            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
-            <translation>geschlossene Verbindung</translation>
-        </message>
+    </context>
+    <context>
+        <name>HostRotation</name>
         <message>
             <source>%1 has sent nothing for %2 minutes in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
             <translation>%1 hat in seinem Zug seit %2 Minuten nichts gesendet. Sie können den Spieler mit Spiel &gt; Spieler entfernen entfernen; er kann durch erneutes Beitreten zurückkommen.</translation>
@@ -970,6 +960,25 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>%1 has sent nothing for %2 seconds in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
             <translation>%1 hat in seinem Zug seit %2 Sekunden nichts gesendet. Sie können den Spieler mit Spiel &gt; Spieler entfernen entfernen; er kann durch erneutes Beitreten zurückkommen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HostSession</name>
+        <message>
+            <source>Refused a move from %1: it is not %1's turn.</source>
+            <translation>Zug von %1 abgelehnt: %1 ist nicht am Zug.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: it is not %2's turn.</source>
+            <translation>Wort %1 von %2 abgelehnt: %2 ist nicht am Zug.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: a word of %3 letters does not score %4 points.</source>
+            <translation>Wort %1 von %2 abgelehnt: Ein Wort aus %3 Buchstaben bringt keine %4 Punkte.</translation>
+        </message>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 hat das Spiel verlassen!</translation>
         </message>
     </context>
     <context>

@@ -860,6 +860,28 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>HostConnections</name>
+        <message>
+            <source>The connection on socket %1 did not say who it is within %2 seconds and is closed.</source>
+            <translation>La connexion du socket %1 ne s'est pas présentée en %2 secondes et est fermée.</translation>
+        </message>
+        <message>
+            <source>socket %1</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>socket %1</translation>
+        </message>
+        <message>
+            <source>%1 on socket %2</source>
+            <extracomment>%1 is a player's name; who sent or gets the messages, in a red line.</extracomment>
+            <translation>%1 sur le socket %2</translation>
+        </message>
+        <message>
+            <source>a closed connection</source>
+            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
+            <translation>connexion fermée</translation>
+        </message>
+    </context>
+    <context>
         <name>HostLeft</name>
         <message>
             <source>The host has left the game.</source>
@@ -891,27 +913,7 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
-        <name>HostSession</name>
-        <message>
-            <source>Refused a move from %1: it is not %1's turn.</source>
-            <translation>Déplacement de %1 refusé : ce n'est pas le tour de %1.</translation>
-        </message>
-        <message>
-            <source>Refused the word %1 from %2: it is not %2's turn.</source>
-            <translation>Mot %1 de %2 refusé : ce n'est pas le tour de %2.</translation>
-        </message>
-        <message>
-            <source>Refused the word %1 from %2: a word of %3 letters does not score %4 points.</source>
-            <translation>Mot %1 de %2 refusé : un mot de %3 lettres ne rapporte pas %4 points.</translation>
-        </message>
-        <message>
-            <source>%1 has left the game!</source>
-            <translation>%1 a quitté la partie !</translation>
-        </message>
-        <message>
-            <source>The connection on socket %1 did not say who it is within %2 seconds and is closed.</source>
-            <translation>La connexion du socket %1 ne s'est pas présentée en %2 secondes et est fermée.</translation>
-        </message>
+        <name>HostRegistration</name>
         <message>
             <source>The name %1 has %2 characters, more than the %3 a name may have; the connection on socket %4 is closed.</source>
             <translation>Le nom %1 compte %2 caractères, plus que les %3 permis ; la connexion du socket %4 est fermée.</translation>
@@ -948,21 +950,9 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>%1 has just connected to your game on socket %2!</source>
             <translation>%1 vient de se connecter à votre partie sur le socket %2 !</translation>
         </message>
-        <message>
-            <source>socket %1</source>
-            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
-            <translation>socket %1</translation>
-        </message>
-        <message>
-            <source>%1 on socket %2</source>
-            <extracomment>%1 is a player's name; who sent or gets the messages, in a red line.</extracomment>
-            <translation>%1 sur le socket %2</translation>
-        </message>
-        <message>
-            <source>a closed connection</source>
-            <extracomment>Who sent or gets the messages, in a red line about a connection.</extracomment>
-            <translation>connexion fermée</translation>
-        </message>
+    </context>
+    <context>
+        <name>HostRotation</name>
         <message>
             <source>%1 has sent nothing for %2 minutes in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
             <translation>%1 n'a rien envoyé depuis %2 minutes pendant son tour. Vous pouvez le retirer avec Partie &gt; Retirer le joueur ; il pourra revenir en rejoignant à nouveau la partie.</translation>
@@ -970,6 +960,25 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>%1 has sent nothing for %2 seconds in their turn. You can remove them with Game &gt; Remove Player; they can come back by joining again.</source>
             <translation>%1 n'a rien envoyé depuis %2 secondes pendant son tour. Vous pouvez le retirer avec Partie &gt; Retirer le joueur ; il pourra revenir en rejoignant à nouveau la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HostSession</name>
+        <message>
+            <source>Refused a move from %1: it is not %1's turn.</source>
+            <translation>Déplacement de %1 refusé : ce n'est pas le tour de %1.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: it is not %2's turn.</source>
+            <translation>Mot %1 de %2 refusé : ce n'est pas le tour de %2.</translation>
+        </message>
+        <message>
+            <source>Refused the word %1 from %2: a word of %3 letters does not score %4 points.</source>
+            <translation>Mot %1 de %2 refusé : un mot de %3 lettres ne rapporte pas %4 points.</translation>
+        </message>
+        <message>
+            <source>%1 has left the game!</source>
+            <translation>%1 a quitté la partie !</translation>
         </message>
     </context>
     <context>

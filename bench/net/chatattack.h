@@ -49,7 +49,7 @@ struct ChatAttackFigures {
 inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack& a) {
     constexpr auto kChatEvery = std::chrono::milliseconds(100);
     const auto attack = std::chrono::milliseconds(1000LL * a.count / a.perSecond);
-    UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultSendPause);
+    UiCopy hal(QStringLiteral("Hal"), 1, 2, NetTuning::DefaultSendPause);
     hal.game->main().show();  // its history is laid out as a player's is
     hal.net().host();
     const quint16 port = hal.net().listeningPort();

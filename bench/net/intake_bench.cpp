@@ -38,7 +38,7 @@ void report(benchmark::State& state, double seconds, double rss0, double rss1, d
 void BM_HostBurstOf2000(benchmark::State& state) {
     const bool valid = state.range(0) == 1;
     for (auto _ : state) {
-        UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultSendPause);
+        UiCopy hal(QStringLiteral("Hal"), 1, 2, NetTuning::DefaultSendPause);
         hal.net().host();
         auto ann = joinRaw(hal, QStringLiteral("Ann"), QStringLiteral("3"), 1);
         auto bob = joinRaw(hal, QStringLiteral("Bob"), QStringLiteral("4"), 2);
@@ -68,7 +68,7 @@ BENCHMARK(BM_HostBurstOf2000)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kM
 void BM_JoiningCopyBurstOf2000(benchmark::State& state) {
     const bool valid = state.range(0) == 1;
     for (auto _ : state) {
-        UiCopy ann(QStringLiteral("Ann"), 2, 3, NetSession::DefaultSendPause);
+        UiCopy ann(QStringLiteral("Ann"), 2, 3, NetTuning::DefaultSendPause);
         QTcpServer server;
         server.listen(QHostAddress::LocalHost, 0);
         ann.net().setPortOverride(server.serverPort());

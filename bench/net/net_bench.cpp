@@ -73,7 +73,7 @@ struct Copy {
         link.setHooks(&hooks);
         link.setLobby(&lobby);
         link.setPortOverride(0);
-        link.setSendPause(pause);
+        link.tuning().sendPause = pause;
     }
 };
 
@@ -114,7 +114,7 @@ void BM_HostSendWithPause(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HostSendWithPause)
-    ->Arg(NetSession::DefaultSendPause.count())
+    ->Arg(NetTuning::DefaultSendPause.count())
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -135,7 +135,7 @@ void BM_BroadcastToThree(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BroadcastToThree)
-    ->Arg(NetSession::DefaultSendPause.count())
+    ->Arg(NetTuning::DefaultSendPause.count())
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -162,7 +162,7 @@ void BM_MoveToOtherBoards(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveToOtherBoards)
-    ->Arg(NetSession::DefaultSendPause.count())
+    ->Arg(NetTuning::DefaultSendPause.count())
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -205,7 +205,9 @@ struct Wire {
 void BM_FrameHandedOn(benchmark::State& state) {
     Wire wire;
     PeerConnection peer(wire.receiver);
-    peer.setSettleInterval(static_cast<int>(state.range(0)));
+    NetTuning tuning;
+    tuning.quietGap = std::chrono::milliseconds{state.range(0)};
+    peer.setTuning(tuning);
     int handed = 0;
     peer.setFrameHandler([&](const QString&) { ++handed; });
     const QByteArray frame =

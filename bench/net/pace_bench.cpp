@@ -310,9 +310,9 @@ void BM_ReturnAfterWords(benchmark::State& state) {
             return state.SkipWithError("Ann's seat was not left");
 
         // The long game so far, without the pause (nobody but Bob is there to hear it).
-        hal.link.setSendPause(std::chrono::microseconds{0});
+        hal.link.tuning().sendPause = std::chrono::microseconds{0};
         for (int w = 0; w < words; ++w) hal.link.SendMadeWord(QStringLiteral("CAT"), 9);
-        hal.link.setSendPause(NetSession::DefaultSendPause);
+        hal.link.tuning().sendPause = NetTuning::DefaultSendPause;
 
         int played = words;
         qint16 square = 7;

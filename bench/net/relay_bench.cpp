@@ -29,7 +29,7 @@ void BM_HostRelay(benchmark::State& state) {
     const int perSecond = static_cast<int>(state.range(1));
     const auto span = std::chrono::seconds(state.range(2));
     for (auto _ : state) {
-        benchcopy::UiCopy hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultSendPause);
+        benchcopy::UiCopy hal(QStringLiteral("Hal"), 1, 2, NetTuning::DefaultSendPause);
         hal.game->main().show();
         hal.net().host();
         const quint16 port = hal.net().listeningPort();

@@ -88,7 +88,7 @@ struct UiCopy {
         game->setup().lobby().setName(0, name);
         game->setup().lobby().SetLobbyCounter(0, counter);
         net().setPortOverride(0);
-        net().setSendPause(pause);
+        net().tuning().sendPause = pause;
     }
     NetLink& net() { return game->main().net(); }
     GameModel& model() { return game->main().model(); }

@@ -13,8 +13,8 @@ const QString kRole = QStringLiteral("Client");
 }  // namespace
 
 ClientSession::ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
-                             QObject* parent)
-    : NetSession(context, lobby, hooks, parent) {}
+                             const NetTuning& tuning, QObject* parent)
+    : NetSession(context, lobby, hooks, tuning, parent) {}
 
 ClientSession::~ClientSession() { closeConnection(); }
 
@@ -45,7 +45,19 @@ void ClientSession::adoptConnection(QTcpSocket* socket) {
 bool ClientSession::isConnected() const { return m_client && m_client->isConnected(); }
 
 void ClientSession::SendToServer(const QString& text) {
-    sendTraced(m_client, text, ClientSendPause);
+    sendTraced(m_client, text, NetTuning::ClientSendPause);
+}
+
+void ClientSession::sendMove(qint16 square) {
+    SendToServer(wire::Build(wire::Move{m_context.MyPlayerName, square}));
+}
+
+void ClientSession::sendMadeWord(const QString& word, qint16 score) {
+    SendToServer(wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
+}
+
+void ClientSession::sendTurnOver() {
+    SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
 }
 
 void ClientSession::leave(std::function<void()> written) {
@@ -61,11 +73,13 @@ QString ClientSession::describePeer(PeerConnection*) const {
 
 void ClientSession::onFrame(PeerConnection* peer, const QString& raw) {
     if (m_client != peer) return;
-    receive(raw, [this](const wire::ReceivedMessage& message) { dispatch(message); });
+    handleFrame(raw);
 }
 
 void ClientSession::handleFrame(const QString& raw) {
-    receive(raw, [this](const wire::ReceivedMessage& message) { dispatch(message); });
+    // A keyword a joining player does not handle leaves only its trace line.
+    receive(raw, wire::Role::Joining, kRole,
+            [this](const ReceivedFrame& frame) { dispatch(frame); });
 }
 
 void ClientSession::onClosed(PeerConnection* peer) {
@@ -106,15 +120,10 @@ int ClientSession::knownSlot(const QString& name) const {
     return m_lobby.slot(slot).name == name ? slot : -1;
 }
 
-void ClientSession::dispatch(const wire::ReceivedMessage& frame) {
-    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
-    // A keyword a joining player does not handle leaves only its trace line.
-    if (!kind || !wire::HandledBy(wire::Role::Joining, *kind)) return;
-    const wire::Reading reading = wire::Read(frame, *kind);
-    qCDebug(lcNet) << "joining: the host sent" << frame.keyword()
-                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
-    const ReceivedFrame received(frame, reading.error, kRole);
-    std::visit([&](const auto& message) { on(message, received); }, reading.message);
+void ClientSession::dispatch(const ReceivedFrame& frame) {
+    qCDebug(lcNet) << "joining: the host sent" << frame.frame().keyword()
+                   << (frame.error() ? frame.error()->what : QStringLiteral("(whole)"));
+    std::visit([&](const auto& message) { on(message, frame); }, frame.message());
 }
 
 void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {

@@ -17,7 +17,7 @@ class ClientSession : public NetSession {
     Q_OBJECT
 public:
     ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
-                  QObject* parent = nullptr);
+                  const NetTuning& tuning = NetTuning::Game(), QObject* parent = nullptr);
     ~ClientSession() override;
 
     // Closes the connection to the host, then connects it to `hostName` (computer name or IP
@@ -38,9 +38,15 @@ public:
     // Sends `text` to the host with its green trace and returns at once (the next message
     // follows on the next pass of the event loop); nothing when not connected.
     void SendToServer(const QString& text);
-    // The local player is leaving: "Leaving" (MyPlayerName) to the host; `written` runs once
-    // the system has taken it (or the connection has closed).
-    void leave(std::function<void()> written = {});
+    // The sends: each goes to the host with SendToServer.
+    void sendMove(qint16 square) override;
+    void sendMadeWord(const QString& word, qint16 score) override;
+    // "CantMakeWord": the host passes the turn on.
+    void sendTurnOver() override;
+    void sendToOthers(const QString& text) override { SendToServer(text); }
+    // "Leaving" (MyPlayerName) to the host; `written` runs once the system has taken it (or the
+    // connection has closed).
+    void leave(std::function<void()> written) override;
     // Handles `raw` as if the host had sent it: the receive handlers driven without sockets.
     void handleFrame(const QString& raw);
 
@@ -57,8 +63,8 @@ protected:
 private:
     void onFrame(PeerConnection* peer, const QString& raw);
     void onClosed(PeerConnection* peer);
-    // Reads the frame once as the message of its keyword and hands it to its handler.
-    void dispatch(const wire::ReceivedMessage& frame);
+    // Hands a frame parsed once to the handler of its kind.
+    void dispatch(const ReceivedFrame& frame);
     // The handlers, one per message a joining player handles.
     void on(const wire::GameStarted& m, const ReceivedFrame& r);
     void on(const wire::IAm& m, const ReceivedFrame& r);

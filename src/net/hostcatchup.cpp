@@ -16,7 +16,7 @@ void HostSession::bringUpToDate(int back) {
     const auto catchUp = std::make_shared<CatchUp>(m_return, back);
     const auto sent = std::make_shared<int>(0);
     const Pause pause =
-        std::max(m_sendPause, Pause{std::chrono::seconds{1}} / CatchUp::MessagesPerSecond);
+        std::max(m_tuning.sendPause, Pause{std::chrono::seconds{1}} / CatchUp::MessagesPerSecond);
     peer->sendAlongside(
         [this, back, peer, catchUp, sent]() -> std::optional<QString> {
             if (m_leaving || m_sendsClosed || seat(back).connection != peer) return std::nullopt;

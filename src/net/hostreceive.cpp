@@ -6,8 +6,6 @@
 #include "words/wordrules.h"
 
 namespace {
-const QString kRole = QStringLiteral("Host");
-
 // Whether `score` is what the rules give for a word of `length` letters.
 bool isWordScore(qsizetype length, qint16 score) {
     return length <= WordRules::LongestWord &&
@@ -15,17 +13,14 @@ bool isWordScore(qsizetype length, qint16 score) {
 }
 }  // namespace
 
-void HostSession::dispatch(int index, const wire::ReceivedMessage& frame) {
-    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
-    if (!kind || !wire::HandledBy(wire::Role::Host, *kind)) {
-        reportUnknownKeyword(frame.raw());
-        return;
-    }
-    const wire::Reading reading = wire::Read(frame, *kind);
-    qCDebug(lcNet) << "host: socket" << index << "sent" << frame.keyword()
-                   << (reading.error ? reading.error->what : QStringLiteral("(whole)"));
-    const ReceivedFrame received(frame, reading.error, kRole);
-    std::visit([&](const auto& message) { on(index, message, received); }, reading.message);
+void HostSession::dispatch(int index, const ReceivedFrame& frame) {
+    qCDebug(lcNet) << "host: socket" << index << "sent" << frame.frame().keyword()
+                   << (frame.error() ? frame.error()->what : QStringLiteral("(whole)"));
+    std::visit([&](const auto& message) { on(index, message, frame); }, frame.message());
+}
+
+void HostSession::unhandled(const ReceivedFrame& frame) {
+    reportUnknownKeyword(frame.frame().raw());
 }
 
 bool HostSession::isSender(int index, const QString& name) {

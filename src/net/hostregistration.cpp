@@ -1,7 +1,8 @@
 // The host's registration of a joining player: the "IAm" refused or taken, the seat of a
 // player coming back, and the announcements to and from the newcomer.
+#include "hostregistration.h"
+
 #include "hostlines.h"
-#include "hostsession.h"
 #include "setup/playername.h"
 #include "setup/roster.h"
 
@@ -9,23 +10,16 @@ namespace {
 const QString kEmptySlotName = QStringLiteral("Game Host");
 }  // namespace
 
-void HostSession::closeIfUnnamed(PeerConnection* peer) {
-    const int index = indexOf(peer);
-    if (index == 0 || seat(index).registered || m_leaving) return;
-    addHistory(tr("The connection on socket %1 did not say who it is within %2 "
-                  "seconds and is closed.")
-                   .arg(index)
-                   .arg(peer->limits().introductionMs / 1000.0),
-               ErrorColour);
-    closeSocket(index);
-}
+HostRegistration::HostRegistration(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
+                                   const NetTuning& tuning, QObject* parent)
+    : HostConnections(context, lobby, hooks, tuning, parent) {}
 
-void HostSession::refuse(int index, const QString& line) {
+void HostRegistration::refuse(int index, const QString& line) {
     addHistory(line, ErrorColour);
     closeSocket(index);
 }
 
-void HostSession::refuseLongName(int index, const QString& name) {
+void HostRegistration::refuseLongName(int index, const QString& name) {
     addHistory(tr("The name %1 has %2 characters, more than the %3 a name may have; "
                   "the connection on socket %4 is closed.")
                    .arg(hostlines::Quoted(name), QString::number(name.size()),
@@ -45,7 +39,7 @@ void HostSession::refuseLongName(int index, const QString& name) {
     closeSocket(index);
 }
 
-QString HostSession::refusalOf(int index, const QString& name) const {
+QString HostRegistration::refusalOf(int index, const QString& name) const {
     if (name == wire::HostLeavingName()) {
         // Its departure would read as the host's own and end every other copy.
         return tr("A joining player may not be called SERVER; the connection on "
@@ -80,7 +74,7 @@ QString HostSession::refusalOf(int index, const QString& name) const {
     return {};
 }
 
-QString HostSession::returnRefusalOf(int index, const QString& name) const {
+QString HostRegistration::returnRefusalOf(int index, const QString& name) const {
     const Seat& left = seat(m_return.vacatedSeatOf(name));
     const PeerConnection* peer = seat(index).connection;
     const QHostAddress from = peer ? peer->peerAddress() : QHostAddress();
@@ -92,7 +86,7 @@ QString HostSession::returnRefusalOf(int index, const QString& name) const {
              hostlines::Address(from), QString::number(index));
 }
 
-void HostSession::registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r) {
+void HostRegistration::registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r) {
     if (seat(index).registered) return;  // a connection registers once
     r.need(1);
     const QString& name = m.name;

@@ -14,7 +14,6 @@
 NetLink::NetLink(GameContext& context, QObject* parent)
     : QObject(parent), m_context(context) {
     m_welcomeWait.setSingleShot(true);
-    m_welcomeWait.setInterval(DefaultWelcomeWaitMs);
     connect(&m_welcomeWait, &QTimer::timeout, this, &NetLink::welcomeOverdue);
 }
 
@@ -48,44 +47,11 @@ quint16 NetLink::port() const {
     return m_portOverride ? *m_portOverride : NetSettings::ConfiguredPort(m_context);
 }
 
-void NetLink::setSendPause(std::chrono::microseconds pause) {
-    m_sendPause = pause;
-    if (m_host) m_host->setSendPause(pause);
-}
-
-void NetLink::setSettleInterval(int ms) {
-    m_settleMs = ms;
-    if (m_host) m_host->setSettleInterval(ms);
-    if (m_client) m_client->setSettleInterval(ms);
-}
-
-void NetLink::setPeerLimits(const PeerLimits& limits) {
-    m_limits = limits;
-    if (m_host) m_host->setPeerLimits(limits);
-    if (m_client) m_client->setPeerLimits(limits);
-}
-
-void NetLink::setKeepAlive(const KeepAliveTimes& times) {
-    m_keepAlive = times;
-    if (m_host) m_host->setKeepAlive(times);
-    if (m_client) m_client->setKeepAlive(times);
-}
-
-void NetLink::setStallAfterMs(int ms) {
-    m_stallAfterMs = ms;
-    if (m_host) m_host->setStallAfterMs(ms);
-}
-
 bool NetLink::RemovePlayer(int slot) { return m_host && m_host->removePlayer(slot); }
 
 bool NetLink::host(QString* error) {
     if (!m_host) {
-        m_host = std::make_unique<HostSession>(m_context, *m_lobby, m_hooks);
-        m_host->setSendPause(m_sendPause);
-        m_host->setStallAfterMs(m_stallAfterMs);
-        m_host->setSettleInterval(m_settleMs);
-        m_host->setPeerLimits(m_limits);
-        m_host->setKeepAlive(m_keepAlive);
+        m_host = std::make_unique<HostSession>(m_context, *m_lobby, m_hooks, m_tuning);
     }
     m_host->setListenAddress(m_loopbackOnly ? QHostAddress(QHostAddress::LocalHost)
                                             : QHostAddress(QHostAddress::Any));
@@ -149,10 +115,7 @@ void NetLink::join(const QString& hostName) {
         return;
     }
     if (!m_client) {
-        m_client = std::make_unique<ClientSession>(m_context, *m_lobby, m_hooks);
-        m_client->setSettleInterval(m_settleMs);
-        m_client->setPeerLimits(m_limits);
-        m_client->setKeepAlive(m_keepAlive);
+        m_client = std::make_unique<ClientSession>(m_context, *m_lobby, m_hooks, m_tuning);
         connect(m_client.get(), &ClientSession::welcomed, &m_welcomeWait, &QTimer::stop);
         connect(m_client.get(), &ClientSession::turnedAway, this, &NetLink::failJoin);
     }
@@ -168,7 +131,7 @@ void NetLink::join(const QString& hostName) {
     m_client->adoptConnection(nullptr);
     m_joinHost = address->host;
     m_joinPorts = NetSettings::JoinPorts(address->port, fixed, m_defaultPorts);
-    m_welcomeWait.start();
+    m_welcomeWait.start(m_tuning.welcomeWait);
     m_dialer->dial(m_joinHost, m_joinPorts);
 }
 
@@ -184,47 +147,39 @@ void NetLink::welcomeOverdue() {
     failJoin(NetSettings::NoAnswerMessage(m_joinHost, m_joinPorts, m_welcomeWait.interval()));
 }
 
-void NetLink::sendByRole(const QString& text) {
-    if (m_context.NetworkRole == NetworkRole::Host) {
-        if (m_host) m_host->Broadcast(text, -1);
-    } else if (m_context.NetworkRole == NetworkRole::Joining) {
-        if (m_client) m_client->SendToServer(text);
+NetSession* NetLink::roleSession() const {
+    switch (m_context.NetworkRole) {
+        case NetworkRole::Host:
+            return m_host.get();
+        case NetworkRole::Joining:
+            return m_client.get();
+        case NetworkRole::SinglePlayer:
+            break;
     }
+    return nullptr;
 }
 
 void NetLink::SendMove(qint16 square) {
-    const QString text = wire::Build(wire::Move{m_context.MyPlayerName, square});
-    if (m_context.NetworkRole == NetworkRole::Host) {
-        if (m_host) m_host->BroadcastMove(0, square, text);
-    } else {
-        sendByRole(text);
-    }
+    if (NetSession* session = roleSession()) session->sendMove(square);
 }
 
 void NetLink::SendMadeWord(const QString& word, qint16 score) {
-    const QString text = wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score});
-    if (m_context.NetworkRole == NetworkRole::Host) {
-        if (m_host) m_host->BroadcastWord(0, word, score, text);
-    } else {
-        sendByRole(text);
-    }
+    if (NetSession* session = roleSession()) session->sendMadeWord(word, score);
 }
 
 void NetLink::SendTurnOver() {
-    if (m_context.NetworkRole == NetworkRole::Host) {
-        if (m_host) m_host->EndOwnTurn();
-    } else if (m_context.NetworkRole == NetworkRole::Joining) {
-        if (m_client)
-            m_client->SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
-    }
+    if (NetSession* session = roleSession()) session->sendTurnOver();
 }
 
 void NetLink::SendChat(const QString& text) {
-    sendByRole(wire::Build(wire::Msg{m_context.MyPlayerName, text, m_context.MyChatColour}));
+    if (NetSession* session = roleSession())
+        session->sendToOthers(
+            wire::Build(wire::Msg{m_context.MyPlayerName, text, m_context.MyChatColour}));
 }
 
 void NetLink::SendCounterChange(const QString& name, qint16 colour) {
-    sendByRole(wire::Build(wire::CounterChange{name, colour}));
+    if (NetSession* session = roleSession())
+        session->sendToOthers(wire::Build(wire::CounterChange{name, colour}));
 }
 
 void NetLink::SendLeaving(std::function<void()> written) {
@@ -234,25 +189,19 @@ void NetLink::SendLeaving(std::function<void()> written) {
     const auto done = [once] {
         if (*once) std::exchange(*once, nullptr)();
     };
-    if (m_context.NetworkRole == NetworkRole::Host && m_host) {
-        QTimer::singleShot(LeavingWrittenMs, this, done);
-        m_host->leave(done);
-    } else if (m_context.NetworkRole == NetworkRole::Joining && m_client) {
-        QTimer::singleShot(LeavingWrittenMs, this, done);
-        m_client->leave(done);
-    } else {
+    NetSession* session = roleSession();
+    if (!session) {
         done();
+        return;
     }
+    QTimer::singleShot(LeavingWrittenMs, this, done);
+    session->leave(done);
 }
 
 void NetLink::SendStartSquare(const QString& name, qint16 square) {
-    if (m_context.NetworkRole != NetworkRole::Host || !m_host) return;
-    m_host->setGameRunning(true);  // the lobby has been copied into the rows
-    m_host->BroadcastMove(0, square, wire::Build(wire::Move{name, square}));
+    if (NetSession* session = roleSession()) session->sendStartSquare(name, square);
 }
 
 void NetLink::SendGameStarted() {
-    if (m_context.NetworkRole != NetworkRole::Host || !m_host) return;
-    m_host->setGameRunning(true);
-    m_host->Broadcast(wire::Build(wire::GameStarted{}), -1);
+    if (NetSession* session = roleSession()) session->sendGameStarted();
 }

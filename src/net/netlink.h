@@ -10,9 +10,9 @@
 
 #include "netgamehooks.h"
 #include "netsession.h"
-#include "peerconnection.h"
-#include "stallwatch.h"
 #include "netsettings.h"
+#include "nettuning.h"
+#include "peerconnection.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 
@@ -20,10 +20,10 @@ class HostSession;
 class ClientSession;
 class JoinDialer;
 
-// The game's connection to the other copies. Every send goes through here; nothing leaves
-// the program while the context's NetworkRole is single player. It holds the host's or the
-// joining player's session, whichever the player chose, and reaches the game session through
-// the hooks.
+// The game's connection to the other copies. Every send goes through here to the session of
+// the local role (the host's or the joining player's, whichever the player chose); nothing
+// leaves the program while the context's NetworkRole is single player. It holds the
+// connection settings and reaches the game session through the hooks.
 class NetLink : public QObject {
     Q_OBJECT
 public:
@@ -59,19 +59,12 @@ public:
     void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
     // The real listen step: listens on `port` with the host session, naming why it could not.
     NetSettings::ListenResult listenOn(quint16 port);
-    // How long the host's messages to one copy stay apart on the wire (the game's is
-    // NetSession::DefaultSendPause; tests lower it). The sends themselves return at once.
-    void setSendPause(std::chrono::microseconds pause);
-    // How long an unfinished received frame waits for the rest (milliseconds).
-    void setSettleInterval(int ms);
-    // What each connection may ask before it is dropped (for connections made from now on).
-    void setPeerLimits(const PeerLimits& limits);
-    // The keepalive timing of connections made from now on.
-    void setKeepAlive(const KeepAliveTimes& times);
+    // The connection settings of every session and connection (send pause, quiet gap,
+    // limits, keepalive, the stall and welcome waits): read where they apply, so a change
+    // reaches the next send, the next connection made and the next wait started.
+    NetTuning& tuning() { return m_tuning; }
+    const NetTuning& tuning() const { return m_tuning; }
 
-    // How long a joining player's turn may go with nothing from it before the host's history
-    // says so (milliseconds; two minutes unless set).
-    void setStallAfterMs(int ms);
     // Host: removes the player of lobby slot `slot` (1..3) as if its connection had dropped.
     // False when this copy is not hosting or nobody is connected there.
     bool RemovePlayer(int slot);
@@ -96,10 +89,6 @@ public:
     // has not said "Who?" within the welcome wait end the attempt (nothing stays open) and
     // reach the hooks' JoinFailed with a text naming address and port.
     void join(const QString& hostName);
-    // How long a join waits for the host's "Who?" before it is given up (milliseconds).
-    static constexpr int DefaultWelcomeWaitMs = 10000;
-    void setWelcomeWait(int ms) { m_welcomeWait.setInterval(ms); }
-    int welcomeWait() const { return m_welcomeWait.interval(); }
 
     // "Move": the local counter now stands on `square`.
     void SendMove(qint16 square);
@@ -136,8 +125,8 @@ private:
     void failJoin(const QString& text);
     // The host has not said "Who?" in time.
     void welcomeOverdue();
-    // Sends a message built once by the local role's send operation.
-    void sendByRole(const QString& text);
+    // The session of the local role, or null (a single-player game, or no session yet).
+    NetSession* roleSession() const;
 
     GameContext& m_context;
     NetGameHooks* m_hooks = nullptr;
@@ -152,11 +141,7 @@ private:
     QTimer m_welcomeWait;
     QString m_joinHost;
     QList<quint16> m_joinPorts;
-    std::chrono::microseconds m_sendPause = NetSession::DefaultSendPause;
-    int m_settleMs = PeerConnection::DefaultSettleMs;
-    PeerLimits m_limits;
-    KeepAliveTimes m_keepAlive;
-    int m_stallAfterMs = StallWatch::DefaultMs;
+    NetTuning m_tuning;
     std::unique_ptr<HostSession> m_host;
     std::unique_ptr<ClientSession> m_client;
 };

@@ -8,8 +8,9 @@
 #include "receivedframe.h"
 #include "wire/shortened.h"
 
-NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent)
-    : QObject(parent), m_context(context), m_lobby(lobby), m_hooks(hooks) {}
+NetSession::NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
+                       const NetTuning& tuning, QObject* parent)
+    : QObject(parent), m_context(context), m_lobby(lobby), m_tuning(tuning), m_hooks(hooks) {}
 
 NetGameHooks& NetSession::hooks() const {
     static NetGameHooks silent;
@@ -31,9 +32,7 @@ void NetSession::traceSent(const QString& text) {
 }
 
 void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)> onFrame) {
-    peer->setSettleInterval(m_settleMs);
-    peer->setLimits(m_limits);
-    peer->setKeepAlive(m_keepAlive);
+    peer->setTuning(m_tuning);
     peer->setFrameHandler([this, peer, onFrame = std::move(onFrame)](const QString& raw) {
         m_handling = peer;
         onFrame(raw);
@@ -89,26 +88,31 @@ void NetSession::reportDrop(PeerConnection* peer, PeerConnection::DropReason rea
     addHistory(text, ErrorColour);
 }
 
-void NetSession::receive(const QString& raw, const Dispatch& dispatch) {
+void NetSession::receive(const QString& raw, wire::Role role, const QString& roleName,
+                         const Dispatch& dispatch) {
     if (m_leaving) return;
-    const wire::ReceivedMessage message(raw);
-    if (!message.hasMarker()) return;
+    const ReceivedFrame frame(raw, roleName);
+    if (!frame.hasMarker()) return;
     addHistory(wire::Shortened(raw, wire::TracedLength), ReceivedTraceColour);
-    if (refuseOversized(message)) return;
+    if (refuseOversized(frame)) return;
     try {
-        dispatch(message);
+        if (frame.kind() && wire::HandledBy(role, *frame.kind()))
+            dispatch(frame);
+        else
+            unhandled(frame);
     } catch (const ReceiveFailure& failure) {
         reportReceiveError(failure.step, failure.description, raw);
     }
 }
 
-bool NetSession::refuseOversized(const wire::ReceivedMessage& message) {
-    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(message.keyword()));
+bool NetSession::refuseOversized(const ReceivedFrame& frame) {
+    const std::optional<wire::Kind>& kind = frame.kind();
     const std::optional<qsizetype> longest = kind ? wire::LongestFrame(*kind) : std::nullopt;
-    if (!longest || message.raw().size() <= *longest) return false;
+    const QString& raw = frame.frame().raw();
+    if (!longest || raw.size() <= *longest) return false;
     //: %1 is a message keyword of the network protocol, %3 who sent it.
     addHistory(tr("Ignored a %1 of %2 bytes from %3: no %1 is longer than %4 bytes.")
-                   .arg(wire::KeywordOf(*kind), QString::number(message.raw().size()),
+                   .arg(wire::KeywordOf(*kind), QString::number(raw.size()),
                         describePeer(m_handling), QString::number(*longest)),
                ErrorColour);
     noteFailure();

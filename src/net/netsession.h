@@ -8,45 +8,55 @@
 
 #include "boxgate.h"
 #include "netgamehooks.h"
+#include "nettuning.h"
 #include "peerconnection.h"
+#include "receivedframe.h"
 #include "setup/gamecontext.h"
 #include "setup/lobby.h"
 #include "wire/wire.h"
 
-// What the host's and the joining player's sessions share: the history lines, the sends
-// (queued on their connection, with the pause after each on the wire), the receive steps, the
-// receive error trap with its one box at a time, the limits of every connection and the leave
+// One role in a network game, the host's or the joining player's: the sends both roles
+// make, and what they share: the history lines, the sends queued on their connections (with
+// the pause after each on the wire), the receive steps with the one dispatch, the receive
+// error trap with its one box at a time, the settings of every connection and the leave
 // procedure.
 class NetSession : public QObject {
     Q_OBJECT
 public:
-    using Pause = OutgoingQueue::Pause;
-    // The host's pause after every message to one copy: what 32,767 passes of event
-    // processing took in a copy of the game with its windows and a player connected, on the
-    // machine the game is developed on (bench/net).
-    static constexpr Pause DefaultSendPause{50000};
-    // The joining copy's pause after each message: until the next pass of the event loop.
-    static constexpr Pause ClientSendPause{1};
+    using Pause = NetTuning::Pause;
 
     // A session reaching its copy through `hooks` (null: nothing), which must outlive it or
-    // be replaced first.
-    NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, QObject* parent);
+    // be replaced first, run by `tuning` (the link's), which must outlive it.
+    NetSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks, const NetTuning& tuning,
+               QObject* parent);
 
     // Where the session's notifications go from now on (null: nowhere).
     void setHooks(NetGameHooks* hooks) { m_hooks = hooks; }
+    // The connection settings the session reads where they apply.
+    const NetTuning& tuning() const { return m_tuning; }
 
-    // How long the host's messages to one copy stay apart on the wire (tests lower it; under
-    // a millisecond: until the next pass of the event loop; 0: no pause at all).
-    void setSendPause(Pause pause) { m_sendPause = pause; }
-    // How long an unfinished received frame waits for the rest (milliseconds).
-    void setSettleInterval(int ms) { m_settleMs = ms; }
-    // What each connection attached from now on may ask before it is dropped.
-    void setPeerLimits(const PeerLimits& limits) { m_limits = limits; }
-    // The keepalive timing of each connection attached from now on.
-    void setKeepAlive(const KeepAliveTimes& times) { m_keepAlive = times; }
+    // The sends of the local role: each builds its message once and hands it to the role's
+    // connections (the host's players, or the joining player's host), queued, returning at
+    // once.
+    // "Move": the local counter now stands on `square`.
+    virtual void sendMove(qint16 square) = 0;
+    // "MadeWord": the local player played `word` for `score` points.
+    virtual void sendMadeWord(const QString& word, qint16 score) = 0;
+    // The local turn is over and passes on.
+    virtual void sendTurnOver() = 0;
+    // `text` (keyword and fields) to every other copy this role talks to.
+    virtual void sendToOthers(const QString& text) = 0;
+    // The local player is leaving: "Leaving" to the others; `written` runs once the system has
+    // taken it for every connection (or they have closed).
+    virtual void leave(std::function<void()> written) = 0;
+    // Start Game: the host's "Move" with `name` and its starting square (only a host sends it).
+    virtual void sendStartSquare(const QString& /*name*/, qint16 /*square*/) {}
+    // Start Game: "GameStarted" to every player (only a host sends it).
+    virtual void sendGameStarted() {}
 
 protected:
-    using Dispatch = std::function<void(const wire::ReceivedMessage&)>;
+    // What a role does with a frame of a kind it handles.
+    using Dispatch = std::function<void(const ReceivedFrame&)>;
 
     // Appends a bold, not italic line to the history.
     void addHistory(const QString& text, ColourValue colour);
@@ -67,9 +77,15 @@ protected:
     void closeSends(std::initializer_list<PeerConnection*> peers, std::function<void()> written);
     // How the red lines name the other end of `peer`.
     virtual QString describePeer(PeerConnection* peer) const = 0;
-    // The receive steps: split, marker check, black trace (cut to its first characters), the
-    // length check, then `dispatch` inside the error trap.
-    void receive(const QString& raw, const Dispatch& dispatch);
+    // The receive steps, with the frame parsed once: split, marker check, black trace (cut to
+    // its first characters), the length check; then, inside the error trap, a frame of a kind
+    // `role` handles goes to `dispatch` and any other to unhandled(). `roleName` begins the
+    // names of the failing steps.
+    void receive(const QString& raw, wire::Role role, const QString& roleName,
+                 const Dispatch& dispatch);
+    // A frame with the marker whose keyword this role does not handle: nothing but its trace
+    // line unless a role says otherwise.
+    virtual void unhandled(const ReceivedFrame&) {}
     // The receive error box, or a red line while another box is open; the frames behind this
     // one are handled while the box is open. Counts against the connection.
     void reportReceiveError(const QString& step, const QString& description, const QString& raw);
@@ -85,10 +101,7 @@ protected:
 
     GameContext& m_context;
     Lobby& m_lobby;
-    Pause m_sendPause = DefaultSendPause;
-    int m_settleMs = PeerConnection::DefaultSettleMs;
-    PeerLimits m_limits;
-    KeepAliveTimes m_keepAlive;
+    const NetTuning& m_tuning;
     bool m_leaving = false;
     // Every box this session opens goes through here, one at a time.
     BoxGate m_boxes;
@@ -99,7 +112,7 @@ private:
     void reportDrop(PeerConnection* peer, PeerConnection::DropReason reason);
     // A frame far longer than any of its kind: a red line, and it counts against its
     // connection; returns whether it was such a frame (and is not handled).
-    bool refuseOversized(const wire::ReceivedMessage& message);
+    bool refuseOversized(const ReceivedFrame& frame);
 
     NetGameHooks* m_hooks = nullptr;
     // The connection whose frame is being handled, if any.

@@ -1,24 +1,16 @@
 #include "peerconnection.h"
 
 #include <QPointer>
-#include <algorithm>
 #include <QTcpSocket>
-
-#if defined(Q_OS_LINUX)
-#include <sys/ioctl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#endif
+#include <algorithm>
 
 #include "cp1252.h"
 #include "messagewriter.h"
+#include "socketoptions.h"
 
 namespace {
 // Bytes taken from the socket at a time, so limits are checked before a flood is cut up.
 constexpr qint64 kReadChunk = 64 * 1024;
-constexpr qint64 kFailureWindowMs = 60 * 1000;
-constexpr qint64 kFrameWindowMs = 1000;
 // How long frames are handed on in one go before the rest waits for the next pass of the event
 // loop, so that other connections, timers and the window are not held up by a long queue.
 constexpr qint64 kDeliverySliceMs = 20;
@@ -32,7 +24,6 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     m_socket->setReadBufferSize(kReadChunk);
     m_settle.setSingleShot(true);
     m_grace.setSingleShot(true);
-    m_clock.start();
     connect(m_socket, &QTcpSocket::readyRead, this, &PeerConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
         if (allWritten()) tellWritten();
@@ -43,14 +34,14 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     });
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_peerAddress = m_socket->peerAddress();
-        applySocketOptions();
+        socketoptions::Apply(*m_socket, m_keepAlive);
         if (m_onConnected) m_onConnected();
     });
     connect(&m_settle, &QTimer::timeout, this, &PeerConnection::onSettled);
     connect(&m_grace, &QTimer::timeout, this, &PeerConnection::onGraceOver);
     if (m_socket->state() == QAbstractSocket::ConnectedState) {
         m_peerAddress = m_socket->peerAddress();
-        applySocketOptions();
+        socketoptions::Apply(*m_socket, m_keepAlive);
     }
 }
 
@@ -61,27 +52,12 @@ PeerConnection::~PeerConnection() {
     m_socket->disconnect(this);
 }
 
-void PeerConnection::setKeepAlive(const KeepAliveTimes& times) {
-    m_keepAlive = times;
-    if (m_socket->state() == QAbstractSocket::ConnectedState) applySocketOptions();
-}
-
-void PeerConnection::applySocketOptions() {
-    // Every frame leaves in one piece at once instead of waiting for the last one's
-    // acknowledgement; the bytes themselves are the same.
-    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    m_socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
-#if defined(Q_OS_LINUX)
-    const auto fd = static_cast<int>(m_socket->socketDescriptor());
-    if (fd < 0) return;
-    const auto set = [fd](int name, int value) {
-        ::setsockopt(fd, IPPROTO_TCP, name, &value, sizeof value);
-    };
-    set(TCP_KEEPIDLE, m_keepAlive.idleSeconds);
-    set(TCP_KEEPINTVL, m_keepAlive.intervalSeconds);
-    set(TCP_KEEPCNT, m_keepAlive.probes);
-    set(TCP_USER_TIMEOUT, m_keepAlive.userTimeoutMs);
-#endif
+void PeerConnection::setTuning(const NetTuning& tuning) {
+    m_quietGap = tuning.quietGap;
+    m_limits = tuning.limits;
+    m_keepAlive = tuning.keepAlive;
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        socketoptions::Apply(*m_socket, m_keepAlive);
 }
 
 bool PeerConnection::isConnected() const {
@@ -157,7 +133,8 @@ void PeerConnection::closeWhenSent() {
     m_socket->disconnect(this);
     connect(m_socket, &QTcpSocket::disconnected, this, &PeerConnection::dispose);
     // A peer that reads nothing more does not hold the connection open.
-    QTimer::singleShot(std::max(m_limits.closeGraceMs, 1000), this, [this] {
+    const auto grace = std::max(m_limits.closeGrace, std::chrono::milliseconds{1000});
+    QTimer::singleShot(grace, this, [this] {
         m_socket->abort();
         dispose();
     });
@@ -188,11 +165,7 @@ void PeerConnection::tellWritten() {
 
 void PeerConnection::noteFailure() {
     if (m_closed) return;
-    const qint64 now = m_clock.elapsed();
-    m_failures.push_back(now);
-    while (now - m_failures.front() > kFailureWindowMs) m_failures.pop_front();
-    if (static_cast<qsizetype>(m_failures.size()) > m_limits.failuresPerMinute)
-        drop(DropReason::Failures);
+    if (m_failures.count() > m_limits.failuresPerMinute) drop(DropReason::Failures);
 }
 
 void PeerConnection::drop(DropReason reason) {
@@ -211,11 +184,7 @@ void PeerConnection::drop(DropReason reason) {
 }
 
 void PeerConnection::enqueue(QByteArray frame) {
-    if (!m_windowStart.isValid() || m_windowStart.elapsed() >= kFrameWindowMs) {
-        m_windowStart.start();
-        m_windowFrames = 0;
-    }
-    if (++m_windowFrames > m_limits.framesPerSecond) {
+    if (m_frameRate.count() > m_limits.framesPerSecond) {
         drop(DropReason::Flood);
         return;
     }
@@ -248,21 +217,11 @@ void PeerConnection::takeBytes() {
             return;
         }
     }
-    // The last frame may still grow until the stream has been quiet for the settle interval.
+    // The last frame may still grow until the stream has been quiet for the quiet gap.
     if (m_reader.pending().isEmpty())
         m_settle.stop();
     else
-        m_settle.start(m_settleMs);
-}
-
-bool PeerConnection::moreToRead() const {
-    if (m_socket->bytesAvailable() > 0) return true;
-#if defined(Q_OS_LINUX)
-    const auto fd = static_cast<int>(m_socket->socketDescriptor());
-    int waiting = 0;
-    if (fd >= 0 && ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting > 0) return true;
-#endif
-    return false;
+        m_settle.start(m_quietGap);
 }
 
 void PeerConnection::onReadyRead() {
@@ -274,18 +233,19 @@ void PeerConnection::onReadyRead() {
 void PeerConnection::onSettled() {
     if (m_closed || m_muted) return;
     // A handler that ran long may have kept the rest of the frame unread: the stream is quiet
-    // only once nothing is left to read and the last byte read is the settle interval old.
+    // only once nothing is left to read and the last byte read is the quiet gap old.
     if (!m_peerGone && m_socket->bytesAvailable() > 0) {
         takeBytes();
         deliver();
         return;
     }
-    if (!m_peerGone && moreToRead()) {
-        m_settle.start(m_settleMs);  // the socket hands on the rest as it reads it
+    if (!m_peerGone && socketoptions::MoreToRead(*m_socket)) {
+        m_settle.start(m_quietGap);  // the socket hands on the rest as it reads it
         return;
     }
-    if (m_lastRead.isValid() && m_lastRead.elapsed() < m_settleMs) {
-        m_settle.start(static_cast<int>(m_settleMs - m_lastRead.elapsed()));
+    const std::chrono::milliseconds quiet{m_lastRead.isValid() ? m_lastRead.elapsed() : 0};
+    if (m_lastRead.isValid() && quiet < m_quietGap) {
+        m_settle.start(m_quietGap - quiet);
         return;
     }
     QByteArray tail = m_reader.takePending();
@@ -307,7 +267,7 @@ void PeerConnection::onDisconnected() {
     if (m_closed) return;
     // Frames already read are handed on for a short while; a long queue does not keep the
     // connection open beyond it.
-    if (!m_queue.isEmpty()) m_grace.start(m_limits.closeGraceMs);
+    if (!m_queue.isEmpty()) m_grace.start(m_limits.closeGrace);
     // From the event loop: a write that fails closes the socket from inside the send, and so
     // from inside whatever handler sent.
     QTimer::singleShot(0, this, &PeerConnection::deliver);

@@ -7,50 +7,21 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <deque>
 #include <functional>
 #include <vector>
 
 #include "framereader.h"
+#include "nettuning.h"
 #include "outgoingqueue.h"
+#include "peercounters.h"
 
 class QTcpSocket;
-
-// What one connection may ask of this copy of the game. A peer that goes past a limit is
-// dropped and handled as if it had left.
-struct PeerLimits {
-    // Frames a peer may send within one second (a turn takes a handful).
-    int framesPerSecond = 200;
-    // Frames that fail to be handled (receive errors, unknown keywords, oversized frames)
-    // within a minute.
-    int failuresPerMinute = 10;
-    // Bytes read from the peer but not yet handed on.
-    qsizetype unhandledBytes = 1024 * 1024;
-    // Bytes queued or written for the peer but not yet taken by the system.
-    qsizetype unsentBytes = 1024 * 1024;
-    // Milliseconds a new connection has, from the host's "Who?", to say who it is with "IAm";
-    // then the host closes it.
-    int introductionMs = 10 * 1000;
-    // After the peer has closed, frames already read are still handed on for this long
-    // (milliseconds); then the connection counts as closed and the rest is dropped.
-    int closeGraceMs = 250;
-};
-
-// TCP keepalive on a connection: a peer that vanished without closing is noticed after about
-// idleSeconds + intervalSeconds × probes while the connection is idle, and after
-// userTimeoutMs while sent data waits for its acknowledgement.
-struct KeepAliveTimes {
-    int idleSeconds = 20;
-    int intervalSeconds = 5;
-    int probes = 6;
-    int userTimeoutMs = 50000;
-};
 
 // One TCP connection to another copy of the game: writes frames and hands every received
 // frame, decoded, to the frame handler one at a time and in order (a frame that arrives while
 // the handler runs waits until it returns). A frame is handed on only once it can no longer
 // grow: when the next frame begins, when the connection closes, or when the stream has been
-// quiet for the settle interval: nothing is left to read and no byte came within it.
+// quiet for the quiet gap: nothing is left to read and no byte came within it.
 class PeerConnection : public QObject {
     Q_OBJECT
 public:
@@ -65,13 +36,6 @@ public:
         Unsent      // too many bytes waiting to be sent
     };
     using DropHandler = std::function<void(DropReason)>;
-
-    // The quiet gap (milliseconds) after which an unfinished frame is handed on. One write
-    // arrives in one piece over loopback even at an Ethernet MTU (bench/net); on a network its
-    // pieces come at most a round trip apart, as nothing is held back for acknowledgements.
-    // 50 ms covers a LAN or Wi-Fi round trip and is about one host send pause, which is what a
-    // frame at the end of a run now waits.
-    static constexpr int DefaultSettleMs = 50;
 
     // Takes over `socket` (connected or connecting).
     explicit PeerConnection(QTcpSocket* socket, QObject* parent = nullptr);
@@ -89,13 +53,10 @@ public:
     void setDropHandler(DropHandler handler) { m_onDrop = std::move(handler); }
     // Called when a connection attempt succeeds.
     void setConnectedHandler(Notice handler) { m_onConnected = std::move(handler); }
-    // How long an unfinished frame waits for more bytes (milliseconds).
-    void setSettleInterval(int ms) { m_settleMs = ms; }
-    // The limits this connection is held to.
-    void setLimits(const PeerLimits& limits) { m_limits = limits; }
+    // The quiet gap, limits and keepalive of `tuning` for this connection (the keepalive is
+    // applied once the connection is made).
+    void setTuning(const NetTuning& tuning);
     const PeerLimits& limits() const { return m_limits; }
-    // The keepalive timing, applied once the connection is made.
-    void setKeepAlive(const KeepAliveTimes& times);
 
     QTcpSocket* socket() const { return m_socket; }
     // The address of the other end, kept once connected (also after the connection ends).
@@ -151,9 +112,6 @@ private:
     // Marks the connection closed for `reason` and tells the handlers from the event loop.
     void drop(DropReason reason);
     void finishClose();
-    void applySocketOptions();
-    // Whether bytes are waiting to be read, in the socket or still in the system.
-    bool moreToRead() const;
 
     // Writes one queued frame on the socket; past the limit of unsent bytes, drops.
     void writeOut(const QByteArray& bytes);
@@ -165,16 +123,14 @@ private:
     QList<QByteArray> m_queue;
     qsizetype m_queuedBytes = 0;
     QTimer m_settle;
-    int m_settleMs = DefaultSettleMs;
+    std::chrono::milliseconds m_quietGap = NetTuning::Game().quietGap;
     // Since the last byte was taken from the socket.
     QElapsedTimer m_lastRead;
     QTimer m_grace;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
-    QElapsedTimer m_windowStart;
-    int m_windowFrames = 0;
-    QElapsedTimer m_clock;
-    std::deque<qint64> m_failures;
+    FrameRate m_frameRate;
+    FailureCount m_failures;
     // Waiting for what was written to leave (whenWritten).
     std::vector<Notice> m_onWritten;
     bool m_closed = false;

@@ -1,16 +1,24 @@
 #include "receivedframe.h"
 
+ReceivedFrame::ReceivedFrame(const QString& raw, const QString& role)
+    : m_frame(raw), m_hasMarker(m_frame.hasMarker()), m_role(role) {
+    if (!m_hasMarker) return;
+    m_kind = wire::KindOf(QStringView(m_frame.keyword()));
+    if (m_kind) m_reading = wire::ReadFields(m_frame, *m_kind);
+}
+
 void ReceivedFrame::fail(const QString& what, const QString& description) const {
     throw ReceiveFailure{m_role + QLatin1Char('.') + m_frame.keyword() + QLatin1Char('.') + what,
                          description};
 }
 
 void ReceivedFrame::need(int n) const {
-    if (m_error && m_error->field <= n) fail(m_error->what, m_error->description);
+    const std::optional<wire::ParseError>& e = error();
+    if (e && e->field <= n) fail(e->what, e->description);
 }
 
 void ReceivedFrame::needAll() const {
-    if (m_error) fail(m_error->what, m_error->description);
+    if (const std::optional<wire::ParseError>& e = error()) fail(e->what, e->description);
 }
 
 void ReceivedFrame::present(int n) const {

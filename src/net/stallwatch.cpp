@@ -1,7 +1,8 @@
 #include "stallwatch.h"
 
-StallWatch::StallWatch(std::function<void(int seat)> onStall, QObject* parent)
-    : QObject(parent), m_onStall(std::move(onStall)) {
+StallWatch::StallWatch(const std::chrono::milliseconds& after,
+                       std::function<void(int seat)> onStall, QObject* parent)
+    : QObject(parent), m_onStall(std::move(onStall)), m_after(after) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_seat != 0 && m_onStall) m_onStall(m_seat);
@@ -14,11 +15,11 @@ void StallWatch::turnTo(int seat) {
         m_timer.stop();
         return;
     }
-    m_timer.start(m_afterMs);
+    m_timer.start(m_after);
 }
 
 void StallWatch::heardFrom(int seat) {
-    if (seat != 0 && seat == m_seat) m_timer.start(m_afterMs);
+    if (seat != 0 && seat == m_seat) m_timer.start(m_after);
 }
 
 void StallWatch::stop() {

@@ -87,8 +87,8 @@ private slots:
         GameCopy host(hostDir.path(), std::make_shared<TwisterRandom>(1));
         QStringList hostBoxes;
         host.main().setMessageBoxHandler([&](const QString& text) { hostBoxes << text; });
-        host.main().net().setSendPause(std::chrono::microseconds{76});
-        host.main().net().setSettleInterval(20);
+        host.main().net().tuning().sendPause = std::chrono::microseconds{76};
+        host.main().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(host.load());
         GameSession& hs = host.session();
         hs.model().tmrDiceRoll().setInterval(0);
@@ -129,8 +129,8 @@ private slots:
                 if (!line.startsWith(QStringLiteral("joined the game at 127.0.0.1 as ")))
                     problems << kNames[b + 1] + ": " + line;
             });
-            bot.session().net().setSendPause(std::chrono::microseconds{76});
-            bot.session().net().setSettleInterval(20);
+            bot.session().net().tuning().sendPause = std::chrono::microseconds{76};
+            bot.session().net().tuning().quietGap = std::chrono::milliseconds{20};
             bot.session().model().tmrDiceRoll().setInterval(0);
             bot.session().model().tmrLetterAnimation().setInterval(0);
             bot.setThrowObserver([&, b](const Dice& d) {

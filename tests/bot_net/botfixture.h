@@ -31,8 +31,8 @@ inline BotOptions Robo(std::optional<quint16> port, int seed) {
 
 // Short send pauses and quiet gaps, so a test's frames go through at once.
 inline void FastNetwork(BotSeat& bot, int settleMs) {
-    bot.session().net().setSendPause(std::chrono::microseconds{30});
-    bot.session().net().setSettleInterval(settleMs);
+    bot.session().net().tuning().sendPause = std::chrono::microseconds{30};
+    bot.session().net().tuning().quietGap = std::chrono::milliseconds{settleMs};
 }
 
 }  // namespace botfixture

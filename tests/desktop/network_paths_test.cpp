@@ -37,8 +37,8 @@ struct Copy {
         link = std::make_unique<NetLink>(ctx);
         link->setHooks(&hooks);
         link->setLobby(&lobby);
-        link->setSendPause(std::chrono::microseconds{2});
-        link->setSettleInterval(5);
+        link->tuning().sendPause = std::chrono::microseconds{2};
+        link->tuning().quietGap = std::chrono::milliseconds{5};
     }
     void writeSettings(const QByteArray& text) {
         QFile f(ctx.settingsPath());

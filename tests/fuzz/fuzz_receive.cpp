@@ -34,7 +34,11 @@ bool handlerReadsSucceed(const wire::ReceivedMessage& frame, wire::Kind kind) {
     check(wire::KindOf(reading.message) == kind);
     if (reading.error)
         check(reading.error->field >= 1 && reading.error->field <= wire::InfoOf(kind).fields);
-    const ReceivedFrame received(frame, reading.error, QStringLiteral("Fuzz"));
+    // The handlers' one parse of the frame reads it as wire::Read does.
+    const ReceivedFrame received(frame.raw(), QStringLiteral("Fuzz"));
+    check(received.hasMarker() && received.kind() == kind);
+    check(received.message() == reading.message);
+    check(received.error().has_value() == reading.error.has_value());
     try {
         received.needAll();
     } catch (const ReceiveFailure& failure) {

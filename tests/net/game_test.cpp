@@ -240,7 +240,7 @@ void GameTest::droppedConnectionsCountAsLeaving() {
 }
 
 void GameTest::hostSendPausesForTheGamesPause() {
-    Player hal(QStringLiteral("Hal"), 1, 2, NetSession::DefaultSendPause);
+    Player hal(QStringLiteral("Hal"), 1, 2, NetTuning::DefaultSendPause);
     QVERIFY(hal.link->host());
     auto peer = RawPeer::connectTo(hal.link->listeningPort());
     QVERIFY(waitFor([&] { return peer->received(QStringLiteral("Who?")); }));
@@ -263,7 +263,7 @@ void GameTest::hostSendPausesForTheGamesPause() {
     QCOMPARE(ticks, 0);
     QVERIFY(waitFor([&] { return peer->received(msg({"Msg", "Hal", "after", "0"})); }));
     QVERIFY2(clock.nsecsElapsed() >=
-                 std::chrono::nanoseconds(NetSession::DefaultSendPause).count() - 2'000'000,
+                 std::chrono::nanoseconds(NetTuning::DefaultSendPause).count() - 2'000'000,
              qPrintable(QString::number(clock.nsecsElapsed())));
     QVERIFY(peer->received(QStringLiteral("YourTurn")));
 

@@ -31,8 +31,8 @@ inline void preparePlayer(GameContext& ctx, Lobby& lobby, FakeHooks& hooks, NetL
     link.setHooks(&hooks);
     link.setLobby(&lobby);
     link.setPortOverride(0);
-    link.setSendPause(pause);
-    link.setSettleInterval(settleMs);
+    link.tuning().sendPause = pause;
+    link.tuning().quietGap = std::chrono::milliseconds{settleMs};
 }
 
 // A hand-driven connection to the host behind `link` that has had "Who?" and not yet answered.
@@ -121,7 +121,7 @@ struct FakeJoiner {
     explicit FakeJoiner(const PeerLimits& limits = {}) {
         preparePlayer(ctx, lobby, hooks, link, 2, QStringLiteral("Ann"), 3,
                       std::chrono::microseconds{8}, 5);
-        link.setPeerLimits(limits);
+        link.tuning().limits = limits;
     }
     bool setUp() {
         if (!server.listen(QHostAddress::LocalHost, 0)) return false;
@@ -148,7 +148,7 @@ struct HostTable {
     explicit HostTable(std::chrono::microseconds pause = std::chrono::microseconds{8},
                        const PeerLimits& limits = {}) {
         preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, pause, 5);
-        link.setPeerLimits(limits);
+        link.tuning().limits = limits;
     }
     HostSession& session() { return *link.hostSession(); }
     bool setUp() {

@@ -232,7 +232,7 @@ void QueueTest::leavingSendsWhatWasQueuedFirst() {
     QVERIFY(h.link.host());
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     QVERIFY(ann);
-    h.link.setSendPause(std::chrono::seconds{60});
+    h.link.tuning().sendPause = std::chrono::seconds{60};
     h.ctx.MyChatColour = 0;
     const QStringList lines{"one", "two", "three"};
     for (const QString& line : lines) h.link.SendChat(line);
@@ -256,7 +256,7 @@ void QueueTest::leavingSendsWhatWasQueuedFirst() {
 // still runs: the reason goes out before the connection closes.
 void QueueTest::aTurnedAwayPlayerHearsWhyWhileAPauseRuns() {
     FakeHost h;
-    h.link.setSendPause(std::chrono::seconds{60});
+    h.link.tuning().sendPause = std::chrono::seconds{60};
     QVERIFY(h.link.host());
     auto dee = h.connect();
     QVERIFY(dee);

@@ -349,7 +349,7 @@ void RejoinTest::aLongGameIsTakenWholeOnComingBack() {
     Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
     PeerLimits unlimited;  // Bob hears the long game as fast as the test plays it
     unlimited.framesPerSecond = 1000000;
-    bob.link->setPeerLimits(unlimited);
+    bob.link->tuning().limits = unlimited;
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
     QVERIFY(startGameOfThree(hal, *ann, bob));
     const quint16 port = hal.link->listeningPort();

@@ -58,7 +58,7 @@ void SeatTest::joinAsAnotherLeavesKeepsTheName_data() {
 // the sender check and her end of turn moves the turn on.
 void SeatTest::joinAsAnotherLeavesKeepsTheName() {
     QFETCH(int, gapMs);
-    Host h(NetSession::DefaultSendPause);
+    Host h(NetTuning::DefaultSendPause);
     QVERIFY(h.link.host());
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     QVERIFY(ann);

@@ -40,8 +40,8 @@ void UnnamedTest::unnamedConnectionHearsNoBroadcast() {
 void UnnamedTest::unnamedConnectionIsClosedInTime() {
     FakeHost t;
     PeerLimits limits;
-    limits.introductionMs = 300;
-    t.link.setPeerLimits(limits);
+    limits.introduction = std::chrono::milliseconds{300};
+    t.link.tuning().limits = limits;
     QVERIFY(t.link.host());
     auto ann = t.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     auto bob = t.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);

@@ -55,7 +55,9 @@ struct PeerPairs {
             s->connectToHost(QHostAddress::LocalHost, server.serverPort());
             if (!s->waitForConnected(5000) || !server.waitForNewConnection(5000)) return false;
             auto peer = std::make_unique<PeerConnection>(server.nextPendingConnection());
-            peer->setSettleInterval(settleMs);
+            NetTuning tuning;
+            tuning.quietGap = std::chrono::milliseconds{settleMs};
+            peer->setTuning(tuning);
             peer->setFrameHandler(
                 [this, i](const QString& raw) { frames[static_cast<std::size_t>(i)].append(raw); });
             senders.push_back(std::move(s));
@@ -119,9 +121,11 @@ void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame() {
     for (int cut = 1; cut <= offsets; ++cut) rest.push_back(frame.mid(cut));
     PeerPairs pairs;
     QVERIFY(pairs.open(2 * offsets, kGap));
+    NetTuning never;
+    never.quietGap = std::chrono::milliseconds{kNever};
     for (int i = 0; i < 2 * offsets; ++i) {
         PeerConnection* peer = pairs.receivers[static_cast<std::size_t>(i)].get();
-        if (i < offsets) peer->setSettleInterval(kNever);
+        if (i < offsets) peer->setTuning(never);
         // After the connection's own read handler: the first piece has been read.
         QObject::connect(peer->socket(), &QTcpSocket::readyRead, peer, [&pairs, &rest, i] {
             auto& bytes = rest[static_cast<std::size_t>(i)];
@@ -145,8 +149,10 @@ void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame() {
 void IntakeTest::moveSplitBeforeItsLastDigitLandsOnTheWholeSquare() {
     HostTable t;
     QVERIFY(t.setUp());
+    NetTuning longerThanTheTest = t.link.tuning();
+    longerThanTheTest.quietGap = std::chrono::minutes{10};
     for (PeerConnection* peer : t.session().findChildren<PeerConnection*>())
-        peer->setSettleInterval(10 * 60 * 1000);  // longer than the test
+        peer->setTuning(longerThanTheTest);
     // The host reads the move without its last digit on its own, then the digit and the
     // next frame, which ends the move.
     const QByteArray move = frameOf({"Move", "Ann", "12"});
@@ -165,8 +171,11 @@ void IntakeTest::keepaliveIsSetOnEveryConnection() {
     PeerPairs pairs;
     QVERIFY(pairs.open(1, 5));
     PeerConnection& peer = *pairs.receivers[0];
-    const KeepAliveTimes times{3, 2, 4, 9000};
-    peer.setKeepAlive(times);
+    NetTuning tuning;
+    tuning.quietGap = std::chrono::milliseconds{5};
+    tuning.keepAlive = {std::chrono::seconds{3}, std::chrono::seconds{2}, 4,
+                        std::chrono::milliseconds{9000}};
+    peer.setTuning(tuning);
     const auto fd = static_cast<int>(peer.socket()->socketDescriptor());
     const auto get = [fd](int level, int name) {
         int value = -1;
@@ -182,8 +191,8 @@ void IntakeTest::keepaliveIsSetOnEveryConnection() {
     QCOMPARE(get(IPPROTO_TCP, TCP_NODELAY), 1);
     // The game's own timing: a vanished peer is noticed within about a minute.
     const KeepAliveTimes game;
-    QVERIFY(game.idleSeconds + game.intervalSeconds * game.probes <= 60);
-    QVERIFY(game.userTimeoutMs <= 60000);
+    QVERIFY(game.idle + game.interval * game.probes <= std::chrono::seconds{60});
+    QVERIFY(game.userTimeout <= std::chrono::seconds{60});
 #else
     QSKIP("keepalive timing is set on Linux only");
 #endif
@@ -310,7 +319,7 @@ void IntakeTest::peerThatNeverReadsIsDropped() {
 
 void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
     // Every move Ann sends takes the host a while to show.
-    HostTable t(NetSession::DefaultSendPause);
+    HostTable t(NetTuning::DefaultSendPause);
     QVERIFY(t.setUp());
     t.hooks.onHistory = [](const FakeHooks::Line& line) {
         if (line.colour == ReceivedTraceColour && line.text.contains("Move")) QThread::msleep(20);

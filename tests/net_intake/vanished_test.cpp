@@ -76,7 +76,9 @@ void VanishedTest::vanishedPlayerIsHandledAsLeaving() {
     FakeHooks hooks;
     NetLink link{ctx};
     preparePlayer(ctx, lobby, hooks, link, 1, QStringLiteral("Hal"), 2, std::chrono::microseconds{8}, 5);
-    link.setKeepAlive(KeepAliveTimes{1, 1, 2, 2000});  // the game waits far longer
+    // The game waits far longer.
+    link.tuning().keepAlive = KeepAliveTimes{std::chrono::seconds{1}, std::chrono::seconds{1}, 2,
+                                             std::chrono::milliseconds{2000}};
     QVERIFY(link.host());
 
     // Kay joins from inside the namespace and then neither reads nor writes.

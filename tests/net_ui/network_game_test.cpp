@@ -488,8 +488,8 @@ private:
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
         c.ended = std::make_unique<QSignalSpy>(&c.main(), &MainWindow::programEnded);
-        c.main().net().setSendPause(std::chrono::microseconds{76});
-        c.main().net().setSettleInterval(20);
+        c.main().net().tuning().sendPause = std::chrono::microseconds{76};
+        c.main().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(c.game->load());
         QVERIFY(c.setup().isVisible());
     }
@@ -785,7 +785,7 @@ private:
         // after the gap's own.
         WAIT_VERIFY(readAndHandled(*hal.main().net().hostSession()), kWait);
         bool quiet = false;
-        QTimer::singleShot(2 * PeerConnection::DefaultSettleMs, &hal.main(), [&] { quiet = true; });
+        QTimer::singleShot(2 * NetTuning::Game().quietGap, &hal.main(), [&] { quiet = true; });
         WAIT_VERIFY(quiet, kWait);
         QCOMPARE(hal.boxes, m_hostBoxes);
         QCOMPARE(copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour), cyGoes);

@@ -61,8 +61,8 @@ struct Seat {
         f.close();
         session = std::make_unique<GameSession>(dir.path(), std::move(random));
         seen.follow(*session);
-        session->net().setSendPause(std::chrono::microseconds{76});
-        session->net().setSettleInterval(20);
+        session->net().tuning().sendPause = std::chrono::microseconds{76};
+        session->net().tuning().quietGap = std::chrono::milliseconds{20};
         loaded = session->loadWordList();
     }
     GameSession& operator*() { return *session; }

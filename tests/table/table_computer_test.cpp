@@ -40,7 +40,7 @@ private slots:
         game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
         game.setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
         game.setup().computerPanel().bots().setPaceMs(0);
-        game.session().net().setSettleInterval(20);
+        game.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(game.load());
         auto find = [&](const char* name) {
             return game.setup().findChild<QWidget*>(QString::fromLatin1(name));

@@ -52,7 +52,7 @@ struct Copy : windowcopy::Copy {
     }
     // Hosts as `name` on a free port.
     bool host(const QString& name) {
-        session().net().setSettleInterval(20);
+        session().net().tuning().quietGap = std::chrono::milliseconds{20};
         session().net().setPortOverride(0);
         session().takeRole(NetworkRole::Host, name);
         return session().host();
@@ -263,7 +263,7 @@ private slots:
     void stalledPlayerIsNotedAndCanBeRemoved() {
         Copy hal(m_closedPort);
         QVERIFY(hal.loaded);
-        hal.session().net().setStallAfterMs(300);
+        hal.session().net().tuning().stallAfter = std::chrono::milliseconds{300};
         QVERIFY(hal.host(QStringLiteral("Hal")));
         HostSession& host = *hal.session().net().hostSession();
         auto ann = joinRaw(hal, QStringLiteral("Ann"), 3, 1);

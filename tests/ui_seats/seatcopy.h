@@ -41,7 +41,7 @@ struct Copy {
         game->main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
         setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
         setup().computerPanel().bots().setPaceMs(0);
-        session().net().setSettleInterval(20);
+        session().net().tuning().quietGap = std::chrono::milliseconds{20};
         loaded = game->load();
     }
     SetupDialog& setup() { return game->setup(); }

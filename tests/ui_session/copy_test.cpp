@@ -68,8 +68,8 @@ class CopyTest : public QObject {
 
     // Hal hosts with the given send pause; Ann, a hand-driven peer, joins on socket 1.
     std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, std::chrono::microseconds pause) {
-        hal.session().net().setSendPause(pause);
-        hal.session().net().setSettleInterval(20);
+        hal.session().net().tuning().sendPause = pause;
+        hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         hal.session().net().setPortOverride(0);
         hal.session().context().MyCounterColour = 2;
         hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
@@ -102,7 +102,7 @@ class CopyTest : public QObject {
 
     // Ann, a whole copy, joins Hal's game and both lobbies show both players.
     void joinWithCopy(Copy& hal, Copy& ann) {
-        ann.session().net().setSettleInterval(20);
+        ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
                                        hal.session().net().listeningPort(), QStringLiteral("Ann"),
                                        3));
@@ -113,8 +113,8 @@ class CopyTest : public QObject {
     }
     // Hal hosts with the given pause, nobody joined yet.
     void hostAlone(Copy& hal, std::chrono::microseconds pause) {
-        hal.session().net().setSendPause(pause);
-        hal.session().net().setSettleInterval(20);
+        hal.session().net().tuning().sendPause = pause;
+        hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         hal.session().net().setPortOverride(0);
         hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         QVERIFY(hal.session().host());
@@ -135,7 +135,7 @@ private slots:
         QFETCH(bool, play);
         Copy hal(m_closedPort);
         QVERIFY(hal.loaded);
-        auto ann = hostWithAnn(hal, NetSession::DefaultSendPause);
+        auto ann = hostWithAnn(hal, NetTuning::DefaultSendPause);
         QVERIFY(ann);
         toWordPhase(hal);
         if (QTest::currentTestFailed()) return;
@@ -184,7 +184,7 @@ private slots:
     // at the game's pause, follows it.
     void chatSendsOnceDuringTheRealSendPause() {
         Copy hal(m_closedPort);
-        auto ann = hostWithAnn(hal, NetSession::DefaultSendPause);
+        auto ann = hostWithAnn(hal, NetTuning::DefaultSendPause);
         QVERIFY(ann);
         MainWindow& w = hal.main();
         const QString first = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
@@ -223,7 +223,7 @@ private slots:
         Copy ann(m_closedPort);
         CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         ann.session().net().setPortOverride(hal.session().net().listeningPort());
-        ann.session().net().setSettleInterval(20);
+        ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         auto* name = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"));
         auto* server = ann.game->setup().findChild<QLineEdit*>(QStringLiteral("txtServer"));
         auto* join = ann.game->setup().findChild<QPushButton*>(QStringLiteral("cmdClient"));
@@ -345,7 +345,7 @@ private slots:
     void copiesDestroyedAroundASendPause() {
         Copy hal(m_closedPort);
         auto ann = std::make_unique<Copy>(m_closedPort);
-        CHECKED(hostAlone(hal, NetSession::DefaultSendPause));
+        CHECKED(hostAlone(hal, NetTuning::DefaultSendPause));
         CHECKED(joinWithCopy(hal, *ann));
         const QString chat = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("bye Ann"),
                                             hal.session().context().MyChatColour});
@@ -364,7 +364,7 @@ private slots:
 
         auto host = std::make_unique<Copy>(m_closedPort);
         Copy bob(m_closedPort);
-        CHECKED(hostAlone(*host, NetSession::DefaultSendPause));
+        CHECKED(hostAlone(*host, NetTuning::DefaultSendPause));
         CHECKED(joinWithCopy(*host, bob));
         QSignalSpy hostEnded(&host->main(), &MainWindow::programEnded);
         QSignalSpy bobEnded(&bob.main(), &MainWindow::programEnded);
@@ -394,7 +394,7 @@ private slots:
         CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         const QString sep = wire::FieldSeparator();
         const QString odd = QStringLiteral("A") + sep + QStringLiteral("nn");
-        ann.session().net().setSettleInterval(20);
+        ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
                                        hal.session().net().listeningPort(), odd, 3));
         const QString safe = wire::SafeText(odd);

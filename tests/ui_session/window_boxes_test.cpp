@@ -30,7 +30,7 @@ struct Joined {
     }
     bool setUp() {
         if (!game->load() || !server.listen(QHostAddress::LocalHost, 0)) return false;
-        session().net().setSettleInterval(20);
+        session().net().tuning().quietGap = std::chrono::milliseconds{20};
         if (!session().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
                                 QStringLiteral("Ann"), 3))
             return false;

@@ -35,7 +35,7 @@ struct Copy {
         windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")), definitions.settings());
         game = std::make_unique<GameCopy>(dir.path());
         game->main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
-        session().net().setSettleInterval(20);
+        session().net().tuning().quietGap = std::chrono::milliseconds{20};
         loaded = game->load();
     }
     SetupDialog& setup() { return game->setup(); }
@@ -97,7 +97,7 @@ private slots:
         Copy ann;
         QVERIFY(ann.loaded);
         ann.name(QStringLiteral("Ann"));
-        ann.session().net().setWelcomeWait(400);
+        ann.session().net().tuning().welcomeWait = std::chrono::milliseconds{400};
         QTest::mouseClick(ann.find("cmdMultiPlayer"), Qt::LeftButton);
         QString address;
         switch (Failure(failure)) {
@@ -118,7 +118,7 @@ private slots:
                 host->name(QStringLiteral("Ann"));  // the joiner's name is taken
                 QVERIFY(host->host());
                 address = loopback(host->session().listeningPort());
-                ann.session().net().setWelcomeWait(30000);
+                ann.session().net().tuning().welcomeWait = std::chrono::milliseconds{30000};
                 break;
         }
         ann.find<QLineEdit>("txtServer")->setText(address);
@@ -152,8 +152,9 @@ private slots:
         Copy ann;
         QVERIFY(ann.loaded);
         ann.main().setMessageBoxHandler(nullptr);  // the real box
-        QCOMPARE(ann.session().net().welcomeWait(), 10000);  // as a player meets it
-        ann.session().net().setWelcomeWait(300);
+        QCOMPARE(ann.session().net().tuning().welcomeWait,
+                 std::chrono::milliseconds{10000});  // as a player meets it
+        ann.session().net().tuning().welcomeWait = std::chrono::milliseconds{300};
         ann.name(QStringLiteral("Ann"));
         // Whoever shows the box, this looks at it from the event loop and closes it.
         int loopLevel = -1;

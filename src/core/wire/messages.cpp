@@ -48,7 +48,9 @@ QString theMarkerIsMissing() {
 // error's description.
 class Reader {
 public:
-    Reader(const ReceivedMessage& frame, Kind kind) : m_frame(frame) {
+    // A reader of `frame` as `kind`; `checkFrame` checks its marker and keyword first.
+    Reader(const ReceivedMessage& frame, Kind kind, bool checkFrame) : m_frame(frame) {
+        if (!checkFrame) return;
         if (!frame.hasMarker())
             fail(0, "marker", theMarkerIsMissing());
         else if (frame.keyword() != InfoOf(kind).keyword)
@@ -239,41 +241,47 @@ void readFields(Reader& r, Msg& m) {
 void readFields(Reader& r, Leaving& m) { m.name = r.text(1, kName); }
 
 template <class T>
-Reading readAs(const ReceivedMessage& frame, Kind kind) {
-    Reader r(frame, kind);
+Reading readAs(const ReceivedMessage& frame, Kind kind, bool checkFrame) {
+    Reader r(frame, kind, checkFrame);
     T m;
     readFields(r, m);
     return Reading{Message(std::move(m)), r.error()};
 }
 }  // namespace
 
-Reading Read(const ReceivedMessage& frame, Kind kind) {
+namespace {
+Reading readKind(const ReceivedMessage& frame, Kind kind, bool checkFrame) {
     switch (kind) {
         case Kind::Who:
-            return readAs<Who>(frame, kind);
+            return readAs<Who>(frame, kind, checkFrame);
         case Kind::IAm:
-            return readAs<IAm>(frame, kind);
+            return readAs<IAm>(frame, kind, checkFrame);
         case Kind::NewPlayer:
-            return readAs<NewPlayer>(frame, kind);
+            return readAs<NewPlayer>(frame, kind, checkFrame);
         case Kind::CounterChange:
-            return readAs<CounterChange>(frame, kind);
+            return readAs<CounterChange>(frame, kind, checkFrame);
         case Kind::GameStarted:
-            return readAs<GameStarted>(frame, kind);
+            return readAs<GameStarted>(frame, kind, checkFrame);
         case Kind::Move:
-            return readAs<Move>(frame, kind);
+            return readAs<Move>(frame, kind, checkFrame);
         case Kind::YourTurn:
-            return readAs<YourTurn>(frame, kind);
+            return readAs<YourTurn>(frame, kind, checkFrame);
         case Kind::CantMakeWord:
-            return readAs<CantMakeWord>(frame, kind);
+            return readAs<CantMakeWord>(frame, kind, checkFrame);
         case Kind::MadeWord:
-            return readAs<MadeWord>(frame, kind);
+            return readAs<MadeWord>(frame, kind, checkFrame);
         case Kind::Msg:
-            return readAs<Msg>(frame, kind);
+            return readAs<Msg>(frame, kind, checkFrame);
         case Kind::Leaving:
-            return readAs<Leaving>(frame, kind);
+            return readAs<Leaving>(frame, kind, checkFrame);
     }
-    return readAs<Who>(frame, Kind::Who);
+    return readAs<Who>(frame, Kind::Who, checkFrame);
 }
+}  // namespace
+
+Reading Read(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, true); }
+
+Reading ReadFields(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, false); }
 
 QString Relay(Kind kind, const ReceivedMessage& frame) {
     QString out = KeywordOf(kind);

@@ -155,6 +155,9 @@ struct Reading {
 // Reads `frame` as a message of `kind` (the marker and that kind's keyword are checked too):
 // what both roles' receive handlers act on.
 Reading Read(const ReceivedMessage& frame, Kind kind);
+// Reads the fields of `frame` as a message of `kind` whose marker and keyword the caller has
+// already checked (a received frame parsed once).
+Reading ReadFields(const ReceivedMessage& frame, Kind kind);
 
 // A received message passed on unchanged: the keyword of `kind` followed by as many of the
 // frame's fields as `kind` carries, each exactly as it arrived (pieces beyond are left out).
