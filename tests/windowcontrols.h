@@ -21,17 +21,17 @@ public:
     explicit WindowControls(const QMainWindow& window)
         : m_window(window), m_client(*window.centralWidget()) {}
 
-    DropLabel* square(int i) const { return find<DropLabel>("lblLetter", i); }
-    QLabel* counter(int k) const { return find<QLabel>("imgCounter", k); }
-    DropLabel* rowCounter(int k) const { return find<DropLabel>("imgPlayerCounter", k); }
-    QLabel* rowName(int k) const { return find<QLabel>("lblPlayerName", k); }
-    QLabel* rowTurns(int k) const { return find<QLabel>("lblNoOfTurns", k); }
-    QLabel* rowTotal(int k) const { return find<QLabel>("lblPlayerScore", k); }
-    QLabel* rowAverage(int k) const { return find<QLabel>("lblAverageScore", k); }
-    QLabel* rowWordScore(int k) const { return find<QLabel>("lblWordScore", k); }
-    QComboBox* wordBox(int k) const { return find<QComboBox>("cboWord", k); }
-    DropLabel* die(int i) const { return find<DropLabel>("imgDie", i); }
-    DropLabel* rackSlot(int i) const { return find<DropLabel>("lblMyLetters", i); }
+    DropLabel* square(qsizetype i) const { return find<DropLabel>("lblLetter", i); }
+    QLabel* counter(qsizetype k) const { return find<QLabel>("imgCounter", k); }
+    DropLabel* rowCounter(qsizetype k) const { return find<DropLabel>("imgPlayerCounter", k); }
+    QLabel* rowName(qsizetype k) const { return find<QLabel>("lblPlayerName", k); }
+    QLabel* rowTurns(qsizetype k) const { return find<QLabel>("lblNoOfTurns", k); }
+    QLabel* rowTotal(qsizetype k) const { return find<QLabel>("lblPlayerScore", k); }
+    QLabel* rowAverage(qsizetype k) const { return find<QLabel>("lblAverageScore", k); }
+    QLabel* rowWordScore(qsizetype k) const { return find<QLabel>("lblWordScore", k); }
+    QComboBox* wordBox(qsizetype k) const { return find<QComboBox>("cboWord", k); }
+    DropLabel* die(qsizetype i) const { return find<DropLabel>("imgDie", i); }
+    DropLabel* rackSlot(qsizetype i) const { return find<DropLabel>("lblMyLetters", i); }
     QLabel* flyingLetter() const {
         return m_client.findChild<QLabel*>(QStringLiteral("FlyingLetter"));
     }
@@ -62,7 +62,7 @@ private:
         return found;
     }
     template <class T>
-    T* find(const char* name, int i) const {
+    T* find(const char* name, qsizetype i) const {
         const QString full = QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
         T* found = m_client.findChild<T*>(full);
         if (!found) qFatal("The window has no control named %s", qPrintable(full));

@@ -169,7 +169,7 @@ public:
     // The first visible window of `pid` titled `name`, once there is one; empty after `waitMs`.
     QString waitForWindow(qint64 pid, const QString& name, int waitMs) const {
         QString window;
-        [[maybe_unused]] const bool found = QTest::qWaitFor(
+        [[maybe_unused]] const bool shown = QTest::qWaitFor(
             [&] {
                 const QStringList found = windowsOf(pid, name);
                 if (!found.isEmpty()) window = found.front();

@@ -204,7 +204,7 @@ void BM_Strength(benchmark::State& state) {
                 const WordChoice plain = PlainBestWord(l.list, RackTally::of(model.rack()));
                 if (player.plannedWord()->score != plain.score) ++misses;
             });
-            points += model.row(0).total;
+            points += static_cast<double>(model.row(0).total);
             played += done;
         }
     }
@@ -259,7 +259,7 @@ void BM_HardLongGameMemory(benchmark::State& state) {
         }
         state.counters["turns"] = played;
         state.counters["racks_most"] = static_cast<double>(mostRacks);
-        state.counters["points_per_turn"] = model.row(0).total / std::max(1.0, played * 1.0);
+        state.counters["points_per_turn"] = static_cast<double>(model.row(0).total) / std::max(1.0, static_cast<double>(played));
         state.counters["rss_at_end_MB"] = rssMegabytes();
     }
 }

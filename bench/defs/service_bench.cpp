@@ -139,7 +139,7 @@ void BM_ServiceStartToFirstAnswer(benchmark::State& state) {
         const QString host = StartService(service);
         const QString reply =
             host.isEmpty() ? QString() : FetchNow(host, "/browse/CAT", 4000, 32767);
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         if (reply.isEmpty()) state.SkipWithError("no answer");
         state.PauseTiming();
         StopService(service);
@@ -246,7 +246,7 @@ void BM_LookupUnderHostileClients(benchmark::State& state) {
             QElapsedTimer timer;
             timer.start();
             const QString reply = FetchNow(host, "/browse/CAT", 10000, 32767);
-            const double seconds = reply.isEmpty() ? 10.0 : timer.nsecsElapsed() / 1e9;
+            const double seconds = reply.isEmpty() ? 10.0 : static_cast<double>(timer.nsecsElapsed()) / 1e9;
             state.SetIterationTime(seconds);
             slowest = std::max(slowest, seconds);
             if (seconds > 4.0) ++givenUp;
@@ -288,7 +288,7 @@ void BM_DrippingRequestIsCut(benchmark::State& state) {
             if (at < head.size()) ::send(fd, head.data() + at++, 1, MSG_NOSIGNAL);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         state.counters["bytes_sent"] = static_cast<double>(at);
         ::close(fd);
     }

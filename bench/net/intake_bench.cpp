@@ -53,7 +53,7 @@ void BM_HostBurstOf2000(benchmark::State& state) {
             return hal.net().hostSession()->GetNextFreeSocket() == 1 &&
                    bob->got(msg({"Leaving", "Ann"}));
         });
-        const double seconds = clock.nsecsElapsed() / 1e9;
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         if (!ok) state.SkipWithError("the burst was not dealt with");
         if (qEnvironmentVariableIsSet("GQ_BENCH_TRACE"))
             for (const HistoryLine& l : hal.game->main().history().lines())
@@ -85,7 +85,7 @@ void BM_JoiningCopyBurstOf2000(benchmark::State& state) {
         clock.start();
         host.write(burst(QStringLiteral("Hal"), valid));
         const bool ok = waitFor([&] { return ann.ended; });
-        const double seconds = clock.nsecsElapsed() / 1e9;
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         if (!ok) state.SkipWithError("the burst was not dealt with");
         report(state, seconds, rss0, rssMegabytes(), heap0, heapMegabytes(), ann.boxes);
     }

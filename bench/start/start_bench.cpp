@@ -72,7 +72,7 @@ double SecondsToDialog(const ProgramFolder& folder, bool lookUpAtOnce) {
     GameStart start(folder.options());
     if (!start.load()) return -1;
     QCoreApplication::processEvents();
-    double seconds = timer.nsecsElapsed() / 1e9;
+    double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     if (!start.game().setup().isVisible()) return -1;
     if (lookUpAtOnce) {
         start.game().main().requestLookup(QStringLiteral("cats"));
@@ -83,7 +83,7 @@ double SecondsToDialog(const ProgramFolder& folder, bool lookUpAtOnce) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         if (!view->toPlainText().contains(QStringLiteral("feline"))) return -1;
-        seconds = timer.nsecsElapsed() / 1e9;
+        seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     }
     start.game().setup().close();
     return seconds;

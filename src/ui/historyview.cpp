@@ -55,18 +55,18 @@ void HistoryView::addLine(const HistoryLine& line) {
     // The first line goes into the empty block a new (or cleared) box starts with.
     const bool empty = doc->blockCount() == 1 && !doc->firstBlock().userData();
     if (!empty) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    auto* data = new LineData;
-    data->line = line;
-    data->line.text = shownText(line);
-    data->line.nameLength = std::min(line.nameLength, data->line.text.size());
-    data->trace = !line.isChat() && IsTraceLine(line.text, line.colour);
-    const bool hidden = data->trace && !m_traceShown;
+    auto* lineData = new LineData;
+    lineData->line = line;
+    lineData->line.text = shownText(line);
+    lineData->line.nameLength = std::min(line.nameLength, lineData->line.text.size());
+    lineData->trace = !line.isChat() && IsTraceLine(line.text, line.colour);
+    const bool hidden = lineData->trace && !m_traceShown;
     QTextBlock block = cursor.block();
-    block.setUserData(data);
+    block.setUserData(lineData);
     if (hidden) block.setVisible(false);
 
     const ColourValue ground = valueOf(viewport()->palette().color(QPalette::Base));
-    const HistoryLine& shown = data->line;
+    const HistoryLine& shown = lineData->line;
     if (shown.isChat()) {
         const ColourValue text = valueOf(palette().color(QPalette::Text));
         cursor.insertText(shown.text.left(shown.nameLength),
@@ -74,7 +74,7 @@ void HistoryView::addLine(const HistoryLine& line) {
         cursor.insertText(shown.text.mid(shown.nameLength),
                           charFormat(historyshade::Readable(text, ground), shown));
     } else {
-        const ColourValue colour = data->trace ? historyshade::Trace(shown.colour, ground)
+        const ColourValue colour = lineData->trace ? historyshade::Trace(shown.colour, ground)
                                                : historyshade::Readable(shown.colour, ground);
         cursor.insertText(shown.text, charFormat(colour, shown));
     }
@@ -87,8 +87,8 @@ void HistoryView::setTraceShown(bool shown) {
     if (shown == m_traceShown) return;
     m_traceShown = shown;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        const auto* data = static_cast<const LineData*>(b.userData());
-        if (data && data->trace) showVisibility(b, shown);
+        const auto* lineData = static_cast<const LineData*>(b.userData());
+        if (lineData && lineData->trace) showVisibility(b, shown);
     }
     viewport()->update();
     ensureCursorVisible();
@@ -114,9 +114,9 @@ void HistoryView::formatAll() {
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        const auto* data = static_cast<const LineData*>(b.userData());
-        if (!data) continue;
-        const HistoryLine& line = data->line;
+        const auto* lineData = static_cast<const LineData*>(b.userData());
+        if (!lineData) continue;
+        const HistoryLine& line = lineData->line;
         const int start = b.position();
         const int end = start + b.length() - 1;
         if (line.isChat()) {
@@ -130,7 +130,7 @@ void HistoryView::formatAll() {
         } else {
             cursor.setPosition(start);
             cursor.setPosition(end, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(charFormat(data->trace ? historyshade::Trace(line.colour, ground)
+            cursor.setCharFormat(charFormat(lineData->trace ? historyshade::Trace(line.colour, ground)
                                                         : historyshade::Readable(line.colour, ground),
                                             line));
         }

@@ -31,7 +31,7 @@ TEST_P(Levels, PlayOnlyLegalTargetsAndRealWords) {
 
     int moves = 0;
     int words = 0;
-    qint16 totalBefore = 0;
+    ScoreTotal totalBefore = 0;
     const int turns = SelfPlayTurns(model, player, 12, [&](const SelfPlayStep& step) {
         EXPECT_TRUE(step.accepted) << static_cast<int>(step.action.kind);
         if (step.action.kind == BotAction::Kind::Move) ++moves;
@@ -122,7 +122,7 @@ int SelfPlayTotal(BotLevel level, unsigned seed, int turns) {
     BotPlayer player(brain);
     model.StartSinglePlayerGame(3, QStringLiteral("Robot"));
     SelfPlayTurns(model, player, turns, [](const SelfPlayStep&) {});
-    return model.row(0).total;
+    return static_cast<int>(model.row(0).total);
 }
 
 TEST(Levels, HardOutscoresEasyOverThirtyTurns) {

@@ -65,7 +65,7 @@ std::map<QString, Seen> seenBy(GameModel& model) {
         const PlayerRow& row = model.row(k);
         Seen s;
         s.position = model.counter(k).position;
-        s.total = row.total;
+        s.total = static_cast<decltype(s.total)>(row.total);
         for (int i = 0; i < row.words.count(); ++i) s.words.insert(row.words.item(i));
         seen[row.name] = s;
     }

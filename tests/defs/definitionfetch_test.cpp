@@ -97,7 +97,9 @@ TEST_F(FetchTest, AnyFailureGivesAnEmptyReply) {
         server.setRawReply(raw);
         EXPECT_TRUE(get().isEmpty()) << raw;
         // A connection closed without a word is no answer.
-        if (raw.empty()) EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);
+        if (raw.empty()) {
+            EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);
+        }
     }
     // A redirect is not followed: every request asks for CAT (a client may ask again on a
     // fresh connection when the first closed without a whole reply, and a connection it opened

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<TABLE>a<BR>b<a>2<BR>c"},
         // Lower-case "<A" is not a link; "<br>" is not a break.
         CutCase{"case", "<TABLE>x<A>y<br>z<BR>w</TABLE>", "BR>w"}),
-    [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CutCase>& test) { return std::string(test.param.name); });
 
 TEST(ClassifyReply, SortsRepliesInTheLookupOrder) {
     struct Case {

@@ -324,7 +324,9 @@ TEST_P(HostileRequest, IsAnsweredOrClosedAndTheServiceGoesOn) {
              at = answer.find("HTTP/1.", at + 1))
             ++statusLines;
         EXPECT_LE(statusLines, 1u) << c.name << "\n" << answer;
-        if (*c.statusLine != '\0') EXPECT_EQ(statusLines, 1u) << c.name << "\n" << answer;
+        if (*c.statusLine != '\0') {
+            EXPECT_EQ(statusLines, 1u) << c.name << "\n" << answer;
+        }
     }
     EXPECT_TRUE(looksUpDog()) << "after " << c.name;
 }

@@ -22,7 +22,7 @@ QString helpOptionLine(const QString& text) {
 }
 
 QString averageOf(int total, int turns) {
-    return RankStandings({SeatScore{0, QStringLiteral("Ann"), total, turns}}).front().average;
+    return RankStandings({SeatScore{0, QStringLiteral("Ann"), total, turns, 0, {}, 0, 0}}).front().average;
 }
 
 class CoreTexts : public TranslatedTexts {};
@@ -68,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"left_out", [] { return wire::Shortened(QString(45, u'a'), 40).mid(40); },
                  "... (5 bytes left out)", "... (5 Bytes ausgelassen)", "... (5 octets omis)"},
         TextCase{"average", [] { return averageOf(10, 3); }, "3.33", "3,33", "3,33"}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TextCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

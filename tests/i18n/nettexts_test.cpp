@@ -17,7 +17,7 @@ QString joinError(const QString& typed) {
 
 QString hostLeftFirstLines() {
     const QList<StandingsRow> rows{
-        {1, SeatScore{0, QStringLiteral("Ann"), 12, 1}, QStringLiteral("12")}};
+        {1, SeatScore{0, QStringLiteral("Ann"), 12, 1, 0, {}, 0, 0}, QStringLiteral("12")}};
     return HostLeftText(QStringLiteral("Bob"), rows, 2).section(QLatin1Char('\n'), 3);
 }
 
@@ -50,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die Tabelle bisher, nach 2 Runden:\n1. Ann: 12 Punkte in 1 Zug, Durchschnitt 12",
                  "Le classement jusqu'ici, après 2 tours\u00a0:\n1. Ann\u00a0: 12 points en 1 "
                  "tour, moyenne 12"}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TextCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

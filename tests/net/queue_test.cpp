@@ -186,7 +186,7 @@ void QueueTest::aBusyJoiningCopyTakesLongFramesWhole() {
     QByteArray bytes;
     for (int i = 0; i < 3; ++i)
         bytes += MessageWriter::encodeFrame(
-            msg({"Msg", "Hal", QString(60 * 1024, QLatin1Char('a' + i)), "255"}));
+            msg({"Msg", "Hal", QString(60 * 1024, QLatin1Char(static_cast<char>('a' + i))), "255"}));
     bytes += MessageWriter::encodeFrame(msg({"Msg", "Hal", "sentinel", "0"}));
     j.host->sendBytes(bytes);
     QVERIFY(waitFor([&] { return j.hooks.hasLine(0, QStringLiteral("Hal: sentinel")); }, 30000));

@@ -30,8 +30,8 @@ TEST(Cp1252, HighRangeMatchesWindows) {
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     for (int i = 0; i < 32; ++i)
         EXPECT_EQ(Cp1252::toUnicode(static_cast<unsigned char>(0x80 + i)), expected[i]) << i;
-    for (int b = 0; b < 0x80; ++b) EXPECT_EQ(Cp1252::toUnicode(b), char16_t(b));
-    for (int b = 0xA0; b < 0x100; ++b) EXPECT_EQ(Cp1252::toUnicode(b), char16_t(b));
+    for (int b = 0; b < 0x80; ++b) EXPECT_EQ(Cp1252::toUnicode(static_cast<unsigned char>(b)), char16_t(b));
+    for (int b = 0xA0; b < 0x100; ++b) EXPECT_EQ(Cp1252::toUnicode(static_cast<unsigned char>(b)), char16_t(b));
 }
 
 TEST(Cp1252, CharactersOutsideBecomeOneQuestionMarkEach) {

@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"[::1]x", Fault::AfterBracket, "", 0, O, "", false},
         FormCase{"[::1]8466", Fault::AfterBracket, "", 0, O, "", false},
         FormCase{"[::1:8466", Fault::UnclosedBracket, "", 0, O, "", false}),
-    [](const ::testing::TestParamInfo<FormCase>& info) {
+    [](const ::testing::TestParamInfo<FormCase>& test) {
         // The case's number and its text, letters and digits only.
-        std::string name = std::to_string(info.index) + "_";
-        for (const char* c = info.param.text; *c; ++c) {
+        std::string name = std::to_string(test.index) + "_";
+        for (const char* c = test.param.text; *c; ++c) {
             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
         }
         return name;

@@ -40,6 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"c_lc_all_over_language", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, {}},
         LanguageCase{"empty_language_entries", {{"LANGUAGE", ":de::"}}, {"de"}},
         LanguageCase{"c_lang_stops_the_search", {{"LC_MESSAGES", "C"}, {"LANG", "de_DE"}}, {}}),
-    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LanguageCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -24,7 +24,7 @@ bool waitUntil(F done, int ms = 30000) {
     return eventwait::waitUntil(done, ms);
 }
 
-bool processGone(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
+inline bool processGone(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH; }
 
 // A whole copy of the game in a scratch folder, its computer players the built glyphbot at
 // full speed.

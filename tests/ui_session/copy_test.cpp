@@ -92,7 +92,7 @@ class CopyTest : public QObject {
             return s.phase() == TurnPhase::WordPhase && !s.model().flightRunning();
         }));
         GameModel& model = hal.session().model();
-        for (int s = 0; s < Rack::SlotCount; ++s) model.setRackSlot(s, QString());
+        for (int slot = 0; slot < Rack::SlotCount; ++slot) model.setRackSlot(slot, QString());
         model.setRackSlot(10, QStringLiteral("C"));
         model.setRackSlot(11, QStringLiteral("A"));
         model.setRackSlot(12, QStringLiteral("T"));

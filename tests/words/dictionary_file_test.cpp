@@ -25,7 +25,9 @@ TEST(DictionaryFile, IsStrictlyAscendingLowerCaseWithCrLf) {
         const QByteArrayView word = list.entry(i);
         ASSERT_FALSE(word.isEmpty()) << "entry " << i;
         for (char c : word) ASSERT_TRUE(c >= 'a' && c <= 'z') << "entry " << i;
-        if (i > 0) ASSERT_LT(previous.compare(word), 0) << "entry " << i;  // bytes, unsigned
+        if (i > 0) {
+            ASSERT_LT(previous.compare(word), 0) << "entry " << i;  // bytes, unsigned
+        }
         previous = word;
     }
     EXPECT_TRUE(list.IsInDictionary(QStringLiteral("cat")));

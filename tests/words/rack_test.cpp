@@ -59,7 +59,7 @@ TEST_P(RackDrop, AppliesTheDropRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RackDrop, testing::ValuesIn(dropCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct WordCase {
     const char* name;
@@ -99,7 +99,7 @@ TEST_P(RackWord, ReadsTheArrangingRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RackWord, testing::ValuesIn(wordCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Rack, QueriesScanTheSlots) {
     Rack rack;

@@ -56,7 +56,7 @@ TEST_P(Lookup, FollowsTheScanFromTheFirstEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lookup, testing::ValuesIn(lookupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WordList, SplitsOnCarriageReturnLineFeedOnly) {
     const WordList list = listOf("cat\r\na\nb\rc\r\n\r\ndog\r\n");

@@ -57,8 +57,8 @@ QJsonObject playerObject(const SavedPlayer& p) {
 }  // namespace
 
 QByteArray SavedGame::toJson() const {
-    QJsonArray players;
-    for (const SavedPlayer& p : this->players) players.append(playerObject(p));
+    QJsonArray playerList;
+    for (const SavedPlayer& p : players) playerList.append(playerObject(p));
     QJsonArray dice;
     for (const int v : turn.dice) dice.append(v);
     QJsonArray targets;
@@ -78,7 +78,7 @@ QByteArray SavedGame::toJson() const {
         {savedkeys::Pace, BotPaceName(pace)},
         {savedkeys::Rounds, rounds},
         {savedkeys::TurnHolder, turnHolder},
-        {savedkeys::Players, players},
+        {savedkeys::Players, playerList},
         {savedkeys::Rack, slotsArray(rack)},
         {savedkeys::Turn, QJsonObject{{savedkeys::Phase, phaseName(turn.phase)},
                                       {savedkeys::Dice, dice},

@@ -247,7 +247,7 @@ SavedGameRead ReadSavedGame(const QByteArray& bytes) {
     }
     if (f.ok() && game.players.front().computer) f.wrong(QStringLiteral("players[0].computer"));
     game.turnHolder = static_cast<int>(f.number(root, savedkeys::TurnHolder, QStringLiteral("turnHolder"),
-                                                0, std::max<qsizetype>(players.size(), 1) - 1, 0));
+                                                0, static_cast<double>(std::max<qsizetype>(players.size(), 1) - 1), 0));
     game.rack = f.rackSlots(root, QStringLiteral("rack"));
     readTurn(f, f.object(root, savedkeys::Turn, QStringLiteral("turn")), game.turn);
 
