@@ -132,6 +132,8 @@ void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
     hooks().StartMultiPlayerGame();
     hooks().HideSetupDialog();
     status(tr("The game has started!"));
+    // The host (slot 1) plays first, unless its "YourTurn" came before the start.
+    if (!m_comingBack && !m_turnBeforeStart) hooks().TurnTo(1);
 }
 
 void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
@@ -154,6 +156,7 @@ void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
 
 void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
     status(tr("It's your go!"));
+    if (!m_gameStarted) m_turnBeforeStart = true;
     hooks().TurnTo(0);
 }
 
@@ -184,6 +187,14 @@ void ClientSession::on(const wire::Move& m, const ReceivedFrame& r) {
     r.need(2);
     if (slot < 0) return;
     hooks().PlayerMoved(slot, m.square);
+    if (!m_gameStarted) {
+        // Before the start the host places its own counter, or, for a player coming back,
+        // every counter (this player's among them).
+        if (slot == 0) m_comingBack = true;
+        return;
+    }
+    // Another player moves in its own turn.
+    if (slot != 0) hooks().TurnTo(slot);
 }
 
 void ClientSession::on(const wire::CounterChange& m, const ReceivedFrame& r) {

@@ -93,5 +93,9 @@ private:
     bool m_taken = false;
     bool m_gameStarted = false;
     bool m_hostGone = false;
-    // Whether the host has placed the local counter (a player coming back to a running game).
+    // Whether the host has placed the local counter before the start (a player coming back to
+    // a running game, whose turns go on where they stood rather than with the host's).
+    bool m_comingBack = false;
+    // Whether "YourTurn" came before "GameStarted": the game starts with this player's turn.
+    bool m_turnBeforeStart = false;
 };

@@ -142,11 +142,12 @@ void GameModel::presentEvent(const game::Event& event, Origin origin) {
         if (origin == Origin::Local && word->seat == 0 && network())
             emit wordPlayed(word->word, word->score);
     } else if (const auto* passed = std::get_if<game::TurnPassed>(&event)) {
+        // The row shows the finished turn before the turn is passed on.
+        if (syncRow(passed->from)) emit rowChanged(passed->from);
         if (origin == Origin::Local && passed->from == 0) {
             clearResultLine();
             if (network()) emit turnPassed();
         }
-        if (syncRow(passed->from)) emit rowChanged(passed->from);
     }
 }
 

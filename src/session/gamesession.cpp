@@ -33,7 +33,7 @@ GameSession::GameSession(GameContext& context, QObject* parent)
 GameSession::~GameSession() {
     m_link->setHooks(nullptr);
     m_notes.reset();
-    m_turns.reset();  // it reads the link
+    m_turns.reset();
     m_link.reset();  // its sessions refer to the lobby and the context
 }
 
@@ -42,7 +42,12 @@ void GameSession::wireModel() {
             [this](qint16 square) { m_link->SendMove(square); });
     connect(&m_model, &GameModel::wordPlayed, this,
             [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
-    connect(&m_model, &GameModel::turnPassed, this, [this] { m_link->SendTurnOver(); });
+    connect(&m_model, &GameModel::turnPassed, this, [this] {
+        m_link->SendTurnOver();
+        // The host's rotation tells who has the turn now; a joining copy is told the next
+        // holder by that player's move.
+        if (m_context.NetworkRole == NetworkRole::Joining) m_turns->told(TurnTracker::Nobody);
+    });
     connect(&m_model, &GameModel::messageBox, this,
             [this](const QString& text) { ShowMessageBox(text); });
     connect(&m_model, &GameModel::lookupRequested, this, &GameSession::RequestLookup);
@@ -62,11 +67,12 @@ void GameSession::wireModel() {
         emit flightEnded();
         notePhase();
     });
+    // The history's lines about a row come before what the row's turn count ends.
+    m_notes = std::make_unique<HistoryNotes>(*this);
     m_turns = std::make_unique<TurnTracker>(*this);
     connect(m_turns.get(), &TurnTracker::holderChanged, this, &GameSession::turnHolderChanged);
     connect(m_turns.get(), &TurnTracker::roundEnded, this, &GameSession::roundEnded);
     connect(m_turns.get(), &TurnTracker::gameOver, this, &GameSession::gameOver);
-    m_notes = std::make_unique<HistoryNotes>(*this);
 }
 
 bool GameSession::loadWordList(QString* error) {
@@ -78,6 +84,7 @@ bool GameSession::loadWordList(QString* error) {
 void GameSession::StartSinglePlayerGame(qint16 colour, const QString& name) {
     m_context.MyPlayerName = name;
     m_model.StartSinglePlayerGame(colour, name);
+    m_turns->told(0);  // a single player holds every turn
 }
 
 bool GameSession::setCounterColour(qint16 colour) {
@@ -174,6 +181,7 @@ bool GameSession::StartGame() {
     notePhase();
     m_link->SendGameStarted();
     emit gameStarted();
+    m_turns->told(0);  // the host plays first
     return true;
 }
 

@@ -31,12 +31,15 @@ void GameSession::TurnFinished(int seat) { m_model.countRowTurn(seat); }
 void GameSession::TurnTo(int seat) {
     if (seat != 0) {
         m_model.turnTo(seat);
+        if (m_gameStarted || m_context.NetworkRole != NetworkRole::Joining) m_turns->told(seat);
         return;
     }
     // A joining player whose counter is not on the board yet places it first.
     m_model.beginLocalTurn(m_context.NetworkRole == NetworkRole::Joining);
     emit turnOffered();
     notePhase();
+    // A turn handed to a joining player before the start is its turn once the game starts.
+    if (m_gameStarted || m_context.NetworkRole != NetworkRole::Joining) m_turns->told(0);
 }
 
 void GameSession::PlayerCame(int seat, const QString& name, bool comingBack) {
@@ -49,6 +52,7 @@ void GameSession::HideSetupDialog() {
     m_gameStarted = true;
     emit setupDialogHidden();
     emit gameStarted();
+    if (m_model.MyTurn()) m_turns->told(0);  // "YourTurn" came before the start
 }
 
 void GameSession::LobbyChanged() { emit lobbyChanged(); }

@@ -12,7 +12,7 @@ HistoryNotes::HistoryNotes(GameSession& session, QObject* parent)
         else onSeats();
     });
     connect(&model, &GameModel::wordScored, this, &HistoryNotes::onWord);
-    connect(&session.turns(), &TurnTracker::holderChanged, this, &HistoryNotes::onHolder);
+    connect(&session, &GameSession::turnHolderChanged, this, &HistoryNotes::onHolder);
 }
 
 QString HistoryNotes::seatedName(int k) const {

@@ -92,6 +92,7 @@ void SavedGameAdapter::Restore(GameSession& session, const SavedGame& game, Hint
     context.MyCounterColour = me.colour;
     context.MyChatColour = CounterTextColour(me.colour);
     restoreTable(session, game, hints);
+    session.turns().told(0);  // a single player holds every turn
 }
 
 bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& bots,
@@ -126,6 +127,7 @@ bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& b
             return false;
     }
     emit session.gameStarted();
+    session.turns().told(game.turnHolder);  // where the host's rotation stands
     return true;
 }
 

@@ -1,52 +1,22 @@
 #include "turntracker.h"
 
-#include <QTimer>
 #include <algorithm>
 
 #include "gamesession.h"
-#include "hostsession.h"
-#include "netlink.h"
 
 TurnTracker::TurnTracker(GameSession& session, QObject* parent)
     : QObject(parent), m_session(session) {
     GameModel& model = session.model();
-    connect(&model, &GameModel::counterChanged, this, &TurnTracker::onCounter);
     connect(&model, &GameModel::rowChanged, this, &TurnTracker::onRow);
     connect(&model, &GameModel::wordScored, this,
-            [this](int k, const QString& word, qint16 score) {
-                m_sheet.noteWord(k, word, score);
-                refreshSoon();
-            });
-    for (auto changed : {&GameModel::diceChanged, &GameModel::wordButtonsChanged,
-                         &GameModel::turnPassed})
-        connect(&model, changed, this, &TurnTracker::refreshSoon);
-    connect(&session, &GameSession::historyLine, this, &TurnTracker::refreshSoon);
-    connect(&session, &GameSession::turnOffered, this, &TurnTracker::refreshSoon);
-    connect(&session, &GameSession::gameStarted, this, &TurnTracker::refreshSoon);
-    connect(&session, &GameSession::lobbyChanged, this, &TurnTracker::refreshSoon);
+            [this](int k, const QString& word, qint16 score) { m_sheet.noteWord(k, word, score); });
 }
 
-void TurnTracker::onCounter(int k) {
-    const Counter& c = m_session.model().counter(k);
-    const auto i = static_cast<std::size_t>(k);
-    if (c.position == m_positions[i]) return;  // only the picture changed
-    m_positions[i] = c.position;
-    if (m_session.context().NetworkRole == NetworkRole::Joining && !m_session.hasGameStarted()) {
-        // Before the start only the host places counters: its own starting square, or, for a
-        // player coming back, where every counter stands (its own among them). Those are no
-        // turns: the mark follows the first move or "YourTurn" after them.
-        if (k == 0) m_returning = true;
-        if (m_returning) {
-            m_lastMover = Nobody;
-            refreshSoon();
-            return;
-        }
-    }
-    if (k != 0 && m_session.context().NetworkRole == NetworkRole::Joining) {
-        m_lastMover = k;
-        m_lastMoverDone = false;
-    }
-    refreshSoon();
+void TurnTracker::told(int slot) {
+    if (m_over) return;
+    m_holderDone = false;
+    setHolder(slot);
+    checkRound();
 }
 
 void TurnTracker::onRow(int k) {
@@ -63,51 +33,16 @@ void TurnTracker::onRow(int k) {
         }
     }
     auto& seen = m_turnsSeen[static_cast<std::size_t>(k)];
-    if (model.row(k).turns > seen && k == m_lastMover) m_lastMoverDone = true;
+    const bool finished = model.row(k).turns > seen;
     seen = model.row(k).turns;
-    refreshSoon();
+    if (!finished || k != m_holder || m_over) return;
+    // A single player's next turn begins at once.
+    if (m_session.context().NetworkRole != NetworkRole::SinglePlayer) m_holderDone = true;
+    checkRound();
 }
 
-void TurnTracker::refreshSoon() {
-    if (m_refreshPending || m_over) return;
-    m_refreshPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_refreshPending = false;
-        refresh();
-    });
-}
-
-bool TurnTracker::gameRunning() const {
-    if (m_session.context().NetworkRole == NetworkRole::SinglePlayer)
-        return m_session.model().counter(0).visible;
-    return m_session.hasGameStarted();
-}
-
-int TurnTracker::currentHolder() const {
-    const GameModel& model = m_session.model();
-    switch (m_session.context().NetworkRole) {
-        case NetworkRole::SinglePlayer: return 0;
-        case NetworkRole::Host:
-            if (const HostSession* host = m_session.net().hostSession())
-                return host->CurrentTurnSlot();
-            return model.MyTurn() ? 0 : Nobody;
-        case NetworkRole::Joining: break;
-    }
-    return model.MyTurn() ? 0 : m_lastMover;
-}
-
-void TurnTracker::refresh() {
-    if (m_over || !gameRunning()) return;
-    GameModel& model = m_session.model();
-    const bool myTurn =
-        m_session.context().NetworkRole == NetworkRole::SinglePlayer || model.MyTurn();
-    if (myTurn && !m_wasMyTurn && m_session.context().NetworkRole == NetworkRole::Joining) {
-        // "YourTurn": whoever moved last has finished; nobody is marked once this turn ends.
-        m_lastMover = Nobody;
-    }
-    m_wasMyTurn = myTurn;
-    setHolder(currentHolder());
-
+void TurnTracker::checkRound() {
+    if (m_over) return;
     const int rounds = roundsNow();
     if (rounds <= m_rounds) return;
     m_rounds = rounds;
@@ -116,20 +51,16 @@ void TurnTracker::refresh() {
     for (const SeatScore& s : scores()) totals << s.total;
     if (!m_playTo.reached(m_rounds, totals)) return;
     m_over = true;
-    model.RestDice();  // nobody plays on
+    m_session.model().RestDice();  // nobody plays on
     setHolder(Nobody);
     emit gameOver();
 }
 
 int TurnTracker::roundsNow() const {
     // The host plays first in every round: a round is over once its next turn has begun.
-    const bool joining = m_session.context().NetworkRole == NetworkRole::Joining;
-    const int hostRow = joining ? 1 : 0;
+    const int hostRow = m_session.context().NetworkRole == NetworkRole::Joining ? 1 : 0;
     const int hostTurns = m_session.model().row(hostRow).turns;
-    const bool hostInTurn =
-        joining ? m_lastMover == hostRow && !m_lastMoverDone
-                : m_holder == 0 && (m_session.context().NetworkRole == NetworkRole::SinglePlayer ||
-                                    m_session.model().MyTurn());
+    const bool hostInTurn = m_holder == hostRow && !m_holderDone;
     return hostInTurn ? hostTurns : std::max(0, hostTurns - 1);
 }
 

@@ -10,14 +10,12 @@
 class GameSession;
 
 // Whose turn it is, the rounds played, every seat's words, and the end of a game played to a
-// goal, as this copy can know them (the turns are the rows' own count):
-// - single player: the local player always holds the turn; every turn is a round;
-// - host: the rotation it runs; a round ends when the turn comes back to the host;
-// - joining player: its own turn from "YourTurn"; another player from the moment its move
-//   arrives until somebody else moves (none in between); the counters placed for a player
-//   coming back (before its game starts again) mark nobody. A round ends when the host (row 1)
-//   begins its next turn.
-// Owned by the game session, which passes its signals on as its own.
+// goal, as this copy is told them (the turns are the rows' own count). The session tells the
+// holder: a single player holds every turn; the host's rotation reports each hand-over; a
+// joining copy is told its own turn ("YourTurn"), another player's from that player's move, the
+// host's at the start (not for a player coming back), and nobody's once its own turn is over.
+// A round ends when the host (row 1 on a joining copy) begins its next turn. Owned by the game
+// session, which passes its signals on as its own.
 class TurnTracker : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +24,9 @@ public:
 
     explicit TurnTracker(GameSession& session, QObject* parent = nullptr);
 
+    // The turn is `slot`'s now (again, when it holds it already: a new turn of that seat), or
+    // Nobody's. Nothing once the game is over.
+    void told(int slot);
     // The slot 0..3 whose turn it is, or Nobody.
     int holder() const { return m_holder; }
     // Whole rounds played so far.
@@ -52,29 +53,21 @@ signals:
     void gameOver();
 
 private:
-    void onCounter(int k);
     void onRow(int k);
-    void refreshSoon();
-    void refresh();
-    int currentHolder() const;
+    // A round that has ended since the last check is told, and the goal checked.
+    void checkRound();
     // Whole rounds played as the host's row tells them: its finished turns, less the one under
     // way in the round that is not over yet.
     int roundsNow() const;
-    bool gameRunning() const;
     void setHolder(int slot);
 
     GameSession& m_session;
     ScoreSheet m_sheet;
     PlayTo m_playTo;
-    std::array<int, ScoreSheet::SeatCount> m_positions{-1, -1, -1, -1};
     std::array<QString, ScoreSheet::SeatCount> m_names;
-    int m_holder = Nobody;
-    int m_lastMover = Nobody;  // a joining copy: the other player who moved last
-    bool m_lastMoverDone = false;  // ... and has finished that turn since
     std::array<int, ScoreSheet::SeatCount> m_turnsSeen{};
-    bool m_returning = false;  // a joining copy coming back: the host placed its counter
-    bool m_wasMyTurn = false;
+    int m_holder = Nobody;
+    bool m_holderDone = false;  // the holder has finished the turn it was told
     int m_rounds = 0;
     bool m_over = false;
-    bool m_refreshPending = false;
 };
