@@ -1,31 +1,25 @@
 #pragma once
 
-#include <QByteArray>
-#include <QElapsedTimer>
 #include <QHostAddress>
-#include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <functional>
-#include <vector>
 
-#include "framereader.h"
 #include "nettuning.h"
 #include "outgoingqueue.h"
 #include "peercounters.h"
+#include "peerreceiver.h"
+#include "peersender.h"
 
 class QTcpSocket;
 
-// One TCP connection to another copy of the game: writes frames and hands every received
-// frame, decoded, to the frame handler one at a time and in order (a frame that arrives while
-// the handler runs waits until it returns). A frame is handed on only once it can no longer
-// grow: when the next frame begins, when the connection closes, or when the stream has been
-// quiet for the quiet gap: nothing is left to read and no byte came within it.
+// One TCP connection to another copy of the game: writes frames (PeerSender) and hands every
+// received frame, decoded, to the frame handler one at a time and in order (PeerReceiver);
+// it holds the socket, its options and limits, and closes both sides together.
 class PeerConnection : public QObject {
     Q_OBJECT
 public:
-    using FrameHandler = std::function<void(const QString& raw)>;
+    using FrameHandler = PeerReceiver::FrameHandler;
     using Notice = std::function<void()>;
 
     // Why a connection was dropped.
@@ -42,7 +36,7 @@ public:
     ~PeerConnection() override;
 
     // Receives every frame as text decoded from Windows-1252, marker included.
-    void setFrameHandler(FrameHandler handler) { m_onFrame = std::move(handler); }
+    void setFrameHandler(FrameHandler handler) { m_receiver.setFrameHandler(std::move(handler)); }
     // Called once for every pending frame dropped for growing past the cap.
     void setOverflowHandler(Notice handler) { m_onOverflow = std::move(handler); }
     // Called when the peer closes the connection, it fails or it is dropped (not after
@@ -74,7 +68,7 @@ public:
     // Writes every queued frame now, without their pauses (the program is ending).
     void flushSends();
     // Whether sends are still on their way: frames queued, a feed going or a pause running.
-    bool sending() const { return m_out.busy(); }
+    bool sending() const { return m_sender.busy(); }
     // Closes the connection at once; no further frames or notices come from it.
     void close();
     // Nothing more is received; what has been sent still goes out, then the connection closes
@@ -93,50 +87,22 @@ public:
     void noteFailure();
 
 private:
-    // Tells everyone waiting in whenWritten.
-    void tellWritten();
-    // Whether nothing is queued and the system has taken every byte written.
-    bool allWritten() const;
-    // Stops the timers and forgets every frame read but not yet handed on.
-    void forgetIntake();
-    // Marks the connection closed, forgets its intake and aborts the socket.
+    // Marks the connection closed, closes both sides and aborts the socket.
     void shut();
-    void onReadyRead();
-    void onSettled();
     void onDisconnected();
-    void onGraceOver();
-    void takeBytes();
-    void enqueue(QByteArray frame);
-    void countOverflows();
-    void deliver();
     // Marks the connection closed for `reason` and tells the handlers from the event loop.
     void drop(DropReason reason);
+    // The peer has gone and everything read was handed on: tells the closed handler.
     void finishClose();
-
-    // Writes one queued frame on the socket; past the limit of unsent bytes, drops.
-    void writeOut(const QByteArray& bytes);
 
     QTcpSocket* m_socket;
     QHostAddress m_peerAddress;
-    OutgoingQueue m_out;
-    FrameReader m_reader;
-    QList<QByteArray> m_queue;
-    qsizetype m_queuedBytes = 0;
-    QTimer m_settle;
-    std::chrono::milliseconds m_quietGap = NetTuning::Game().quietGap;
-    // Since the last byte was taken from the socket.
-    QElapsedTimer m_lastRead;
-    QTimer m_grace;
+    PeerReceiver m_receiver;
+    PeerSender m_sender;
     PeerLimits m_limits;
     KeepAliveTimes m_keepAlive;
-    FrameRate m_frameRate;
     FailureCount m_failures;
-    // Waiting for what was written to leave (whenWritten).
-    std::vector<Notice> m_onWritten;
     bool m_closed = false;
-    bool m_peerGone = false;
-    bool m_muted = false;
-    FrameHandler m_onFrame;
     Notice m_onOverflow;
     Notice m_onClosed;
     DropHandler m_onDrop;
