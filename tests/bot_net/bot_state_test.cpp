@@ -36,11 +36,24 @@ QString missingLetters(const LetterCount& wanted, const LetterCount& kept) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(BotLevel)
+
 class BotStateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theRackInTheStateFileIsTakenBack() {
+    void theStateInTheFileIsTakenBack_data() {
+        QTest::addColumn<QStringList>("levelOption");
+        QTest::addColumn<BotLevel>("level");
+        QTest::newRow("the level in the file") << QStringList() << BotLevel::Hard;
+        QTest::newRow("the level on the command line")
+            << QStringList{QStringLiteral("--level"), QStringLiteral("easy")} << BotLevel::Easy;
+    }
+
+    // It takes its rack back, and its level unless the command line names another.
+    void theStateInTheFileIsTakenBack() {
+        QFETCH(const QStringList, levelOption);
+        QFETCH(const BotLevel, level);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         // Four rare letters: the first letter it collects cannot make them. With them and up
@@ -63,11 +76,14 @@ private slots:
         // A second between its moves: the test reads the state file it writes after the first
         // letter has come in, long before a sixth could replace one.
         bot.start(QStringLiteral(GLYPHBOT_PATH),
-                  {QStringLiteral("--host"), QStringLiteral("127.0.0.1:%1").arg(server.serverPort()),
-                   QStringLiteral("--name"), QStringLiteral("Robo"), QStringLiteral("--colour"),
-                   QStringLiteral("4"), QStringLiteral("--level"), QStringLiteral("hard"),
-                   QStringLiteral("--seed"), QStringLiteral("7"), QStringLiteral("--pace"),
-                   QStringLiteral("1000"), QStringLiteral("--state"), stateFile});
+                  QStringList{QStringLiteral("--host"),
+                              QStringLiteral("127.0.0.1:%1").arg(server.serverPort()),
+                              QStringLiteral("--name"), QStringLiteral("Robo"),
+                              QStringLiteral("--colour"), QStringLiteral("4"),
+                              QStringLiteral("--seed"), QStringLiteral("7"),
+                              QStringLiteral("--pace"), QStringLiteral("1000"),
+                              QStringLiteral("--state"), stateFile} +
+                      levelOption);
         QVERIFY(bot.waitForStarted(30000));
         const auto stop = qScopeGuard([&bot] {
             bot.terminate();
@@ -94,7 +110,7 @@ private slots:
             return kept && kept->rack != given.rack;
         });
         QVERIFY2(changed, qPrintable(host.allFrames().join(QLatin1Char('|'))));
-        QCOMPARE(kept->level, BotLevel::Hard);
+        QCOMPARE(kept->level, level);
         const LetterCount held = lettersOf(*kept);
         const QString missing = missingLetters(lettersOf(given), held);
         QVERIFY2(missing.isEmpty(),
