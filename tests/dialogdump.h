@@ -10,13 +10,13 @@
 #include <QStringList>
 #include <QTest>
 
-#include "frmsinglemulti.h"
 #include "gamesession.h"
 #include "netlink.h"
+#include "setupdialog.h"
 
 namespace dialogdump {
 
-inline QStringList State(frmSingleMulti& d, GameSession& s) {
+inline QStringList State(SetupDialog& d, GameSession& s) {
     QStringList out;
     out << QStringLiteral("dialog %1x%2 visible=%3")
                .arg(d.width())

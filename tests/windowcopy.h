@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "closedport.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "game/randomsource.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "windowdriver.h"
 
 namespace windowcopy {
@@ -30,10 +30,10 @@ struct Copy {
         writeFolder(dir, definitions, moreSettings);
         game = std::make_unique<GameCopy>(dir.path(), random);
         main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
-        loaded = game->Load();
+        loaded = game->load();
     }
-    frmGlyphquest& main() { return game->main(); }
-    frmSingleMulti& setup() { return game->setup(); }
+    MainWindow& main() { return game->main(); }
+    SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }
 
     QTemporaryDir dir;

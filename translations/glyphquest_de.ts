@@ -390,6 +390,125 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>ComputerGameStart</name>
+        <message>
+            <source>Hosting on this computer only (127.0.0.1:%1)</source>
+            <translation>Gastgeber nur auf diesem Computer (127.0.0.1:%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComputerPanel</name>
+        <message>
+            <source>Easy</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Leicht</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Schwer</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>level</comment>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Langsam</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Schnell</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>pace</comment>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>How fast the computer players move</source>
+            <translation>Wie schnell die Computerspieler ziehen</translation>
+        </message>
+        <message>
+            <source>Computer players' pace</source>
+            <translation>Tempo der Computerspieler</translation>
+        </message>
+        <message>
+            <source>P&amp;ace:</source>
+            <translation>&amp;Tempo:</translation>
+        </message>
+        <message>
+            <source>Play to</source>
+            <translation>Spielen bis</translation>
+        </message>
+        <message>
+            <source>Play to: a single-player game or a game against the computer ends at the end of the round in which a player reaches this many points, or after this many rounds</source>
+            <translation>Spielen bis: Ein Einzelspiel oder ein Spiel gegen den Computer endet am Ende der Runde, in der ein Spieler so viele Punkte erreicht, oder nach so vielen Runden</translation>
+        </message>
+        <message>
+            <source>Play &amp;to:</source>
+            <translation>Spielen &amp;bis:</translation>
+        </message>
+        <message>
+            <source>Computer opponents</source>
+            <translation>Computergegner</translation>
+        </message>
+        <message>
+            <source>Computer players' level</source>
+            <translation>Stärke der Computerspieler</translation>
+        </message>
+        <message>
+            <source>Added computer player's level</source>
+            <translation>Stärke des hinzugefügten Computerspielers</translation>
+        </message>
+        <message>
+            <source>The computer player %1 stopped before the game began.</source>
+            <translation>Der Computerspieler %1 hat sich vor Spielbeginn beendet.</translation>
+        </message>
+        <message>
+            <source>Computer players and goal</source>
+            <translation>Computerspieler und Ziel</translation>
+        </message>
+        <message>
+            <source>1 opponent</source>
+            <extracomment>How many computer players to play against.</extracomment>
+            <translation>1 Gegner</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n opponents</source>
+            <translation>
+                <numerusform>%n Gegner</numerusform>
+                <numerusform>%n Gegner</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Opponents:</source>
+            <translation>&amp;Gegner:</translation>
+        </message>
+        <message>
+            <source>&amp;Level:</source>
+            <extracomment>The computer players' level (easy, normal, hard).</extracomment>
+            <translation>&amp;Stärke:</translation>
+        </message>
+        <message>
+            <source>Play against the computer</source>
+            <translation>Gegen den Computer spielen</translation>
+        </message>
+        <message>
+            <source>Le&amp;vel:</source>
+            <translation>Stär&amp;ke:</translation>
+        </message>
+        <message>
+            <source>Add computer player</source>
+            <translation>Computerspieler hinzufügen</translation>
+        </message>
+    </context>
+    <context>
         <name>ContinueGame</name>
         <message>
             <source>Continue Game</source>
@@ -931,6 +1050,202 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>LobbyPanel</name>
+        <message>
+            <source>Step 3 - Host starts game when all players ready</source>
+            <translation>Schritt 3 – Gastgeber startet, wenn alle bereit</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>Spiel starten</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>T&amp;ipp</translation>
+        </message>
+        <message>
+            <source>&amp;Best Games</source>
+            <translation>&amp;Bestenliste</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hint(s) used</source>
+            <extracomment>Tooltip of the badge in a player's row.</extracomment>
+            <translation>
+                <numerusform>%n Tipp genutzt</numerusform>
+                <numerusform>%n Tipps genutzt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No word can be made from your letters.</source>
+            <translation>Aus Ihren Buchstaben lässt sich kein Wort bilden.</translation>
+        </message>
+        <message>
+            <source>Turns:</source>
+            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
+            <translation>Züge:</translation>
+        </message>
+        <message>
+            <source>Total score:</source>
+            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
+            <translation>Gesamt:</translation>
+        </message>
+        <message>
+            <source>Av Score/ Turn:</source>
+            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
+            <translation>Ø pro Zug:</translation>
+        </message>
+        <message>
+            <source>&amp;Check Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>Wort &amp;prüfen</translation>
+        </message>
+        <message>
+            <source>&amp;Play Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>Wort &amp;legen</translation>
+        </message>
+        <message>
+            <source>&amp;Skip Playing A Word</source>
+            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
+            <translation>A&amp;ussetzen</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Wörterbuch</translation>
+        </message>
+        <message>
+            <source>Network Chat</source>
+            <translation>Netz-Chat</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Game Instructions</source>
+            <translation>Spielanleitung</translation>
+        </message>
+        <message>
+            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
+            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
+            <translation>das hier ist ein riesiger haufen anleitung.  echt lang und langweilig!!  nicht lesen!!  die ausrufezeichen wirken total spannend, ist es aber nicht!!</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Spiel</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Tabelle</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>Show message &amp;trace</source>
+            <translation>&amp;Nachrichtenprotokoll zeigen</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Inhalt</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModePanel</name>
+        <message>
+            <source>Select Client or Host</source>
+            <translation>Beitreten oder Gastgeber</translation>
+        </message>
+        <message>
+            <source>Select whether you are a joining player or hosting a game.</source>
+            <translation>Wählen Sie, ob Sie beitreten oder Gastgeber sind.</translation>
+        </message>
+        <message>
+            <source>Joining Player</source>
+            <translation>Beitretender Spieler</translation>
+        </message>
+        <message>
+            <source>Game Host</source>
+            <translation>Gastgeber</translation>
+        </message>
+        <message>
+            <source>Joining a hosted game</source>
+            <translation>Einem Spiel beitreten</translation>
+        </message>
+        <message>
+            <source>Enter the name or IP Address of the host computer.</source>
+            <translation>Geben Sie den Namen oder die IP-Adresse des Gastgeber-Computers ein.</translation>
+        </message>
+        <message>
+            <source>Enter Computer Name or IP Address of game host...</source>
+            <translation>Computername oder IP-Adresse des Gastgebers...</translation>
+        </message>
+        <message>
+            <source>Host computer</source>
+            <translation>Gastgeber-Computer</translation>
+        </message>
+        <message>
+            <source>Click to join a hosted game</source>
+            <translation>Klicken, um einem Spiel beizutreten</translation>
+        </message>
+        <message>
+            <source>Game Host Setup</source>
+            <translation>Gastgeber einrichten</translation>
+        </message>
+        <message>
+            <source>Click to host a game</source>
+            <translation>Klicken, um ein Spiel zu eröffnen</translation>
+        </message>
+        <message>
+            <source>&amp;Port:</source>
+            <translation>&amp;Port:</translation>
+        </message>
+        <message>
+            <source>The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.</source>
+            <translation>Der TCP-Port, auf dem das Spiel eröffnet wird. Leer: %1, oder %2, wenn dieser Benutzer %1 nicht nutzen darf.</translation>
+        </message>
+        <message>
+            <source>Port to host on</source>
+            <translation>Port zum Eröffnen</translation>
+        </message>
+        <message>
+            <source>The IP Address of this host computer is %1</source>
+            <translation>Die IP-Adresse dieses Computers ist %1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Computername ist %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NetGameHooks</name>
         <message>
             <source>The server has left the game. You cannot continue. The game will now exit</source>
@@ -1053,6 +1368,22 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>NetworkGameStart</name>
+        <message>
+            <source>Please type your name first.</source>
+            <translation>Bitte geben Sie zuerst Ihren Namen ein.</translation>
+        </message>
+        <message>
+            <source>Please type your name first: "%1" is not a name.</source>
+            <extracomment>%1 is the name box's English hint, which the box holds as its text.</extracomment>
+            <translation>Bitte geben Sie zuerst Ihren Namen ein: „%1“ ist kein Name.</translation>
+        </message>
+        <message>
+            <source>Please type the name or IP address of the host computer first.</source>
+            <translation>Bitte geben Sie zuerst den Namen oder die IP-Adresse des Gastgeber-Computers ein.</translation>
+        </message>
+    </context>
+    <context>
         <name>OwnDefinitionService</name>
         <message>
             <source>it did not answer in time</source>
@@ -1124,6 +1455,34 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         <message>
             <source>Remove %1 from the game? Their seat is freed as if their connection had dropped, and they can come back by joining again.</source>
             <translation>%1 aus dem Spiel entfernen? Der Platz wird frei, als wäre die Verbindung abgebrochen, und %1 kann durch erneutes Beitreten zurückkommen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RosterPanel</name>
+        <message>
+            <source>Select your name and colour</source>
+            <translation>Name und Farbe wählen</translation>
+        </message>
+        <message>
+            <source>Enter your name here or select one from the list.</source>
+            <translation>Namen eingeben oder aus der Liste wählen.</translation>
+        </message>
+        <message>
+            <source>Enter your name here...</source>
+            <translation>Geben Sie hier Ihren Namen ein...</translation>
+        </message>
+        <message>
+            <source>Your name</source>
+            <translation>Ihr Name</translation>
+        </message>
+        <message>
+            <source>Remembered names</source>
+            <translation>Gespeicherte Namen</translation>
+        </message>
+        <message>
+            <source>%1 (click for another colour)</source>
+            <extracomment>%1 describes the player's counter (its colour).</extracomment>
+            <translation>%1 (klicken für eine andere Farbe)</translation>
         </message>
     </context>
     <context>
@@ -1224,6 +1583,96 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <extracomment>%1 is a file, %2 the reason (a whole sentence).</extracomment>
             <translation>Das gespeicherte Spiel %1 kann nicht geöffnet werden.
 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupDialog</name>
+        <message>
+            <source>Game Setup</source>
+            <translation>Spiel einrichten</translation>
+        </message>
+        <message>
+            <source>Single Player Game</source>
+            <translation>Einzelspieler</translation>
+        </message>
+        <message>
+            <source>Multiplayer Game</source>
+            <translation>Mehrspieler</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandingsWindow</name>
+        <message>
+            <source>Rank</source>
+            <translation>Platz</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Züge</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Wörter</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Schnitt</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Bestes Wort</translation>
+        </message>
+        <message>
+            <source>Hints</source>
+            <extracomment>Column of the standings: how many hints a player used.</extracomment>
+            <translation>Tipps</translation>
+        </message>
+        <message>
+            <source>Standings</source>
+            <translation>Tabelle</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+        <message>
+            <source>1 round</source>
+            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
+            <translation>1 Runde</translation>
+        </message>
+        <message>
+            <source>%1 rounds</source>
+            <translation>%1 Runden</translation>
+        </message>
+        <message>
+            <source>Game over after %1</source>
+            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
+            <translation>Spielende nach %1</translation>
+        </message>
+        <message>
+            <source>The game so far: %1</source>
+            <translation>Bisheriges Spiel: %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1374,437 +1823,6 @@ für „Spiel fortsetzen“ aufbewahrt.</translation>
             <source>%1's counter, %2</source>
             <extracomment>%1 is a player's name, %2 the counter's colour.</extracomment>
             <translation>Spielfigur von %1, %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>frmGlyphquest</name>
-        <message>
-            <source>Turns:</source>
-            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
-            <translation>Züge:</translation>
-        </message>
-        <message>
-            <source>Total score:</source>
-            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
-            <translation>Gesamt:</translation>
-        </message>
-        <message>
-            <source>Av Score/ Turn:</source>
-            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
-            <translation>Ø pro Zug:</translation>
-        </message>
-        <message>
-            <source>&amp;Check Word</source>
-            <extracomment>Button; keep it short.</extracomment>
-            <translation>Wort &amp;prüfen</translation>
-        </message>
-        <message>
-            <source>&amp;Play Word</source>
-            <extracomment>Button; keep it short.</extracomment>
-            <translation>Wort &amp;legen</translation>
-        </message>
-        <message>
-            <source>&amp;Skip Playing A Word</source>
-            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
-            <translation>A&amp;ussetzen</translation>
-        </message>
-        <message>
-            <source>Dictionary</source>
-            <translation>Wörterbuch</translation>
-        </message>
-        <message>
-            <source>Network Chat</source>
-            <translation>Netz-Chat</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Senden</translation>
-        </message>
-        <message>
-            <source>Game Instructions</source>
-            <translation>Spielanleitung</translation>
-        </message>
-        <message>
-            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
-            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
-            <translation>das hier ist ein riesiger haufen anleitung.  echt lang und langweilig!!  nicht lesen!!  die ausrufezeichen wirken total spannend, ist es aber nicht!!</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Game</source>
-            <translation>&amp;Spiel</translation>
-        </message>
-        <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Neues Spiel</translation>
-        </message>
-        <message>
-            <source>&amp;Standings</source>
-            <translation>&amp;Tabelle</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Ansicht</translation>
-        </message>
-        <message>
-            <source>Show message &amp;trace</source>
-            <translation>&amp;Nachrichtenprotokoll zeigen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Contents</source>
-            <translation>&amp;Inhalt</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>&amp;Hint</source>
-            <translation>T&amp;ipp</translation>
-        </message>
-        <message>
-            <source>&amp;Best Games</source>
-            <translation>&amp;Bestenliste</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n hint(s) used</source>
-            <extracomment>Tooltip of the badge in a player's row.</extracomment>
-            <translation>
-                <numerusform>%n Tipp genutzt</numerusform>
-                <numerusform>%n Tipps genutzt</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>No word can be made from your letters.</source>
-            <translation>Aus Ihren Buchstaben lässt sich kein Wort bilden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>frmSingleMulti</name>
-        <message>
-            <source>Game Setup</source>
-            <translation>Spiel einrichten</translation>
-        </message>
-        <message>
-            <source>Select your name and colour</source>
-            <translation>Name und Farbe wählen</translation>
-        </message>
-        <message>
-            <source>Enter your name here or select one from the list.</source>
-            <translation>Namen eingeben oder aus der Liste wählen.</translation>
-        </message>
-        <message>
-            <source>Enter your name here...</source>
-            <translation>Geben Sie hier Ihren Namen ein...</translation>
-        </message>
-        <message>
-            <source>Single Player Game</source>
-            <translation>Einzelspieler</translation>
-        </message>
-        <message>
-            <source>Multiplayer Game</source>
-            <translation>Mehrspieler</translation>
-        </message>
-        <message>
-            <source>Select Client or Host</source>
-            <translation>Beitreten oder Gastgeber</translation>
-        </message>
-        <message>
-            <source>Select whether you are a joining player or hosting a game.</source>
-            <translation>Wählen Sie, ob Sie beitreten oder Gastgeber sind.</translation>
-        </message>
-        <message>
-            <source>Joining Player</source>
-            <translation>Beitretender Spieler</translation>
-        </message>
-        <message>
-            <source>Game Host</source>
-            <translation>Gastgeber</translation>
-        </message>
-        <message>
-            <source>Joining a hosted game</source>
-            <translation>Einem Spiel beitreten</translation>
-        </message>
-        <message>
-            <source>Enter the name or IP Address of the host computer.</source>
-            <translation>Geben Sie den Namen oder die IP-Adresse des Gastgeber-Computers ein.</translation>
-        </message>
-        <message>
-            <source>Enter Computer Name or IP Address of game host...</source>
-            <translation>Computername oder IP-Adresse des Gastgebers...</translation>
-        </message>
-        <message>
-            <source>Click to join a hosted game</source>
-            <translation>Klicken, um einem Spiel beizutreten</translation>
-        </message>
-        <message>
-            <source>Game Host Setup</source>
-            <translation>Gastgeber einrichten</translation>
-        </message>
-        <message>
-            <source>Click to host a game</source>
-            <translation>Klicken, um ein Spiel zu eröffnen</translation>
-        </message>
-        <message>
-            <source>Step 3 - Host starts game when all players ready</source>
-            <translation>Schritt 3 – Gastgeber startet, wenn alle bereit</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Bereit</translation>
-        </message>
-        <message>
-            <source>Start Game</source>
-            <translation>Spiel starten</translation>
-        </message>
-        <message>
-            <source>The IP Address of this host computer is %1</source>
-            <translation>Die IP-Adresse dieses Computers ist %1</translation>
-        </message>
-        <message>
-            <source>Computer Name is %1</source>
-            <translation>Computername ist %1</translation>
-        </message>
-        <message>
-            <source>Please type your name first.</source>
-            <translation>Bitte geben Sie zuerst Ihren Namen ein.</translation>
-        </message>
-        <message>
-            <source>Please type your name first: "%1" is not a name.</source>
-            <extracomment>%1 is the name box's English hint, which the box holds as its text.</extracomment>
-            <translation>Bitte geben Sie zuerst Ihren Namen ein: „%1“ ist kein Name.</translation>
-        </message>
-        <message>
-            <source>Please type the name or IP address of the host computer first.</source>
-            <translation>Bitte geben Sie zuerst den Namen oder die IP-Adresse des Gastgeber-Computers ein.</translation>
-        </message>
-        <message>
-            <source>&amp;Port:</source>
-            <translation>&amp;Port:</translation>
-        </message>
-        <message>
-            <source>The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.</source>
-            <translation>Der TCP-Port, auf dem das Spiel eröffnet wird. Leer: %1, oder %2, wenn dieser Benutzer %1 nicht nutzen darf.</translation>
-        </message>
-        <message>
-            <source>Port to host on</source>
-            <translation>Port zum Eröffnen</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <extracomment>A computer player's level.</extracomment>
-            <translation>Leicht</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <extracomment>A computer player's level.</extracomment>
-            <translation>Schwer</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <comment>level</comment>
-            <extracomment>A computer player's level.</extracomment>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Computer players and goal</source>
-            <translation>Computerspieler und Ziel</translation>
-        </message>
-        <message>
-            <source>1 opponent</source>
-            <extracomment>How many computer players to play against.</extracomment>
-            <translation>1 Gegner</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n opponents</source>
-            <translation>
-                <numerusform>%n Gegner</numerusform>
-                <numerusform>%n Gegner</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>&amp;Opponents:</source>
-            <translation>&amp;Gegner:</translation>
-        </message>
-        <message>
-            <source>&amp;Level:</source>
-            <extracomment>The computer players' level (easy, normal, hard).</extracomment>
-            <translation>&amp;Stärke:</translation>
-        </message>
-        <message>
-            <source>Play against the computer</source>
-            <translation>Gegen den Computer spielen</translation>
-        </message>
-        <message>
-            <source>Le&amp;vel:</source>
-            <translation>Stär&amp;ke:</translation>
-        </message>
-        <message>
-            <source>Add computer player</source>
-            <translation>Computerspieler hinzufügen</translation>
-        </message>
-        <message>
-            <source>Hosting on this computer only (127.0.0.1:%1)</source>
-            <translation>Gastgeber nur auf diesem Computer (127.0.0.1:%1)</translation>
-        </message>
-        <message>
-            <source>The computer player %1 stopped before the game began.</source>
-            <translation>Der Computerspieler %1 hat sich vor Spielbeginn beendet.</translation>
-        </message>
-        <message>
-            <source>Slow</source>
-            <extracomment>How fast the computer players move.</extracomment>
-            <translation>Langsam</translation>
-        </message>
-        <message>
-            <source>Fast</source>
-            <extracomment>How fast the computer players move.</extracomment>
-            <translation>Schnell</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <comment>pace</comment>
-            <extracomment>How fast the computer players move.</extracomment>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>How fast the computer players move</source>
-            <translation>Wie schnell die Computerspieler ziehen</translation>
-        </message>
-        <message>
-            <source>Computer players' pace</source>
-            <translation>Tempo der Computerspieler</translation>
-        </message>
-        <message>
-            <source>P&amp;ace:</source>
-            <translation>&amp;Tempo:</translation>
-        </message>
-        <message>
-            <source>Play to</source>
-            <translation>Spielen bis</translation>
-        </message>
-        <message>
-            <source>Play to: a single-player game or a game against the computer ends at the end of the round in which a player reaches this many points, or after this many rounds</source>
-            <translation>Spielen bis: Ein Einzelspiel oder ein Spiel gegen den Computer endet am Ende der Runde, in der ein Spieler so viele Punkte erreicht, oder nach so vielen Runden</translation>
-        </message>
-        <message>
-            <source>Play &amp;to:</source>
-            <translation>Spielen &amp;bis:</translation>
-        </message>
-        <message>
-            <source>Your name</source>
-            <translation>Ihr Name</translation>
-        </message>
-        <message>
-            <source>Remembered names</source>
-            <translation>Gespeicherte Namen</translation>
-        </message>
-        <message>
-            <source>Host computer</source>
-            <translation>Gastgeber-Computer</translation>
-        </message>
-        <message>
-            <source>Computer opponents</source>
-            <translation>Computergegner</translation>
-        </message>
-        <message>
-            <source>Computer players' level</source>
-            <translation>Stärke der Computerspieler</translation>
-        </message>
-        <message>
-            <source>Added computer player's level</source>
-            <translation>Stärke des hinzugefügten Computerspielers</translation>
-        </message>
-        <message>
-            <source>%1 (click for another colour)</source>
-            <extracomment>%1 describes the player's counter (its colour).</extracomment>
-            <translation>%1 (klicken für eine andere Farbe)</translation>
-        </message>
-    </context>
-    <context>
-        <name>frmStandings</name>
-        <message>
-            <source>Rank</source>
-            <translation>Platz</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Gesamt</translation>
-        </message>
-        <message>
-            <source>Turns</source>
-            <translation>Züge</translation>
-        </message>
-        <message>
-            <source>Words</source>
-            <translation>Wörter</translation>
-        </message>
-        <message>
-            <source>Average</source>
-            <translation>Schnitt</translation>
-        </message>
-        <message>
-            <source>Best word</source>
-            <translation>Bestes Wort</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Tabelle</translation>
-        </message>
-        <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Neues Spiel</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Schließen</translation>
-        </message>
-        <message>
-            <source>1 round</source>
-            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
-            <translation>1 Runde</translation>
-        </message>
-        <message>
-            <source>%1 rounds</source>
-            <translation>%1 Runden</translation>
-        </message>
-        <message>
-            <source>Game over after %1</source>
-            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
-            <translation>Spielende nach %1</translation>
-        </message>
-        <message>
-            <source>The game so far: %1</source>
-            <translation>Bisheriges Spiel: %1</translation>
-        </message>
-        <message>
-            <source>%1 (%2)</source>
-            <extracomment>The best word and its score.</extracomment>
-            <translation>%1 (%2)</translation>
-        </message>
-        <message>
-            <source>Hints</source>
-            <extracomment>Column of the standings: how many hints a player used.</extracomment>
-            <translation>Tipps</translation>
         </message>
     </context>
     <context>

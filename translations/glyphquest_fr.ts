@@ -390,6 +390,125 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>ComputerGameStart</name>
+        <message>
+            <source>Hosting on this computer only (127.0.0.1:%1)</source>
+            <translation>Hébergement sur cet ordinateur seulement (127.0.0.1:%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComputerPanel</name>
+        <message>
+            <source>Easy</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Facile</translation>
+        </message>
+        <message>
+            <source>Hard</source>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Difficile</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>level</comment>
+            <extracomment>A computer player's level.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Lent</translation>
+        </message>
+        <message>
+            <source>Fast</source>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Rapide</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <comment>pace</comment>
+            <extracomment>How fast the computer players move.</extracomment>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>How fast the computer players move</source>
+            <translation>Le rythme de jeu des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>Computer players' pace</source>
+            <translation>Rythme des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>P&amp;ace:</source>
+            <translation>&amp;Rythme :</translation>
+        </message>
+        <message>
+            <source>Play to</source>
+            <translation>Jouer jusqu'à</translation>
+        </message>
+        <message>
+            <source>Play to: a single-player game or a game against the computer ends at the end of the round in which a player reaches this many points, or after this many rounds</source>
+            <translation>Jouer jusqu'à : une partie en solo ou contre l'ordinateur se termine à la fin du tour au cours duquel un joueur atteint ce nombre de points, ou après ce nombre de tours</translation>
+        </message>
+        <message>
+            <source>Play &amp;to:</source>
+            <translation>&amp;Jusqu'à :</translation>
+        </message>
+        <message>
+            <source>Computer opponents</source>
+            <translation>Adversaires ordinateur</translation>
+        </message>
+        <message>
+            <source>Computer players' level</source>
+            <translation>Niveau des joueurs ordinateur</translation>
+        </message>
+        <message>
+            <source>Added computer player's level</source>
+            <translation>Niveau du joueur ordinateur ajouté</translation>
+        </message>
+        <message>
+            <source>The computer player %1 stopped before the game began.</source>
+            <translation>Le joueur ordinateur %1 s'est arrêté avant le début de la partie.</translation>
+        </message>
+        <message>
+            <source>Computer players and goal</source>
+            <translation>Ordinateur et objectif</translation>
+        </message>
+        <message>
+            <source>1 opponent</source>
+            <extracomment>How many computer players to play against.</extracomment>
+            <translation>1 adversaire</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n opponents</source>
+            <translation>
+                <numerusform>%n adversaire</numerusform>
+                <numerusform>%n adversaires</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>&amp;Opponents:</source>
+            <translation>&amp;Adversaires :</translation>
+        </message>
+        <message>
+            <source>&amp;Level:</source>
+            <extracomment>The computer players' level (easy, normal, hard).</extracomment>
+            <translation>&amp;Niveau :</translation>
+        </message>
+        <message>
+            <source>Play against the computer</source>
+            <translation>Jouer contre l'ordinateur</translation>
+        </message>
+        <message>
+            <source>Le&amp;vel:</source>
+            <translation>Ni&amp;veau :</translation>
+        </message>
+        <message>
+            <source>Add computer player</source>
+            <translation>Ajouter un joueur ordinateur</translation>
+        </message>
+    </context>
+    <context>
         <name>ContinueGame</name>
         <message>
             <source>Continue Game</source>
@@ -931,6 +1050,202 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>LobbyPanel</name>
+        <message>
+            <source>Step 3 - Host starts game when all players ready</source>
+            <translation>Étape 3 – l'hôte lance quand tous sont prêts</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Start Game</source>
+            <translation>Commencer la partie</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>&amp;Hint</source>
+            <translation>&amp;Indice</translation>
+        </message>
+        <message>
+            <source>&amp;Best Games</source>
+            <translation>&amp;Meilleures parties</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hint(s) used</source>
+            <extracomment>Tooltip of the badge in a player's row.</extracomment>
+            <translation>
+                <numerusform>%n indice utilisé</numerusform>
+                <numerusform>%n indices utilisés</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>No word can be made from your letters.</source>
+            <translation>Aucun mot ne peut être formé avec vos lettres.</translation>
+        </message>
+        <message>
+            <source>Turns:</source>
+            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
+            <translation>Tours :</translation>
+        </message>
+        <message>
+            <source>Total score:</source>
+            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
+            <translation>Total :</translation>
+        </message>
+        <message>
+            <source>Av Score/ Turn:</source>
+            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
+            <translation>Moy./tour :</translation>
+        </message>
+        <message>
+            <source>&amp;Check Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>&amp;Vérifier le mot</translation>
+        </message>
+        <message>
+            <source>&amp;Play Word</source>
+            <extracomment>Button; keep it short.</extracomment>
+            <translation>&amp;Jouer le mot</translation>
+        </message>
+        <message>
+            <source>&amp;Skip Playing A Word</source>
+            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
+            <translation>&amp;Passer</translation>
+        </message>
+        <message>
+            <source>Dictionary</source>
+            <translation>Lexique</translation>
+        </message>
+        <message>
+            <source>Network Chat</source>
+            <translation>Discussion</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Game Instructions</source>
+            <translation>Règles du jeu</translation>
+        </message>
+        <message>
+            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
+            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
+            <translation>voici plein d'instructions.  super longues et ennuyeuses!!  lisez-les pas!!  les points d'exclamation font croire que c'est génial mais non!!</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>Pa&amp;rtie</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Classement</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>Show message &amp;trace</source>
+            <translation>Afficher la &amp;trace des messages</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aid&amp;e</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Sommaire</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModePanel</name>
+        <message>
+            <source>Select Client or Host</source>
+            <translation>Invité ou hôte</translation>
+        </message>
+        <message>
+            <source>Select whether you are a joining player or hosting a game.</source>
+            <translation>Choisissez : rejoindre une partie ou l'héberger.</translation>
+        </message>
+        <message>
+            <source>Joining Player</source>
+            <translation>Joueur invité</translation>
+        </message>
+        <message>
+            <source>Game Host</source>
+            <translation>Hôte</translation>
+        </message>
+        <message>
+            <source>Joining a hosted game</source>
+            <translation>Rejoindre une partie</translation>
+        </message>
+        <message>
+            <source>Enter the name or IP Address of the host computer.</source>
+            <translation>Saisissez le nom ou l'adresse IP de l'ordinateur hôte.</translation>
+        </message>
+        <message>
+            <source>Enter Computer Name or IP Address of game host...</source>
+            <translation>Nom de l'ordinateur ou adresse IP de l'hôte...</translation>
+        </message>
+        <message>
+            <source>Host computer</source>
+            <translation>Ordinateur hôte</translation>
+        </message>
+        <message>
+            <source>Click to join a hosted game</source>
+            <translation>Cliquez pour rejoindre une partie</translation>
+        </message>
+        <message>
+            <source>Game Host Setup</source>
+            <translation>Configuration de l'hôte</translation>
+        </message>
+        <message>
+            <source>Click to host a game</source>
+            <translation>Cliquez pour héberger une partie</translation>
+        </message>
+        <message>
+            <source>&amp;Port:</source>
+            <translation>&amp;Port :</translation>
+        </message>
+        <message>
+            <source>The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.</source>
+            <translation>Le port TCP sur lequel héberger la partie. Vide : %1, ou %2 si cet utilisateur n'a pas le droit d'utiliser %1.</translation>
+        </message>
+        <message>
+            <source>Port to host on</source>
+            <translation>Port d'hébergement</translation>
+        </message>
+        <message>
+            <source>The IP Address of this host computer is %1</source>
+            <translation>L'adresse IP de cet ordinateur hôte est %1</translation>
+        </message>
+        <message>
+            <source>Computer Name is %1</source>
+            <translation>Le nom de l'ordinateur est %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NetGameHooks</name>
         <message>
             <source>The server has left the game. You cannot continue. The game will now exit</source>
@@ -1053,6 +1368,22 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>NetworkGameStart</name>
+        <message>
+            <source>Please type your name first.</source>
+            <translation>Veuillez d'abord saisir votre nom.</translation>
+        </message>
+        <message>
+            <source>Please type your name first: "%1" is not a name.</source>
+            <extracomment>%1 is the name box's English hint, which the box holds as its text.</extracomment>
+            <translation>Veuillez d'abord saisir votre nom : « %1 » n'est pas un nom.</translation>
+        </message>
+        <message>
+            <source>Please type the name or IP address of the host computer first.</source>
+            <translation>Veuillez d'abord saisir le nom ou l'adresse IP de l'ordinateur hôte.</translation>
+        </message>
+    </context>
+    <context>
         <name>OwnDefinitionService</name>
         <message>
             <source>it did not answer in time</source>
@@ -1124,6 +1455,34 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         <message>
             <source>Remove %1 from the game? Their seat is freed as if their connection had dropped, and they can come back by joining again.</source>
             <translation>Retirer %1 de la partie ? Sa place est libérée comme si sa connexion avait été coupée, et %1 peut revenir en rejoignant à nouveau la partie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>RosterPanel</name>
+        <message>
+            <source>Select your name and colour</source>
+            <translation>Choisissez votre nom et votre couleur</translation>
+        </message>
+        <message>
+            <source>Enter your name here or select one from the list.</source>
+            <translation>Saisissez votre nom ou choisissez-le dans la liste.</translation>
+        </message>
+        <message>
+            <source>Enter your name here...</source>
+            <translation>Saisissez votre nom ici...</translation>
+        </message>
+        <message>
+            <source>Your name</source>
+            <translation>Votre nom</translation>
+        </message>
+        <message>
+            <source>Remembered names</source>
+            <translation>Noms mémorisés</translation>
+        </message>
+        <message>
+            <source>%1 (click for another colour)</source>
+            <extracomment>%1 describes the player's counter (its colour).</extracomment>
+            <translation>%1 (cliquez pour changer de couleur)</translation>
         </message>
     </context>
     <context>
@@ -1224,6 +1583,96 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <extracomment>%1 is a file, %2 the reason (a whole sentence).</extracomment>
             <translation>La partie enregistrée %1 ne peut pas être ouverte.
 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetupDialog</name>
+        <message>
+            <source>Game Setup</source>
+            <translation>Configuration de la partie</translation>
+        </message>
+        <message>
+            <source>Single Player Game</source>
+            <translation>Partie en solo</translation>
+        </message>
+        <message>
+            <source>Multiplayer Game</source>
+            <translation>Partie multijoueur</translation>
+        </message>
+    </context>
+    <context>
+        <name>StandingsWindow</name>
+        <message>
+            <source>Rank</source>
+            <translation>Rang</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>Total</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>Turns</source>
+            <translation>Tours</translation>
+        </message>
+        <message>
+            <source>Words</source>
+            <translation>Mots</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Best word</source>
+            <translation>Meilleur mot</translation>
+        </message>
+        <message>
+            <source>Hints</source>
+            <extracomment>Column of the standings: how many hints a player used.</extracomment>
+            <translation>Indices</translation>
+        </message>
+        <message>
+            <source>Standings</source>
+            <translation>Classement</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+        <message>
+            <source>1 round</source>
+            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
+            <translation>1 tour</translation>
+        </message>
+        <message>
+            <source>%1 rounds</source>
+            <translation>%1 tours</translation>
+        </message>
+        <message>
+            <source>Game over after %1</source>
+            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
+            <translation>Partie terminée après %1</translation>
+        </message>
+        <message>
+            <source>The game so far: %1</source>
+            <translation>La partie jusqu'ici : %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <extracomment>The best word and its score.</extracomment>
+            <translation>%1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -1374,437 +1823,6 @@ la fermeture du programme est gardée dans $XDG_DATA_HOME/glyphquest
             <source>%1's counter, %2</source>
             <extracomment>%1 is a player's name, %2 the counter's colour.</extracomment>
             <translation>Pion de %1, %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>frmGlyphquest</name>
-        <message>
-            <source>Turns:</source>
-            <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
-            <translation>Tours :</translation>
-        </message>
-        <message>
-            <source>Total score:</source>
-            <extracomment>Label before a player's total score; the field is narrow.</extracomment>
-            <translation>Total :</translation>
-        </message>
-        <message>
-            <source>Av Score/ Turn:</source>
-            <extracomment>Label before a player's average score per turn; the field is narrow.</extracomment>
-            <translation>Moy./tour :</translation>
-        </message>
-        <message>
-            <source>&amp;Check Word</source>
-            <extracomment>Button; keep it short.</extracomment>
-            <translation>&amp;Vérifier le mot</translation>
-        </message>
-        <message>
-            <source>&amp;Play Word</source>
-            <extracomment>Button; keep it short.</extracomment>
-            <translation>&amp;Jouer le mot</translation>
-        </message>
-        <message>
-            <source>&amp;Skip Playing A Word</source>
-            <extracomment>Button: the player passes without playing a word; keep it short.</extracomment>
-            <translation>&amp;Passer</translation>
-        </message>
-        <message>
-            <source>Dictionary</source>
-            <translation>Lexique</translation>
-        </message>
-        <message>
-            <source>Network Chat</source>
-            <translation>Discussion</translation>
-        </message>
-        <message>
-            <source>Send</source>
-            <translation>Envoyer</translation>
-        </message>
-        <message>
-            <source>Game Instructions</source>
-            <translation>Règles du jeu</translation>
-        </message>
-        <message>
-            <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
-            <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
-            <translation>voici plein d'instructions.  super longues et ennuyeuses!!  lisez-les pas!!  les points d'exclamation font croire que c'est génial mais non!!</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Game</source>
-            <translation>Pa&amp;rtie</translation>
-        </message>
-        <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Nouvelle partie</translation>
-        </message>
-        <message>
-            <source>&amp;Standings</source>
-            <translation>&amp;Classement</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Affichage</translation>
-        </message>
-        <message>
-            <source>Show message &amp;trace</source>
-            <translation>Afficher la &amp;trace des messages</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>Aid&amp;e</translation>
-        </message>
-        <message>
-            <source>&amp;Contents</source>
-            <translation>&amp;Sommaire</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>&amp;Hint</source>
-            <translation>&amp;Indice</translation>
-        </message>
-        <message>
-            <source>&amp;Best Games</source>
-            <translation>&amp;Meilleures parties</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n hint(s) used</source>
-            <extracomment>Tooltip of the badge in a player's row.</extracomment>
-            <translation>
-                <numerusform>%n indice utilisé</numerusform>
-                <numerusform>%n indices utilisés</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>No word can be made from your letters.</source>
-            <translation>Aucun mot ne peut être formé avec vos lettres.</translation>
-        </message>
-    </context>
-    <context>
-        <name>frmSingleMulti</name>
-        <message>
-            <source>Game Setup</source>
-            <translation>Configuration de la partie</translation>
-        </message>
-        <message>
-            <source>Select your name and colour</source>
-            <translation>Choisissez votre nom et votre couleur</translation>
-        </message>
-        <message>
-            <source>Enter your name here or select one from the list.</source>
-            <translation>Saisissez votre nom ou choisissez-le dans la liste.</translation>
-        </message>
-        <message>
-            <source>Enter your name here...</source>
-            <translation>Saisissez votre nom ici...</translation>
-        </message>
-        <message>
-            <source>Single Player Game</source>
-            <translation>Partie en solo</translation>
-        </message>
-        <message>
-            <source>Multiplayer Game</source>
-            <translation>Partie multijoueur</translation>
-        </message>
-        <message>
-            <source>Select Client or Host</source>
-            <translation>Invité ou hôte</translation>
-        </message>
-        <message>
-            <source>Select whether you are a joining player or hosting a game.</source>
-            <translation>Choisissez : rejoindre une partie ou l'héberger.</translation>
-        </message>
-        <message>
-            <source>Joining Player</source>
-            <translation>Joueur invité</translation>
-        </message>
-        <message>
-            <source>Game Host</source>
-            <translation>Hôte</translation>
-        </message>
-        <message>
-            <source>Joining a hosted game</source>
-            <translation>Rejoindre une partie</translation>
-        </message>
-        <message>
-            <source>Enter the name or IP Address of the host computer.</source>
-            <translation>Saisissez le nom ou l'adresse IP de l'ordinateur hôte.</translation>
-        </message>
-        <message>
-            <source>Enter Computer Name or IP Address of game host...</source>
-            <translation>Nom de l'ordinateur ou adresse IP de l'hôte...</translation>
-        </message>
-        <message>
-            <source>Click to join a hosted game</source>
-            <translation>Cliquez pour rejoindre une partie</translation>
-        </message>
-        <message>
-            <source>Game Host Setup</source>
-            <translation>Configuration de l'hôte</translation>
-        </message>
-        <message>
-            <source>Click to host a game</source>
-            <translation>Cliquez pour héberger une partie</translation>
-        </message>
-        <message>
-            <source>Step 3 - Host starts game when all players ready</source>
-            <translation>Étape 3 – l'hôte lance quand tous sont prêts</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>Prêt</translation>
-        </message>
-        <message>
-            <source>Start Game</source>
-            <translation>Commencer la partie</translation>
-        </message>
-        <message>
-            <source>The IP Address of this host computer is %1</source>
-            <translation>L'adresse IP de cet ordinateur hôte est %1</translation>
-        </message>
-        <message>
-            <source>Computer Name is %1</source>
-            <translation>Le nom de l'ordinateur est %1</translation>
-        </message>
-        <message>
-            <source>Please type your name first.</source>
-            <translation>Veuillez d'abord saisir votre nom.</translation>
-        </message>
-        <message>
-            <source>Please type your name first: "%1" is not a name.</source>
-            <extracomment>%1 is the name box's English hint, which the box holds as its text.</extracomment>
-            <translation>Veuillez d'abord saisir votre nom : « %1 » n'est pas un nom.</translation>
-        </message>
-        <message>
-            <source>Please type the name or IP address of the host computer first.</source>
-            <translation>Veuillez d'abord saisir le nom ou l'adresse IP de l'ordinateur hôte.</translation>
-        </message>
-        <message>
-            <source>&amp;Port:</source>
-            <translation>&amp;Port :</translation>
-        </message>
-        <message>
-            <source>The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.</source>
-            <translation>Le port TCP sur lequel héberger la partie. Vide : %1, ou %2 si cet utilisateur n'a pas le droit d'utiliser %1.</translation>
-        </message>
-        <message>
-            <source>Port to host on</source>
-            <translation>Port d'hébergement</translation>
-        </message>
-        <message>
-            <source>Easy</source>
-            <extracomment>A computer player's level.</extracomment>
-            <translation>Facile</translation>
-        </message>
-        <message>
-            <source>Hard</source>
-            <extracomment>A computer player's level.</extracomment>
-            <translation>Difficile</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <comment>level</comment>
-            <extracomment>A computer player's level.</extracomment>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>Computer players and goal</source>
-            <translation>Ordinateur et objectif</translation>
-        </message>
-        <message>
-            <source>1 opponent</source>
-            <extracomment>How many computer players to play against.</extracomment>
-            <translation>1 adversaire</translation>
-        </message>
-        <message numerus="yes">
-            <source>%n opponents</source>
-            <translation>
-                <numerusform>%n adversaire</numerusform>
-                <numerusform>%n adversaires</numerusform>
-            </translation>
-        </message>
-        <message>
-            <source>&amp;Opponents:</source>
-            <translation>&amp;Adversaires :</translation>
-        </message>
-        <message>
-            <source>&amp;Level:</source>
-            <extracomment>The computer players' level (easy, normal, hard).</extracomment>
-            <translation>&amp;Niveau :</translation>
-        </message>
-        <message>
-            <source>Play against the computer</source>
-            <translation>Jouer contre l'ordinateur</translation>
-        </message>
-        <message>
-            <source>Le&amp;vel:</source>
-            <translation>Ni&amp;veau :</translation>
-        </message>
-        <message>
-            <source>Add computer player</source>
-            <translation>Ajouter un joueur ordinateur</translation>
-        </message>
-        <message>
-            <source>Hosting on this computer only (127.0.0.1:%1)</source>
-            <translation>Hébergement sur cet ordinateur seulement (127.0.0.1:%1)</translation>
-        </message>
-        <message>
-            <source>The computer player %1 stopped before the game began.</source>
-            <translation>Le joueur ordinateur %1 s'est arrêté avant le début de la partie.</translation>
-        </message>
-        <message>
-            <source>Slow</source>
-            <extracomment>How fast the computer players move.</extracomment>
-            <translation>Lent</translation>
-        </message>
-        <message>
-            <source>Fast</source>
-            <extracomment>How fast the computer players move.</extracomment>
-            <translation>Rapide</translation>
-        </message>
-        <message>
-            <source>Normal</source>
-            <comment>pace</comment>
-            <extracomment>How fast the computer players move.</extracomment>
-            <translation>Normal</translation>
-        </message>
-        <message>
-            <source>How fast the computer players move</source>
-            <translation>Le rythme de jeu des joueurs ordinateur</translation>
-        </message>
-        <message>
-            <source>Computer players' pace</source>
-            <translation>Rythme des joueurs ordinateur</translation>
-        </message>
-        <message>
-            <source>P&amp;ace:</source>
-            <translation>&amp;Rythme :</translation>
-        </message>
-        <message>
-            <source>Play to</source>
-            <translation>Jouer jusqu'à</translation>
-        </message>
-        <message>
-            <source>Play to: a single-player game or a game against the computer ends at the end of the round in which a player reaches this many points, or after this many rounds</source>
-            <translation>Jouer jusqu'à : une partie en solo ou contre l'ordinateur se termine à la fin du tour au cours duquel un joueur atteint ce nombre de points, ou après ce nombre de tours</translation>
-        </message>
-        <message>
-            <source>Play &amp;to:</source>
-            <translation>&amp;Jusqu'à :</translation>
-        </message>
-        <message>
-            <source>Your name</source>
-            <translation>Votre nom</translation>
-        </message>
-        <message>
-            <source>Remembered names</source>
-            <translation>Noms mémorisés</translation>
-        </message>
-        <message>
-            <source>Host computer</source>
-            <translation>Ordinateur hôte</translation>
-        </message>
-        <message>
-            <source>Computer opponents</source>
-            <translation>Adversaires ordinateur</translation>
-        </message>
-        <message>
-            <source>Computer players' level</source>
-            <translation>Niveau des joueurs ordinateur</translation>
-        </message>
-        <message>
-            <source>Added computer player's level</source>
-            <translation>Niveau du joueur ordinateur ajouté</translation>
-        </message>
-        <message>
-            <source>%1 (click for another colour)</source>
-            <extracomment>%1 describes the player's counter (its colour).</extracomment>
-            <translation>%1 (cliquez pour changer de couleur)</translation>
-        </message>
-    </context>
-    <context>
-        <name>frmStandings</name>
-        <message>
-            <source>Rank</source>
-            <translation>Rang</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Total</translation>
-        </message>
-        <message>
-            <source>Turns</source>
-            <translation>Tours</translation>
-        </message>
-        <message>
-            <source>Words</source>
-            <translation>Mots</translation>
-        </message>
-        <message>
-            <source>Average</source>
-            <translation>Moyenne</translation>
-        </message>
-        <message>
-            <source>Best word</source>
-            <translation>Meilleur mot</translation>
-        </message>
-        <message>
-            <source>Standings</source>
-            <translation>Classement</translation>
-        </message>
-        <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Nouvelle partie</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
-        </message>
-        <message>
-            <source>1 round</source>
-            <extracomment>How many rounds have been played, shown in the standings' heading.</extracomment>
-            <translation>1 tour</translation>
-        </message>
-        <message>
-            <source>%1 rounds</source>
-            <translation>%1 tours</translation>
-        </message>
-        <message>
-            <source>Game over after %1</source>
-            <extracomment>Standings' heading; %1 is the rounds played ("3 rounds").</extracomment>
-            <translation>Partie terminée après %1</translation>
-        </message>
-        <message>
-            <source>The game so far: %1</source>
-            <translation>La partie jusqu'ici : %1</translation>
-        </message>
-        <message>
-            <source>%1 (%2)</source>
-            <extracomment>The best word and its score.</extracomment>
-            <translation>%1 (%2)</translation>
-        </message>
-        <message>
-            <source>Hints</source>
-            <extracomment>Column of the standings: how many hints a player used.</extracomment>
-            <translation>Indices</translation>
         </message>
     </context>
     <context>

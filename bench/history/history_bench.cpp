@@ -11,11 +11,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "frmglyphquest.h"
 #include "gamecopy.h"
 #include "historyview.h"
+#include "mainwindow.h"
 #include "setup/inifile.h"
 #include "tracetoggle.h"
+#include "windowcontrols.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ struct Copy {
                                      QStringLiteral("DefinitionHost"),
                                      QStringLiteral("127.0.0.1:1"));
         game = std::make_unique<GameCopy>(dir.path());
-        game->Load();
+        game->load();
         game->main().show();
         game->main().trace().setTraceShown(traceShown);
         settle();
     }
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
@@ -53,18 +54,18 @@ struct Copy {
         const QString count = QString::number(n);
         switch (n % 4) {
             case 0:
-                main().AddHistory(QStringLiteral("\u00A4\u00A6Msg\u00A6Ann\u00A6hello there ") +
+                main().addHistory(QStringLiteral("\u00A4\u00A6Msg\u00A6Ann\u00A6hello there ") +
                                       count + QStringLiteral("\u00A6255"),
                                   ReceivedTraceColour, true, false);
                 break;
             case 1: {
                 const QString text = chatLength > 0 ? QString(chatLength, QLatin1Char('w'))
                                                     : QStringLiteral("hello there ") + count;
-                main().AddChatLine(QStringLiteral("Ann"), text, 255);
+                main().addChatLine(QStringLiteral("Ann"), text, 255);
                 break;
             }
             default:
-                main().AddHistory(QStringLiteral("Msg\u00A6Ann\u00A6hello there ") + count +
+                main().addHistory(QStringLiteral("Msg\u00A6Ann\u00A6hello there ") + count +
                                       QStringLiteral("\u00A6255"),
                                   SentTraceColour, true, false);
         }
@@ -84,7 +85,7 @@ void BM_HistoryLine(benchmark::State& state) {
         copy.addLine(n++);
         QApplication::processEvents();
     }
-    state.counters["lines_in_box"] = copy.main().rtbHistory->document()->blockCount();
+    state.counters["lines_in_box"] = controls(copy.main()).history()->document()->blockCount();
 }
 BENCHMARK(BM_HistoryLine)
     ->ArgsProduct({{10}, {0, 1}})

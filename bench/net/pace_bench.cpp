@@ -28,9 +28,9 @@
 #include "botseat.h"
 #include "cp1252.h"
 #include "framereader.h"
-#include "frmglyphquest.h"
 #include "gamecopy.h"
 #include "hostsession.h"
+#include "mainwindow.h"
 #include "messagewriter.h"
 #include "netlink.h"
 #include "uicopy.h"
@@ -78,7 +78,7 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         if (!prepareFolder(dir)) return state.SkipWithError("no program folder");
         GameCopy host(dir.path(), std::make_shared<TwisterRandom>(1));
         host.main().setMessageBoxHandler([](const QString&) {});
-        if (!host.Load()) return state.SkipWithError("the host did not load");
+        if (!host.load()) return state.SkipWithError("the host did not load");
         GameSession& hs = host.session();
         hs.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hs.net().setPortOverride(0);
@@ -162,7 +162,7 @@ void BM_PauseInAGameCopy(benchmark::State& state) {
     if (!prepareFolder(dir)) return state.SkipWithError("no program folder");
     GameCopy host(dir.path(), std::make_shared<TwisterRandom>(1));
     host.main().setMessageBoxHandler([](const QString&) {});
-    if (!host.Load()) return state.SkipWithError("the host did not load");
+    if (!host.load()) return state.SkipWithError("the host did not load");
     GameSession& hs = host.session();
     hs.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
     hs.net().setPortOverride(0);

@@ -15,12 +15,12 @@
 #include "benchmemory.h"
 #include "cp1252.h"
 #include "framereader.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "hostsession.h"
+#include "mainwindow.h"
 #include "messagewriter.h"
 #include "netlink.h"
+#include "setupdialog.h"
 #include "wire/wire.h"
 
 namespace benchcopy {
@@ -80,7 +80,7 @@ struct UiCopy {
         ini.close();
         game = std::make_unique<GameCopy>(dir.path());
         game->main().setMessageBoxHandler([this](const QString&) { ++boxes; });
-        QObject::connect(&game->main(), &frmGlyphquest::programEnded, [this] { ended = true; });
+        QObject::connect(&game->main(), &MainWindow::programEnded, [this] { ended = true; });
         GameContext& ctx = game->context();
         ctx.NetworkRole = static_cast<NetworkRole>(role);
         ctx.MyPlayerName = name;

@@ -14,10 +14,10 @@
 #include <QThread>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "gamestart.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ double SecondsToDialog(const ProgramFolder& folder, bool lookUpAtOnce) {
     QElapsedTimer timer;
     timer.start();
     GameStart start(folder.options());
-    if (!start.Load()) return -1;
+    if (!start.load()) return -1;
     QCoreApplication::processEvents();
     double seconds = timer.nsecsElapsed() / 1e9;
     if (!start.game().setup().isVisible()) return -1;

@@ -39,10 +39,10 @@ OwnDefinitionService::OwnDefinitionService(QObject* parent) : QObject(parent) {
 
 OwnDefinitionService::~OwnDefinitionService() {
     m_waiters.clear();
-    Stop();
+    stop();
 }
 
-void OwnDefinitionService::Probe(const QString& host, quint16 port, int ms, QObject* context,
+void OwnDefinitionService::probe(const QString& host, quint16 port, int ms, QObject* context,
                                  std::function<void(bool answered)> then) {
     auto* socket = new QTcpSocket(context);
     auto* limit = new QTimer(socket);
@@ -66,13 +66,13 @@ void OwnDefinitionService::Probe(const QString& host, quint16 port, int ms, QObj
     socket->connectToHost(host, port);
 }
 
-void OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const QString& program,
+void OwnDefinitionService::startIfNeeded(const QString& definitionHost, const QString& program,
                                          int waitMs) {
     const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
     if (!target) return;
     m_probing = true;
     const quint64 generation = ++m_generation;
-    Probe(target->host, target->port, 500, this,
+    probe(target->host, target->port, 500, this,
           [this, generation, target = *target, program, waitMs](bool answered) {
               if (generation != m_generation) return;
               m_probing = false;
@@ -83,7 +83,7 @@ void OwnDefinitionService::StartIfNeeded(const QString& definitionHost, const QS
           });
 }
 
-bool OwnDefinitionService::Restart(const QString& definitionHost, const QString& program,
+bool OwnDefinitionService::restart(const QString& definitionHost, const QString& program,
                                    int waitMs) {
     const std::optional<LoopbackHost> target = loopbackHost(definitionHost);
     if (!target) return false;
@@ -110,7 +110,7 @@ QString OwnDefinitionService::start(const QString& host, quint16 port, const QSt
                   "are checked as usual, but the Dictionary panel cannot show their meanings.")
             .arg(where, QDir::toNativeSeparators(program));
     }
-    Stop();
+    stop();
     m_program = program;
     m_where = where;
     // The service listens where the game will ask: the 127.x.x.x address itself, IPv6
@@ -172,7 +172,7 @@ bool OwnDefinitionService::starting() const {
            (m_process && !m_listening && m_process->state() != QProcess::NotRunning);
 }
 
-void OwnDefinitionService::WhenListening(QDeadlineTimer deadline, std::function<void()> then) {
+void OwnDefinitionService::whenListening(QDeadlineTimer deadline, std::function<void()> then) {
     m_waiters.push_back(Waiter{deadline, std::move(then)});
     if (!starting()) {
         QTimer::singleShot(0, this, [this] { releaseWaiters(true); });
@@ -223,7 +223,7 @@ void OwnDefinitionService::giveUp(const QString& detail) {
         tr("The definitions service %1 could not be started at %2: %3. Words are checked as "
            "usual, but the Dictionary panel cannot show their meanings.")
             .arg(QDir::toNativeSeparators(m_program), m_where, detail);
-    Stop();
+    stop();
     emit failed(message);
     QTimer::singleShot(0, this, [this] { releaseWaiters(true); });
 }
@@ -232,7 +232,7 @@ bool OwnDefinitionService::running() const {
     return m_process && m_process->state() != QProcess::NotRunning;
 }
 
-void OwnDefinitionService::Stop() { stopProcess(true); }
+void OwnDefinitionService::stop() { stopProcess(true); }
 
 void OwnDefinitionService::stopProcess(bool gently) {
     m_startLimit.stop();

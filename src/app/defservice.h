@@ -30,15 +30,15 @@ public:
     // address itself, ::1 for [::1], 127.0.0.1 for localhost). A program that cannot be
     // started at all, or a service that ends before it listens or does not listen within
     // `waitMs`, is told by `failed`.
-    void StartIfNeeded(const QString& definitionHost, const QString& program, int waitMs = 5000);
+    void startIfNeeded(const QString& definitionHost, const QString& program, int waitMs = 5000);
     // After the service at `definitionHost` stopped answering: kills this object's own service
     // if it runs, and starts `program` there anew once it has ended, without asking first. True
     // when a start is under way; false for a host elsewhere or a program that cannot be started
     // (then told by `failed`).
-    bool Restart(const QString& definitionHost, const QString& program, int waitMs = 5000);
+    bool restart(const QString& definitionHost, const QString& program, int waitMs = 5000);
     // Calls `then` (from the event loop, never from inside this call) once the service being
     // started listens, fails, or `deadline` passes; soon when none is being started.
-    void WhenListening(QDeadlineTimer deadline, std::function<void()> then);
+    void whenListening(QDeadlineTimer deadline, std::function<void()> then);
     // Whether the question whether a service answers is still open, or a service is being
     // started and does not listen yet.
     bool starting() const;
@@ -46,7 +46,7 @@ public:
     bool running() const;
     // Stops the service this object started (nothing else) and forgets it: it is asked to end
     // and ends on its own (killed when it has not ended within 3 s while the program runs).
-    void Stop();
+    void stop();
 
 signals:
     // The service being started will not serve: the message for the player, a full sentence.
@@ -56,7 +56,7 @@ private:
     // Tries a TCP connection to `host`:`port` and calls `then(true)` once it succeeds, or
     // `then(false)` when it fails or `ms` milliseconds pass, from the event loop (never from
     // inside this call); nothing is called once `context` is gone.
-    static void Probe(const QString& host, quint16 port, int ms, QObject* context,
+    static void probe(const QString& host, quint16 port, int ms, QObject* context,
                       std::function<void(bool answered)> then);
 
     struct Waiter {

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "definitionlookup.h"
-#include "frmglyphquest.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ GameStart::GameStart(Options options) : m_options(std::move(options)) {
 
 GameStart::~GameStart() {
     m_game.reset();
-    m_definitions.Stop();
+    m_definitions.stop();
 }
 
-bool GameStart::Load() {
+bool GameStart::load() {
     const QString program =
         m_options.definitionsProgram.isEmpty()
             ? QDir::cleanPath(m_options.programDir) + QStringLiteral("/glyphdefs")
@@ -49,22 +49,22 @@ bool GameStart::Load() {
     // starts the game's own and asks again. What goes wrong is told as it comes.
     DefinitionLookup& lookup = m_game->main().lookup();
     lookup.setServiceWait([this](QDeadlineTimer deadline, std::function<void()> then) {
-        m_definitions.WhenListening(deadline, std::move(then));
+        m_definitions.whenListening(deadline, std::move(then));
     });
     lookup.setServiceRestart([this, &lookup, program] {
-        return m_definitions.Restart(lookup.DefinitionHost(), program);
+        return m_definitions.restart(lookup.DefinitionHost(), program);
     });
     QObject::connect(&m_definitions, &OwnDefinitionService::failed, &m_game->main(),
                      [this](const QString& problem) {
                          m_notices << problem;
                          if (m_loaded)
-                             m_game->main().AddHistory(problem, StatusColour, true, false);
+                             m_game->main().addHistory(problem, StatusColour, true, false);
                      });
-    m_definitions.StartIfNeeded(lookup.DefinitionHost(), program);
-    if (!m_game->Load()) return false;
+    m_definitions.startIfNeeded(lookup.DefinitionHost(), program);
+    if (!m_game->load()) return false;
     m_loaded = true;
     for (const QString& notice : m_notices) {
-        m_game->main().AddHistory(notice, StatusColour, true, false);
+        m_game->main().addHistory(notice, StatusColour, true, false);
     }
     return true;
 }

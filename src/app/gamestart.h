@@ -30,7 +30,7 @@ public:
     // Starts the game's own definitions service when needed (without waiting for it), loads
     // the game (the setup dialog, then the main window) and shows every notice in the message
     // history, later ones as they come. False when the main window could not load.
-    bool Load();
+    bool load();
 
     GameCopy& game() { return *m_game; }
     const GamePaths& paths() const { return m_paths; }

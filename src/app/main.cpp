@@ -5,12 +5,12 @@
 
 #include "commandline.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
 #include "gamecopy.h"
 #include "gamestart.h"
+#include "mainwindow.h"
+#include "screenfit.h"
 #include "setup/language.h"
 #include "setup/paths.h"
-#include "screenfit.h"
 #include "signalexit.h"
 #include "windowslot.h"
 
@@ -75,10 +75,11 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&start.game(), &GameCopy::programEnded, &app,
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!start.Load()) {
+    if (!start.load()) {
         // The box that says why is open: the program ends with 1 once it is closed.
-        QObject::connect(&start.game().main(), &frmGlyphquest::loadFailureClosed, &app,
-                         [&app] { app.exit(1); }, Qt::QueuedConnection);
+        QObject::connect(
+            &start.game().main(), &MainWindow::loadFailureClosed, &app, [&app] { app.exit(1); },
+            Qt::QueuedConnection);
     }
     // A saved game named on the command line opens once the setup dialog is up.
     QString savedGame;

@@ -210,8 +210,8 @@ int LookupServer::listen(const std::string& host, int port, std::string& error) 
     }
     m_relay = std::make_unique<RequestRelay>(
         fd, m_limits.maxHeadBytes, m_limits.answerTime,
-        [daemon = m_daemon](int socket, const sockaddr* client, socklen_t length) {
-            return MHD_add_connection(daemon, socket, client, length) == MHD_YES;
+        [daemon = m_daemon](int socket, const sockaddr* client, socklen_t clientLength) {
+            return MHD_add_connection(daemon, socket, client, clientLength) == MHD_YES;
         });
     if (!m_relay->ok()) {
         error = "the connections cannot be relayed";

@@ -11,8 +11,8 @@
 class PeerConnection;
 class QTcpSocket;
 
-// The joining copy's side of a network game: wskClient, the answers to the host, the lobby
-// built from what the host announces, and the turns the host hands over.
+// The joining copy's side of a network game: the connection to the host, the answers to it,
+// the lobby built from what the host announces, and the turns the host hands over.
 class ClientSession : public NetSession {
     Q_OBJECT
 public:
@@ -20,13 +20,13 @@ public:
                   const NetTuning& tuning = NetTuning::Game(), QObject* parent = nullptr);
     ~ClientSession() override;
 
-    // Closes wskClient, then connects it to `hostName` (computer name or IP address) on
-    // `port`. Its own local port is left to the system.
+    // Closes the connection to the host, then connects it to `hostName` (computer name or IP
+    // address) on `port`. Its own local port is left to the system.
     void connectToHost(const QString& hostName, quint16 port);
-    // Closes wskClient and takes over `socket`, connected (or connecting) to the host; null
-    // only closes.
+    // Closes the connection to the host and takes over `socket`, connected (or connecting) to
+    // the host; null only closes.
     void adoptConnection(QTcpSocket* socket);
-    // Whether wskClient is connected.
+    // Whether the connection to the host is open.
     bool isConnected() const;
     // Whether the host has said "Who?" on this connection.
     bool isWelcomed() const { return m_welcomed; }

@@ -13,7 +13,7 @@
 class QTcpServer;
 class PeerConnection;
 
-// The hosting copy's connections: wskListen, the connection sockets wskServer(1..3) (socket k
+// The hosting copy's connections: the listening server, the connection sockets 1..3 (socket k
 // carries the player of lobby slot k) and the sends to their players, one or all, with the
 // announcements of who is in the game. Who may take a seat is HostRegistration's, whose turn
 // it is HostRotation's, what arrives HostSession's.
@@ -41,7 +41,7 @@ public:
 
     // The lowest closed socket among 1..3, or 4 when all three are in use.
     qint16 GetNextFreeSocket() const;
-    // Whether wskServer(socketIndex) is connected.
+    // Whether the connection socket `socketIndex` is connected.
     bool isConnected(int socketIndex) const;
     // Whether the player on socket `socketIndex` has registered with "IAm".
     bool isRegistered(int socketIndex) const;

@@ -82,8 +82,9 @@ public:
     // Hosting ends before any game has begun: listening stops and every connection closes
     // without a word to the players. host() may start again later.
     void StopHosting();
-    // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes
-    // wskClient and connects it to the typed port, else the set port, else 101 and then 10101.
+    // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes the
+    // connection to the host and connects it to the typed port, else the set port, else 101
+    // and then 10101.
     // A bad address, a failed connection, a host that turns the player away and a host that
     // has not said "Who?" within the welcome wait end the attempt (nothing stays open) and
     // reach the hooks' JoinFailed with a text naming address and port.

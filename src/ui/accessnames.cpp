@@ -7,10 +7,12 @@
 
 #include "boardwidgets.h"
 #include "dictionaryview.h"
-#include "frmglyphquest.h"
 #include "historyview.h"
+#include "mainwindow.h"
+#include "mainwindowview.h"
 
-AccessNames::AccessNames(frmGlyphquest& window) : QObject(&window), m_window(window) {
+AccessNames::AccessNames(MainWindow& window, const MainWindowView& view)
+    : QObject(&window), m_window(window), m_view(view) {
     GameModel& model = window.model();
     connect(&model, &GameModel::squareChanged, this, &AccessNames::nameSquare);
     connect(&model, &GameModel::diceChanged, this, &AccessNames::nameDice);
@@ -21,14 +23,14 @@ AccessNames::AccessNames(frmGlyphquest& window) : QObject(&window), m_window(win
     for (int i = 0; i < Rack::SlotCount; ++i) nameRackSlot(i);
     for (int k = 0; k < GameModel::PlayerCount; ++k) nameRow(k);
 
-    window.rtbHistory->setAccessibleName(tr("Message history"));
-    window.txtMessage->setAccessibleName(tr("Chat message"));
-    window.webDictionary->setAccessibleName(tr("Definition"));
-    window.lblDictionaryResult->setAccessibleName(tr("Word check result"));
-    window.imgPlayerColour->setAccessibleName(tr("Whose word is shown"));
-    window.lblInstructions->setAccessibleName(tr("Game instructions"));
-    window.cboWord[0]->setAccessibleName(tr("Your words"));
-    for (QPushButton* b : {window.cmdCheck, window.cmdSubmitWord, window.cmdCant, window.cmdSend})
+    view.history->setAccessibleName(tr("Message history"));
+    view.chatEntry->setAccessibleName(tr("Chat message"));
+    view.dictionary->setAccessibleName(tr("Definition"));
+    view.resultLine->setAccessibleName(tr("Word check result"));
+    view.headerDisc->setAccessibleName(tr("Whose word is shown"));
+    view.instructions->setAccessibleName(tr("Game instructions"));
+    view.wordBoxes[0]->setAccessibleName(tr("Your words"));
+    for (QPushButton* b : {view.checkButton, view.playButton, view.skipButton, view.sendButton})
         b->setAccessibleName(b->text().remove(QLatin1Char('&')));
 }
 
@@ -39,7 +41,7 @@ void AccessNames::nameSquare(int i) {
                                                             : tr("Square %1, %2"))
                              .arg(i)
                              .arg(sq.caption.simplified());
-    m_window.lblLetter[static_cast<std::size_t>(i)]->setAccessibleName(name);
+    m_view.squares[static_cast<std::size_t>(i)]->setAccessibleName(name);
 }
 
 void AccessNames::nameDice() {
@@ -60,7 +62,7 @@ void AccessNames::nameDice() {
                            : tr("Die %1, %2").arg(i + 1).arg(dice.values[k]);
                 break;
         }
-        m_window.imgDie[k]->setAccessibleName(name);
+        m_view.dice[k]->setAccessibleName(name);
     }
 }
 
@@ -73,13 +75,13 @@ void AccessNames::nameRackSlot(int i) {
                             : item == DoubleWordToken ? tr("double word token")
                                                       : item;
     //: Accessible name of a rack slot: its place, then what it holds (a letter, empty, ...).
-    m_window.lblMyLetters[static_cast<std::size_t>(i)]->setAccessibleName(
+    m_view.rackSlots[static_cast<std::size_t>(i)]->setAccessibleName(
         (wordRow ? tr("Word slot %1, %2") : tr("Rack slot %1, %2")).arg(place).arg(content));
 }
 
 void AccessNames::nameRow(int k) {
     if (k == 0) return;
     const QString& name = m_window.model().row(k).name;
-    m_window.cboWord[static_cast<std::size_t>(k)]->setAccessibleName(
+    m_view.wordBoxes[static_cast<std::size_t>(k)]->setAccessibleName(
         name.isEmpty() ? tr("Words of player %1").arg(k) : tr("Words of %1").arg(name));
 }

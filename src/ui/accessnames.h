@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-class frmGlyphquest;
+class MainWindow;
+struct MainWindowView;
 
 // Keeps an accessible name on every control of the main window, so that a screen reader can
 // follow a turn: squares by index and caption (and whether the counter may go there), dice by
@@ -10,7 +11,7 @@ class frmGlyphquest;
 class AccessNames : public QObject {
     Q_OBJECT
 public:
-    explicit AccessNames(frmGlyphquest& window);
+    AccessNames(MainWindow& window, const MainWindowView& view);
 
 private:
     void nameSquare(int i);
@@ -18,5 +19,6 @@ private:
     void nameRackSlot(int i);
     void nameRow(int k);
 
-    frmGlyphquest& m_window;
+    MainWindow& m_window;
+    const MainWindowView& m_view;
 };

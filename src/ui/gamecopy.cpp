@@ -1,11 +1,12 @@
 #include "gamecopy.h"
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "game/savedgame.h"
+#include "mainwindow.h"
+#include "modepanel.h"
 #include "netlink.h"
 #include "savedgamekeeper.h"
 #include "savedgameplace.h"
+#include "setupdialog.h"
 
 GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> random,
                    std::optional<GamePaths> paths)
@@ -15,14 +16,14 @@ GameCopy::GameCopy(const QString& programDir, std::shared_ptr<RandomSource> rand
 
 void GameCopy::build() {
     m_session = std::make_unique<GameSession>(m_programDir, m_random, m_paths);
-    m_main = std::make_unique<frmGlyphquest>(*m_session);
-    m_setup = std::make_unique<frmSingleMulti>(m_session->context(), *m_main);
+    m_main = std::make_unique<MainWindow>(*m_session);
+    m_setup = std::make_unique<SetupDialog>(m_session->context(), *m_main);
     connectSetup();
-    m_saved = std::make_unique<SavedGamePlace>(*m_session, *m_main, *m_setup, m_setup->bots());
+    m_saved = std::make_unique<SavedGamePlace>(*m_session, *m_main, *m_setup, m_setup->computerPanel().bots());
     connect(m_saved.get(), &SavedGamePlace::openRequested, this, &GameCopy::openSavedGame);
-    connect(m_main.get(), &frmGlyphquest::programEnded, this, &GameCopy::programEnded);
+    connect(m_main.get(), &MainWindow::programEnded, this, &GameCopy::programEnded);
     // After the click that asked for it has finished: the window it came from goes.
-    connect(m_main.get(), &frmGlyphquest::newGameRequested, this, &GameCopy::NewGame,
+    connect(m_main.get(), &MainWindow::newGameRequested, this, &GameCopy::newGame,
             Qt::QueuedConnection);
 }
 
@@ -33,18 +34,18 @@ GameCopy::~GameCopy() {
     m_session.reset();  // the network link first, then the model, the lobby and the context
 }
 
-bool GameCopy::Load() { return m_setup->Load(); }
+bool GameCopy::load() { return m_setup->load(); }
 
-bool GameCopy::NewGame() {
+bool GameCopy::newGame() {
     std::unique_ptr<SavedGamePlace> oldSaved = std::move(m_saved);
     std::unique_ptr<GameSession> oldSession = std::move(m_session);
-    std::unique_ptr<frmGlyphquest> oldMain = std::move(m_main);
-    std::unique_ptr<frmSingleMulti> oldSetup = std::move(m_setup);
+    std::unique_ptr<MainWindow> oldMain = std::move(m_main);
+    std::unique_ptr<SetupDialog> oldSetup = std::move(m_setup);
     oldMain->disconnect(this);
     oldMain->hide();
     oldSetup->hide();
     build();
-    const bool loaded = m_setup->Load();
+    const bool loaded = m_setup->load();
     m_setup->keepChoicesOf(*oldSetup);
     oldSaved.reset();
     oldSetup.reset();  // its computer players end with it
@@ -55,22 +56,21 @@ bool GameCopy::NewGame() {
 }
 
 void GameCopy::connectSetup() {
-    frmSingleMulti* setup = m_setup.get();
+    SetupDialog* setup = m_setup.get();
     GameSession* session = m_session.get();
     // A port that cannot be opened leaves "Click to host a game" usable for another try.
-    frmGlyphquest* main = m_main.get();
-    QObject::connect(setup, &frmSingleMulti::hostRequested, session, [session, setup, main] {
+    MainWindow* main = m_main.get();
+    QObject::connect(setup, &SetupDialog::hostRequested, session, [session, setup, main] {
         if (!session->host()) {
-            setup->setServerButtonEnabled(true);
+            setup->modePanel().setHostButtonEnabled(true);
         } else if (const QString note = session->hostingNote(); !note.isEmpty()) {
-            setup->showHostingNote(note);
-            main->AddHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
+            setup->modePanel().showNote(note);
+            main->addHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
         }
     });
-    QObject::connect(setup, &frmSingleMulti::joinRequested, session,
-                     [session, setup] { session->join(setup->serverText()); });
-    QObject::connect(setup, &frmSingleMulti::joinModeSelected, session,
-                     &GameSession::stopListening);
+    QObject::connect(setup, &SetupDialog::joinRequested, session,
+                     [session, setup] { session->join(setup->modePanel().hostBoxText()); });
+    QObject::connect(setup, &SetupDialog::joinModeSelected, session, &GameSession::stopListening);
 }
 
 bool GameCopy::openSavedGame(const QString& file) {
@@ -80,7 +80,7 @@ bool GameCopy::openSavedGame(const QString& file) {
         m_saved->showRefusal(path, read.reason);
         return false;
     }
-    if (m_saved->gameBegun()) NewGame();
+    if (m_saved->gameBegun()) newGame();
     m_saved->keeper().setTakenUpFrom(path);
     m_saved->takeUp(*read.game);
     return true;

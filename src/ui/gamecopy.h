@@ -7,8 +7,8 @@
 #include "gamesession.h"
 #include "setup/gamecontext.h"
 
-class frmGlyphquest;
-class frmSingleMulti;
+class MainWindow;
+class SetupDialog;
 class SavedGamePlace;
 
 // One running copy of the game: its session (context, model, lobby, network link) and the two
@@ -27,16 +27,16 @@ public:
 
     // The program's start: the setup dialog loads, which loads the main window. Returns false
     // when the main window could not load.
-    bool Load();
+    bool load();
     // Another game: the setup dialog of a new session comes up with the roster, the name and
     // the choices of the one before; the old session and windows are gone (its computer
     // players end). Returns false when the new main window could not load.
-    bool NewGame();
+    bool newGame();
 
     GameSession& session() { return *m_session; }
     GameContext& context() { return m_session->context(); }
-    frmGlyphquest& main() { return *m_main; }
-    frmSingleMulti& setup() { return *m_setup; }
+    MainWindow& main() { return *m_main; }
+    SetupDialog& setup() { return *m_setup; }
     // Saved games of the present session and windows.
     SavedGamePlace& saved() { return *m_saved; }
     // Opens the saved game in `path` in place of any game begun (a new session and windows
@@ -46,7 +46,7 @@ public:
 signals:
     // The leave procedure of the game has run: the program should end now.
     void programEnded();
-    // NewGame() has brought up the setup dialog of a new game.
+    // newGame() has brought up the setup dialog of a new game.
     void newGameShown();
 
 private:
@@ -57,7 +57,7 @@ private:
     std::shared_ptr<RandomSource> m_random;
     std::optional<GamePaths> m_paths;
     std::unique_ptr<GameSession> m_session;
-    std::unique_ptr<frmGlyphquest> m_main;
-    std::unique_ptr<frmSingleMulti> m_setup;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<SetupDialog> m_setup;
     std::unique_ptr<SavedGamePlace> m_saved;
 };

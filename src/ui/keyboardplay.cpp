@@ -7,12 +7,13 @@
 #include <QPushButton>
 
 #include "boardwidgets.h"
-#include "frmglyphquest.h"
 #include "layout.h"
+#include "mainwindow.h"
+#include "mainwindowview.h"
 #include "words/racktyping.h"
 
-KeyboardPlay::KeyboardPlay(frmGlyphquest& window)
-    : QObject(&window), m_window(window), m_board(window.centralWidget()) {
+KeyboardPlay::KeyboardPlay(MainWindow& window, const MainWindowView& view)
+    : QObject(&window), m_window(window), m_view(view), m_board(window.centralWidget()) {
     QWidget* client = m_board;
     client->setFocusPolicy(Qt::StrongFocus);
     client->setAccessibleName(tr("Board"));
@@ -185,8 +186,8 @@ void KeyboardPlay::showCursor() {
         m_ring->show();
         m_ring->raise();
         //: Accessible name of the board with the square the cursor is on.
-        name = tr("Board: %1").arg(
-            m_window.lblLetter[static_cast<std::size_t>(m_cursor)]->accessibleName());
+        name = tr("Board: %1")
+                   .arg(m_view.squares[static_cast<std::size_t>(m_cursor)]->accessibleName());
     }
     board()->setAccessibleName(name);
 }

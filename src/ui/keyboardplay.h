@@ -7,7 +7,8 @@
 class QFrame;
 class QKeyEvent;
 class QWidget;
-class frmGlyphquest;
+class MainWindow;
+struct MainWindowView;
 
 // Playing a turn from the keyboard while the board has the focus (the mouse works as before):
 // Space or R rolls; the arrow keys step through the squares the counter may go to (every
@@ -17,7 +18,7 @@ class frmGlyphquest;
 class KeyboardPlay : public QObject {
     Q_OBJECT
 public:
-    explicit KeyboardPlay(frmGlyphquest& window);
+    KeyboardPlay(MainWindow& window, const MainWindowView& view);
 
     // The square chosen with the arrow keys, or -1.
     int cursor() const { return m_cursor; }
@@ -40,7 +41,8 @@ private:
     void showCursor();
     bool boardHasFocus() const;
 
-    frmGlyphquest& m_window;
+    MainWindow& m_window;
+    const MainWindowView& m_view;
     QWidget* m_board;  // the window's client area: the keys reach it from the board's controls
     QFrame* m_ring = nullptr;
     QPointer<QFrame> m_focusRing;  // round the board while it has the focus

@@ -3,11 +3,11 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "frmglyphquest.h"
 #include "hostsession.h"
+#include "mainwindow.h"
 #include "netlink.h"
 
-RemovePlayerMenu::RemovePlayerMenu(frmGlyphquest& window, QMenu* gameMenu)
+RemovePlayerMenu::RemovePlayerMenu(MainWindow& window, QMenu* gameMenu)
     : QObject(&window), m_window(window) {
     m_menu = gameMenu->addMenu(tr("&Remove Player"));
     m_menu->setObjectName(QStringLiteral("mnuRemovePlayer"));

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class QMenu;
-class frmGlyphquest;
+class MainWindow;
 
 // Game > Remove Player on the host: one entry for every remote player in the game (a player
 // who stopped answering holds the game up). Choosing one asks first, in a box that does not
@@ -15,7 +15,7 @@ class RemovePlayerMenu : public QObject {
     Q_OBJECT
 public:
     // Adds the submenu to `gameMenu` of `window`.
-    RemovePlayerMenu(frmGlyphquest& window, QMenu* gameMenu);
+    RemovePlayerMenu(MainWindow& window, QMenu* gameMenu);
 
     // The submenu (its actions name the players; disabled while there is nobody to remove).
     QMenu* menu() const { return m_menu; }
@@ -28,7 +28,7 @@ private:
     // Asks whether to remove `name` from lobby slot `slot`.
     void ask(int slot, const QString& name);
 
-    frmGlyphquest& m_window;
+    MainWindow& m_window;
     QMenu* m_menu = nullptr;
     QPointer<QMessageBox> m_box;
 };

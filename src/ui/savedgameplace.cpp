@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "continuegame.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "game/savedgame.h"
 #include "gamesession.h"
 #include "savedgamekeeper.h"
 #include "savedgamemenu.h"
 
-SavedGamePlace::SavedGamePlace(GameSession& session, frmGlyphquest& main, QWidget& setup,
+SavedGamePlace::SavedGamePlace(GameSession& session, MainWindow& main, QWidget& setup,
                                BotProcesses& bots, QObject* parent)
     : QObject(parent), m_session(session), m_main(main), m_setup(setup), m_bots(bots) {
     const QString file = session.context().files().continueFile();

@@ -9,7 +9,7 @@ class ContinueGame;
 class GameSession;
 class SavedGameKeeper;
 class SavedGameMenu;
-class frmGlyphquest;
+class MainWindow;
 class QWidget;
 struct SavedGame;
 
@@ -20,7 +20,7 @@ class SavedGamePlace : public QObject {
 public:
     // Over `session`, its main window, its setup dialog and the computer players it starts,
     // all of which outlive it.
-    SavedGamePlace(GameSession& session, frmGlyphquest& main, QWidget& setup, BotProcesses& bots,
+    SavedGamePlace(GameSession& session, MainWindow& main, QWidget& setup, BotProcesses& bots,
                    QObject* parent = nullptr);
     ~SavedGamePlace() override;
 
@@ -41,7 +41,7 @@ signals:
 
 private:
     GameSession& m_session;
-    frmGlyphquest& m_main;
+    MainWindow& m_main;
     QWidget& m_setup;
     BotProcesses& m_bots;
     std::unique_ptr<SavedGameKeeper> m_keeper;

@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
 #include "scaledstyle.h"
+#include "setupdialog.h"
 
 namespace screenfit {
 
@@ -29,14 +29,13 @@ QList<Designed> DesignedWindows() {
     QMenuBar bar;
     bar.addMenu(QStringLiteral("File"));
     bar.addMenu(QStringLiteral("Help"));
-    return {
-        Designed{QSize(layout::unscaledPx(frmGlyphquest::ClientWidth),
-                       layout::unscaledPx(frmGlyphquest::ClientHeight)),
-                 bar.sizeHint().height()},
-        Designed{QSize(layout::unscaledPx(frmSingleMulti::ClientWidth),
-                       layout::unscaledPx(std::max(frmSingleMulti::ClientHeight,
-                                                   frmSingleMulti::MultiplayerOuterHeight))),
-                 0}};
+    return {Designed{QSize(layout::unscaledPx(MainWindow::ClientWidth),
+                           layout::unscaledPx(MainWindow::ClientHeight)),
+                     bar.sizeHint().height()},
+            Designed{QSize(layout::unscaledPx(SetupDialog::ClientWidth),
+                           layout::unscaledPx(std::max(SetupDialog::ClientHeight,
+                                                       SetupDialog::MultiplayerOuterHeight))),
+                     0}};
 }
 
 void FitWindows(const QScreen* screen, int slot) {
@@ -53,6 +52,22 @@ layout::Fit FitFor(const QScreen* screen, int slot) {
     // Scaled to fit beside the offset, so that this copy's windows never cover another's.
     fit.scale = ScaleToFit(DesignedWindows(), fit.available.size() - QSize(step, step));
     return fit;
+}
+
+void CentreOver(QWidget& window, const QWidget& over) {
+    const QRect main = over.frameGeometry();
+    const QSize outer = window.frameGeometry().size();
+    QPoint at = main.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    const QRect area = !layout::fit().available.isEmpty() ? layout::fit().available
+                       : over.screen()                    ? over.screen()->availableGeometry()
+                                                          : QRect();
+    if (!area.isEmpty()) {
+        at.setX(std::clamp(at.x(), area.left(),
+                           std::max(area.left(), area.right() + 1 - outer.width())));
+        at.setY(std::clamp(at.y(), area.top(),
+                           std::max(area.top(), area.bottom() + 1 - outer.height())));
+    }
+    window.move(at);
 }
 
 }  // namespace screenfit

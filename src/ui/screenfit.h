@@ -6,6 +6,7 @@
 #include "layout.h"
 
 class QScreen;
+class QWidget;
 
 // Fitting the game's windows to the player's screen: the one scale at which both windows fit
 // its available area (never above the layout's own size), and the cascade that keeps a second
@@ -38,5 +39,9 @@ void FitWindows(const QScreen* screen, int slot);
 // its available area, the cascade offset of the slot, and the scale at which the windows fit
 // the area beside that offset.
 layout::Fit FitFor(const QScreen* screen, int slot);
+
+// Moves `window` over the middle of `over`, kept inside the available area of the fit (or of
+// the screen of `over`).
+void CentreOver(QWidget& window, const QWidget& over);
 
 }  // namespace screenfit

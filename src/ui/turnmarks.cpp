@@ -7,10 +7,12 @@
 #include "boardwidgets.h"
 #include "counterface.h"
 #include "game/colourchoice.h"
-#include "frmglyphquest.h"
 #include "layout.h"
+#include "mainwindow.h"
+#include "mainwindowview.h"
 
-TurnMarks::TurnMarks(frmGlyphquest& window) : QObject(&window), m_window(window) {
+TurnMarks::TurnMarks(MainWindow& window, const MainWindowView& view)
+    : QObject(&window), m_window(window), m_view(view) {
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         // Around the row's line: the disc, the name and the three figures.
         const double top = k == 0 ? 4080 : std::array<double, 4>{0, 120, 1080, 2040}[k];
@@ -42,7 +44,7 @@ void TurnMarks::showHolder(int slot) {
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         const bool holds = k == slot;
         m_frames[static_cast<std::size_t>(k)]->setVisible(holds);
-        QLabel* name = m_window.lblPlayerName[static_cast<std::size_t>(k)];
+        QLabel* name = m_view.rowNames[static_cast<std::size_t>(k)];
         QFont font = name->font();
         font.setBold(holds);
         name->setFont(font);
@@ -80,7 +82,7 @@ void TurnMarks::showFaces() {
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const PlayerRow& row = model.row(k);
-        QLabel* disc = m_window.imgPlayerCounter[i];
+        QLabel* disc = m_view.rowCounters[i];
         disc->setPixmap(counterface::Picture(row.colour, row.name.isEmpty() ? QString() : marks[k]));
         // An empty seat's row shows no disc and says nothing of one.
         const QString rowWords =
@@ -89,7 +91,7 @@ void TurnMarks::showFaces() {
         disc->setAccessibleName(rowWords);
 
         const Counter& c = model.counter(k);
-        QLabel* counter = m_window.imgCounter[i];
+        QLabel* counter = m_view.counters[i];
         counter->setPixmap(counterface::Picture(c.colour, marks[k]));
         const QString words = counterface::Description(c.colour, counterNames[k]);
         counter->setToolTip(words);

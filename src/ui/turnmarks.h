@@ -7,7 +7,8 @@
 #include "gamemodel.h"
 
 class QFrame;
-class frmGlyphquest;
+class MainWindow;
+struct MainWindowView;
 
 // Shows whose turn it is and who is who on the main window: the row of the player whose turn
 // it is has a frame and a bold name, the title says "Your turn" during the local player's turn
@@ -16,7 +17,7 @@ class frmGlyphquest;
 class TurnMarks : public QObject {
     Q_OBJECT
 public:
-    explicit TurnMarks(frmGlyphquest& window);
+    TurnMarks(MainWindow& window, const MainWindowView& view);
 
     // The frame drawn around row `slot` (shown while that player holds the turn).
     QFrame* rowFrame(int slot) const { return m_frames[static_cast<std::size_t>(slot)]; }
@@ -25,7 +26,8 @@ private:
     void showHolder(int slot);
     void showFaces();
 
-    frmGlyphquest& m_window;
+    MainWindow& m_window;
+    const MainWindowView& m_view;
     std::array<QFrame*, GameModel::PlayerCount> m_frames{};
     int m_holder = -1;
     // The last name each counter had: a player who left leaves its counter with its initial.

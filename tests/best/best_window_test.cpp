@@ -15,14 +15,15 @@
 #include "bot/botbrain.h"
 #include "bot/hintsearch.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "frmstandings.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
+#include "standingswindow.h"
 #include "gamecopy.h"
 #include "hintgiver.h"
 #include "netlink.h"
 #include "setup/bestgamesfile.h"
 #include "windowdriver.h"
+#include "windowcontrols.h"
 
 using windowdriver::finishFlight;
 using windowdriver::finishRoll;
@@ -41,9 +42,9 @@ struct BestCopy {
         if (!records.isEmpty()) paths.recordsFolder = dir.filePath(records);
         game = std::make_unique<GameCopy>(dir.path(), random, paths);
         game->main().setMessageBoxHandler([this](const QString& t) { boxes << t; });
-        loaded = game->Load();
+        loaded = game->load();
     }
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     GameSession& session() { return game->session(); }
     GameModel& model() { return session().model(); }
     QString tablePath() { return session().context().bestGamesPath(); }
@@ -71,18 +72,18 @@ struct BestCopy {
     }
     // Check Word and Play Word with the buttons, as a player does.
     void checkAndPlay() {
-        QVERIFY(main().cmdCheck->isEnabled());
-        QTest::mouseClick(main().cmdCheck, Qt::LeftButton);
-        QVERIFY(main().cmdSubmitWord->isEnabled());
-        QTest::mouseClick(main().cmdSubmitWord, Qt::LeftButton);
+        QVERIFY(controls(main()).checkButton()->isEnabled());
+        QTest::mouseClick(controls(main()).checkButton(), Qt::LeftButton);
+        QVERIFY(controls(main()).playButton()->isEnabled());
+        QTest::mouseClick(controls(main()).playButton(), Qt::LeftButton);
     }
     // Plays "AT" for 4 points (the game's goal of 3), with a hint when `hint`.
     void playAt(bool hint) {
         CHECKED(playToWordPhase());
         setRack({"T", "A", "E"});
         if (hint) {
-            WAIT_VERIFY(main().mnuHint->isEnabled(), 10000);
-            main().mnuHint->trigger();
+            WAIT_VERIFY(controls(main()).hintAction()->isEnabled(), 10000);
+            controls(main()).hintAction()->trigger();
         } else {
             QVERIFY(session().arrange(1, Rack::FirstArrangingSlot));
             QVERIFY(session().arrange(0, Rack::FirstArrangingSlot + 1));
@@ -154,7 +155,7 @@ private slots:
         // Game > Best Games shows the file's table, nothing marked.
         window.closeButton()->click();
         QVERIFY(!window.isVisible());
-        c.main().mnuBestGames->trigger();
+        controls(c.main()).bestGamesAction()->trigger();
         QVERIFY(window.isVisible());
         QCOMPARE(window.table()->rowCount(), 1);
         QCOMPARE(window.markedRow(), -1);
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(window.table()->rowCount(), 0);
         QCOMPARE(readAll(c.tablePath()), damaged);
         window.hide();
-        c.main().mnuBestGames->trigger();
+        controls(c.main()).bestGamesAction()->trigger();
         QVERIFY(window.problemLabel()->isVisible());
         QCOMPARE(readAll(c.tablePath()), damaged);
     }
@@ -201,8 +202,8 @@ private slots:
         CHECKED(c.playToWordPhase());
         const QStringList rack{"T", "E", "H", "A", "T", "X", "x2"};
         c.setRack(rack);
-        WAIT_VERIFY(c.main().mnuHint->isEnabled(), 10000);
-        c.main().mnuHint->trigger();
+        WAIT_VERIFY(controls(c.main()).hintAction()->isEnabled(), 10000);
+        controls(c.main()).hintAction()->trigger();
         WordIndex index;
         index.build(c.model().wordList());
         BotBrain brain(index, BotLevel::Hard, std::make_shared<ScriptedRandom>(std::vector<double>{0.5}));
@@ -212,18 +213,18 @@ private slots:
         QCOMPARE(c.model().rack().isDoubled(), best.doubled);
         QCOMPARE(c.main().hints().used(0), 1);
         // The player checks it as usual, and may still change it.
-        QTest::mouseClick(c.main().cmdCheck, Qt::LeftButton);
-        QCOMPARE(c.main().lblDictionaryResult->text(),
+        QTest::mouseClick(controls(c.main()).checkButton(), Qt::LeftButton);
+        QCOMPARE(controls(c.main()).resultLine()->text(),
                  QStringLiteral("\"THETA\" was found in spellchecker & scores %1 points.")
                      .arg(best.score));
         QVERIFY(c.session().arrange(Rack::FirstArrangingSlot, 0));
-        QVERIFY(!c.main().cmdSubmitWord->isEnabled());
-        QTest::mouseClick(c.main().cmdCant, Qt::LeftButton);  // skip
+        QVERIFY(!controls(c.main()).playButton()->isEnabled());
+        QTest::mouseClick(controls(c.main()).skipButton(), Qt::LeftButton);  // skip
 
         // The movement phase: the target the search prefers, marked on the board.
         QVERIFY(c.session().rollDice());
         finishRoll(c.model());
-        WAIT_VERIFY(c.main().mnuHint->isEnabled(), 10000);
+        WAIT_VERIFY(controls(c.main()).hintAction()->isEnabled(), 10000);
         TurnView view;
         view.position = c.model().counter(0).position;
         view.rack = RackTally::of(c.model().rack());
@@ -231,14 +232,14 @@ private slots:
         view.currentDie = c.model().CurrentDie();
         for (int s : c.session().moveTargets()) view.targets.push_back(s);
         const int expected = HintSearch(index).bestTarget(view);
-        c.main().mnuHint->trigger();
+        controls(c.main()).hintAction()->trigger();
         QCOMPARE(c.main().hints().markedSquare(), expected);
-        QVERIFY(c.main().lblLetter[expected]->styleSheet().contains("4px solid"));
+        QVERIFY(controls(c.main()).square(expected)->styleSheet().contains("4px solid"));
         QCOMPARE(c.main().hints().used(0), 2);
         QCOMPARE(c.main().findChild<QLabel*>("lblHints_0")->text(), QStringLiteral("2"));
         QVERIFY(c.session().moveTo(expected));  // the mark goes with the move
         QCOMPARE(c.main().hints().markedSquare(), -1);
-        QVERIFY(!c.main().lblLetter[expected]->styleSheet().contains("4px solid"));
+        QVERIFY(!controls(c.main()).square(expected)->styleSheet().contains("4px solid"));
     }
 
     void noHintInANetworkGameWithOtherPeople() {
@@ -252,8 +253,8 @@ private slots:
         QVERIFY(hints.allowedInGame());  // against the computer: on this computer only
         c.session().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
         QVERIFY(!hints.allowedInGame());
-        QVERIFY(!c.main().mnuHint->isEnabled());
-        QCOMPARE(c.main().mnuHint->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+        QVERIFY(!controls(c.main()).hintAction()->isEnabled());
+        QCOMPARE(controls(c.main()).hintAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 };
 

@@ -17,10 +17,10 @@
 #include "../eventwait.h"
 #include "botseat.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
 #include "netlink.h"
+#include "setupdialog.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ private slots:
         host.main().setMessageBoxHandler([&](const QString& text) { hostBoxes << text; });
         host.main().net().tuning().sendPause = std::chrono::microseconds{76};
         host.main().net().tuning().quietGap = std::chrono::milliseconds{20};
-        QVERIFY(host.Load());
+        QVERIFY(host.load());
         GameSession& hs = host.session();
         hs.model().tmrDiceRoll().setInterval(0);
         hs.model().tmrLetterAnimation().setInterval(0);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,15 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QPlainTextEdit>
 
 #include "aboutinfo.h"
 #include "attention.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "helpwindows.h"
+#include "mainwindow.h"
 #include "netlink.h"
+#include "setupdialog.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ private slots:
         writeGameFolder(dir, "127.0.0.1:" + QByteArray::number(port));
         {
             GameStart start(options(dir));
-            QVERIFY(start.Load());
+            QVERIFY(start.load());
             QVERIFY(start.notices().isEmpty());
             QTRY_VERIFY_WITH_TIMEOUT(start.definitions().running(), 30000);
             start.game().main().requestLookup(QStringLiteral("cats"));
@@ -122,7 +122,7 @@ private slots:
         theirs.start(QStringLiteral(GLYPHDEFS_PATH), {"--port", QString::number(port)});
         QVERIFY(theirs.waitForReadyRead(20000));
         GameStart start(options(dir));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QTRY_VERIFY_WITH_TIMEOUT(!start.definitions().starting(), 30000);
         QVERIFY(!start.definitions().running());
         auto* view = start.game().main().findChild<QTextBrowser*>("webDictionary");
@@ -145,7 +145,7 @@ private slots:
         writeGameFolder(dir, "127.0.0.1:" + QByteArray::number(theirs.serverPort()));
         {
             GameStart start(options(dir));
-            QVERIFY(start.Load());
+            QVERIFY(start.load());
             QTRY_VERIFY_WITH_TIMEOUT(!start.definitions().starting(), 30000);
             QVERIFY(!start.definitions().running());
             closeSetupDialog(start.game());
@@ -159,7 +159,7 @@ private slots:
         GameStart::Options o = options(dir);
         o.definitionsProgram = dir + "/no such/glyphdefs";
         GameStart start(o);
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QTRY_COMPARE_WITH_TIMEOUT(start.notices().size(), 1, 30000);
         QVERIFY2(start.notices()[0].contains("was not found"), qPrintable(start.notices()[0]));
         QVERIFY(historyText(start.game()).contains(start.notices()[0]));
@@ -171,7 +171,7 @@ private slots:
         const QString dir = m_root.filePath("remote");
         writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QVERIFY(!start.definitions().running());
         QVERIFY(start.notices().isEmpty());
         closeSetupDialog(start.game());
@@ -188,8 +188,8 @@ private slots:
                   "1:9000\r\n");
         GameStart start(options(bin, {bin}));
         QVERIFY(!start.paths().besideProgram);
-        QVERIFY(start.Load());
-        QCOMPARE(start.game().setup().roster().entries(), QStringList{"Ann"});
+        QVERIFY(start.load());
+        QCOMPARE(start.game().setup().rosterPanel().roster().entries(), QStringList{"Ann"});
         const QString config = m_home + "/.config/glyphquest/Settings.ini";
         QVERIFY(QFileInfo::exists(config));
         QVERIFY(QFileInfo(m_home + "/.cache/glyphquest/Cache").isDir());
@@ -208,11 +208,11 @@ private slots:
             "9000\r\n";
         writeFile(config + "/Settings.ini", roster);
         GameStart start(options(bin, {bin, config}));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QVERIFY(!start.notices().isEmpty());
         QVERIFY2(start.notices().join(' ').contains(QDir::toNativeSeparators(config)),
                  qPrintable(start.notices().join(' ')));
-        QCOMPARE(start.game().setup().roster().entries(), QStringList{"Bo"});
+        QCOMPARE(start.game().setup().rosterPanel().roster().entries(), QStringList{"Bo"});
         closeSetupDialog(start.game());
         QCOMPARE(readFile(config + "/Settings.ini").left(roster.size()), roster);
     }
@@ -227,7 +227,7 @@ private slots:
         GameStart::Options o = options(dir);
         o.definitionsProgram = dir + "/none";
         GameStart start(o);
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QVERIFY2(start.notices().join(' ').contains("cannot read its settings file"),
                  qPrintable(start.notices().join(' ')));
         closeSetupDialog(start.game());
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         {
             GameStart start(o);
-            QVERIFY(start.Load());
+            QVERIFY(start.load());
             QVERIFY2(start.notices().join(' ').contains(config),
                      qPrintable(start.notices().join(' ')));
             closeSetupDialog(start.game());
@@ -271,8 +271,8 @@ private slots:
         const QString dir = m_root.filePath("help");
         writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
-        QVERIFY(start.Load());
-        frmGlyphquest& main = start.game().main();
+        QVERIFY(start.load());
+        MainWindow& main = start.game().main();
         QMenu* help = nullptr;
         for (QAction* a : main.menuBar()->actions())
             if (a->text() == "&Help") help = a->menu();  // Alt+H
@@ -304,7 +304,7 @@ private slots:
         const QString dir = m_root.filePath("host");
         writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         GameCopy& game = start.game();
         QStringList boxes;
         game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
@@ -315,7 +315,7 @@ private slots:
                                                  "Permission denied"};
             return net.listenOn(port);
         });
-        const QString before = game.setup().localAddressText();
+        const QString before = game.setup().modePanel().addressText();
         game.setup().findChild<QLineEdit*>("txtPlayerName")->setText("Hal");
         QTest::mouseClick(game.setup().findChild<QPushButton*>("cmdMultiPlayer"), Qt::LeftButton);
         game.setup().findChild<QRadioButton*>("optHost")->setChecked(true);
@@ -331,7 +331,7 @@ private slots:
         }
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
         QCOMPARE(net.listeningPort(), fallback);
-        const QString note = game.setup().localAddressText();
+        const QString note = game.setup().modePanel().addressText();
         QVERIFY2(note != before && note.startsWith("Hosting on port " + QString::number(fallback) +
                                                    ": give the others "),
                  qPrintable(note));
@@ -344,10 +344,10 @@ private slots:
         const QString dir = m_root.filePath("alert");
         writeGameFolder(dir, "192.0.2.1:9000");
         GameStart start(options(dir));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QList<QWidget*> asked;
         attention::SetHandler([&](QWidget* w) { asked << w; });
-        frmGlyphquest& main = start.game().main();
+        MainWindow& main = start.game().main();
         start.game().setup().activateWindow();
         QApplication::setActiveWindow(&start.game().setup());
         QVERIFY(!main.isActiveWindow());

@@ -9,18 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QPlainTextEdit>
 
 #include "definitionlookup.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "gamestart.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "words/definitionpage.h"
 
 namespace {
@@ -94,7 +94,7 @@ private slots:
                                          "i=$((i+1)); done; exec '" GLYPHDEFS_PATH "' \"$@\"");
         const quint16 port = freePort();
         GameStart start(game("late", "127.0.0.1:" + QByteArray::number(port), late));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QVERIFY(start.game().setup().isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(start.definitions().running(), 30000);
         QVERIFY(!answers("127.0.0.1", port));
@@ -125,7 +125,7 @@ private slots:
         const quint16 port =
             freePort(listen == "::1" ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost);
         GameStart start(game(row, host + ':' + QByteArray::number(port), told));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         start.game().main().lookup().setTimeoutMs(20000);  // a slow machine's cold start
         start.game().main().requestLookup(QStringLiteral("cats"));
         QTRY_VERIFY_WITH_TIMEOUT(viewText(start.game()).contains("feline"), 30000);
@@ -154,8 +154,8 @@ private slots:
 
         GameStart start(
             game("full", "127.0.0.1:" + QByteArray::number(port), QStringLiteral(GLYPHDEFS_PATH)));
-        QVERIFY(start.Load());
-        // Load() has returned while the question is still open: nothing has been started yet.
+        QVERIFY(start.load());
+        // load() has returned while the question is still open: nothing has been started yet.
         QVERIFY(start.definitions().starting());
         QVERIFY(!start.definitions().running());
         // The game's own service is then started there, and cannot listen beside the other.
@@ -171,7 +171,7 @@ private slots:
     void aServiceThatEndsAtOnceIsToldLater() {
         const QString broken = script("broken glyphdefs", "exit 3");
         GameStart start(game("broken", "127.0.0.1:" + QByteArray::number(freePort()), broken));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         QVERIFY(start.game().setup().isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(start.notices().size(), 1, 10000);
         const QString notice = start.notices().front();
@@ -189,7 +189,7 @@ private slots:
     void aServiceThatNeverListensEndsInThePageThatNamesIt() {
         const QString mute = script("mute glyphdefs", "exec sleep 60");
         GameStart start(game("mute", "127.0.0.1:" + QByteArray::number(freePort()), mute));
-        QVERIFY(start.Load());
+        QVERIFY(start.load());
         start.game().main().lookup().setTimeoutMs(300);
         start.game().main().requestLookup(QStringLiteral("cats"));
         QTRY_VERIFY_WITH_TIMEOUT(viewText(start.game()).contains("does not answer"), 30000);

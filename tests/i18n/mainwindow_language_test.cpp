@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include "englishleft.h"
-#include "frmglyphquest.h"
 #include "helpwindows.h"
+#include "mainwindow.h"
 #include "setup/language.h"
 #include "windowdriver.h"
 
@@ -52,11 +52,11 @@ private:
     QTemporaryDir m_dir;
     windowdriver::ClosedPort m_definitions;
 
-    std::unique_ptr<frmGlyphquest> makeWindow(GameContext& ctx) {
+    std::unique_ptr<MainWindow> makeWindow(GameContext& ctx) {
         ctx.programDir = m_dir.path();
-        auto win = std::make_unique<frmGlyphquest>(ctx);
+        auto win = std::make_unique<MainWindow>(ctx);
         win->setMessageBoxHandler([](const QString&) {});
-        [&] { QVERIFY(win->Load()); }();
+        [&] { QVERIFY(win->load()); }();
         win->show();
         return win;
     }

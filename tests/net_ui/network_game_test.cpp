@@ -22,15 +22,16 @@
 #include <vector>
 
 #include "boardwidgets.h"
+#include "counterface.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "netlink.h"
-#include "counterface.h"
 #include "pictures.h"
+#include "setupdialog.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 #include "wire/wire.h"
 #include "words/scoring.h"
@@ -79,9 +80,9 @@ struct Copy {
     QStringList boxes;
     std::unique_ptr<QSignalSpy> ended;
 
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     GameModel& model() { return game->main().model(); }
-    frmSingleMulti& setup() { return game->setup(); }
+    SetupDialog& setup() { return game->setup(); }
     template <typename W = QWidget>
     W* control(const char* name) {
         W* w = setup().findChild<W*>(QString::fromLatin1(name));
@@ -97,7 +98,7 @@ struct Copy {
     bool hasLine(const QString& text, ColourValue colour) { return countLines(text, colour) > 0; }
     QStringList wordBox(int slot) {
         QStringList items;
-        QComboBox* box = main().cboWord[static_cast<std::size_t>(slot)];
+        QComboBox* box = controls(main()).wordBox(slot);
         for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
         return items;
     }
@@ -205,7 +206,7 @@ private:
                     continue;
                 }
                 WAIT_COMPARE(int(c.model().counter(slot).position), m_square[p], kWait);
-                QLabel* img = c.main().imgCounter[static_cast<std::size_t>(slot)];
+                QLabel* img = controls(c.main()).counter(slot);
                 QVERIFY(img->isVisible());
                 const QPointF at = c.model().board().counterPosition(m_square[p]);
                 QCOMPARE(img->pos(), QPoint(layout::px(at.x()), layout::px(at.y())));
@@ -229,15 +230,15 @@ private:
             for (int p = 0; p < kPlayers; ++p) {
                 const auto slot = static_cast<std::size_t>(slotOf(v, p));
                 const QString name = m_inGame[p] ? kNames[p] : QString();
-                WAIT_COMPARE(c.main().lblPlayerName[slot]->text(), name, kWait);
-                WAIT_COMPARE(c.main().lblPlayerScore[slot]->text(), QString::number(m_total[p]),
+                WAIT_COMPARE(controls(c.main()).rowName(slot)->text(), name, kWait);
+                WAIT_COMPARE(controls(c.main()).rowTotal(slot)->text(), QString::number(m_total[p]),
                              kWait);
                 // Word boxes keep their words in alphabetical order.
                 QStringList words = m_words[p];
                 words.sort(Qt::CaseInsensitive);
-                WAIT_COMPARE(c.main().lblNoOfTurns[slot]->text(), QString::number(m_turns[p]),
+                WAIT_COMPARE(controls(c.main()).rowTurns(slot)->text(), QString::number(m_turns[p]),
                              kWait);
-                QCOMPARE(c.main().lblAverageScore[slot]->text(), averageOf(p));
+                QCOMPARE(controls(c.main()).rowAverage(slot)->text(), averageOf(p));
                 if (m_inGame[p]) {
                     bool listed = false;
                     for (const SeatScore& s : c.game->session().turns().scores()) {
@@ -256,7 +257,7 @@ private:
                     continue;
                 }
                 QCOMPARE(c.wordBox(int(slot)), words);
-                QCOMPARE(c.main().lblWordScore[slot]->text(), m_lastScore[p]);
+                QCOMPARE(controls(c.main()).rowWordScore(slot)->text(), m_lastScore[p]);
             }
         }
     }
@@ -273,8 +274,9 @@ private:
     void checkPanelHeaders(int p) {
         for (int v = 0; v < kPlayers; ++v) {
             if (!m_inGame[v]) continue;
-            WAIT_COMPARE(copy(v).main().lblPlayer->text(), kNames[p], kWait);
-            QCOMPARE(copy(v).main().imgPlayerColour->pixmap().toImage(), counterImage(m_colour[p]));
+            WAIT_COMPARE(controls(copy(v).main()).headerName()->text(), kNames[p], kWait);
+            QCOMPARE(controls(copy(v).main()).headerDisc()->pixmap().toImage(),
+                     counterImage(m_colour[p]));
         }
     }
 
@@ -339,22 +341,22 @@ private:
     void playTurn(int p, const Turn& t, int next) {
         Copy& c = copy(p);
         QVERIFY(c.model().MyTurn());
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         GameModel& m = c.model();
-        DropLabel* rowCounter = w.imgPlayerCounter[0];
+        DropLabel* rowCounter = controls(w).rowCounter(0);
         if (t.place >= 0) {
             // The joining player's first turn: the row counter goes onto the board by a drag.
             QVERIFY(m.rowCounterDraggable());
             const std::optional<DragTag> tag = rowCounter->onPress();
             QVERIFY(tag);
             QCOMPARE(tag->kind, QStringLiteral("imgPlayerCounter"));
-            QTest::mouseClick(w.imgDie[0], Qt::LeftButton);
+            QTest::mouseClick(controls(w).die(0), Qt::LeftButton);
             QCOMPARE(c.boxes.size(), 1);
             QVERIFY(c.boxes[0].startsWith(QLatin1String("Put your counter on the board! ")));
             c.boxes.clear();
-            dropOn(w.lblLetter[0], *tag);  // a special square refuses it
+            dropOn(controls(w).square(0), *tag);  // a special square refuses it
             QCOMPARE(int(m.counter(0).position), -1);
-            dropOn(w.lblLetter[static_cast<std::size_t>(t.place)], *tag);
+            dropOn(controls(w).square(t.place), *tag);
             QCOMPARE(int(m.counter(0).position), t.place);
             QVERIFY(!m.rowCounterDraggable());
             m_square[p] = t.place;
@@ -363,7 +365,7 @@ private:
             QVERIFY(!rowCounter->onPress());  // only the first turn places the counter
         }
 
-        QTest::mouseClick(w.imgDie[2], Qt::LeftButton);
+        QTest::mouseClick(controls(w).die(2), Qt::LeftButton);
         QVERIFY(m.rolling());
         CHECKED(windowdriver::finishRoll(m));
         for (int i = 0; i < Dice::Count; ++i) QCOMPARE(m.dice().values[std::size_t(i)], 1);
@@ -371,26 +373,26 @@ private:
             const auto sq = static_cast<std::size_t>(t.squares[std::size_t(k)]);
             QVERIFY2(m.isHighlighted(int(sq)), qPrintable(QString::number(sq)));
             if (k % 2 == 0)
-                QTest::mouseClick(w.lblLetter[sq], Qt::LeftButton);
+                QTest::mouseClick(controls(w).square(sq), Qt::LeftButton);
             else
-                dropOn(w.lblLetter[sq], DragTag{QStringLiteral("imgCounter"), 0});
+                dropOn(controls(w).square(sq), DragTag{QStringLiteral("imgCounter"), 0});
             QCOMPARE(std::size_t(m.counter(0).position), sq);
             CHECKED(waitForFlight(c));
         }
         m_square[p] = t.squares[4];
-        QVERIFY(w.cmdCant->isEnabled());
-        QVERIFY(w.lblDictionaryResult->text().isEmpty());  // nothing said of this turn yet
+        QVERIFY(controls(w).skipButton()->isEnabled());
+        QVERIFY(controls(w).resultLine()->text().isEmpty());  // nothing said of this turn yet
         // Check Word waits for a letter in the arranging row.
-        QCOMPARE(w.cmdCheck->isEnabled(), !m.rack().GetArrangedWord().isEmpty());
+        QCOMPARE(controls(w).checkButton()->isEnabled(), !m.rack().GetArrangedWord().isEmpty());
         CHECKED(checkBoards());
 
         if (!t.chat.isEmpty()) {
-            QTest::keyClicks(w.txtMessage, t.chat);
+            QTest::keyClicks(controls(w).chatEntry(), t.chat);
             if (p % 2 == 0)
-                QTest::keyClick(w.txtMessage, Qt::Key_Return);
+                QTest::keyClick(controls(w).chatEntry(), Qt::Key_Return);
             else
-                QTest::mouseClick(w.cmdSend, Qt::LeftButton);
-            QVERIFY(w.txtMessage->text().isEmpty());
+                QTest::mouseClick(controls(w).sendButton(), Qt::LeftButton);
+            QVERIFY(controls(w).chatEntry()->text().isEmpty());
             m_chats.append({p, t.chat});
         }
 
@@ -409,16 +411,17 @@ private:
             QCOMPARE(int(spell.size()), int(t.word.size()));
         }
         if (spell.empty()) {
-            QTest::mouseClick(w.cmdCant, Qt::LeftButton);
+            QTest::mouseClick(controls(w).skipButton(), Qt::LeftButton);
         } else {
             for (std::size_t j = 0; j < spell.size(); ++j)
-                dropOn(w.lblMyLetters[10 + j], DragTag{QStringLiteral("lblMyLetters"), spell[j]});
-            QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
-            QCOMPARE(w.lblDictionaryResult->text(),
+                dropOn(controls(w).rackSlot(10 + j),
+                       DragTag{QStringLiteral("lblMyLetters"), spell[j]});
+            QTest::mouseClick(controls(w).checkButton(), Qt::LeftButton);
+            QCOMPARE(controls(w).resultLine()->text(),
                      QStringLiteral("\"%1\" was found in spellchecker & scores %2 points.")
                          .arg(t.word)
                          .arg(t.score));
-            QVERIFY(w.cmdSubmitWord->isEnabled());
+            QVERIFY(controls(w).playButton()->isEnabled());
             // The same word may have been played before: only this play's traces count.
             const QString made =
                 msg({QStringLiteral("MadeWord"), kNames[p], t.word, QString::number(t.score)});
@@ -427,12 +430,12 @@ private:
                 before[std::size_t(v)] =
                     copy(v).countLines(v == p ? made : wire::FrameText(made),
                                        v == p ? SentTraceColour : ReceivedTraceColour);
-            QTest::mouseClick(w.cmdSubmitWord, Qt::LeftButton);
+            QTest::mouseClick(controls(w).playButton(), Qt::LeftButton);
             m_total[p] += t.score;
             m_words[p] << t.word;
             m_lastScore[p] = QString::number(t.score);
             for (int s = Rack::FirstArrangingSlot; s < Rack::SlotCount; ++s)
-                QVERIFY(w.lblMyLetters[std::size_t(s)]->text().isEmpty());
+                QVERIFY(controls(w).rackSlot(s)->text().isEmpty());
             // The word travels once to every copy: sent in green, received in black.
             QCOMPARE(c.countLines(made, SentTraceColour) - before[std::size_t(p)],
                      p == Hal ? 3 : 1);
@@ -444,12 +447,12 @@ private:
             }
             CHECKED(checkPanelHeaders(p));
         }
-        QVERIFY(w.lblDictionaryResult->text().isEmpty());  // the turn is over
+        QVERIFY(controls(w).resultLine()->text().isEmpty());  // the turn is over
         ++m_turns[p];
         QVERIFY(!m.MyTurn());
-        QVERIFY(!w.cmdCheck->isEnabled());
-        QVERIFY(!w.cmdCant->isEnabled());
-        QVERIFY(!w.cmdSubmitWord->isEnabled());
+        QVERIFY(!controls(w).checkButton()->isEnabled());
+        QVERIFY(!controls(w).skipButton()->isEnabled());
+        QVERIFY(!controls(w).playButton()->isEnabled());
 
         // The host hands the turn on without a box.
         CHECKED(expectTurnOf(next));
@@ -484,10 +487,10 @@ private:
         CHECKED(writeFile(dir + QStringLiteral("/Settings.ini"), m_definitions.settings()));
         c.game = std::make_unique<GameCopy>(dir, c.random);
         c.main().setMessageBoxHandler([&c](const QString& text) { c.boxes << text; });
-        c.ended = std::make_unique<QSignalSpy>(&c.main(), &frmGlyphquest::programEnded);
+        c.ended = std::make_unique<QSignalSpy>(&c.main(), &MainWindow::programEnded);
         c.main().net().tuning().sendPause = std::chrono::microseconds{76};
         c.main().net().tuning().quietGap = std::chrono::milliseconds{20};
-        QVERIFY(c.game->Load());
+        QVERIFY(c.game->load());
         QVERIFY(c.setup().isVisible());
     }
 
@@ -560,7 +563,7 @@ private:
     void startGame() {
         Copy& hal = copy(Hal);
         hal.random->setDraws({36.5 / 75});  // the host's starting square: 36
-        QVERIFY(hal.setup().startButtonEnabled());
+        QVERIFY(hal.setup().lobbyPanel().startButtonEnabled());
         QTest::mouseClick(hal.control("cmdStart"), Qt::LeftButton);
         hal.random->setDraws({0.0});
         m_square[Hal] = 36;
@@ -575,19 +578,19 @@ private:
                             kWait);
             for (int q = 0; q < kPlayers; ++q) {
                 const auto slot = static_cast<std::size_t>(slotOf(p, q));
-                QCOMPARE(c.main().lblPlayerName[slot]->text(), kNames[q]);
-                QCOMPARE(c.main().imgPlayerCounter[slot]->pixmap().toImage(),
+                QCOMPARE(controls(c.main()).rowName(slot)->text(), kNames[q]);
+                QCOMPARE(controls(c.main()).rowCounter(slot)->pixmap().toImage(),
                          playerCounterImage(m_colour[q], kNames[q]));
             }
         }
         CHECKED(checkBoards());
         CHECKED(expectTurnOf(Hal));
         CHECKED(expectSaid(Hal, QStringLiteral("It's your go!")));
-        QVERIFY(!hal.main().imgPlayerCounter[0]->onPress());  // the host starts on the board
+        QVERIFY(!controls(hal.main()).rowCounter(0)->onPress());  // the host starts on the board
         // No word yet: the dictionary panel names nobody and shows no disc.
         for (int p = 0; p < kPlayers; ++p) {
-            QVERIFY(copy(p).main().lblPlayer->text().isEmpty());
-            QVERIFY(copy(p).main().imgPlayerColour->pixmap().isNull());
+            QVERIFY(controls(copy(p).main()).headerName()->text().isEmpty());
+            QVERIFY(controls(copy(p).main()).headerDisc()->pixmap().isNull());
         }
         CHECKED(checkRows());
         m_stage = Stage::Started;
@@ -718,7 +721,7 @@ private:
         m_goes[Bob] = 0;
         for (int s = 0; s < Rack::SlotCount; ++s) {
             QCOMPARE(bob.model().rack().slot(s), m_bobRack[s]);
-            QCOMPARE(bob.main().lblMyLetters[std::size_t(s)]->text(), m_bobRack[s]);
+            QCOMPARE(controls(bob.main()).rackSlot(s)->text(), m_bobRack[s]);
         }
         m_chatFrom[Bob] = m_chats.size();
         m_countSaid[Bob] = false;
@@ -810,13 +813,13 @@ private slots:
         QCOMPARE(c.boxes.size(), 1);
         QVERIFY2(c.boxes[0].contains(QString::number(taken.serverPort())), qPrintable(c.boxes[0]));
         QCOMPARE(c.main().net().listeningPort(), 0);
-        QVERIFY(c.setup().serverButtonEnabled());
+        QVERIFY(c.setup().modePanel().hostButtonEnabled());
 
         taken.close();
         c.main().net().setPortOverride(0);
         QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
         QVERIFY(c.main().net().listeningPort() != 0);
-        QVERIFY(!c.setup().serverButtonEnabled());
+        QVERIFY(!c.setup().modePanel().hostButtonEnabled());
         QCOMPARE(c.boxes.size(), 1);
     }
 

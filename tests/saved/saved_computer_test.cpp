@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "botprocesses.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "game/savedgame.h"
 #include "gamecopy.h"
 #include "netlink.h"
@@ -47,8 +47,8 @@ QStringList rackOf(BotProcesses& bots, const QString& name) {
 
 void prepare(GameCopy& game, QStringList& boxes) {
     game.main().setMessageBoxHandler([&boxes](const QString& t) { boxes << t; });
-    game.setup().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
-    game.setup().bots().setPaceMs(0);
+    game.setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
+    game.setup().computerPanel().bots().setPaceMs(0);
     game.session().net().tuning().quietGap = std::chrono::milliseconds(20);
 }
 
@@ -79,7 +79,7 @@ private slots:
             GameCopy game(dir.path());
             QStringList boxes;
             prepare(game, boxes);
-            QVERIFY(game.Load());
+            QVERIFY(game.load());
             game.setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"))->setText(QStringLiteral("Carol"));
             game.setup().findChild<QComboBox*>(QStringLiteral("cboOpponents"))->setCurrentIndex(1);
             GameSession& s = game.session();
@@ -87,12 +87,17 @@ private slots:
                               Qt::LeftButton);
             QVERIFY2(windowdriver::waitUntil([&] { return s.hasGameStarted(); }, 30000),
                      qPrintable(boxes.join('|')));
-            // Two rounds: every computer player has collected letters; then the local turn is
-            // offered again.
+            // Two rounds or more, until every computer player holds letters (one that has just
+            // played all of its letters holds none); then the local turn is offered again.
+            const auto holdsLetters = [&game](int row) {
+                const QString name = game.session().model().row(row).name;
+                return !rackOf(game.setup().computerPanel().bots(), name).join(QString()).isEmpty();
+            };
             const bool played = windowdriver::waitUntil(
                 [&] {
                     if (s.turns().holder() == 0) {
-                        if (s.turns().roundsPlayed() >= 2 && s.phase() == TurnPhase::ReadyToRoll)
+                        if (s.turns().roundsPlayed() >= 2 && s.phase() == TurnPhase::ReadyToRoll &&
+                            holdsLetters(1) && holdsLetters(2))
                             return true;
                         playLocalTurn(s);
                     }
@@ -101,8 +106,8 @@ private slots:
                 120000);
             QVERIFY2(played, qPrintable(boxes.join('|')));
             before = tableOf(s);
-            bot1Rack = rackOf(game.setup().bots(), before.rows[1][0]);
-            bot2Rack = rackOf(game.setup().bots(), before.rows[2][0]);
+            bot1Rack = rackOf(game.setup().computerPanel().bots(), before.rows[1][0]);
+            bot2Rack = rackOf(game.setup().computerPanel().bots(), before.rows[2][0]);
             QVERIFY(!bot1Rack.join(QString()).isEmpty());
             QVERIFY(!bot2Rack.join(QString()).isEmpty());
 
@@ -118,12 +123,12 @@ private slots:
         GameCopy next(dir.path());
         QStringList boxes;
         prepare(next, boxes);
-        QVERIFY(next.Load());
+        QVERIFY(next.load());
         auto* resume = next.setup().findChild<QPushButton*>(QStringLiteral("cmdContinueGame"));
         QVERIFY(resume && resume->isEnabled());
         QTest::mouseClick(resume, Qt::LeftButton);
         GameSession& s = next.session();
-        BotProcesses& bots = next.setup().bots();
+        BotProcesses& bots = next.setup().computerPanel().bots();
         // Both computer players are back in their seats, each with its own rack.
         const bool back = windowdriver::waitUntil(
             [&] {

@@ -119,7 +119,7 @@ private slots:
         GameCopy next(c.dir.path(), c.random);
         QStringList boxes;
         next.main().setMessageBoxHandler([&boxes](const QString& t) { boxes << t; });
-        QVERIFY(next.Load());
+        QVERIFY(next.load());
         QVERIFY(continueButton(next)->isEnabled());
         QTest::mouseClick(continueButton(next), Qt::LeftButton);
         WAIT_VERIFY(next.main().isVisible(), 30000);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(seenIn(next), before);
         QCOMPARE(next.main().hints().used(0), hintsBefore);
         // The history's last lines are shown again.
-        QTextDocument* doc = next.main().rtbHistory->document();
+        QTextDocument* doc = WindowControls(next.main()).history()->document();
         QStringList shown;
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
             if (b.isVisible()) shown << b.text();
@@ -202,7 +202,7 @@ private slots:
         GameCopy game(c.dir.path(), c.random, paths);
         QStringList boxes;
         game.main().setMessageBoxHandler([&boxes](const QString& t) { boxes << t; });
-        QVERIFY(game.Load());
+        QVERIFY(game.load());
         game.setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"))->setText(QStringLiteral("Ann"));
         c.random->setDraws({3.5 / 75});
         QTest::mouseClick(game.setup().findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer")),

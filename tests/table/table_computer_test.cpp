@@ -15,12 +15,13 @@
 #include <csignal>
 
 #include "counterface.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "frmstandings.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
 #include "netlink.h"
+#include "setupdialog.h"
+#include "standingswindow.h"
 #include "turnmarks.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 
 class TableComputerTest : public QObject {
@@ -37,10 +38,10 @@ private slots:
         GameCopy game(dir.path());
         QStringList boxes;
         game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
-        game.setup().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
-        game.setup().bots().setPaceMs(0);
+        game.setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
+        game.setup().computerPanel().bots().setPaceMs(0);
         game.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        QVERIFY(game.Load());
+        QVERIFY(game.load());
         auto find = [&](const char* name) {
             return game.setup().findChild<QWidget*>(QString::fromLatin1(name));
         };
@@ -48,7 +49,7 @@ private slots:
         qobject_cast<QComboBox*>(find("cboOpponents"))->setCurrentIndex(1);  // two
         // Play to 3 points, as kept in Settings.ini.
         QVERIFY((PlayTo{PlayTo::Goal::Points, 3}).Save(game.context().settingsPath()));
-        game.setup().showPlayToChoice(PlayTo::Load(game.context().settingsPath()));
+        game.setup().computerPanel().showPlayTo(PlayTo::Load(game.context().settingsPath()));
         QCOMPARE(qobject_cast<QComboBox*>(find("cboPlayTo"))->currentText(),
                  QStringLiteral("3 points"));
         GameSession& s = game.session();
@@ -64,7 +65,7 @@ private slots:
         // Every seat's mark is worked out from the start: the host's "CL" beside "C1" and "C2"
         // before the computers have moved, and the empty fourth seat carries none.
         const auto discShows = [&](int k, const QString& mark) {
-            return game.main().imgPlayerCounter[static_cast<std::size_t>(k)]->pixmap().toImage() ==
+            return controls(game.main()).rowCounter(k)->pixmap().toImage() ==
                    counterface::Picture(s.model().row(k).colour, mark).toImage();
         };
         QVERIFY(discShows(0, QStringLiteral("CL")));
@@ -107,7 +108,7 @@ private slots:
         QVERIFY(rounds >= 1);
 
         // The standings: three seats, best first, every one with a turn in every round.
-        frmStandings& table = game.main().standings();
+        StandingsWindow& table = game.main().standings();
         QVERIFY(table.isVisible());
         QVERIFY(table.newGameButton()->isVisible());
         QCOMPARE(table.table()->rowCount(), 3);
@@ -128,7 +129,7 @@ private slots:
 
         // New Game: the computer players of this game end, the setup dialog comes back with
         // the roster and the choices, and a new game against the computer can begin.
-        const QList<qint64> pids = game.setup().bots().processIds();
+        const QList<qint64> pids = game.setup().computerPanel().bots().processIds();
         QCOMPARE(pids.size(), 2);
         QSignalSpy shown(&game, &GameCopy::newGameShown);
         QTest::mouseClick(table.newGameButton(), Qt::LeftButton);
@@ -138,9 +139,9 @@ private slots:
                                     15000));
         }
         QVERIFY(game.setup().isVisible());
-        QCOMPARE(game.setup().playerNameText(), QStringLiteral("Carol"));
-        QCOMPARE(game.setup().computerChoices().opponents, 2);
-        QCOMPARE(game.setup().playToChoice().amount, 3);
+        QCOMPARE(game.setup().rosterPanel().name(), QStringLiteral("Carol"));
+        QCOMPARE(game.setup().computerPanel().choices().opponents, 2);
+        QCOMPARE(game.setup().computerPanel().playTo().amount, 3);
         QCOMPARE(game.session().context().NetworkRole, NetworkRole::SinglePlayer);
         QVERIFY(!game.session().hasGameStarted());
         QVERIFY(find("cmdPlayComputer")->isEnabled());

@@ -14,6 +14,7 @@
 #include "seatdriver.h"
 #include "tablecopy.h"
 #include "turnmarks.h"
+#include "windowcontrols.h"
 
 namespace {
 
@@ -44,19 +45,20 @@ private slots:
         Copy c;
         QVERIFY(c.loaded);
         CHECKED(c.startAsAnn());
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
         QWidget* board = w.keyboard().board();
         CHECKED(focusOn(w, board));
         QVERIFY(w.turnMarks().rowFrame(0)->isVisible());
-        QVERIFY(w.lblPlayerName[0]->font().bold());
-        QCOMPARE(w.imgDie[0]->accessibleName(), QStringLiteral("Die 1, ready to roll"));
+        QVERIFY(controls(w).rowName(0)->font().bold());
+        QCOMPARE(controls(w).die(0)->accessibleName(), QStringLiteral("Die 1, ready to roll"));
 
         QTest::keyClick(board, Qt::Key_Space);  // roll
         QVERIFY(c.model().rolling());
         CHECKED(finishRoll(c.model()));
-        QCOMPARE(w.imgDie[4]->accessibleName(), QStringLiteral("Die 5, 1"));
-        QCOMPARE(w.lblLetter[4]->accessibleName(), QStringLiteral("Square 4, T, you may move here"));
+        QCOMPARE(controls(w).die(4)->accessibleName(), QStringLiteral("Die 5, 1"));
+        QCOMPARE(controls(w).square(4)->accessibleName(),
+                 QStringLiteral("Square 4, T, you may move here"));
 
         // Left picks the last target (4), Right the first (3): 4, 3, 4, 3, 4.
         for (int die = 0; die < 5; ++die) {
@@ -69,14 +71,14 @@ private slots:
             CHECKED(finishFlight(c.model()));
         }
         QCOMPARE(c.model().dice().faces[4], DieFace::Used);
-        QCOMPARE(w.imgDie[4]->accessibleName(), QStringLiteral("Die 5, 1, used"));
+        QCOMPARE(controls(w).die(4)->accessibleName(), QStringLiteral("Die 5, 1, used"));
         QCOMPARE(c.game->session().phase(), TurnPhase::WordPhase);
         QCOMPARE(c.model().rack().CountRackLetters(), 6);  // E, then T E T E T
 
         // Typing spells into the word row; Backspace sends the last letter back.
         for (Qt::Key k : {Qt::Key_T, Qt::Key_E, Qt::Key_T}) QTest::keyClick(board, k);
         QCOMPARE(arrangedWord(c.model()), QStringLiteral("TET"));
-        QCOMPARE(w.lblMyLetters[12]->accessibleName(), QStringLiteral("Word slot 3, T"));
+        QCOMPARE(controls(w).rackSlot(12)->accessibleName(), QStringLiteral("Word slot 3, T"));
         QTest::keyClick(board, Qt::Key_Backspace);
         QCOMPARE(arrangedWord(c.model()), QStringLiteral("TE"));
         QTest::keyClick(board, Qt::Key_E);
@@ -88,8 +90,8 @@ private slots:
         QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);  // Check Word
         WAIT_VERIFY(c.model().playEnabled(), 2000);
         QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);  // Play Word
-        WAIT_COMPARE(w.lblPlayerScore[0]->text(), QStringLiteral("9"), 2000);
-        QCOMPARE(w.lblNoOfTurns[0]->text(), QStringLiteral("1"));
+        WAIT_COMPARE(controls(w).rowTotal(0)->text(), QStringLiteral("9"), 2000);
+        QCOMPARE(controls(w).rowTurns(0)->text(), QStringLiteral("1"));
         QCOMPARE(c.game->session().phase(), TurnPhase::ReadyToRoll);  // the next turn
 
         // The next turn: R rolls too, and Skip has its mnemonic.
@@ -101,7 +103,7 @@ private slots:
             CHECKED(finishFlight(c.model()));
         }
         QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
-        WAIT_COMPARE(w.lblNoOfTurns[0]->text(), QStringLiteral("2"), 2000);
+        WAIT_COMPARE(controls(w).rowTurns(0)->text(), QStringLiteral("2"), 2000);
         QVERIFY(c.boxes.isEmpty());
 
         // The history says in words what happened.
@@ -127,7 +129,7 @@ private slots:
         QVERIFY(playTurn(*hal, false));
         // Ann's first turn: her counter goes onto the board from the keyboard.
         QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::Placing; }));
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
         CHECKED(focusOn(w, w.keyboard().board()));
         QTest::keyClick(w.keyboard().board(), Qt::Key_Right);  // the first letter square
@@ -144,13 +146,13 @@ private slots:
     void menusHaveMnemonicsAndShortcuts() {
         Copy c;
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         QStringList menus;
         for (QAction* a : w.menuBar()->actions()) menus << a->text();
         QCOMPARE(menus, (QStringList{"&File", "&Game", "&View", "&Help"}));
-        QCOMPARE(w.mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(w.mnuShowTrace->text(), QStringLiteral("Show message &trace"));
-        QVERIFY(!w.mnuShowTrace->isChecked());  // a new player: the trace is hidden
+        QCOMPARE(controls(w).exitAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(controls(w).traceAction()->text(), QStringLiteral("Show message &trace"));
+        QVERIFY(!controls(w).traceAction()->isChecked());  // a new player: the trace is hidden
 
         CHECKED(focusOn(w, w.keyboard().board()));
         QTest::keyClick(&w, Qt::Key_F1);
@@ -167,14 +169,19 @@ private slots:
     void focusFollowsTheWindowFromTopLeft() {
         Copy c;
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         CHECKED(focusOn(w, w.keyboard().board()));
-        const QList<QWidget*> order{w.cboWord[1], w.cboWord[2], w.cboWord[3], w.cmdCheck,
-                                    w.cmdSubmitWord, w.cmdCant, w.cboWord[0],
-                                    reinterpret_cast<QWidget*>(w.webDictionary), w.rtbHistory,
-                                    w.txtMessage, w.cmdSend};
+        const QList<QWidget*> order{
+            controls(w).wordBox(1),   controls(w).wordBox(2),
+            controls(w).wordBox(3),   controls(w).checkButton(),
+            controls(w).playButton(), controls(w).skipButton(),
+            controls(w).wordBox(0),   reinterpret_cast<QWidget*>(controls(w).dictionary()),
+            controls(w).history(),    controls(w).chatEntry(),
+            controls(w).sendButton()};
         // Disabled buttons are passed over; enable them as during a word phase.
-        for (QPushButton* b : {w.cmdCheck, w.cmdSubmitWord, w.cmdCant}) b->setEnabled(true);
+        for (QPushButton* b :
+             {controls(w).checkButton(), controls(w).playButton(), controls(w).skipButton()})
+            b->setEnabled(true);
         QStringList seen;
         QStringList wanted;
         for (QWidget* expected : order) {

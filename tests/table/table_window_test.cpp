@@ -3,24 +3,25 @@
 // new game.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "frmstandings.h"
 #include "gamecopy.h"
+#include "historyview.h"
+#include "mainwindow.h"
 #include "netlink.h"
 #include "seatdriver.h"
 #include "setup/inifile.h"
-#include "historyview.h"
+#include "setupdialog.h"
+#include "standingswindow.h"
 #include "tablecopy.h"
 #include "tracetoggle.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 #include "wire/wire.h"
 
@@ -37,22 +38,22 @@ private slots:
         const QString received = wire::FrameText("Move" + sep + "Bob" + sep + "7");
         Copy c;
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
+        MainWindow& w = c.main();
         w.trace().setTraceShown(true);  // as a player who chose to see it
-        w.AddHistory(sent, SentTraceColour, true, false);
-        w.AddHistory(QStringLiteral("Ann: hi"), SentTraceColour, true, false);  // green chat
-        w.AddHistory(received, ReceivedTraceColour, true, false);
-        w.AddHistory(QStringLiteral("Bob: yo"), 0, true, false);  // black chat
-        w.AddHistory(QStringLiteral("It's your go!"), StatusColour, true, false);
+        w.addHistory(sent, SentTraceColour, true, false);
+        w.addHistory(QStringLiteral("Ann: hi"), SentTraceColour, true, false);  // green chat
+        w.addHistory(received, ReceivedTraceColour, true, false);
+        w.addHistory(QStringLiteral("Bob: yo"), 0, true, false);  // black chat
+        w.addHistory(QStringLiteral("It's your go!"), StatusColour, true, false);
         const QStringList all = c.historyShown();
         QCOMPARE(all.size(), 5);
 
-        w.mnuShowTrace->trigger();  // unchecked: the lines already shown hide at once
+        controls(w).traceAction()->trigger();  // unchecked: the lines already shown hide at once
         QVERIFY(!w.trace().traceShown());
         const QStringList quiet{"Ann: hi", "Bob: yo", "It's your go!"};
         QCOMPARE(c.historyShown(), quiet);
-        w.AddHistory(sent, SentTraceColour, true, false);  // a new trace stays hidden
-        w.AddHistory(QStringLiteral("Cy: ok"), SentTraceColour, true, false);
+        w.addHistory(sent, SentTraceColour, true, false);  // a new trace stays hidden
+        w.addHistory(QStringLiteral("Cy: ok"), SentTraceColour, true, false);
         QCOMPARE(c.historyShown(), quiet + QStringList{"Cy: ok"});
         QCOMPARE(w.history().lines().size(), std::size_t(7));  // the history itself is whole
         QCOMPARE(modINIHandling::ReadSetting(c.game->context().settingsPath(), "View",
@@ -61,31 +62,31 @@ private slots:
 
         // The next start reads the choice; checking it again shows every line.
         GameCopy again(c.dir.path(), c.random);
-        QVERIFY(again.Load());
-        QVERIFY(!again.main().mnuShowTrace->isChecked());
-        again.main().AddHistory(sent, SentTraceColour, true, false);
-        QVERIFY(!again.main().rtbHistory->document()->firstBlock().isVisible());
-        again.main().mnuShowTrace->trigger();
-        QVERIFY(again.main().rtbHistory->document()->firstBlock().isVisible());
-        w.mnuShowTrace->trigger();
+        QVERIFY(again.load());
+        QVERIFY(!controls(again.main()).traceAction()->isChecked());
+        again.main().addHistory(sent, SentTraceColour, true, false);
+        QVERIFY(!controls(again.main()).history()->document()->firstBlock().isVisible());
+        controls(again.main()).traceAction()->trigger();
+        QVERIFY(controls(again.main()).history()->document()->firstBlock().isVisible());
+        controls(w).traceAction()->trigger();
         QCOMPARE(c.historyShown().size(), 7);
     }
 
     void aNewPlayerSeesTheHistoryWithoutTheTrace() {
         Copy c;  // no choice in Settings.ini yet
         QVERIFY(c.loaded);
-        frmGlyphquest& w = c.main();
-        QVERIFY(!w.mnuShowTrace->isChecked());
+        MainWindow& w = c.main();
+        QVERIFY(!controls(w).traceAction()->isChecked());
         QVERIFY(!w.trace().traceShown());
         const QString sep = wire::FieldSeparator();
-        w.AddHistory(wire::FrameText("Move" + sep + "Bob" + sep + "7"), ReceivedTraceColour,
-                     true, false);
-        w.AddHistory("Move" + sep + "Ann" + sep + "3", SentTraceColour, true, false);
-        w.AddChatLine(QStringLiteral("Ann"), QStringLiteral("hi"), SentTraceColour);
-        w.AddHistory(QStringLiteral("It is Bob's turn."), StatusColour, true, false);
+        w.addHistory(wire::FrameText("Move" + sep + "Bob" + sep + "7"), ReceivedTraceColour, true,
+                     false);
+        w.addHistory("Move" + sep + "Ann" + sep + "3", SentTraceColour, true, false);
+        w.addChatLine(QStringLiteral("Ann"), QStringLiteral("hi"), SentTraceColour);
+        w.addHistory(QStringLiteral("It is Bob's turn."), StatusColour, true, false);
         QCOMPARE(c.historyShown(), (QStringList{"Ann: hi", "It is Bob's turn."}));
         // The newest line is in sight.
-        QScrollBar* bar = w.rtbHistory->verticalScrollBar();
+        QScrollBar* bar = controls(w).history()->verticalScrollBar();
         QCOMPARE(bar->value(), bar->maximum());
     }
 
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(playTo->currentText(), QStringLiteral("No end"));  // as designed
         PlayTo two{PlayTo::Goal::Rounds, 2};
         QVERIFY(two.Save(c.game->context().settingsPath()));
-        c.game->setup().showPlayToChoice(PlayTo::Load(c.game->context().settingsPath()));
+        c.game->setup().computerPanel().showPlayTo(PlayTo::Load(c.game->context().settingsPath()));
         QCOMPARE(playTo->currentText(), QStringLiteral("2 rounds"));
         QCOMPARE(playTo->itemText(playTo->currentIndex() + 1), QStringLiteral("3 rounds"));
         playTo->setCurrentIndex(playTo->findText(QStringLiteral("5 rounds")));
@@ -161,8 +162,8 @@ private slots:
         QSignalSpy over(&s, &GameSession::gameOver);
 
         // Game > Standings shows the game so far.
-        c.main().mnuStandings->trigger();
-        frmStandings& table = c.main().standings();
+        controls(c.main()).standingsAction()->trigger();
+        StandingsWindow& table = c.main().standings();
         QVERIFY(table.isVisible());
         QVERIFY(table.closeButton()->isVisible());
         QVERIFY(!table.newGameButton()->isVisible());
@@ -195,13 +196,13 @@ private slots:
         QSignalSpy shown(c.game.get(), &GameCopy::newGameShown);
         QTest::mouseClick(table.newGameButton(), Qt::LeftButton);
         QVERIFY(shown.wait(5000));
-        frmSingleMulti& setup = c.game->setup();
+        SetupDialog& setup = c.game->setup();
         QVERIFY(setup.isVisible());
-        QCOMPARE(setup.playerNameText(), QStringLiteral("Ann"));
-        QCOMPARE(setup.roster().entries(), QStringList{"Ann"});
-        QCOMPARE(setup.playToChoice().goal, PlayTo::Goal::Rounds);
-        QCOMPARE(setup.playToChoice().amount, 2);
-        QCOMPARE(setup.computerChoices().pace, BotPace::Fast);
+        QCOMPARE(setup.rosterPanel().name(), QStringLiteral("Ann"));
+        QCOMPARE(setup.rosterPanel().roster().entries(), QStringList{"Ann"});
+        QCOMPARE(setup.computerPanel().playTo().goal, PlayTo::Goal::Rounds);
+        QCOMPARE(setup.computerPanel().playTo().amount, 2);
+        QCOMPARE(setup.computerPanel().choices().pace, BotPace::Fast);
         QCOMPARE(c.game->session().model().row(0).turns, 0);
         QVERIFY(!c.game->session().turns().over());
         CHECKED(c.startAsAnn());

@@ -2,16 +2,17 @@
 // One copy of the game with both its windows, headless, for the table tests.
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QPlainTextEdit>
 #include <memory>
 
-#include "frmglyphquest.h"
-#include "historyview.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
+#include "historyview.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 
 namespace tabletest {
@@ -27,13 +28,13 @@ struct Copy {
         windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
         game = std::make_unique<GameCopy>(dir.path(), random);
         game->main().setMessageBoxHandler([this](const QString& t) { boxes << t; });
-        loaded = game->Load();
+        loaded = game->load();
     }
     template <typename W = QWidget>
     W* setupControl(const char* name) {
         return game->setup().findChild<W*>(QString::fromLatin1(name));
     }
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     GameModel& model() { return game->session().model(); }
     // Single Player Game as Ann, the counter on square 3.
     void startAsAnn() {
@@ -58,7 +59,7 @@ struct Copy {
     }
     QStringList historyShown() const {
         QStringList shown;
-        QTextDocument* doc = const_cast<Copy*>(this)->main().rtbHistory->document();
+        QTextDocument* doc = controls(const_cast<Copy*>(this)->main()).history()->document();
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
             if (b.isVisible()) shown << b.text();
         return shown;

@@ -13,9 +13,10 @@
 
 #include "boardwidgets.h"
 #include "definitionlookup.h"
-#include "frmglyphquest.h"
 #include "historyview.h"
+#include "mainwindow.h"
 #include "setup/historyshade.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 
 namespace {
@@ -38,7 +39,7 @@ private:
     windowdriver::ClosedPort m_definitions;
     std::shared_ptr<ScriptedRandom> m_random;
     std::unique_ptr<GameContext> m_ctx;
-    std::unique_ptr<frmGlyphquest> m_win;
+    std::unique_ptr<MainWindow> m_win;
     QStringList m_boxes;
 
     void makeWindow(const QByteArray& dictionary) {
@@ -50,10 +51,10 @@ private:
         m_ctx->programDir = m_dir->path();
         m_random = std::make_shared<ScriptedRandom>(std::vector<double>{0.5});
         m_ctx->random = m_random;
-        m_win = std::make_unique<frmGlyphquest>(*m_ctx);
+        m_win = std::make_unique<MainWindow>(*m_ctx);
         m_boxes.clear();
         m_win->setMessageBoxHandler([this](const QString& t) { m_boxes << t; });
-        QVERIFY(m_win->Load());
+        QVERIFY(m_win->load());
     }
     void waitForFlight() { WAIT_VERIFY(!m_win->model().flightRunning(), 5000); }
     QList<int> highlighted() {
@@ -68,7 +69,7 @@ private:
         std::vector<double> draws;
         for (int v : values) draws.push_back(drawFor(v));
         m_random->setDraws(draws);
-        QTest::mouseClick(m_win->imgDie[2], Qt::LeftButton);
+        QTest::mouseClick(controls(*m_win).die(2), Qt::LeftButton);
         QVERIFY(m_win->model().rolling());
         if (realTime) {
             WAIT_VERIFY(!m_win->model().rolling(), 5000);
@@ -79,7 +80,7 @@ private:
     // Starts a single-player game for Ann with the counter on square 3.
     void startOnSquare3() {
         m_random->setDraws({3.5 / 75});
-        m_win->StartSinglePlayerGame(6, QStringLiteral("Ann"));
+        m_win->startSinglePlayerGame(6, QStringLiteral("Ann"));
         waitForFlight();
     }
 
@@ -92,12 +93,12 @@ private:
             QCOMPARE(targets.size(), 2);
             int pick = targets[1];
             if (m_win->model().board().isSpecial(pick)) pick = targets[0];
-            QTest::mouseClick(m_win->lblLetter[pick], Qt::LeftButton);
+            QTest::mouseClick(controls(*m_win).square(pick), Qt::LeftButton);
             windowdriver::finishFlight(m_win->model());
         }
-        QVERIFY(m_win->cmdCant->isEnabled());
+        QVERIFY(controls(*m_win).skipButton()->isEnabled());
         // Check Word waits for a letter in the arranging row.
-        QCOMPARE(m_win->cmdCheck->isEnabled(),
+        QCOMPARE(controls(*m_win).checkButton()->isEnabled(),
                  !m_win->model().rack().GetArrangedWord().isEmpty());
     }
     // Lays out the rack: `collected` from slot 0, then drags each into the arranging row.
@@ -106,19 +107,19 @@ private:
         for (int i = 0; i < letters.size(); ++i) m_win->model().setRackSlot(i, letters[i]);
         if (doubled) m_win->model().setRackSlot(9, QStringLiteral("x2"));
         for (int i = 0; i < letters.size(); ++i)
-            dropOn(m_win->lblMyLetters[10 + i], DragTag{QStringLiteral("lblMyLetters"), i});
+            dropOn(controls(*m_win).rackSlot(10 + i), DragTag{QStringLiteral("lblMyLetters"), i});
         if (doubled) {
             // The token refuses the middle of the arranging row, then goes to slot 19.
-            dropOn(m_win->lblMyLetters[15], DragTag{QStringLiteral("lblMyLetters"), 9});
-            QCOMPARE(m_win->lblMyLetters[9]->text(), QStringLiteral("x2"));
-            dropOn(m_win->lblMyLetters[19], DragTag{QStringLiteral("lblMyLetters"), 9});
-            QCOMPARE(m_win->lblMyLetters[19]->text(), QStringLiteral("x2"));
+            dropOn(controls(*m_win).rackSlot(15), DragTag{QStringLiteral("lblMyLetters"), 9});
+            QCOMPARE(controls(*m_win).rackSlot(9)->text(), QStringLiteral("x2"));
+            dropOn(controls(*m_win).rackSlot(19), DragTag{QStringLiteral("lblMyLetters"), 9});
+            QCOMPARE(controls(*m_win).rackSlot(19)->text(), QStringLiteral("x2"));
         }
     }
     void expectRow(const char* total, const char* turns, const char* average) {
-        QCOMPARE(m_win->lblPlayerScore[0]->text(), QString::fromLatin1(total));
-        QCOMPARE(m_win->lblNoOfTurns[0]->text(), QString::fromLatin1(turns));
-        QCOMPARE(m_win->lblAverageScore[0]->text(), QString::fromLatin1(average));
+        QCOMPARE(controls(*m_win).rowTotal(0)->text(), QString::fromLatin1(total));
+        QCOMPARE(controls(*m_win).rowTurns(0)->text(), QString::fromLatin1(turns));
+        QCOMPARE(controls(*m_win).rowAverage(0)->text(), QString::fromLatin1(average));
     }
 
 private slots:
@@ -126,10 +127,10 @@ private slots:
         QTemporaryDir empty;
         GameContext ctx;
         ctx.programDir = empty.path();
-        frmGlyphquest win(ctx);
+        MainWindow win(ctx);
         QStringList boxes;
         win.setMessageBoxHandler([&](const QString& t) { boxes << t; });
-        QVERIFY(!win.Load());
+        QVERIFY(!win.load());
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].contains(QStringLiteral("dictionary.dic")));
     }
@@ -138,25 +139,26 @@ private slots:
         makeWindow("cat\r\n");
         QCOMPARE(m_win->windowTitle(), QStringLiteral("Glyphquest"));
         QCOMPARE(m_win->centralWidget()->size(), QSize(1018, 694));
-        QCOMPARE(m_win->lblLetter[14]->geometry(), QRect(376, 40, 25, 25));
-        QCOMPARE(m_win->lblLetter[0]->geometry(), QRect(8, 8, 57, 57));
-        QCOMPARE(m_win->imgDie[4]->geometry(), QRect(800, 224, 33, 33));
-        QCOMPARE(m_win->lblMyLetters[19]->geometry(), QRect(720, 328, 25, 25));
-        QCOMPARE(m_win->cmdCant->text(), QStringLiteral("&Skip Playing A Word"));  // Alt+S
-        QCOMPARE(m_win->lblPlayerName[2]->text(), QStringLiteral("Player 2"));
-        QCOMPARE(m_win->lblAverageScore[3]->text(), QStringLiteral("0"));
-        QVERIFY(!m_win->cmdCheck->isEnabled());
-        QVERIFY(!m_win->imgCounter[0]->isVisible());
+        QCOMPARE(controls(*m_win).square(14)->geometry(), QRect(376, 40, 25, 25));
+        QCOMPARE(controls(*m_win).square(0)->geometry(), QRect(8, 8, 57, 57));
+        QCOMPARE(controls(*m_win).die(4)->geometry(), QRect(800, 224, 33, 33));
+        QCOMPARE(controls(*m_win).rackSlot(19)->geometry(), QRect(720, 328, 25, 25));
+        QCOMPARE(controls(*m_win).skipButton()->text(),
+                 QStringLiteral("&Skip Playing A Word"));  // Alt+S
+        QCOMPARE(controls(*m_win).rowName(2)->text(), QStringLiteral("Player 2"));
+        QCOMPARE(controls(*m_win).rowAverage(3)->text(), QStringLiteral("0"));
+        QVERIFY(!controls(*m_win).checkButton()->isEnabled());
+        QVERIFY(!controls(*m_win).counter(0)->isVisible());
     }
 
     void singlePlayerStartPlacesCounterAndOffersDice() {
         makeWindow("cat\r\n");
         startOnSquare3();
-        QCOMPARE(m_win->lblPlayerName[0]->text(), QStringLiteral("Ann"));
+        QCOMPARE(controls(*m_win).rowName(0)->text(), QStringLiteral("Ann"));
         QCOMPARE(m_win->model().counter(0).position, 3);
-        QVERIFY(m_win->imgCounter[0]->isVisible());
-        QCOMPARE(m_win->imgCounter[0]->pos(), QPoint(112, 40));
-        QCOMPARE(m_win->lblMyLetters[0]->text(), QStringLiteral("E"));
+        QVERIFY(controls(*m_win).counter(0)->isVisible());
+        QCOMPARE(controls(*m_win).counter(0)->pos(), QPoint(112, 40));
+        QCOMPARE(controls(*m_win).rackSlot(0)->text(), QStringLiteral("E"));
         QVERIFY(m_win->model().dice().enabled);
         for (int i = 0; i < 5; ++i) QCOMPARE(m_win->model().dice().pictureNumber(i), 12);
     }
@@ -169,44 +171,44 @@ private slots:
         QVERIFY(m_win->model().counter(0).draggable);
 
         // A rack letter dropped on a square and a drop on a dark square change nothing.
-        dropOn(m_win->lblLetter[4], DragTag{QStringLiteral("lblMyLetters"), 0});
-        dropOn(m_win->lblLetter[5], DragTag{QStringLiteral("imgCounter"), 0});
+        dropOn(controls(*m_win).square(4), DragTag{QStringLiteral("lblMyLetters"), 0});
+        dropOn(controls(*m_win).square(5), DragTag{QStringLiteral("imgCounter"), 0});
         QCOMPARE(m_win->model().counter(0).position, 3);
 
         const DragTag counter{QStringLiteral("imgCounter"), 0};
-        dropOn(m_win->lblLetter[4], counter);  // die 0: 3 -> 4 (T)
+        dropOn(controls(*m_win).square(4), counter);  // die 0: 3 -> 4 (T)
         QCOMPARE(m_win->model().counter(0).position, 4);
-        QVERIFY(m_win->FlyingLetter);
+        QVERIFY(controls(*m_win).flyingLetter());
         // Moves wait for the flight.
-        dropOn(m_win->lblLetter[6], counter);
+        dropOn(controls(*m_win).square(6), counter);
         QCOMPARE(m_win->model().counter(0).position, 4);
         waitForFlight();
-        QVERIFY(!m_win->FlyingLetter);
-        QCOMPARE(m_win->lblMyLetters[1]->text(), QStringLiteral("T"));
+        QVERIFY(!controls(*m_win).flyingLetter());
+        QCOMPARE(controls(*m_win).rackSlot(1)->text(), QStringLiteral("T"));
 
-        QTest::mouseClick(m_win->lblLetter[6], Qt::LeftButton);  // die 1: 4 -> 6 (K)
+        QTest::mouseClick(controls(*m_win).square(6), Qt::LeftButton);  // die 1: 4 -> 6 (K)
         QCOMPARE(m_win->model().counter(0).position, 6);
         waitForFlight();
         for (int sq : {7, 8, 9}) {  // dice 2..4: S, P, F
-            QTest::mouseClick(m_win->lblLetter[sq], Qt::LeftButton);
+            QTest::mouseClick(controls(*m_win).square(sq), Qt::LeftButton);
             QCOMPARE(m_win->model().counter(0).position, sq);
             waitForFlight();
         }
-        QCOMPARE(m_win->lblMyLetters[5]->text(), QStringLiteral("F"));
-        QVERIFY(!m_win->cmdCheck->isEnabled());  // nothing in the arranging row yet
-        QVERIFY(m_win->cmdCant->isEnabled());
-        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
+        QCOMPARE(controls(*m_win).rackSlot(5)->text(), QStringLiteral("F"));
+        QVERIFY(!controls(*m_win).checkButton()->isEnabled());  // nothing in the arranging row yet
+        QVERIFY(controls(*m_win).skipButton()->isEnabled());
+        QVERIFY(!controls(*m_win).playButton()->isEnabled());
         QVERIFY(highlighted().isEmpty());
         QVERIFY(!m_win->model().counter(0).draggable);
     }
 
     void historyLinesKeepTheirOwnFormat() {
         makeWindow("cat\r\n");
-        m_win->AddHistory(QStringLiteral("abc"), SentTraceColour, true, false);
-        m_win->AddHistory(QStringLiteral("<b>x</b>"), ErrorColour, true, true);
-        m_win->AddHistory(QString(), 0, true, false);
+        m_win->addHistory(QStringLiteral("abc"), SentTraceColour, true, false);
+        m_win->addHistory(QStringLiteral("<b>x</b>"), ErrorColour, true, true);
+        m_win->addHistory(QString(), 0, true, false);
         QCOMPARE(m_win->history().text(), QStringLiteral("abc\r\n<b>x</b>\r\n\r\n"));
-        QTextDocument* doc = m_win->rtbHistory->document();
+        QTextDocument* doc = controls(*m_win).history()->document();
         QCOMPARE(doc->blockCount(), 3);
         QCOMPARE(doc->findBlockByNumber(1).text(), QStringLiteral("<b>x</b>"));
         QTextCursor first(doc->findBlockByNumber(0));
@@ -222,20 +224,20 @@ private slots:
         QCOMPARE(second.charFormat().foreground().color(),
                  shown(historyshade::Readable(ErrorColour, white)));
         QVERIFY(second.charFormat().fontItalic());
-        QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
+        QCOMPARE(controls(*m_win).history()->textCursor().position(), doc->characterCount() - 1);
     }
 
     void historyKeepsTheLatestLines() {
         makeWindow("cat\r\n");
         const int extra = 5;
         for (int i = 0; i < HistoryLog::MaxLines + extra; ++i)
-            m_win->AddHistory(QStringLiteral("line %1").arg(i), i % 2 ? ErrorColour : 0, true,
+            m_win->addHistory(QStringLiteral("line %1").arg(i), i % 2 ? ErrorColour : 0, true,
                               false);
         const auto& lines = m_win->history().lines();
         QCOMPARE(lines.size(), std::size_t(HistoryLog::MaxLines));
         QCOMPARE(lines.front().text, QStringLiteral("line %1").arg(extra));
         QCOMPARE(lines.back().text, QStringLiteral("line %1").arg(HistoryLog::MaxLines + extra - 1));
-        QTextDocument* doc = m_win->rtbHistory->document();
+        QTextDocument* doc = controls(*m_win).history()->document();
         QCOMPARE(doc->blockCount(), HistoryLog::MaxLines);
         QCOMPARE(doc->firstBlock().text(), lines.front().text);
         QCOMPARE(doc->lastBlock().text(), lines.back().text);
@@ -246,15 +248,15 @@ private slots:
         first.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(first.charFormat().foreground().color(),
                  shown(historyshade::Readable(ErrorColour, colourValue(255, 255, 255))));
-        QCOMPARE(m_win->rtbHistory->textCursor().position(), doc->characterCount() - 1);
+        QCOMPARE(controls(*m_win).history()->textCursor().position(), doc->characterCount() - 1);
     }
 
     void aLongLineIsShownCutWithWhatWasLeftOut() {
         makeWindow("cat\r\n");
         const QString text(60000, QLatin1Char('w'));
-        m_win->AddChatLine(QStringLiteral("Ann"), text, 255);
+        m_win->addChatLine(QStringLiteral("Ann"), text, 255);
         QCOMPARE(m_win->history().lines().back().text, QStringLiteral("Ann: ") + text);
-        const QString shown = m_win->rtbHistory->document()->lastBlock().text();
+        const QString shown = controls(*m_win).history()->document()->lastBlock().text();
         QCOMPARE(shown, QStringLiteral("Ann: ") + text.left(HistoryView::ShownLength - 5) +
                             QStringLiteral(" \u2026 (58005 more characters)"));
     }
@@ -263,41 +265,42 @@ private slots:
     // in the arranging row; the result line of a turn's checks goes when the turn ends.
     void panelTextsBelongToTheirTurnAndWord() {
         makeWindow("cat\r\n");
-        QVERIFY(m_win->imgPlayerColour->pixmap().isNull());
-        QVERIFY(m_win->lblPlayer->text().isEmpty());
+        QVERIFY(controls(*m_win).headerDisc()->pixmap().isNull());
+        QVERIFY(controls(*m_win).headerName()->text().isEmpty());
         startOnSquare3();
         playMovementPhase();
         for (int s = 10; s < 20; ++s) m_win->model().setRackSlot(s, QString());
-        QVERIFY(!m_win->cmdCheck->isEnabled());
-        QVERIFY(m_win->cmdCant->isEnabled());
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
+        QVERIFY(!controls(*m_win).checkButton()->isEnabled());
+        QVERIFY(controls(*m_win).skipButton()->isEnabled());
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QVERIFY(controls(*m_win).resultLine()->text().isEmpty());
         m_win->model().setRackSlot(19, QStringLiteral("x2"));  // a token alone is no word
-        QVERIFY(!m_win->cmdCheck->isEnabled());
+        QVERIFY(!controls(*m_win).checkButton()->isEnabled());
         m_win->model().setRackSlot(19, QString());
 
         spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
-        QVERIFY(m_win->cmdCheck->isEnabled());
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QCOMPARE(m_win->lblDictionaryResult->text(),
+        QVERIFY(controls(*m_win).checkButton()->isEnabled());
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("\"CAT\" was found in spellchecker & scores 9 points."));
-        QCOMPARE(m_win->lblPlayer->text(), QStringLiteral("Ann"));
-        QVERIFY(!m_win->imgPlayerColour->pixmap().isNull());
+        QCOMPARE(controls(*m_win).headerName()->text(), QStringLiteral("Ann"));
+        QVERIFY(!controls(*m_win).headerDisc()->pixmap().isNull());
         for (int s = 10; s < 13; ++s)  // every letter back: nothing left to check
-            dropOn(m_win->lblMyLetters[s - 10 + 3], DragTag{QStringLiteral("lblMyLetters"), s});
-        QVERIFY(!m_win->cmdCheck->isEnabled());
-        dropOn(m_win->lblMyLetters[10], DragTag{QStringLiteral("lblMyLetters"), 3});
-        QVERIFY(m_win->cmdCheck->isEnabled());
-        QTest::mouseClick(m_win->cmdCant, Qt::LeftButton);
-        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
-        QVERIFY(!m_win->cmdCheck->isEnabled());
+            dropOn(controls(*m_win).rackSlot(s - 10 + 3),
+                   DragTag{QStringLiteral("lblMyLetters"), s});
+        QVERIFY(!controls(*m_win).checkButton()->isEnabled());
+        dropOn(controls(*m_win).rackSlot(10), DragTag{QStringLiteral("lblMyLetters"), 3});
+        QVERIFY(controls(*m_win).checkButton()->isEnabled());
+        QTest::mouseClick(controls(*m_win).skipButton(), Qt::LeftButton);
+        QVERIFY(controls(*m_win).resultLine()->text().isEmpty());
+        QVERIFY(!controls(*m_win).checkButton()->isEnabled());
 
         // The next turn keeps the letter left in the row: Check Word opens with the word phase.
         playMovementPhase();
-        QVERIFY(m_win->cmdCheck->isEnabled());
-        QVERIFY(m_win->lblDictionaryResult->text().isEmpty());
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QCOMPARE(m_win->lblDictionaryResult->text(),
+        QVERIFY(controls(*m_win).checkButton()->isEnabled());
+        QVERIFY(controls(*m_win).resultLine()->text().isEmpty());
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("\"C\" was not found in spellchecker."));
         QVERIFY(m_boxes.isEmpty());
     }
@@ -306,12 +309,12 @@ private slots:
         makeWindow("cat\r\n");
         m_ctx->MyPlayerName = QStringLiteral("Ann");
         m_ctx->MyChatColour = 65535;
-        m_win->txtMessage->setText(QStringLiteral("hello"));
-        QTest::keyClick(m_win->txtMessage, Qt::Key_Return);
+        controls(*m_win).chatEntry()->setText(QStringLiteral("hello"));
+        QTest::keyClick(controls(*m_win).chatEntry(), Qt::Key_Return);
         QCOMPARE(m_win->history().lines().size(), std::size_t(1));
         QCOMPARE(m_win->history().lines()[0].text, QStringLiteral("Ann: hello"));
         QCOMPARE(m_win->history().lines()[0].colour, ColourValue(65535));
-        QVERIFY(m_win->txtMessage->text().isEmpty());
+        QVERIFY(controls(*m_win).chatEntry()->text().isEmpty());
     }
 
     void threeSinglePlayerTurns() {
@@ -321,55 +324,57 @@ private slots:
         // Turn 1: CAT for 9.
         playMovementPhase();
         spell({QStringLiteral("C"), QStringLiteral("X"), QStringLiteral("T")}, false);
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QCOMPARE(m_win->lblDictionaryResult->text(),
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("\"CXT\" was not found in spellchecker."));
-        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
+        QVERIFY(!controls(*m_win).playButton()->isEnabled());
         m_win->model().setRackSlot(11, QStringLiteral("A"));
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QCOMPARE(m_win->lblDictionaryResult->text(),
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("\"CAT\" was found in spellchecker & scores 9 points."));
-        QVERIFY(m_win->cmdSubmitWord->isEnabled());
-        QCOMPARE(m_win->lblPlayer->text(), QStringLiteral("Ann"));
-        QCOMPARE(m_win->cboWord[0]->count(), 1);
-        QTest::mouseClick(m_win->cmdSubmitWord, Qt::LeftButton);
+        QVERIFY(controls(*m_win).playButton()->isEnabled());
+        QCOMPARE(controls(*m_win).headerName()->text(), QStringLiteral("Ann"));
+        QCOMPARE(controls(*m_win).wordBox(0)->count(), 1);
+        QTest::mouseClick(controls(*m_win).playButton(), Qt::LeftButton);
         expectRow("9", "1", "9");
-        for (int s = 10; s < 20; ++s) QVERIFY(m_win->lblMyLetters[s]->text().isEmpty());
-        QVERIFY(!m_win->cmdCheck->isEnabled());
-        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
-        QVERIFY(!m_win->cmdCant->isEnabled());
+        for (int s = 10; s < 20; ++s) QVERIFY(controls(*m_win).rackSlot(s)->text().isEmpty());
+        QVERIFY(!controls(*m_win).checkButton()->isEnabled());
+        QVERIFY(!controls(*m_win).playButton()->isEnabled());
+        QVERIFY(!controls(*m_win).skipButton()->isEnabled());
         QVERIFY(m_win->model().dice().enabled);
 
         // Turn 2: DOG doubled for 18; a rack move after the check disables Play Word.
         playMovementPhase();
         spell({QStringLiteral("D"), QStringLiteral("O"), QStringLiteral("G")}, true);
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QCOMPARE(m_win->lblDictionaryResult->text(),
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("\"DOG\" was found in spellchecker & scores 18 points."));
-        QVERIFY(m_win->cmdSubmitWord->isEnabled());
-        dropOn(m_win->lblMyLetters[11], DragTag{QStringLiteral("lblMyLetters"), 12});  // occupied
-        QVERIFY(m_win->cmdSubmitWord->isEnabled());
-        dropOn(m_win->lblMyLetters[0], DragTag{QStringLiteral("lblMyLetters"), 12});
-        QVERIFY(!m_win->cmdSubmitWord->isEnabled());
-        dropOn(m_win->lblMyLetters[12], DragTag{QStringLiteral("lblMyLetters"), 0});
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QTest::mouseClick(m_win->cmdSubmitWord, Qt::LeftButton);
+        QVERIFY(controls(*m_win).playButton()->isEnabled());
+        dropOn(controls(*m_win).rackSlot(11),
+               DragTag{QStringLiteral("lblMyLetters"), 12});  // occupied
+        QVERIFY(controls(*m_win).playButton()->isEnabled());
+        dropOn(controls(*m_win).rackSlot(0), DragTag{QStringLiteral("lblMyLetters"), 12});
+        QVERIFY(!controls(*m_win).playButton()->isEnabled());
+        dropOn(controls(*m_win).rackSlot(12), DragTag{QStringLiteral("lblMyLetters"), 0});
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QTest::mouseClick(controls(*m_win).playButton(), Qt::LeftButton);
         expectRow("27", "2", "13.5");
-        QCOMPARE(m_win->cboWord[0]->count(), 2);
-        QCOMPARE(m_win->cboWord[0]->itemText(0), QStringLiteral("CAT"));
-        QCOMPARE(m_win->cboWord[0]->itemText(1), QStringLiteral("DOG"));
+        QCOMPARE(controls(*m_win).wordBox(0)->count(), 2);
+        QCOMPARE(controls(*m_win).wordBox(0)->itemText(0), QStringLiteral("CAT"));
+        QCOMPARE(controls(*m_win).wordBox(0)->itemText(1), QStringLiteral("DOG"));
 
         // Turn 3: a gap in the word, then Skip.
         playMovementPhase();
         spell({QStringLiteral("C"), QString(), QStringLiteral("T")}, false);
         m_win->model().setRackSlot(12, QStringLiteral("T"));
         m_win->model().setRackSlot(10, QStringLiteral("C"));
-        QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-        QCOMPARE(m_win->lblDictionaryResult->text(),
+        QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+        QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("Please arrange the letters to make a proper word."));
-        QTest::mouseClick(m_win->cmdCant, Qt::LeftButton);
+        QTest::mouseClick(controls(*m_win).skipButton(), Qt::LeftButton);
         expectRow("27", "3", "9");
-        QCOMPARE(m_win->lblMyLetters[12]->text(), QStringLiteral("T"));  // Skip keeps the rack
+        QCOMPARE(controls(*m_win).rackSlot(12)->text(),
+                 QStringLiteral("T"));  // Skip keeps the rack
         QVERIFY(m_win->model().dice().enabled);
         QVERIFY(m_boxes.isEmpty());
     }
@@ -396,13 +401,13 @@ private slots:
             m_win->model().setRowTotal(0, start);
             playMovementPhase();
             spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
-            QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
-            QTest::mouseClick(m_win->cmdSubmitWord, Qt::LeftButton);
+            QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
+            QTest::mouseClick(controls(*m_win).playButton(), Qt::LeftButton);
             QCOMPARE(m_win->model().row(0).total, ScoreTotal{start + 9});
         } else {
             m_win->model().setRowTotal(slot, start);
         }
-        QLabel* total = m_win->lblPlayerScore[k];
+        QLabel* total = controls(*m_win).rowTotal(k);
         QCOMPARE(total->text(), shown);
         QVERIFY2(QFontMetrics(total->font()).horizontalAdvance(shown) <= total->width(),
                  qPrintable(QStringLiteral("%1 pt").arg(total->font().pointSizeF())));
@@ -414,7 +419,7 @@ private slots:
         DefinitionLookup& lookup = m_win->lookup();
         m_win->model().addRowWord(2, QStringLiteral("DOG"));
         m_win->model().addRowWord(2, QStringLiteral("CAT"));
-        QComboBox* box2 = m_win->cboWord[2];
+        QComboBox* box2 = controls(*m_win).wordBox(2);
         QCOMPARE(box2->itemText(0), QStringLiteral("CAT"));
 
         // A pick from the list: the box takes the entry, then reports it.
@@ -425,7 +430,7 @@ private slots:
         lookup.tmrComboLookup().stop();
 
         // A typed word, looked up as typed, also when an entry differs only in case.
-        QComboBox* box0 = m_win->cboWord[0];
+        QComboBox* box0 = controls(*m_win).wordBox(0);
         m_win->model().addRowWord(0, QStringLiteral("CAT"));
         box0->setFocus();
         box0->lineEdit()->clear();
@@ -448,19 +453,19 @@ private slots:
         spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
         DefinitionLookup& lookup = m_win->lookup();
         for (int i = 0; i < 2; ++i) {
-            QTest::mouseClick(m_win->cmdCheck, Qt::LeftButton);
+            QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
             QCOMPARE(lookup.PendingLookupWord(), QStringLiteral("CAT"));
             QVERIFY(lookup.tmrComboLookup().isActive());
             lookup.tmrComboLookup().stop();
         }
-        QCOMPARE(m_win->cboWord[0]->count(), 1);
-        QCOMPARE(m_win->cboWord[0]->currentText(), QStringLiteral("CAT"));
+        QCOMPARE(controls(*m_win).wordBox(0)->count(), 1);
+        QCOMPARE(controls(*m_win).wordBox(0)->currentText(), QStringLiteral("CAT"));
     }
 
     void exitEndsTheProgram() {
         makeWindow("cat\r\n");
-        QSignalSpy ended(m_win.get(), &frmGlyphquest::programEnded);
-        m_win->mnuExit->trigger();
+        QSignalSpy ended(m_win.get(), &MainWindow::programEnded);
+        controls(*m_win).exitAction()->trigger();
         QCOMPARE(ended.count(), 1);
         m_win->close();
         QCOMPARE(ended.count(), 1);

@@ -15,15 +15,16 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "loopback.h"
+#include "mainwindow.h"
 #include "netlink.h"
 #include "removeplayer.h"
 #include "seatdriver.h"
 #include "setup/chatline.h"
+#include "setupdialog.h"
+#include "windowcontrols.h"
 #include "windowcopy.h"
 #include "windowdriver.h"
 #include "wire/messages.h"
@@ -167,7 +168,7 @@ private slots:
         QToolTip::hideText();
         paste(name, typed);
         QCOMPARE(name->text(), kept);
-        QCOMPARE(c.setup().roster().nameBoxText(), kept);
+        QCOMPARE(c.setup().rosterPanel().roster().nameBoxText(), kept);
         if (why.isEmpty()) {
             QVERIFY(!QToolTip::isVisible());
         } else {
@@ -219,7 +220,7 @@ private slots:
     void chatEntryTakesAtMost1000Characters() {
         Copy c(m_closedPort);
         QVERIFY(c.loaded);
-        QLineEdit* entry = c.main().txtMessage;
+        QLineEdit* entry = controls(c.main()).chatEntry();
         paste(entry, QString(1500, QLatin1Char('c')));
         QCOMPARE(entry->text(), QString(ChatLine::MaxLength, QLatin1Char('c')));
         QVERIFY(c.hasLine(
@@ -276,7 +277,7 @@ private slots:
                 return s.phase() == TurnPhase::WordPhase && !s.model().flightRunning();
             },
             kWait));
-        QTest::mouseClick(hal.main().cmdCant, Qt::LeftButton);
+        QTest::mouseClick(controls(hal.main()).skipButton(), Qt::LeftButton);
         WAIT_VERIFY(ann->received(text(wire::YourTurn{})), kWait);
 
         const QString stalled = QStringLiteral("Ann has sent nothing for 0.3 seconds in their turn");

@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -22,12 +22,12 @@
 #include <memory>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
+#include "setupdialog.h"
 #include "tracetoggle.h"
-#include "wire/wire.h"
 #include "windowdriver.h"
+#include "wire/wire.h"
 
 namespace {
 
@@ -238,10 +238,10 @@ private slots:
         QFETCH(bool, dark);
         LookCopy copy(dark);
         GameCopy& game = *copy.game;
-        QVERIFY(game.Load());
-        frmGlyphquest& main = game.main();
-        frmSingleMulti& setup = game.setup();
-        main.AddHistory(QStringLiteral("Who?"), ReceivedTraceColour, true, false);
+        QVERIFY(game.load());
+        MainWindow& main = game.main();
+        SetupDialog& setup = game.setup();
+        main.addHistory(QStringLiteral("Who?"), ReceivedTraceColour, true, false);
         QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdMultiPlayer")),
                           Qt::LeftButton);
 
@@ -289,8 +289,8 @@ private slots:
         QFETCH(bool, dark);
         LookCopy copy(dark);
         GameCopy& game = *copy.game;
-        QVERIFY(game.Load());
-        frmGlyphquest& main = game.main();
+        QVERIFY(game.load());
+        MainWindow& main = game.main();
         main.trace().setTraceShown(true);
         main.show();
         auto* history = main.findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"));
@@ -312,7 +312,7 @@ private slots:
             });
         };
         auto plain = [&](const QString& text, ColourValue colour) {
-            return line([&main, text, colour] { main.AddHistory(text, colour, true, false); });
+            return line([&main, text, colour] { main.addHistory(text, colour, true, false); });
         };
         const QString name = QStringLiteral("WWWWWWWW");  // the colon after it is at the right
         const QString sep = wire::FieldSeparator();
@@ -331,9 +331,8 @@ private slots:
             kinds << Kind{QStringLiteral("chat text of ") + colourNames[c - 1],
                           chat(QString(), QStringLiteral("Wq 42 Wq"), colour), 1.0, true};
         }
-        kinds << Kind{QStringLiteral("chat name received in white"),
-                      line([&main, name] {
-                          main.AddChatLine(name, QString(), colourValue(255, 255, 255));
+        kinds << Kind{QStringLiteral("chat name received in white"), line([&main, name] {
+                          main.addChatLine(name, QString(), colourValue(255, 255, 255));
                       }),
                       0.75, true};
         kinds << Kind{QStringLiteral("sent trace"),

@@ -5,9 +5,8 @@
 // runs the fitting case on offscreen screens of 1366x768 and 1920x1200 at scale 1 and 2.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QStyleOptionComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,12 +24,13 @@
 #include <memory>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "scaledstyle.h"
 #include "screenfit.h"
+#include "setupdialog.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 #include "windowslot.h"
 
@@ -43,7 +44,7 @@ struct FittedCopy {
         windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
                                 "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");
         game = std::make_unique<GameCopy>(dir.path());
-        loaded = game->Load();
+        loaded = game->load();
     }
     ~FittedCopy() {
         game.reset();
@@ -107,8 +108,8 @@ private slots:
         }
         FittedCopy copy(0);
         QVERIFY(copy.loaded);
-        frmGlyphquest& main = copy.game->main();
-        frmSingleMulti& setup = copy.game->setup();
+        MainWindow& main = copy.game->main();
+        SetupDialog& setup = copy.game->setup();
         const double s = layout::scale();
         qInfo().noquote() << QStringLiteral("screen %1x%2 (device pixel ratio %3): scale %4")
                                  .arg(area.width())
@@ -151,17 +152,17 @@ private slots:
         }
 
         // The layout is unchanged: every size by the one factor.
-        QCOMPARE(main.centralWidget()->size(), QSize(layout::px(frmGlyphquest::ClientWidth),
-                                                     layout::px(frmGlyphquest::ClientHeight)));
+        QCOMPARE(main.centralWidget()->size(),
+                 QSize(layout::px(MainWindow::ClientWidth), layout::px(MainWindow::ClientHeight)));
         for (int i = 0; i < Board::SquareCount; ++i) {
             const Square& sq = main.model().board().square(i);
-            QCOMPARE(main.lblLetter[static_cast<std::size_t>(i)]->geometry(),
+            QCOMPARE(controls(main).square(i)->geometry(),
                      layout::rect(sq.left, sq.top, sq.size, sq.size));
         }
         QCOMPARE(start->geometry(), layout::rect(120, 1800, 4815, 375));
-        QCOMPARE(setup.width(), layout::px(frmSingleMulti::ClientWidth));
+        QCOMPARE(setup.width(), layout::px(SetupDialog::ClientWidth));
         // Fonts by the same factor, drawn by the font engine at the screen's resolution.
-        QCOMPARE(main.lblLetter[1]->font().pointSizeF(), 18 * s);
+        QCOMPARE(controls(main).square(1)->font().pointSizeF(), 18 * s);
         QCOMPARE(
             setup.findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer"))->font().pointSizeF(),
             9.75 * s);
@@ -194,8 +195,8 @@ private slots:
     void setupDialogBelongsToTheMainWindow() {
         FittedCopy copy(0);
         QVERIFY(copy.loaded);
-        frmGlyphquest& main = copy.game->main();
-        frmSingleMulti& setup = copy.game->setup();
+        MainWindow& main = copy.game->main();
+        SetupDialog& setup = copy.game->setup();
         QCOMPARE(setup.parentWidget(), &main);
         QVERIFY(setup.isWindow());
         // A dialog's window: window systems keep it above the window it is transient for.

@@ -74,7 +74,7 @@ private slots:
         QFETCH(QString, box);
         Copy hal;
         QVERIFY(hal.loaded);
-        BotProcesses& bots = hal.setup().bots();
+        BotProcesses& bots = hal.setup().computerPanel().bots();
         bots.setStopWaitMs(300);
         switch (Failure(failure)) {
             case Failure::Missing:
@@ -90,7 +90,7 @@ private slots:
                 break;
             case Failure::NeverJoins:
                 bots.setProgram(script(hal, "silent-bot", "#!/bin/sh\nexec sleep 30\n"));
-                hal.setup().setBotJoinWaitMs(600);
+                hal.setup().computerPanel().game().setJoinWaitMs(600);
                 break;
             case Failure::SecondStops:
                 // The first joins the lobby for real; the second gives up once it is in.
@@ -127,7 +127,7 @@ private slots:
 
         // The way back is open: with a working glyphbot the next click starts the game.
         bots.setProgram(QStringLiteral(GLYPHBOT_PATH));
-        hal.setup().setBotJoinWaitMs(ComputerGame::DefaultJoinWaitMs);
+        hal.setup().computerPanel().game().setJoinWaitMs(ComputerGame::DefaultJoinWaitMs);
         hal.boxes.clear();
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
         QVERIFY2(waitUntil([&] { return hal.session().hasGameStarted(); }),

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "../eventwait.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
 #include "netlink.h"
+#include "setupdialog.h"
 #include "windowdriver.h"
 
 namespace {
@@ -39,12 +39,12 @@ struct Copy {
         }
         game = std::make_unique<GameCopy>(path);
         game->main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
-        setup().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
-        setup().bots().setPaceMs(0);
+        setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
+        setup().computerPanel().bots().setPaceMs(0);
         session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        loaded = game->Load();
+        loaded = game->load();
     }
-    frmSingleMulti& setup() { return game->setup(); }
+    SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }
     template <typename W>
     W* find(const char* name) {

@@ -18,13 +18,13 @@
 #include <memory>
 
 #include "../eventwait.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "hostsession.h"
+#include "mainwindow.h"
 #include "netlink.h"
-#include "setup/inifile.h"
 #include "seatcopy.h"
+#include "setup/inifile.h"
+#include "setupdialog.h"
 #include "windowdriver.h"
 
 class SeatsTest : public QObject {
@@ -46,7 +46,7 @@ private slots:
             QVERIFY2(waitUntil([&] { return hal.seated() == n; }), qPrintable(hal.boxes.join('|')));
         }
         QVERIFY(!add->isEnabled());  // three joining players: the lobby is full
-        QVERIFY(!hal.setup().addComputerPlayer());
+        QVERIFY(!hal.setup().computerPanel().addPlayer());
 
         // Free names and colours: no two players share either.
         const Lobby& lobby = hal.session().lobby();
@@ -63,10 +63,10 @@ private slots:
         QVERIFY(hal.boxes.isEmpty());
 
         // The host leaves: every computer player ends.
-        const QList<qint64> pids = hal.setup().bots().processIds();
+        const QList<qint64> pids = hal.setup().computerPanel().bots().processIds();
         QCOMPARE(pids.size(), 3);
         hal.session().leave();
-        QCOMPARE(hal.setup().bots().runningCount(), 0);
+        QCOMPARE(hal.setup().computerPanel().bots().runningCount(), 0);
         for (qint64 pid : pids) QVERIFY(waitUntil([pid] { return processGone(pid); }));
     }
 
@@ -75,9 +75,9 @@ private slots:
         {
             Copy hal;
             QVERIFY(hal.hostFromDialog());
-            QVERIFY(hal.setup().addComputerPlayer());
+            QVERIFY(hal.setup().computerPanel().addPlayer());
             QVERIFY(waitUntil([&] { return hal.seated() == 1; }));
-            pids = hal.setup().bots().processIds();
+            pids = hal.setup().computerPanel().bots().processIds();
         }
         QCOMPARE(pids.size(), 1);
         QVERIFY(processGone(pids.front()));
@@ -121,10 +121,11 @@ private slots:
         // No box holds the game between computer players.
         QVERIFY2(hal.boxes.isEmpty(), qPrintable(hal.boxes.join('|')));
 
-        const QList<qint64> pids = hal.setup().bots().processIds();
+        const QList<qint64> pids = hal.setup().computerPanel().bots().processIds();
         QCOMPARE(pids.size(), 2);
         hal.game->main().close();  // the host closes the game
-        QVERIFY(waitUntil([&] { return hal.setup().bots().runningCount() == 0; }, 5000));
+        QVERIFY(waitUntil([&] { return hal.setup().computerPanel().bots().runningCount() == 0; },
+                          5000));
         for (qint64 pid : pids) QVERIFY(waitUntil([pid] { return processGone(pid); }));
     }
 
@@ -148,23 +149,24 @@ private slots:
         }
         Copy next(dir.path());
         QVERIFY(next.loaded);
-        QCOMPARE(next.setup().computerChoices().opponents, 3);
-        QCOMPARE(next.setup().computerChoices().level, BotLevel::Hard);
+        QCOMPARE(next.setup().computerPanel().choices().opponents, 3);
+        QCOMPARE(next.setup().computerPanel().choices().level, BotLevel::Hard);
         QCOMPARE(next.find<QComboBox>("cboSeatLevel")->currentText(), QStringLiteral("Hard"));
     }
 
     void missingGlyphbotGivesABox() {
         Copy hal;
-        hal.setup().bots().setProgram(hal.path + QStringLiteral("/no-such-glyphbot"));
+        hal.setup().computerPanel().bots().setProgram(hal.path +
+                                                      QStringLiteral("/no-such-glyphbot"));
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
         QCOMPARE(hal.boxes.size(), 1);
         QVERIFY(hal.boxes.front().contains(QLatin1String("glyphbot was not found")));
         QCOMPARE(hal.session().context().NetworkRole, NetworkRole::SinglePlayer);  // nothing was hosted
-        QCOMPARE(hal.setup().bots().runningCount(), 0);
+        QCOMPARE(hal.setup().computerPanel().bots().runningCount(), 0);
         QVERIFY(hal.setup().isVisible());
 
         QVERIFY(hal.hostFromDialog());
-        QVERIFY(!hal.setup().addComputerPlayer());
+        QVERIFY(!hal.setup().computerPanel().addPlayer());
         QCOMPARE(hal.boxes.size(), 2);
         QVERIFY(hal.boxes.back().contains(QLatin1String("glyphbot was not found")));
     }
@@ -175,16 +177,16 @@ private slots:
         // It does not even heed SIGTERM: it is killed after the stop wait.
         windowdriver::writeFile(silent, "#!/bin/sh\ntrap '' TERM\nexec sleep 30\n");
         QFile::setPermissions(silent, QFile::permissions(silent) | QFileDevice::ExeOwner);
-        hal.setup().bots().setProgram(silent);
-        hal.setup().setBotJoinWaitMs(400);
-        hal.setup().bots().setStopWaitMs(300);
+        hal.setup().computerPanel().bots().setProgram(silent);
+        hal.setup().computerPanel().game().setJoinWaitMs(400);
+        hal.setup().computerPanel().bots().setStopWaitMs(300);
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
-        const QList<qint64> pids = hal.setup().bots().processIds();
+        const QList<qint64> pids = hal.setup().computerPanel().bots().processIds();
         QCOMPARE(pids.size(), 1);
         QVERIFY(waitUntil([&] { return !hal.boxes.isEmpty(); }, 5000));
         QVERIFY2(hal.boxes.front().contains(QLatin1String("did not join")),
                  qPrintable(hal.boxes.front()));
-        QCOMPARE(hal.setup().bots().runningCount(), 0);
+        QCOMPARE(hal.setup().computerPanel().bots().runningCount(), 0);
         // Stopping does not hold the window: it is killed once the stop wait is over.
         QVERIFY(waitUntil([&] { return processGone(pids.front()); }));
         QVERIFY(!hal.session().hasGameStarted());
@@ -228,7 +230,7 @@ private slots:
         const QString failing = hal.path + QStringLiteral("/failing-bot");
         windowdriver::writeFile(failing, "#!/bin/sh\necho 'glyphbot: no word list' >&2\nexit 1\n");
         QFile::setPermissions(failing, QFile::permissions(failing) | QFileDevice::ExeOwner);
-        hal.setup().bots().setProgram(failing);
+        hal.setup().computerPanel().bots().setProgram(failing);
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return !hal.boxes.isEmpty(); }, 5000));
         QVERIFY2(hal.boxes.front().contains(QLatin1String("Computer 1 stopped")),

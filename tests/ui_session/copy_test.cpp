@@ -11,13 +11,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
 #include "hostsession.h"
 #include "loopback.h"
+#include "mainwindow.h"
 #include "netlink.h"
 #include "seatdriver.h"
+#include "setupdialog.h"
+#include "windowcontrols.h"
 #include "windowcopy.h"
 #include "windowdriver.h"
 #include "wire/messages.h"
@@ -95,8 +96,8 @@ class CopyTest : public QObject {
         model.setRackSlot(10, QStringLiteral("C"));
         model.setRackSlot(11, QStringLiteral("A"));
         model.setRackSlot(12, QStringLiteral("T"));
-        QTest::mouseClick(hal.main().cmdCheck, Qt::LeftButton);
-        QVERIFY(hal.main().cmdSubmitWord->isEnabled());
+        QTest::mouseClick(controls(hal.main()).checkButton(), Qt::LeftButton);
+        QVERIFY(controls(hal.main()).playButton()->isEnabled());
     }
 
     // Ann, a whole copy, joins Hal's game and both lobbies show both players.
@@ -139,7 +140,7 @@ private slots:
         toWordPhase(hal);
         if (QTest::currentTestFailed()) return;
 
-        frmGlyphquest& w = hal.main();
+        MainWindow& w = hal.main();
         const QString first =
             play ? text(wire::MadeWord{QStringLiteral("Hal"), QStringLiteral("CAT"), 9})
                  : text(wire::YourTurn{});
@@ -151,16 +152,17 @@ private slots:
                              if (line == first && clickedInPause == 0) {
                                  QTimer::singleShot(0, &w, [&] {
                                      ++clickedInPause;
-                                     QTest::mouseClick(w.cmdSubmitWord, Qt::LeftButton);
-                                     QTest::mouseClick(w.cmdCant, Qt::LeftButton);
-                                     QTest::mouseClick(w.cmdCheck, Qt::LeftButton);
+                                     QTest::mouseClick(controls(w).playButton(), Qt::LeftButton);
+                                     QTest::mouseClick(controls(w).skipButton(), Qt::LeftButton);
+                                     QTest::mouseClick(controls(w).checkButton(), Qt::LeftButton);
                                      QVERIFY(!hal.session().playWord());
                                      QVERIFY(!hal.session().skip());
                                      QVERIFY(!hal.session().checkWord());
                                  });
                              }
                          });
-        QTest::mouseClick(play ? w.cmdSubmitWord : w.cmdCant, Qt::LeftButton);
+        QTest::mouseClick(play ? controls(w).playButton() : controls(w).skipButton(),
+                          Qt::LeftButton);
         QVERIFY(spinUntil([&] { return clickedInPause == 1; }));
         if (play) QVERIFY(!ann->received(text(wire::YourTurn{})));  // still on its way
         QVERIFY(spinUntil([&] { return ann->received(text(wire::YourTurn{})); }));
@@ -173,9 +175,9 @@ private slots:
         QCOMPARE(madeWords, play ? 1 : 0);
         QCOMPARE(hal.session().model().row(0).turns, 1);
         QCOMPARE(int(hal.session().model().row(0).total), play ? 9 : 0);
-        QVERIFY(!w.cmdCheck->isEnabled());
-        QVERIFY(!w.cmdSubmitWord->isEnabled());
-        QVERIFY(!w.cmdCant->isEnabled());
+        QVERIFY(!controls(w).checkButton()->isEnabled());
+        QVERIFY(!controls(w).playButton()->isEnabled());
+        QVERIFY(!controls(w).skipButton()->isEnabled());
     }
 
     // A line typed and sent with Enter right after another, while that one is still on its way
@@ -184,7 +186,7 @@ private slots:
         Copy hal(m_closedPort);
         auto ann = hostWithAnn(hal, NetTuning::DefaultSendPause);
         QVERIFY(ann);
-        frmGlyphquest& w = hal.main();
+        MainWindow& w = hal.main();
         const QString first = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
                                              hal.session().context().MyChatColour});
         const QString second = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("again"),
@@ -195,12 +197,12 @@ private slots:
                              if (colour != SentTraceColour || line != first || typed) return;
                              typed = true;
                              QTimer::singleShot(0, &w, [&] {
-                                 QTest::keyClicks(w.txtMessage, QStringLiteral("again"));
-                                 QTest::keyClick(w.txtMessage, Qt::Key_Return);
+                                 QTest::keyClicks(controls(w).chatEntry(), QStringLiteral("again"));
+                                 QTest::keyClick(controls(w).chatEntry(), Qt::Key_Return);
                              });
                          });
-        w.txtMessage->setText(QStringLiteral("hello"));
-        QTest::mouseClick(w.cmdSend, Qt::LeftButton);
+        controls(w).chatEntry()->setText(QStringLiteral("hello"));
+        QTest::mouseClick(controls(w).sendButton(), Qt::LeftButton);
         QVERIFY(typed);
         QVERIFY(spinUntil([&] { return ann->received(second); }));
         QVERIFY(chatReaches(hal, *ann));  // nothing more is on its way
@@ -210,8 +212,8 @@ private slots:
         QCOMPARE(msgs.size(), 3);  // the two lines, and the chat line after them
         QCOMPARE(msgs[0], wire::FrameText(first));
         QCOMPARE(msgs[1], wire::FrameText(second));
-        QVERIFY(w.txtMessage->text().isEmpty());
-        QVERIFY(w.cmdSend->isEnabled());
+        QVERIFY(controls(w).chatEntry()->text().isEmpty());
+        QVERIFY(controls(w).sendButton()->isEnabled());
     }
 
     // "Click to join a hosted game" pressed again during the pass after the "IAm" answer (the
@@ -270,14 +272,14 @@ private slots:
             QVERIFY(playTurn(*ann, true, 20));
         }
         QVERIFY(spinUntil([&] {
-            return hal.main().lblPlayerScore[1]->text() ==
+            return controls(hal.main()).rowTotal(1)->text() ==
                    QString::number(ann->model().row(0).total);
         }));
-        QCOMPARE(hal.main().lblPlayerName[1]->text(), QStringLiteral("Ann"));
+        QCOMPARE(controls(hal.main()).rowName(1)->text(), QStringLiteral("Ann"));
         QCOMPARE(int(hal.session().model().counter(1).position),
                  int(ann->model().counter(0).position));
-        QVERIFY(hal.main().imgCounter[1]->isVisible());
-        QCOMPARE(hal.main().cboWord[1]->count(), 2);
+        QVERIFY(controls(hal.main()).counter(1)->isVisible());
+        QCOMPARE(controls(hal.main()).wordBox(1)->count(), 2);
         QCOMPARE(ann->model().row(1).total, hal.session().model().row(0).total);
         QVERIFY(hal.boxes.isEmpty());
     }
@@ -307,7 +309,7 @@ private slots:
         auto host = std::make_unique<Copy>(m_closedPort);
         Copy bob(m_closedPort);
         CHECKED(hostAlone(*host, std::chrono::microseconds{76}));
-        QSignalSpy ended(&bob.main(), &frmGlyphquest::programEnded);
+        QSignalSpy ended(&bob.main(), &MainWindow::programEnded);
         CHECKED(joinWithCopy(*host, bob));
         host.reset();
         QVERIFY(spinUntil([&] { return ended.count() == 1; }));
@@ -364,15 +366,16 @@ private slots:
         Copy bob(m_closedPort);
         CHECKED(hostAlone(*host, NetTuning::DefaultSendPause));
         CHECKED(joinWithCopy(*host, bob));
-        QSignalSpy hostEnded(&host->main(), &frmGlyphquest::programEnded);
-        QSignalSpy bobEnded(&bob.main(), &frmGlyphquest::programEnded);
+        QSignalSpy hostEnded(&host->main(), &MainWindow::programEnded);
+        QSignalSpy bobEnded(&bob.main(), &MainWindow::programEnded);
         const QString hello = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
                                              host->session().context().MyChatColour});
         QObject::connect(&host->session(), &GameSession::historyLine, &host->main(),
                          [&](const QString& line, ColourValue colour, bool, bool) {
                              if (colour != SentTraceColour || line != hello) return;
-                             QTimer::singleShot(0, &host->main(),
-                                                [&] { host->main().mnuExit->trigger(); });
+                             QTimer::singleShot(0, &host->main(), [&] {
+                                 controls(host->main()).exitAction()->trigger();
+                             });
                          });
         host->session().chat(QStringLiteral("hello"));
         QVERIFY(spinUntil([&] { return hostEnded.count() == 1; }));

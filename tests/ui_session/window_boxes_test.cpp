@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "frmglyphquest.h"
 #include "gamecopy.h"
 #include "loopback.h"
+#include "mainwindow.h"
 #include "messagewriter.h"
 #include "netlink.h"
 #include "seatdriver.h"
@@ -29,7 +29,7 @@ struct Joined {
         game = std::make_unique<GameCopy>(dir.path());
     }
     bool setUp() {
-        if (!game->Load() || !server.listen(QHostAddress::LocalHost, 0)) return false;
+        if (!game->load() || !server.listen(QHostAddress::LocalHost, 0)) return false;
         session().net().tuning().quietGap = std::chrono::milliseconds{20};
         if (!session().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
                                 QStringLiteral("Ann"), 3))
@@ -43,7 +43,7 @@ struct Joined {
         return spinUntil([&] { return session().lobby().slot(1).name == QLatin1String("Hal"); },
                          30000);
     }
-    frmGlyphquest& main() { return game->main(); }
+    MainWindow& main() { return game->main(); }
     GameSession& session() { return game->session(); }
     // The game's open message boxes.
     QList<QMessageBox*> openBoxes() {

@@ -16,10 +16,11 @@
 
 #include "dialogdump.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "gamecopy.h"
+#include "mainwindow.h"
 #include "netlink.h"
+#include "setupdialog.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 
 namespace {
@@ -35,10 +36,10 @@ struct Copy {
         game = std::make_unique<GameCopy>(dir.path());
         game->main().setMessageBoxHandler([this](const QString& text) { boxes << text; });
         session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        loaded = game->Load();
+        loaded = game->load();
     }
-    frmSingleMulti& setup() { return game->setup(); }
-    frmGlyphquest& main() { return game->main(); }
+    SetupDialog& setup() { return game->setup(); }
+    MainWindow& main() { return game->main(); }
     GameSession& session() { return game->session(); }
     template <typename W = QWidget>
     W* find(const char* name) {
@@ -214,11 +215,11 @@ private slots:
             port->setText(QString::number(free));
             QTest::mouseClick(hal.find("cmdServer"), Qt::LeftButton);
             QCOMPARE(hal.session().listeningPort(), free);
-            QVERIFY(hal.setup().localAddressText().contains(QString::number(free)));
+            QVERIFY(hal.setup().modePanel().addressText().contains(QString::number(free)));
             // Kept for the next start of the game.
             GameCopy again(hal.dir.path());
             again.main().setMessageBoxHandler([](const QString&) {});
-            QVERIFY(again.Load());
+            QVERIFY(again.load());
             QCOMPARE(again.setup().findChild<QLineEdit*>(QStringLiteral("txtPort"))->text(),
                      QString::number(free));
         }
@@ -263,11 +264,11 @@ private slots:
         QVERIFY(hal.boxes.isEmpty() && ann.boxes.isEmpty());
         // Seats 2 and 3 are empty rows on both copies: no name, no disc.
         for (Copy* c : {&hal, &ann}) {
-            QCOMPARE(c->main().lblPlayerName[1]->text(), c == &hal ? "Ann" : "Hal");
-            QVERIFY(!c->main().imgPlayerCounter[1]->pixmap().isNull());
+            QCOMPARE(controls(c->main()).rowName(1)->text(), c == &hal ? "Ann" : "Hal");
+            QVERIFY(!controls(c->main()).rowCounter(1)->pixmap().isNull());
             for (int k = 2; k < GameModel::PlayerCount; ++k) {
-                QCOMPARE(c->main().lblPlayerName[k]->text(), QString());
-                QVERIFY2(c->main().imgPlayerCounter[k]->pixmap().isNull(), "no disc");
+                QCOMPARE(controls(c->main()).rowName(k)->text(), QString());
+                QVERIFY2(controls(c->main()).rowCounter(k)->pixmap().isNull(), "no disc");
             }
         }
     }

@@ -15,14 +15,15 @@
 #include <QtTest>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
-#include "frmstandings.h"
 #include "gamecopy.h"
 #include "keyboardplay.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "screenfit.h"
+#include "setupdialog.h"
+#include "standingswindow.h"
 #include "table/tablecopy.h"
+#include "windowcontrols.h"
 #include "windowdriver.h"
 
 using tabletest::Copy;
@@ -73,7 +74,7 @@ private slots:
         QSignalSpy ended(c.game.get(), &GameCopy::programEnded);
         switch (Ending(ending)) {
             case Ending::FileExit:
-                c.main().mnuExit->trigger();
+                controls(c.main()).exitAction()->trigger();
                 break;
             case Ending::CtrlQInMain:
                 CHECKED(activate(&c.main(), c.main().keyboard().board()));
@@ -97,20 +98,20 @@ private slots:
     void gameNewGameAlsoAfterTheStandingsWereClosedWithTheirCloseBox() {
         Copy c;
         QVERIFY(c.loaded);
-        QVERIFY(c.main().mnuNewGame);
-        QVERIFY(!c.main().mnuNewGame->isEnabled());  // no game has ended yet
-        c.game->setup().showPlayToChoice(PlayTo{PlayTo::Goal::Rounds, 1});
+        QVERIFY(controls(c.main()).newGameAction());
+        QVERIFY(!controls(c.main()).newGameAction()->isEnabled());  // no game has ended yet
+        c.game->setup().computerPanel().showPlayTo(PlayTo{PlayTo::Goal::Rounds, 1});
         CHECKED(c.startAsAnn());
         CHECKED(c.playTurnAndSkip());
-        frmStandings& table = c.main().standings();
+        StandingsWindow& table = c.main().standings();
         QVERIFY(waitUntil([&] { return table.isVisible(); }));
         table.close();  // its close box
-        QVERIFY(c.main().mnuNewGame->isEnabled());
+        QVERIFY(controls(c.main()).newGameAction()->isEnabled());
         QSignalSpy shown(c.game.get(), &GameCopy::newGameShown);
-        c.main().mnuNewGame->trigger();
+        controls(c.main()).newGameAction()->trigger();
         QVERIFY(shown.wait(5000));
         QVERIFY(c.game->setup().isVisible());
-        QCOMPARE(c.game->setup().playerNameText(), QStringLiteral("Ann"));
+        QCOMPARE(c.game->setup().rosterPanel().name(), QStringLiteral("Ann"));
     }
 
     void aDieClickedOffTheBoardSaysHowToPutTheCounterOn() {
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(c.loaded);
         GameModel& m = c.model();
         m.HighlightDice();  // dice offered, counter not yet on the board
-        QTest::mouseClick(c.main().imgDie[0], Qt::LeftButton);
+        QTest::mouseClick(controls(c.main()).die(0), Qt::LeftButton);
         QCOMPARE(c.boxes.size(), 1);
         QVERIFY2(c.boxes[0].startsWith(QLatin1String("Put your counter on the board! ")),
                  qPrintable(c.boxes[0]));
@@ -131,14 +132,14 @@ private slots:
         QVERIFY(c.loaded);
         QWidget* ring = c.main().keyboard().focusRing();
         QVERIFY(ring);
-        CHECKED(activate(&c.main(), c.main().txtMessage));
+        CHECKED(activate(&c.main(), controls(c.main()).chatEntry()));
         QVERIFY(!ring->isVisible());
         c.main().keyboard().board()->setFocus(Qt::TabFocusReason);
         QVERIFY(ring->isVisible());
         // Round the whole board.
-        QVERIFY(ring->geometry().contains(c.main().lblLetter[0]->geometry()));
-        QVERIFY(ring->geometry().contains(c.main().lblLetter[40]->geometry()));
-        c.main().txtMessage->setFocus(Qt::TabFocusReason);
+        QVERIFY(ring->geometry().contains(controls(c.main()).square(0)->geometry()));
+        QVERIFY(ring->geometry().contains(controls(c.main()).square(40)->geometry()));
+        controls(c.main()).chatEntry()->setFocus(Qt::TabFocusReason);
         QVERIFY(!ring->isVisible());
     }
 
@@ -160,7 +161,7 @@ private slots:
     void choicesHaveCaptionsAndShowTheirWholeText() {
         Copy c;
         QVERIFY(c.loaded);
-        frmSingleMulti& d = c.game->setup();
+        SetupDialog& d = c.game->setup();
         for (const char* name :
              {"cboOpponents", "cboComputerLevel", "cboComputerPace", "cboPlayTo", "cboSeatLevel"}) {
             auto* box = c.setupControl<QComboBox>(name);
@@ -192,7 +193,7 @@ private slots:
         GameSession& s = c.game->session();
         s.lobby().setName(1, LongName);
         s.lobby().SetLobbyCounter(1, 2);
-        c.game->setup().ShowLobby();
+        c.game->setup().showLobby();
         auto* lobbyName = c.setupControl<QLabel>("lblPlayerName_1");
         QVERIFY2(lobbyName->text().endsWith(QChar(0x2026)), qPrintable(lobbyName->text()));
         QVERIFY(LongName.startsWith(lobbyName->text().chopped(1)));
@@ -201,7 +202,7 @@ private slots:
                 lobbyName->width());
 
         c.main().model().setRow(2, LongName, 3);
-        QLabel* row = c.main().lblPlayerName[2];
+        QLabel* row = controls(c.main()).rowName(2);
         QVERIFY2(row->text().endsWith(QChar(0x2026)), qPrintable(row->text()));
         QCOMPARE(row->toolTip(), LongName);
         QFont bold = row->font();
@@ -213,7 +214,7 @@ private slots:
 
         SeatScore score;
         score.name = LongName;
-        frmStandings& table = c.main().standings();
+        StandingsWindow& table = c.main().standings();
         table.showStandings({StandingsRow{1, score, QStringLiteral("0")}}, 1, false);
         QCOMPARE(table.table()->item(0, 1)->toolTip(), LongName);
         QCOMPARE(table.table()->textElideMode(), Qt::ElideRight);
@@ -235,7 +236,7 @@ private slots:
             Copy c;
             QVERIFY(c.loaded);
             c.game->session().lobby().setName(1, QStringLiteral("Bob"));
-            c.game->setup().ShowLobby();
+            c.game->setup().showLobby();
             QWidget* disc = c.setupControl("imgPlayerCounter_1");
             const QImage seen = disc->grab().toImage();
             const QColor corner = seen.pixelColor(1, 1);

@@ -15,10 +15,10 @@
 #include <QTranslator>
 #include <memory>
 
-#include "frmglyphquest.h"
-#include "frmsinglemulti.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "setup/language.h"
+#include "setupdialog.h"
 
 namespace {
 
@@ -29,19 +29,19 @@ struct Game {
         QFile words(context.dictionaryPath());
         if (words.open(QIODevice::WriteOnly)) words.write("apple\r\nbanana\r\ncherry\r\n");
         words.close();
-        main = std::make_unique<frmGlyphquest>(context);
-        dialog = std::make_unique<frmSingleMulti>(context, *main);
-        loaded = dialog->Load();
+        main = std::make_unique<MainWindow>(context);
+        dialog = std::make_unique<SetupDialog>(context, *main);
+        loaded = dialog->load();
     }
     QTemporaryDir dir;
     GameContext context;
-    std::unique_ptr<frmGlyphquest> main;
-    std::unique_ptr<frmSingleMulti> dialog;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<SetupDialog> dialog;
     bool loaded = false;
 };
 
 // Every text the dialog shows in a label, button, frame caption or list item, by control.
-QMap<QString, QStringList> shownTexts(const frmSingleMulti& d) {
+QMap<QString, QStringList> shownTexts(const SetupDialog& d) {
     QMap<QString, QStringList> texts;
     texts[QStringLiteral("(title)")] << d.windowTitle();
     for (QWidget* w : d.findChildren<QWidget*>()) {

@@ -89,9 +89,9 @@ void WordIndex::build(const WordList& list) {
             bool letters = true;
             const char* const bytes = word.data();
             for (qsizetype c = 0; c < n; ++c) {
-                const quint64 part = kByteKeys.keys[static_cast<quint8>(bytes[c])];
-                letters &= part != 0;
-                key += part;
+                const quint64 byteKey = kByteKeys.keys[static_cast<quint8>(bytes[c])];
+                letters &= byteKey != 0;
+                key += byteKey;
             }
             if (!letters) continue;
             ++found;

@@ -37,7 +37,7 @@ constexpr ColourValue counterDiscColour(int c) {
     }
 }
 
-// The text colour that goes with counter colour c (the CounterColourTable).
+// The text colour that goes with counter colour c (the player's text colour).
 constexpr ColourValue CounterTextColour(int c) {
     switch (c) {
         case 1: return 0;

@@ -31,7 +31,7 @@ QString FormatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint) {
     if (turns == 0) return QStringLiteral("0");
     const bool negative = (total < 0) != (turns < 0);
     // Magnitudes as unsigned 128-bit numbers: 100 times the widest total still fits.
-    using Wide = unsigned __int128;
+    __extension__ using Wide = unsigned __int128;
     const quint64 magnitude =
         total < 0 ? quint64{0} - static_cast<quint64>(total) : static_cast<quint64>(total);
     const Wide numerator = Wide(magnitude) * 100;

@@ -58,9 +58,8 @@ Q_ALWAYS_INLINE quint64 bigEndianWord(const char* bytes, qsizetype keep) {
 // -1, 0 or 1 as a is below, equal to or above b; without branches where the compiler can.
 Q_ALWAYS_INLINE int compareKeys(PrefixKey a, PrefixKey b) {
 #if defined(__SIZEOF_INT128__)
-    const auto wide = [](PrefixKey k) {
-        return static_cast<unsigned __int128>(k.high) << 64 | k.low;
-    };
+    __extension__ using Wide = unsigned __int128;
+    const auto wide = [](PrefixKey k) { return static_cast<Wide>(k.high) << 64 | k.low; };
     return (wide(a) > wide(b)) - (wide(a) < wide(b));
 #else
     if (a.high != b.high) return a.high < b.high ? -1 : 1;

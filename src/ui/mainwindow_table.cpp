@@ -6,46 +6,47 @@
 
 #include "accessnames.h"
 #include "dictionaryview.h"
-#include "frmglyphquest.h"
-#include "frmstandings.h"
 #include "hintgiver.h"
 #include "historyview.h"
 #include "keyboardplay.h"
+#include "mainwindow.h"
+#include "standingswindow.h"
 #include "tracetoggle.h"
 #include "turnmarks.h"
 
-void frmGlyphquest::buildTableAids() {
-    m_turnMarks = new TurnMarks(*this);
-    m_accessNames = new AccessNames(*this);
-    m_keyboard = new KeyboardPlay(*this);
-    m_trace = new TraceToggle(mnuShowTrace, rtbHistory, m_context.settingsPath(), this);
+void MainWindow::buildTableAids() {
+    m_turnMarks = new TurnMarks(*this, m_view);
+    m_accessNames = new AccessNames(*this, m_view);
+    m_keyboard = new KeyboardPlay(*this, m_view);
+    m_trace = new TraceToggle(m_view.traceAction, m_view.history, m_context.settingsPath(), this);
 
     // The focus follows the window from its top left: the board (dice and rack with it), the
     // other players' word boxes, the word buttons, the dictionary, then the chat.
-    QList<QWidget*> order{m_keyboard->board(), cboWord[1], cboWord[2], cboWord[3], cmdCheck,
-                          cmdSubmitWord,       cmdCant,    cboWord[0], webDictionary,
-                          rtbHistory,          txtMessage, cmdSend};
+    QList<QWidget*> order{m_keyboard->board(), m_view.wordBoxes[1], m_view.wordBoxes[2],
+                          m_view.wordBoxes[3], m_view.checkButton,  m_view.playButton,
+                          m_view.skipButton,   m_view.wordBoxes[0], m_view.dictionary,
+                          m_view.history,      m_view.chatEntry,    m_view.sendButton};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
-    connect(&m_session, &GameSession::gameOver, this, &frmGlyphquest::showStandings);
+    connect(&m_session, &GameSession::gameOver, this, &MainWindow::showStandings);
     connect(&m_session, &GameSession::turnHolderChanged, this, [this] {
         if (m_standings && m_standings->isVisible()) showStandings();
     });
 }
 
-frmStandings& frmGlyphquest::standings() {
+StandingsWindow& MainWindow::standings() {
     if (!m_standings) {
-        m_standings = new frmStandings(this);
-        connect(m_standings, &frmStandings::newGameRequested, this,
-                &frmGlyphquest::newGameRequested);
-        connect(m_standings, &frmStandings::exitRequested, this, &frmGlyphquest::closeGame);
+        m_standings = new StandingsWindow(this);
+        connect(m_standings, &StandingsWindow::newGameRequested, this,
+                &MainWindow::newGameRequested);
+        connect(m_standings, &StandingsWindow::exitRequested, this, &MainWindow::closeGame);
     }
     return *m_standings;
 }
 
-void frmGlyphquest::showStandings() {
+void MainWindow::showStandings() {
     const TurnTracker& turns = m_session.turns();
-    frmStandings& window = standings();
+    StandingsWindow& window = standings();
     QList<StandingsRow> rows = turns.standings();
     for (StandingsRow& row : rows) row.score.hints = m_hints->used(row.score.seat);
     window.showStandings(rows, turns.roundsPlayed(), turns.over());

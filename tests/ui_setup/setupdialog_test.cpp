@@ -1,5 +1,4 @@
-#include "windowdriver.h"
-#include "frmsinglemulti.h"
+#include "setupdialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,10 +16,11 @@
 #include <memory>
 
 #include "fonts.h"
-#include "frmglyphquest.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "netlink.h"
 #include "setup/inifile.h"
+#include "windowdriver.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ struct Game {
         context.programDir = dir.path();
         writeFile(context.dictionaryPath(), "apple\r\nbanana\r\ncherry\r\n");
         if (!settings.isNull()) writeFile(context.settingsPath(), settings);
-        main = std::make_unique<frmGlyphquest>(context);
-        dialog = std::make_unique<frmSingleMulti>(context, *main);
+        main = std::make_unique<MainWindow>(context);
+        dialog = std::make_unique<SetupDialog>(context, *main);
     }
     static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile f(path);
@@ -50,8 +50,8 @@ struct Game {
 
     QTemporaryDir dir;
     GameContext context;
-    std::unique_ptr<frmGlyphquest> main;
-    std::unique_ptr<frmSingleMulti> dialog;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<SetupDialog> dialog;
 };
 
 QString captionOf(QWidget* w) {
@@ -72,7 +72,7 @@ private slots:
 
     void windowIsFixedAndCaptioned() {
         Game g;
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Game Setup"));
         QVERIFY(d.isWindow());
         // Tall enough from the start for the whole lobby frame and its Start Game button.
@@ -136,13 +136,13 @@ private slots:
 
     void initialStateOfTheControls() {
         Game g;
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         QVERIFY(g.find("fraJoiningPlayer")->isVisibleTo(&d));
         QVERIFY(!g.find("fraHostPlayer")->isVisibleTo(&d));
         QVERIFY(g.find<QRadioButton>("optClient")->isChecked());
         QVERIFY(!g.find<QRadioButton>("optHost")->isChecked());
-        QVERIFY(!d.startButtonEnabled());
-        QVERIFY(d.clientButtonEnabled());
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());
+        QVERIFY(d.modePanel().joinButtonEnabled());
         QCOMPARE(g.find("cmdSinglePlayer")->font().pointSizeF(), 9.75);
         QCOMPARE(g.find("cmdMultiPlayer")->font().pointSizeF(), 9.75);
         for (int i = 0; i < 4; ++i) {
@@ -156,7 +156,7 @@ private slots:
 
     void loadShowsBothWindowsAndTheLocalAddress() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         QVERIFY(g.dialog->isVisible());
         QVERIFY(g.main->isVisible());
         QCOMPARE(g.context.MyChatColour, ColourValue(255));
@@ -171,7 +171,7 @@ private slots:
 
     void counterClicksCycleTheColour() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         QWidget* counter = g.find("imgMyCounter");
         const QImage before = g.find<QLabel>("imgMyCounter")->pixmap().toImage();
         QTest::mouseClick(counter, Qt::LeftButton);
@@ -192,7 +192,7 @@ private slots:
 
     void singlePlayerGameHidesTheDialogWithoutSaving() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Ann"));
         QTest::mouseClick(g.find("cmdSinglePlayer"), Qt::LeftButton);
         QVERIFY(!g.dialog->isVisible());
@@ -204,7 +204,7 @@ private slots:
         Game g(
             "[Players]\r\nNumOf=2\r\nplayer1=<b>x</b>\r\nplayer2=<img src=x>\r\n"
             "[General]\r\nLastPlayer=<img src=x>\r\n");
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         auto* list = g.find<QListWidget>("lstPlayers");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("<b>x</b>"));
@@ -223,7 +223,7 @@ private slots:
 
     void nameBoxAndRosterWorkTogether() {
         Game g("[Players]\r\nNumOf=3\r\nplayer1=Ben\r\nplayer2=bee\r\nplayer3=Ace\r\n");
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         auto* list = g.find<QListWidget>("lstPlayers");
         auto* box = g.find<QLineEdit>("txtPlayerName");
         QCOMPARE(list->item(0)->text(), QStringLiteral("Ace"));
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(list->item(1)->text(), QStringLiteral("Al"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Al"));
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(g.dialog->roster().selectedIndex(), 0);
+        QCOMPARE(g.dialog->rosterPanel().roster().selectedIndex(), 0);
 
         list->setCurrentRow(3);
         const QRect bee = list->visualItemRect(list->item(3));
@@ -255,8 +255,8 @@ private slots:
 
     void closeBoxSavesTheRosterAndEndsTheGame() {
         Game g("[Players]\r\nNumOf=1\r\nplayer1=Cat\r\nplayer2=Old\r\n");
-        QVERIFY(g.dialog->Load());
-        QSignalSpy ended(g.main.get(), &frmGlyphquest::programEnded);
+        QVERIFY(g.dialog->load());
+        QSignalSpy ended(g.main.get(), &MainWindow::programEnded);
         auto* box = g.find<QLineEdit>("txtPlayerName");
         box->setText(QStringLiteral("Ace"));
         QTest::keyClick(box, Qt::Key_Return);
@@ -274,13 +274,13 @@ private slots:
 
     void modeOptionsSwitchFramesAndStartGame() {
         Game g;
-        QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
-        QSignalSpy stopListening(&d, &frmSingleMulti::joinModeSelected);
+        QVERIFY(g.dialog->load());
+        SetupDialog& d = *g.dialog;
+        QSignalSpy stopListening(&d, &SetupDialog::joinModeSelected);
         clickOption(g.find("optHost"));
         QVERIFY(g.find("fraHostPlayer")->isVisible());
         QVERIFY(!g.find("fraJoiningPlayer")->isVisible());
-        QVERIFY(!d.startButtonEnabled());  // nobody to play with yet
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());  // nobody to play with yet
 
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
@@ -288,7 +288,7 @@ private slots:
         clickOption(g.find("optClient"));
         QVERIFY(!g.find("fraHostPlayer")->isVisible());
         QVERIFY(g.find("fraJoiningPlayer")->isVisible());
-        QVERIFY(!d.startButtonEnabled());
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());
         QVERIFY(g.find("cmdServer")->isEnabled());
         QCOMPARE(stopListening.count(), 1);
 
@@ -296,15 +296,15 @@ private slots:
         clickOption(g.find("optHost"));
         d.lobby().setName(1, QStringLiteral("Ann"));
         d.setStartButtonEnabled(false);
-        QVERIFY(!d.startButtonEnabled());
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());
         d.setStartButtonEnabled(true);
-        QVERIFY(!d.startButtonEnabled());  // not listening: Joining Player stopped it
+        QVERIFY(!d.lobbyPanel().startButtonEnabled());  // not listening: Joining Player stopped it
     }
 
     void multiplayerGameShowsTheWholeLobby() {
         Game g;
-        QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
+        QVERIFY(g.dialog->load());
+        SetupDialog& d = *g.dialog;
         QWidget* start = g.find("cmdStart");
         QVERIFY(start->mapTo(&d, QPoint(0, start->height())).y() <= d.height());
         QTest::mouseClick(g.find("cmdMultiPlayer"), Qt::LeftButton);
@@ -312,17 +312,17 @@ private slots:
         QVERIFY(g.find("Frame4")->geometry().bottom() < d.height());
         QVERIFY(d.frameGeometry().height() <= layout::px(10215) ||
                 d.height() == layout::px(7320 + 2295 + 120));
-        QCOMPARE(d.width(), layout::px(frmSingleMulti::ClientWidth));
+        QCOMPARE(d.width(), layout::px(SetupDialog::ClientWidth));
         QVERIFY(g.find("cmdSinglePlayer")->isEnabled());
         QVERIFY(g.find("cmdMultiPlayer")->isEnabled());
     }
 
     void roleButtonsRunTheirLocalSteps() {
         Game g;
-        QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
-        QSignalSpy host(&d, &frmSingleMulti::hostRequested);
-        QSignalSpy join(&d, &frmSingleMulti::joinRequested);
+        QVERIFY(g.dialog->load());
+        SetupDialog& d = *g.dialog;
+        QSignalSpy host(&d, &SetupDialog::hostRequested);
+        QSignalSpy join(&d, &SetupDialog::joinRequested);
         QTest::mouseClick(g.find("imgMyCounter"), Qt::LeftButton);  // colour 6
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         g.find<QLineEdit>("txtServer")->setText(QStringLiteral("127.0.0.1"));  // not the hint
@@ -332,15 +332,15 @@ private slots:
         QCOMPARE(g.context.MyPlayerName, QStringLiteral("Hal"));
         QCOMPARE(join.count(), 1);
         QCOMPARE(host.count(), 0);
-        QVERIFY(d.clientButtonEnabled());
+        QVERIFY(d.modePanel().joinButtonEnabled());
         QVERIFY(!g.find("cmdSinglePlayer")->isEnabled());
         QVERIFY(!g.find("cmdMultiPlayer")->isEnabled());
         QCOMPARE(d.lobby().slot(0).name, QStringLiteral("Hal"));
         QCOMPARE(d.lobby().slot(0).colour, qint16(6));
         QCOMPARE(g.find<QLabel>("lblPlayerName_0")->text(), QStringLiteral("Hal"));
-        QCOMPARE(d.serverText(), QStringLiteral("127.0.0.1"));
-        d.setClientButtonEnabled(false);
-        QVERIFY(!d.clientButtonEnabled());
+        QCOMPARE(d.modePanel().hostBoxText(), QStringLiteral("127.0.0.1"));
+        d.modePanel().setJoinButtonEnabled(false);
+        QVERIFY(!d.modePanel().joinButtonEnabled());
 
         clickOption(g.find("optHost"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
@@ -350,11 +350,11 @@ private slots:
 
     void nameBoxDefaultIsNotAName() {
         Game g;
-        QVERIFY(g.dialog->Load());
+        QVERIFY(g.dialog->load());
         QStringList boxes;
         g.main->setMessageBoxHandler([&](const QString& text) { boxes << text; });
-        QSignalSpy host(g.dialog.get(), &frmSingleMulti::hostRequested);
-        QSignalSpy join(g.dialog.get(), &frmSingleMulti::joinRequested);
+        QSignalSpy host(g.dialog.get(), &SetupDialog::hostRequested);
+        QSignalSpy join(g.dialog.get(), &SetupDialog::joinRequested);
         auto* name = g.find<QLineEdit>("txtPlayerName");
         QCOMPARE(name->text(), QString());
 
@@ -377,32 +377,32 @@ private slots:
 
     void lobbyChangesShowInTheDialog() {
         Game g;
-        frmSingleMulti& d = *g.dialog;
+        SetupDialog& d = *g.dialog;
         d.lobby().setName(2, QStringLiteral("Zoe"));
         d.lobby().setReady(2, true);
-        d.ShowLobby();
+        d.showLobby();
         QCOMPARE(g.find<QLabel>("lblPlayerName_2")->text(), QStringLiteral("Zoe"));
         QVERIFY(g.find<QCheckBox>("chkPlayerReady_2")->isChecked());
         QVERIFY(g.find<QLabel>("imgPlayerCounter_1")->pixmap().isNull());  // nobody there
         d.lobby().setName(1, QStringLiteral("Bob"));
-        d.ShowLobby();
+        d.showLobby();
         const QImage red = g.find<QLabel>("imgPlayerCounter_1")->pixmap().toImage();
-        QVERIFY(d.SetLobbyCounter(1, 2));
+        QVERIFY(d.setLobbyCounter(1, 2));
         QVERIFY(g.find<QLabel>("imgPlayerCounter_1")->pixmap().toImage() != red);
-        QVERIFY(!d.SetLobbyCounter(1, 7));
+        QVERIFY(!d.setLobbyCounter(1, 7));
         QCOMPARE(d.lobby().slot(1).colour, qint16(2));
         QVERIFY(g.find("chkPlayerReady_3")->isHidden());  // nobody there
         d.lobby().setName(3, QStringLiteral("Cy"));
-        d.ShowLobby();
+        d.showLobby();
         clickOption(g.find("chkPlayerReady_3"));
         QVERIFY(d.lobby().slot(3).ready);
     }
 
     void startGameBeforeHostingIsNotOffered() {
         Game g;
-        QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
-        QSignalSpy started(&d, &frmSingleMulti::gameStarted);
+        QVERIFY(g.dialog->load());
+        SetupDialog& d = *g.dialog;
+        QSignalSpy started(&d, &SetupDialog::gameStarted);
         clickOption(g.find("optHost"));
         QVERIFY(!g.find("cmdStart")->isEnabled());
         QTest::mouseClick(g.find("cmdStart"), Qt::LeftButton);
@@ -411,14 +411,14 @@ private slots:
 
         QSignalSpy hostSteps(&g.main->session(), &GameSession::hostStartingGame);
         g.context.NetworkRole = NetworkRole::Host;
-        d.StartMultiPlayerGame();
+        d.startMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
     }
 
     void startGameRunsOnceWhenClickedAgainDuringItsSends() {
         Game g;
-        QVERIFY(g.dialog->Load());
-        frmSingleMulti& d = *g.dialog;
+        QVERIFY(g.dialog->load());
+        SetupDialog& d = *g.dialog;
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Hal"));
         clickOption(g.find("optHost"));
         g.main->net().setPortOverride(0);
@@ -432,7 +432,7 @@ private slots:
         QObject::connect(&g.main->session(), &GameSession::hostStartingGame, &d,
                          [start] { QTest::mouseClick(start, Qt::LeftButton); });
         QSignalSpy hostSteps(&g.main->session(), &GameSession::hostStartingGame);
-        QSignalSpy started(&d, &frmSingleMulti::gameStarted);
+        QSignalSpy started(&d, &SetupDialog::gameStarted);
         QTest::mouseClick(start, Qt::LeftButton);
         QCOMPARE(hostSteps.count(), 1);
         QCOMPARE(started.count(), 1);
@@ -441,4 +441,4 @@ private slots:
 };
 
 QTEST_MAIN(SetupDialogTest)
-#include "frmsinglemulti_test.moc"
+#include "setupdialog_test.moc"

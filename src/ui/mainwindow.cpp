@@ -1,4 +1,4 @@
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,15 +21,13 @@
 #include "tilestyle.h"
 #include "windowgone.h"
 
+MainWindow::MainWindow(GameContext& context, QWidget* parent)
+    : MainWindow(std::make_unique<GameSession>(context), nullptr, parent) {}
 
-frmGlyphquest::frmGlyphquest(GameContext& context, QWidget* parent)
-    : frmGlyphquest(std::make_unique<GameSession>(context), nullptr, parent) {}
+MainWindow::MainWindow(GameSession& session, QWidget* parent)
+    : MainWindow(nullptr, &session, parent) {}
 
-frmGlyphquest::frmGlyphquest(GameSession& session, QWidget* parent)
-    : frmGlyphquest(nullptr, &session, parent) {}
-
-frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* session,
-                             QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent)
     : QMainWindow(parent),
       m_ownSession(std::move(own)),
       m_session(session ? *session : *m_ownSession),
@@ -51,7 +49,7 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     buildDiceAndRack(client);
     buildPanels(client);
     buildMenus();
-    for (auto* c : imgCounter) c->raise();
+    for (auto* c : m_view.counters) c->raise();
     connectModel();
     buildTableAids();
     for (int k = 0; k < GameModel::PlayerCount; ++k) showRow(k);
@@ -59,17 +57,17 @@ frmGlyphquest::frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* sess
     showHeader();
     setFixedSize(sizeHint());
     m_lookup->setHistorySink(
-        [this](const QString& t, ColourValue c, bool b, bool i) { AddHistory(t, c, b, i); });
-    m_lookup->setNavigator([this](const QString& target) { webDictionary->navigate(target); });
+        [this](const QString& t, ColourValue c, bool b, bool i) { addHistory(t, c, b, i); });
+    m_lookup->setNavigator([this](const QString& target) { m_view.dictionary->navigate(target); });
     connectSession();
 }
 
-frmGlyphquest::~frmGlyphquest() {
+MainWindow::~MainWindow() {
     // A session of its own closes after the window's controls are gone.
     disconnect(&m_session, nullptr, this, nullptr);
 }
 
-void frmGlyphquest::connectSession() {
+void MainWindow::connectSession() {
     // Direct: a box is held before the emit returns.
     connect(
         &m_session, &GameSession::historyLine, this,
@@ -88,35 +86,35 @@ void frmGlyphquest::connectSession() {
                            closed);
         },
         Qt::DirectConnection);
-    connect(&m_session, &GameSession::lookupRequested, this, &frmGlyphquest::requestLookup,
+    connect(&m_session, &GameSession::lookupRequested, this, &MainWindow::requestLookup,
             Qt::DirectConnection);
-    connect(&m_session, &GameSession::programEnded, this, &frmGlyphquest::programEnded,
+    connect(&m_session, &GameSession::programEnded, this, &MainWindow::programEnded,
             Qt::DirectConnection);
     // A window destroyed from outside (no window manager to ask it to close) closes the game
     // as its close box does: the program and its computer players end.
-    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &frmGlyphquest::closeGame);
+    connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &MainWindow::closeGame);
 }
 
-void frmGlyphquest::connectModel() {
-    connect(&m_model, &GameModel::squareChanged, this, &frmGlyphquest::showSquare);
-    connect(&m_model, &GameModel::counterChanged, this, &frmGlyphquest::showCounter);
-    connect(&m_model, &GameModel::rowChanged, this, &frmGlyphquest::showRow);
-    connect(&m_model, &GameModel::wordBoxChanged, this, &frmGlyphquest::showWordBox);
+void MainWindow::connectModel() {
+    connect(&m_model, &GameModel::squareChanged, this, &MainWindow::showSquare);
+    connect(&m_model, &GameModel::counterChanged, this, &MainWindow::showCounter);
+    connect(&m_model, &GameModel::rowChanged, this, &MainWindow::showRow);
+    connect(&m_model, &GameModel::wordBoxChanged, this, &MainWindow::showWordBox);
     connect(&m_model, &GameModel::wordBoxSelected, this, [this](int k, int index) {
-        QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+        QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
         const QSignalBlocker block(box);
         box->setCurrentIndex(-1);
         box->setCurrentIndex(index);
     });
-    connect(&m_model, &GameModel::diceChanged, this, &frmGlyphquest::showDice);
-    connect(&m_model, &GameModel::rackChanged, this, &frmGlyphquest::showRackSlot);
-    connect(&m_model, &GameModel::flightChanged, this, &frmGlyphquest::showFlight);
-    connect(&m_model, &GameModel::wordButtonsChanged, this, &frmGlyphquest::showWordButtons);
+    connect(&m_model, &GameModel::diceChanged, this, &MainWindow::showDice);
+    connect(&m_model, &GameModel::rackChanged, this, &MainWindow::showRackSlot);
+    connect(&m_model, &GameModel::flightChanged, this, &MainWindow::showFlight);
+    connect(&m_model, &GameModel::wordButtonsChanged, this, &MainWindow::showWordButtons);
     connect(&m_model, &GameModel::resultLineChanged, this,
-            [this] { lblDictionaryResult->setText(m_model.resultLine()); });
-    connect(&m_model, &GameModel::headerChanged, this, &frmGlyphquest::showHeader);
+            [this] { m_view.resultLine->setText(m_model.resultLine()); });
+    connect(&m_model, &GameModel::headerChanged, this, &MainWindow::showHeader);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
-        QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+        QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
         box->setCompleter(nullptr);
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
@@ -134,9 +132,9 @@ void frmGlyphquest::connectModel() {
 
 // ---------------------------------------------------------------- operations
 
-bool frmGlyphquest::Load() {
+bool MainWindow::load() {
     show();
-    webDictionary->navigate(QStringLiteral("about:blank"));
+    m_view.dictionary->navigate(QStringLiteral("about:blank"));
     QString error;
     if (!m_session.loadWordList(&error)) {
         showMessageBox(error, BoxClosed([this] { emit loadFailureClosed(); }));
@@ -147,27 +145,27 @@ bool frmGlyphquest::Load() {
     return true;
 }
 
-void frmGlyphquest::StartSinglePlayerGame(qint16 intCounter, const QString& strName) {
-    m_session.StartSinglePlayerGame(intCounter, strName);
+void MainWindow::startSinglePlayerGame(qint16 colour, const QString& name) {
+    m_session.StartSinglePlayerGame(colour, name);
     show();
 }
 
-void frmGlyphquest::AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
+void MainWindow::addHistory(const QString& text, ColourValue colour, bool bold, bool italic) {
     addLine({text, colour, bold, italic});
 }
 
-void frmGlyphquest::AddChatLine(const QString& name, const QString& text, ColourValue colour) {
+void MainWindow::addChatLine(const QString& name, const QString& text, ColourValue colour) {
     addLine({name + QStringLiteral(": ") + text, colour, true, false, name.size()});
 }
 
-void frmGlyphquest::addLine(const HistoryLine& line) {
+void MainWindow::addLine(const HistoryLine& line) {
     m_history.add(line);
-    rtbHistory->addLine(line);
+    m_view.history->addLine(line);
 }
 
-void frmGlyphquest::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
+void MainWindow::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
 
-void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
+void MainWindow::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
     if (m_messageBox) {
         m_messageBox(text);
         closed();
@@ -185,47 +183,46 @@ void frmGlyphquest::showMessageBox(const QString& text, BoxClosed closed, QWidge
     box->open();
 }
 
-NetLink& frmGlyphquest::net() { return m_session.net(); }
+NetLink& MainWindow::net() { return m_session.net(); }
 
-void frmGlyphquest::SendChat() {
-    const QString text = txtMessage->text();
-    txtMessage->clear();
+void MainWindow::sendChat() {
+    const QString text = m_view.chatEntry->text();
+    m_view.chatEntry->clear();
     m_session.chat(text);
 }
 
 // In a network game: "Leaving", then one pass of pending events; then programEnded.
-void frmGlyphquest::closeGame() { m_session.leave(); }
+void MainWindow::closeGame() { m_session.leave(); }
 
-void frmGlyphquest::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     closeGame();
     event->accept();
 }
 
 // ---------------------------------------------------------------- input
 
-void frmGlyphquest::dropOnSquare(int square, const DragTag& tag) {
+void MainWindow::dropOnSquare(int square, const DragTag& tag) {
     if (tag.kind == QLatin1String("imgCounter"))
         m_session.moveTo(square);
     else if (tag.kind == QLatin1String("imgPlayerCounter"))
         m_session.placeRowCounter(square);
 }
 
-void frmGlyphquest::dropOnRack(int slot, const DragTag& tag) {
+void MainWindow::dropOnRack(int slot, const DragTag& tag) {
     if (tag.kind != QLatin1String("lblMyLetters")) return;
     m_model.dropOnRackSlot(tag.index, slot);
 }
 
 // ---------------------------------------------------------------- views
 
-void frmGlyphquest::showSquare(int i) {
+void MainWindow::showSquare(int i) {
     const ColourValue c = m_model.isHighlighted(i) ? HighlightColour : NormalSquareColour;
-    lblLetter[static_cast<std::size_t>(i)]->setStyleSheet(
-        tilestyle::tile(c));
+    m_view.squares[static_cast<std::size_t>(i)]->setStyleSheet(tilestyle::tile(c));
 }
 
-void frmGlyphquest::showCounter(int k) {
+void MainWindow::showCounter(int k) {
     const Counter& c = m_model.counter(k);
-    QLabel* img = imgCounter[static_cast<std::size_t>(k)];
+    QLabel* img = m_view.counters[static_cast<std::size_t>(k)];
     img->setPixmap(pictures::CounterPicture(c.colour));
     if (c.position >= 0) {
         const QPointF at = m_model.board().counterPosition(c.position);
@@ -235,18 +232,18 @@ void frmGlyphquest::showCounter(int k) {
     img->setCursor(k == 0 && c.draggable ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
-void frmGlyphquest::showRow(int k) {
+void MainWindow::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
-    imgPlayerCounter[i]->setPixmap(pictures::CounterPicture(row.colour));
-    showElided(lblPlayerName[i], row.name, true);  // bold while the player has the turn
-    showNumber(lblNoOfTurns[i], QString::number(row.turns));
-    showNumber(lblPlayerScore[i], QString::number(row.total));
-    showNumber(lblAverageScore[i], row.average);
-    if (lblWordScore[i]) lblWordScore[i]->setText(row.lastWordScore);
+    m_view.rowCounters[i]->setPixmap(pictures::CounterPicture(row.colour));
+    showElided(m_view.rowNames[i], row.name, true);  // bold while the player has the turn
+    showNumber(m_view.rowTurns[i], QString::number(row.turns));
+    showNumber(m_view.rowTotals[i], QString::number(row.total));
+    showNumber(m_view.rowAverages[i], row.average);
+    if (m_view.rowWordScores[i]) m_view.rowWordScores[i]->setText(row.lastWordScore);
 }
 
-void frmGlyphquest::showNumber(QLabel* label, const QString& text) {
+void MainWindow::showNumber(QLabel* label, const QString& text) {
     // A long number takes a smaller font rather than losing digits at the label's edge.
     const QFont f = fonts::fitted(fonts::font(QStringLiteral("Arial"), 9.75), text, label->width());
     label->setFont(f);
@@ -255,8 +252,8 @@ void frmGlyphquest::showNumber(QLabel* label, const QString& text) {
     label->setToolTip(QFontMetrics(f).horizontalAdvance(text) > label->width() ? text : QString());
 }
 
-void frmGlyphquest::showWordBox(int k) {
-    QComboBox* box = cboWord[static_cast<std::size_t>(k)];
+void MainWindow::showWordBox(int k) {
+    QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
     const QSignalBlocker block(box);
     const QString text = box->currentText();
     box->clear();
@@ -265,54 +262,54 @@ void frmGlyphquest::showWordBox(int k) {
     box->setEditText(text);
 }
 
-void frmGlyphquest::showDice() {
+void MainWindow::showDice() {
     for (int i = 0; i < Dice::Count; ++i)
-        imgDie[static_cast<std::size_t>(i)]->setPixmap(
+        m_view.dice[static_cast<std::size_t>(i)]->setPixmap(
             pictures::DiePicture(m_model.dice().pictureNumber(i)));
 }
 
-void frmGlyphquest::showRackSlot(int i) {
-    DropLabel* slot = lblMyLetters[static_cast<std::size_t>(i)];
+void MainWindow::showRackSlot(int i) {
+    DropLabel* slot = m_view.rackSlots[static_cast<std::size_t>(i)];
     slot->setText(m_model.rack().slot(i));
     const bool flash = i == Rack::DoubleWordSlot && m_model.slot19Flashing();
     slot->setStyleSheet(tilestyle::tile(flash ? HighlightColour : NormalSquareColour));
 }
 
-void frmGlyphquest::showFlight() {
+void MainWindow::showFlight() {
     const auto& flight = m_model.flight();
     if (!flight) {
-        delete FlyingLetter;
-        FlyingLetter = nullptr;
+        delete m_view.flyingLetter;
+        m_view.flyingLetter = nullptr;
         return;
     }
-    if (!FlyingLetter) {
-        FlyingLetter = new QLabel(centralWidget());
-        FlyingLetter->setObjectName(QStringLiteral("FlyingLetter"));
-        FlyingLetter->setAttribute(Qt::WA_TransparentForMouseEvents);
-        FlyingLetter->setTextFormat(Qt::PlainText);
-        FlyingLetter->setAlignment(Qt::AlignCenter);
-        FlyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
-        FlyingLetter->setStyleSheet(QStringLiteral("background: %1; color: black;")
-                                        .arg(tilestyle::colour(NormalSquareColour)));
-        FlyingLetter->resize(layout::px(375), layout::px(375));
-        FlyingLetter->show();
+    if (!m_view.flyingLetter) {
+        m_view.flyingLetter = new QLabel(centralWidget());
+        m_view.flyingLetter->setObjectName(QStringLiteral("FlyingLetter"));
+        m_view.flyingLetter->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_view.flyingLetter->setTextFormat(Qt::PlainText);
+        m_view.flyingLetter->setAlignment(Qt::AlignCenter);
+        m_view.flyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
+        m_view.flyingLetter->setStyleSheet(QStringLiteral("background: %1; color: black;")
+                                               .arg(tilestyle::colour(NormalSquareColour)));
+        m_view.flyingLetter->resize(layout::px(375), layout::px(375));
+        m_view.flyingLetter->show();
     }
-    FlyingLetter->setText(flight->caption);
-    FlyingLetter->move(layout::px(flight->position.x()), layout::px(flight->position.y()));
-    FlyingLetter->raise();
+    m_view.flyingLetter->setText(flight->caption);
+    m_view.flyingLetter->move(layout::px(flight->position.x()), layout::px(flight->position.y()));
+    m_view.flyingLetter->raise();
 }
 
-void frmGlyphquest::showWordButtons() {
-    cmdCheck->setEnabled(m_model.canCheckWord());
-    cmdCant->setEnabled(m_model.skipEnabled());
-    cmdSubmitWord->setEnabled(m_model.playEnabled());
+void MainWindow::showWordButtons() {
+    m_view.checkButton->setEnabled(m_model.canCheckWord());
+    m_view.skipButton->setEnabled(m_model.skipEnabled());
+    m_view.playButton->setEnabled(m_model.playEnabled());
 }
 
-void frmGlyphquest::showHeader() {
+void MainWindow::showHeader() {
     // No disc before the panel has shown anybody's word.
     if (m_model.headerShown())
-        imgPlayerColour->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+        m_view.headerDisc->setPixmap(pictures::CounterPicture(m_model.headerColour()));
     else
-        imgPlayerColour->clear();
-    lblPlayer->setText(m_model.headerName());
+        m_view.headerDisc->clear();
+    m_view.headerName->setText(m_model.headerName());
 }

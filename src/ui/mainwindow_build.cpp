@@ -11,14 +11,14 @@
 #include "chatentry.h"
 #include "dictionaryview.h"
 #include "fonts.h"
-#include "frmglyphquest.h"
 #include "helpwindows.h"
 #include "historyview.h"
 #include "layout.h"
-#include "tilestyle.h"
+#include "mainwindow.h"
 #include "pictures.h"
 #include "removeplayer.h"
 #include "setup/chatline.h"
+#include "tilestyle.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ QString indexed(const char* name, int i) {
 
 }  // namespace
 
-void frmGlyphquest::buildBoard(QWidget* client) {
+void MainWindow::buildBoard(QWidget* client) {
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
     const QFont specialFont = fonts::font(QStringLiteral("Bodoni MT Condensed"), 12, true);
     for (int i = 0; i < Board::SquareCount; ++i) {
@@ -54,7 +54,7 @@ void frmGlyphquest::buildBoard(QWidget* client) {
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
         label->onDrop = [this, i](const DragTag& tag) { dropOnSquare(i, tag); };
-        lblLetter[static_cast<std::size_t>(i)] = label;
+        m_view.squares[static_cast<std::size_t>(i)] = label;
         showSquare(i);
     }
     auto* title = new QLabel(client);
@@ -88,11 +88,11 @@ void frmGlyphquest::buildBoard(QWidget* client) {
                 return DragTag{QStringLiteral("imgCounter"), 0};
             };
         }
-        imgCounter[static_cast<std::size_t>(k)] = c;
+        m_view.counters[static_cast<std::size_t>(k)] = c;
     }
 }
 
-void frmGlyphquest::buildPlayers(QWidget* client) {
+void MainWindow::buildPlayers(QWidget* client) {
     const QFont rowFont = fonts::font(QStringLiteral("Arial"), 9.75);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         const double y = k == 0 ? 4080 : std::array<double, 4>{0, 120, 1080, 2040}[k];
@@ -108,7 +108,7 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
                 return DragTag{QStringLiteral("imgPlayerCounter"), 0};
             };
         }
-        imgPlayerCounter[static_cast<std::size_t>(k)] = pic;
+        m_view.rowCounters[static_cast<std::size_t>(k)] = pic;
 
         auto field = [&](const char* name, const QString& text, double left, double width) {
             auto* l = plainLabel(client, name ? indexed(name, k) : QString(), text, rowFont);
@@ -116,24 +116,25 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
             l->setStyleSheet(QStringLiteral("background: white; color: black;"));
             return l;
         };
-        lblPlayerName[static_cast<std::size_t>(k)] = field("lblPlayerName", QString(), 7560, 1935);
+        m_view.rowNames[static_cast<std::size_t>(k)] =
+            field("lblPlayerName", QString(), 7560, 1935);
         //: Label before a player's number of turns; the field is narrow.
         field(nullptr, tr("Turns:"), 9600, 615);
-        lblNoOfTurns[static_cast<std::size_t>(k)] = field("lblNoOfTurns", QString(), 10320, 495);
+        m_view.rowTurns[static_cast<std::size_t>(k)] = field("lblNoOfTurns", QString(), 10320, 495);
         //: Label before a player's total score; the field is narrow.
         field(nullptr, tr("Total score:"), 10920, 1095);
-        lblPlayerScore[static_cast<std::size_t>(k)] =
+        m_view.rowTotals[static_cast<std::size_t>(k)] =
             field("lblPlayerScore", QString(), 12120, 495);
         //: Label before a player's average score per turn; the field is narrow.
         field(nullptr, tr("Av Score/ Turn:"), 12720, 1335);
-        lblAverageScore[static_cast<std::size_t>(k)] =
+        m_view.rowAverages[static_cast<std::size_t>(k)] =
             field("lblAverageScore", QString(), 14160, 495);
 
         auto* box = new QComboBox(client);
         box->setObjectName(indexed("cboWord", k));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        cboWord[static_cast<std::size_t>(k)] = box;
+        m_view.wordBoxes[static_cast<std::size_t>(k)] = box;
         if (k == 0) {
             layout::place(box, 12600, 5880, 2295, 420);
             box->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 12));
@@ -151,11 +152,11 @@ void frmGlyphquest::buildPlayers(QWidget* client) {
         }
         auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);
         layout::place(score, 12360, y + 360, 615, 255);
-        lblWordScore[static_cast<std::size_t>(k)] = score;
+        m_view.rowWordScores[static_cast<std::size_t>(k)] = score;
     }
 }
 
-void frmGlyphquest::buildDiceAndRack(QWidget* client) {
+void MainWindow::buildDiceAndRack(QWidget* client) {
     for (int i = 0; i < Dice::Count; ++i) {
         auto* die = new DropLabel(client);
         die->setAcceptDrops(false);
@@ -163,7 +164,7 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
         layout::place(die, 9120 + 720 * i, 3360, 495, 495);
         die->setScaledContents(true);
         die->onClick = [this] { m_session.rollDice(); };
-        imgDie[static_cast<std::size_t>(i)] = die;
+        m_view.dice[static_cast<std::size_t>(i)] = die;
     }
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
     for (int i = 0; i < Rack::SlotCount; ++i) {
@@ -178,7 +179,7 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
             return DragTag{QStringLiteral("lblMyLetters"), i};
         };
         slot->onDrop = [this, i](const DragTag& tag) { dropOnRack(i, tag); };
-        lblMyLetters[static_cast<std::size_t>(i)] = slot;
+        m_view.rackSlots[static_cast<std::size_t>(i)] = slot;
         showRackSlot(i);
     }
     auto button = [client](const char* name, const QString& caption, double l, double t, double w,
@@ -192,74 +193,74 @@ void frmGlyphquest::buildDiceAndRack(QWidget* client) {
         return b;
     };
     // Alt+C, Alt+P and Alt+S press them from the keyboard (in English).
-    cmdCheck = button("cmdCheck", //: Button; keep it short.
-        tr("&Check Word"), 11280, 4920, 1095, 375);
-    cmdSubmitWord = button("cmdSubmitWord", //: Button; keep it short.
-        tr("&Play Word"), 12360, 4920, 975, 375);
-    cmdCant = button("cmdCant", //: Button: the player passes without playing a word; keep it short.
-        tr("&Skip Playing A Word"), 13320, 4920, 1575, 375);
-    connect(cmdCheck, &QPushButton::clicked, &m_session, &GameSession::checkWord);
-    connect(cmdSubmitWord, &QPushButton::clicked, &m_session, &GameSession::playWord);
-    connect(cmdCant, &QPushButton::clicked, &m_session, &GameSession::skip);
+    m_view.checkButton = button("cmdCheck",  //: Button; keep it short.
+                                tr("&Check Word"), 11280, 4920, 1095, 375);
+    m_view.playButton = button("cmdSubmitWord",  //: Button; keep it short.
+                               tr("&Play Word"), 12360, 4920, 975, 375);
+    m_view.skipButton =
+        button("cmdCant",  //: Button: the player passes without playing a word; keep it short.
+               tr("&Skip Playing A Word"), 13320, 4920, 1575, 375);
+    connect(m_view.checkButton, &QPushButton::clicked, &m_session, &GameSession::checkWord);
+    connect(m_view.playButton, &QPushButton::clicked, &m_session, &GameSession::playWord);
+    connect(m_view.skipButton, &QPushButton::clicked, &m_session, &GameSession::skip);
 }
 
-void frmGlyphquest::buildPanels(QWidget* client) {
+void MainWindow::buildPanels(QWidget* client) {
     const QFont heading = fonts::font(QStringLiteral("Courier New"), 20.25, true);
     const QFont sansBold = fonts::font(QStringLiteral("MS Sans Serif"), 12, true);
 
-    lblDictionaryResult =
+    m_view.resultLine =
         plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
-    layout::place(lblDictionaryResult, 7560, 5400, 7455, 375);
+    layout::place(m_view.resultLine, 7560, 5400, 7455, 375);
     QLabel* dictionaryHeading =
         plainLabel(client, QStringLiteral("Label1"), tr("Dictionary"), heading);
     layout::place(dictionaryHeading, 7080, 5760, 2415, 495);
-    imgPlayerColour = new QLabel(client);
-    imgPlayerColour->setObjectName(QStringLiteral("imgPlayerColour"));
-    layout::place(imgPlayerColour, 9600, 5880, 255, 255);
-    imgPlayerColour->setScaledContents(true);
-    lblPlayer = plainLabel(client, QStringLiteral("lblPlayer"), QString(), sansBold);
-    layout::place(lblPlayer, 9960, 5880, 2655, 495);
-    lblPlayer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_view.headerDisc = new QLabel(client);
+    m_view.headerDisc->setObjectName(QStringLiteral("imgPlayerColour"));
+    layout::place(m_view.headerDisc, 9600, 5880, 255, 255);
+    m_view.headerDisc->setScaledContents(true);
+    m_view.headerName = plainLabel(client, QStringLiteral("lblPlayer"), QString(), sansBold);
+    layout::place(m_view.headerName, 9960, 5880, 2655, 495);
+    m_view.headerName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    webDictionary = new DictionaryView(client);
-    webDictionary->setObjectName(QStringLiteral("webDictionary"));
-    webDictionary->setCacheFolder(m_context.cacheFolder());
-    layout::place(webDictionary, 7080, 6360, 7935, 3735);
+    m_view.dictionary = new DictionaryView(client);
+    m_view.dictionary->setObjectName(QStringLiteral("webDictionary"));
+    m_view.dictionary->setCacheFolder(m_context.cacheFolder());
+    layout::place(m_view.dictionary, 7080, 6360, 7935, 3735);
 
     QLabel* chatHeading =
         plainLabel(client, QStringLiteral("Label2"), tr("Network Chat"), heading);
     layout::place(chatHeading, 120, 6240, 3015, 375);
-    rtbHistory = new HistoryView(client);
-    rtbHistory->setObjectName(QStringLiteral("rtbHistory"));
-    rtbHistory->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
-    layout::place(rtbHistory, 120, 6720, 6735, 1935);
+    m_view.history = new HistoryView(client);
+    m_view.history->setObjectName(QStringLiteral("rtbHistory"));
+    m_view.history->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
+    layout::place(m_view.history, 120, 6720, 6735, 1935);
 
-    txtMessage = new QLineEdit(client);
-    txtMessage->setObjectName(QStringLiteral("txtMessage"));
-    txtMessage->setFont(fonts::font(QStringLiteral("Arial"), 9.75));
-    layout::place(txtMessage, 120, 8760, 6015, 285);
-    cmdSend = new QPushButton(tr("Send"), client);
-    cmdSend->setObjectName(QStringLiteral("cmdSend"));
-    cmdSend->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
-    layout::place(cmdSend, 6240, 8760, 615, 255);
-    cmdSend->setFont(fonts::fittedCaption(cmdSend->font(), cmdSend));
-    connect(cmdSend, &QPushButton::clicked, this, &frmGlyphquest::SendChat);
-    connect(txtMessage, &QLineEdit::returnPressed, this, &frmGlyphquest::SendChat);
-    chatentry::Bound(txtMessage, [this] { m_session.addStatusLine(ChatLine::CutNote()); });
+    m_view.chatEntry = new QLineEdit(client);
+    m_view.chatEntry->setObjectName(QStringLiteral("txtMessage"));
+    m_view.chatEntry->setFont(fonts::font(QStringLiteral("Arial"), 9.75));
+    layout::place(m_view.chatEntry, 120, 8760, 6015, 285);
+    m_view.sendButton = new QPushButton(tr("Send"), client);
+    m_view.sendButton->setObjectName(QStringLiteral("cmdSend"));
+    m_view.sendButton->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
+    layout::place(m_view.sendButton, 6240, 8760, 615, 255);
+    m_view.sendButton->setFont(fonts::fittedCaption(m_view.sendButton->font(), m_view.sendButton));
+    connect(m_view.sendButton, &QPushButton::clicked, this, &MainWindow::sendChat);
+    connect(m_view.chatEntry, &QLineEdit::returnPressed, this, &MainWindow::sendChat);
+    chatentry::Bound(m_view.chatEntry, [this] { m_session.addStatusLine(ChatLine::CutNote()); });
 
-    layout::place(
-        plainLabel(client, QStringLiteral("Label3"), tr("Game Instructions"), heading),
-        120, 9240, 4215, 375);
-    lblInstructions = plainLabel(
-        client, QStringLiteral("lblInstructions"),
-        //: A joke placeholder text, deliberately in lower case and misspelt.
-        tr("this is a whole heap of instructions.  they're really long and boring!!  "
-           "dont read them!!  the exclimation marks make it look really exciting but "
-           "it's not!!"),
-        fonts::font(QStringLiteral("Arial"), 9.75));
-    lblInstructions->setWordWrap(true);
-    lblInstructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout::place(lblInstructions, 120, 9600, 6735, 495);
+    layout::place(plainLabel(client, QStringLiteral("Label3"), tr("Game Instructions"), heading),
+                  120, 9240, 4215, 375);
+    m_view.instructions =
+        plainLabel(client, QStringLiteral("lblInstructions"),
+                   //: A joke placeholder text, deliberately in lower case and misspelt.
+                   tr("this is a whole heap of instructions.  they're really long and boring!!  "
+                      "dont read them!!  the exclimation marks make it look really exciting but "
+                      "it's not!!"),
+                   fonts::font(QStringLiteral("Arial"), 9.75));
+    m_view.instructions->setWordWrap(true);
+    m_view.instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout::place(m_view.instructions, 120, 9600, 6735, 495);
 
     auto* rule = new QFrame(client);
     rule->setObjectName(QStringLiteral("Line1"));
@@ -268,31 +269,32 @@ void frmGlyphquest::buildPanels(QWidget* client) {
     layout::place(rule, 120, 10200, 15000, 15);
 }
 
-void frmGlyphquest::buildMenus() {
+void MainWindow::buildMenus() {
     if (layout::scale() != 1.0) menuBar()->setFont(fonts::scaled(menuBar()->font()));
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuExit = file->addAction(tr("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(mnuExit, &QAction::triggered, this, &frmGlyphquest::closeGame);
+    m_view.exitAction = file->addAction(tr("E&xit"));
+    m_view.exitAction->setObjectName(QStringLiteral("mnuExit"));
+    m_view.exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(m_view.exitAction, &QAction::triggered, this, &MainWindow::closeGame);
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnuGame"));
     // Once a game is over, as the standings' New Game does (also when they were closed).
-    mnuNewGame = game->addAction(tr("&New Game"));
-    mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
-    mnuNewGame->setEnabled(false);
-    connect(mnuNewGame, &QAction::triggered, this, &frmGlyphquest::newGameRequested);
-    connect(&m_session, &GameSession::gameOver, mnuNewGame, [this] { mnuNewGame->setEnabled(true); });
-    mnuStandings = game->addAction(tr("&Standings"));
-    mnuStandings->setObjectName(QStringLiteral("mnuStandings"));
-    connect(mnuStandings, &QAction::triggered, this, &frmGlyphquest::showStandings);
+    m_view.newGameAction = game->addAction(tr("&New Game"));
+    m_view.newGameAction->setObjectName(QStringLiteral("mnuNewGame"));
+    m_view.newGameAction->setEnabled(false);
+    connect(m_view.newGameAction, &QAction::triggered, this, &MainWindow::newGameRequested);
+    connect(&m_session, &GameSession::gameOver, m_view.newGameAction,
+            [this] { m_view.newGameAction->setEnabled(true); });
+    m_view.standingsAction = game->addAction(tr("&Standings"));
+    m_view.standingsAction->setObjectName(QStringLiteral("mnuStandings"));
+    connect(m_view.standingsAction, &QAction::triggered, this, &MainWindow::showStandings);
     buildHintsAndBestGames(game);
     m_removePlayer = new RemovePlayerMenu(*this, game);
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    mnuShowTrace = view->addAction(tr("Show message &trace"));
-    mnuShowTrace->setObjectName(QStringLiteral("mnuShowTrace"));
+    m_view.traceAction = view->addAction(tr("Show message &trace"));
+    m_view.traceAction->setObjectName(QStringLiteral("mnuShowTrace"));
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* contents = help->addAction(tr("&Contents"));

@@ -1,4 +1,4 @@
-#include "frmstandings.h"
+#include "standingswindow.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -15,16 +15,16 @@ constexpr double Height = 3960;
 
 // Column headings of the standings table.
 const char* const ColumnCaptions[] = {
-    QT_TRANSLATE_NOOP("frmStandings", "Rank"),    QT_TRANSLATE_NOOP("frmStandings", "Name"),
-    QT_TRANSLATE_NOOP("frmStandings", "Total"),   QT_TRANSLATE_NOOP("frmStandings", "Turns"),
-    QT_TRANSLATE_NOOP("frmStandings", "Words"),   QT_TRANSLATE_NOOP("frmStandings", "Average"),
-    QT_TRANSLATE_NOOP("frmStandings", "Best word"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Rank"),    QT_TRANSLATE_NOOP("StandingsWindow", "Name"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Total"),   QT_TRANSLATE_NOOP("StandingsWindow", "Turns"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Words"),   QT_TRANSLATE_NOOP("StandingsWindow", "Average"),
+    QT_TRANSLATE_NOOP("StandingsWindow", "Best word"),
     //: Column of the standings: how many hints a player used.
-    QT_TRANSLATE_NOOP("frmStandings", "Hints")};
+    QT_TRANSLATE_NOOP("StandingsWindow", "Hints")};
 
 QStringList columnCaptions() {
     QStringList captions;
-    for (const char* c : ColumnCaptions) captions << frmStandings::tr(c);
+    for (const char* c : ColumnCaptions) captions << StandingsWindow::tr(c);
     return captions;
 }
 
@@ -36,7 +36,7 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 }
 }  // namespace
 
-frmStandings::frmStandings(QWidget* parent) : QDialog(parent) {
+StandingsWindow::StandingsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmStandings"));
     setWindowTitle(tr("Standings"));
     setFixedSize(layout::px(Width), layout::px(Height));
@@ -70,13 +70,13 @@ frmStandings::frmStandings(QWidget* parent) : QDialog(parent) {
         hide();
         emit newGameRequested();
     });
-    connect(m_exit, &QPushButton::clicked, this, &frmStandings::exitRequested);
+    connect(m_exit, &QPushButton::clicked, this, &StandingsWindow::exitRequested);
     connect(m_close, &QPushButton::clicked, this, &QDialog::hide);
     setTabOrder(m_table, m_newGame);
     setTabOrder(m_newGame, m_exit);
 }
 
-void frmStandings::showStandings(const QList<StandingsRow>& rows, int rounds, bool over) {
+void StandingsWindow::showStandings(const QList<StandingsRow>& rows, int rounds, bool over) {
     const QLocale locale;
     //: How many rounds have been played, shown in the standings' heading.
     const QString played = rounds == 1 ? tr("1 round") : tr("%1 rounds").arg(locale.toString(rounds));

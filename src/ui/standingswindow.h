@@ -12,10 +12,10 @@ class QTableWidget;
 // The standings of a game: rank, name, total, turns, words played, average, best word and
 // hints for every seat. While the game runs it shows the game so far with "Close"; once the game is
 // over it offers "New Game" and "Exit". Not modal.
-class frmStandings : public QDialog {
+class StandingsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmStandings(QWidget* parent = nullptr);
+    explicit StandingsWindow(QWidget* parent = nullptr);
 
     // Shows `rows` (best first) as the game so far, or as the final standings when `over`;
     // `rounds` whole rounds have been played.

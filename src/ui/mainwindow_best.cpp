@@ -10,7 +10,7 @@
 #include "bestgamesfeed.h"
 #include "bestgameswindow.h"
 #include "boardwidgets.h"
-#include "frmglyphquest.h"
+#include "mainwindow.h"
 #include "hintgiver.h"
 #include "layout.h"
 #include "setup/bestgamesfile.h"
@@ -24,14 +24,14 @@ QString markedTile(ColourValue fill) {
 }
 }  // namespace
 
-void frmGlyphquest::buildHintsAndBestGames(QMenu* game) {
+void MainWindow::buildHintsAndBestGames(QMenu* game) {
     m_hints = new HintGiver(m_session, this);
-    mnuHint = game->addAction(tr("&Hint"));
-    mnuHint->setObjectName(QStringLiteral("mnuHint"));
-    mnuHint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuHint->setEnabled(false);
-    connect(mnuHint, &QAction::triggered, this, &frmGlyphquest::giveHint);
-    connect(m_hints, &HintGiver::availabilityChanged, mnuHint, &QAction::setEnabled);
+    m_view.hintAction = game->addAction(tr("&Hint"));
+    m_view.hintAction->setObjectName(QStringLiteral("mnuHint"));
+    m_view.hintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_view.hintAction->setEnabled(false);
+    connect(m_view.hintAction, &QAction::triggered, this, &MainWindow::giveHint);
+    connect(m_hints, &HintGiver::availabilityChanged, m_view.hintAction, &QAction::setEnabled);
     connect(m_hints, &HintGiver::markChanged, this, [this](int square) {
         for (int i = 0; i < Board::SquareCount; ++i) showSquare(i);
         if (square >= 0) showHintMark(square);
@@ -40,9 +40,9 @@ void frmGlyphquest::buildHintsAndBestGames(QMenu* game) {
         if (square == m_hints->markedSquare()) showHintMark(square);
     });
 
-    mnuBestGames = game->addAction(tr("&Best Games"));
-    mnuBestGames->setObjectName(QStringLiteral("mnuBestGames"));
-    connect(mnuBestGames, &QAction::triggered, this, &frmGlyphquest::showBestGames);
+    m_view.bestGamesAction = game->addAction(tr("&Best Games"));
+    m_view.bestGamesAction->setObjectName(QStringLiteral("mnuBestGames"));
+    connect(m_view.bestGamesAction, &QAction::triggered, this, &MainWindow::showBestGames);
     m_bestGamesFeed =
         new BestGamesFeed(m_session, [this](int seat) { return m_hints->used(seat); }, this);
     connect(m_bestGamesFeed, &BestGamesFeed::offered, this,
@@ -59,7 +59,7 @@ void frmGlyphquest::buildHintsAndBestGames(QMenu* game) {
 
     // The hints a player has used: a small badge at the end of the name in the row.
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
-        QLabel* name = lblPlayerName[static_cast<std::size_t>(k)];
+        QLabel* name = m_view.rowNames[static_cast<std::size_t>(k)];
         auto* badge = new QLabel(name->parentWidget());
         badge->setObjectName(QStringLiteral("lblHints_%1").arg(k));
         badge->setTextFormat(Qt::PlainText);
@@ -85,25 +85,25 @@ void frmGlyphquest::buildHintsAndBestGames(QMenu* game) {
     });
 }
 
-void frmGlyphquest::showHintMark(int square) {
+void MainWindow::showHintMark(int square) {
     const ColourValue c = m_model.isHighlighted(square) ? HighlightColour : NormalSquareColour;
-    lblLetter[static_cast<std::size_t>(square)]->setStyleSheet(markedTile(c));
+    m_view.squares[static_cast<std::size_t>(square)]->setStyleSheet(markedTile(c));
 }
 
-HintGiver& frmGlyphquest::hints() { return *m_hints; }
+HintGiver& MainWindow::hints() { return *m_hints; }
 
-void frmGlyphquest::giveHint() {
+void MainWindow::giveHint() {
     const HintGiver::Hint hint = m_hints->give();
     if (hint.kind == HintGiver::Hint::Kind::None && m_session.phase() == TurnPhase::WordPhase)
         m_session.addStatusLine(tr("No word can be made from your letters."));
 }
 
-BestGamesWindow& frmGlyphquest::bestGames() {
+BestGamesWindow& MainWindow::bestGames() {
     if (!m_bestGamesWindow) m_bestGamesWindow = new BestGamesWindow(this);
     return *m_bestGamesWindow;
 }
 
-void frmGlyphquest::showBestGames() {
+void MainWindow::showBestGames() {
     const BestGamesRead read = ReadBestGames(m_context.bestGamesPath());
     BestGamesWindow& window = bestGames();
     window.showGames(read.games, m_session.turns().playTo(), -1, read.problem);

@@ -8,25 +8,19 @@
 
 #include "gamemodel.h"
 #include "gamesession.h"
+#include "mainwindowview.h"
 #include "setup/gamecontext.h"
 #include "setup/history.h"
 
-class DropLabel;
 class NetLink;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class HistoryView;
-class QAction;
 struct DragTag;
-class DictionaryView;
 class DefinitionLookup;
 class AccessNames;
 class KeyboardPlay;
 class TraceToggle;
 class TurnMarks;
-class frmStandings;
+class StandingsWindow;
 class RemovePlayerMenu;
 class HintGiver;
 class BestGamesFeed;
@@ -36,7 +30,7 @@ class QMenu;
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
 // It shows a game session's model and turns the player's clicks and drags into the session's
 // commands; it shows the session's history lines, message boxes and lookups.
-class frmGlyphquest : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The client area's layout size (units).
@@ -47,22 +41,22 @@ public:
     using MessageBoxHandler = std::function<void(const QString& text)>;
 
     // A window with a session of its own over `context` (which must outlive the window).
-    explicit frmGlyphquest(GameContext& context, QWidget* parent = nullptr);
+    explicit MainWindow(GameContext& context, QWidget* parent = nullptr);
     // A window showing `session`, which must outlive the window.
-    explicit frmGlyphquest(GameSession& session, QWidget* parent = nullptr);
-    ~frmGlyphquest() override;
+    explicit MainWindow(GameSession& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's load: shows it, blanks the dictionary view, reads the word list and moves
     // it to the top of the screen. Returns false when the word list cannot be read, with a box
     // open that names the file and the reason (loadFailureClosed() once it is closed).
-    bool Load();
+    bool load();
 
-    // Starts a single-player game for a counter of colour intCounter (1..6) named strName.
-    void StartSinglePlayerGame(qint16 intCounter, const QString& strName);
+    // Starts a single-player game for a counter of colour `colour` (1..6) named `name`.
+    void startSinglePlayerGame(qint16 colour, const QString& name);
     // Appends one line to the history in the given colour and weight (as plain text).
-    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic);
+    void addHistory(const QString& text, ColourValue colour, bool bold, bool italic);
     // Appends the chat line `name` + ": " + `text`: the name in `colour`, bold.
-    void AddChatLine(const QString& name, const QString& text, ColourValue colour);
+    void addChatLine(const QString& name, const QString& text, ColourValue colour);
 
     // Asks for the definition of `word` once the current event has finished.
     void requestLookup(const QString& word);
@@ -89,12 +83,12 @@ public:
     void closeGame();
 
     // The chat send: the "Send" button and Enter in the chat entry.
-    void SendChat();
+    void sendChat();
 
     // Game > Standings: the standings window for the game so far (or the final standings).
     void showStandings();
     // The standings window (created on first use).
-    frmStandings& standings();
+    StandingsWindow& standings();
     // Game > Hint: the best word into the word row, or the best target marked.
     void giveHint();
     // The hints of this game: their count and the marked square.
@@ -124,7 +118,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmGlyphquest(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent);
+    MainWindow(std::unique_ptr<GameSession> own, GameSession* session, QWidget* parent);
 
     // What the session tells its seats: history lines, boxes, lookups and the end.
     void connectSession();
@@ -165,42 +159,11 @@ private:
     TraceToggle* m_trace = nullptr;
     KeyboardPlay* m_keyboard = nullptr;
     AccessNames* m_accessNames = nullptr;
-    frmStandings* m_standings = nullptr;
+    StandingsWindow* m_standings = nullptr;
     RemovePlayerMenu* m_removePlayer = nullptr;
     HintGiver* m_hints = nullptr;
     BestGamesFeed* m_bestGamesFeed = nullptr;
     BestGamesWindow* m_bestGamesWindow = nullptr;
     std::array<QLabel*, GameModel::PlayerCount> m_hintBadges{};
-
-public:
-    // View elements, named as the game's layout names them.
-    std::array<DropLabel*, Board::SquareCount> lblLetter{};
-    std::array<QLabel*, GameModel::PlayerCount> imgCounter{};
-    std::array<DropLabel*, GameModel::PlayerCount> imgPlayerCounter{};
-    std::array<QLabel*, GameModel::PlayerCount> lblPlayerName{};
-    std::array<QLabel*, GameModel::PlayerCount> lblNoOfTurns{};
-    std::array<QLabel*, GameModel::PlayerCount> lblPlayerScore{};
-    std::array<QLabel*, GameModel::PlayerCount> lblAverageScore{};
-    std::array<QLabel*, GameModel::PlayerCount> lblWordScore{};
-    std::array<QComboBox*, GameModel::PlayerCount> cboWord{};
-    std::array<DropLabel*, Dice::Count> imgDie{};
-    std::array<DropLabel*, Rack::SlotCount> lblMyLetters{};
-    QLabel* FlyingLetter = nullptr;
-    QPushButton* cmdCheck = nullptr;
-    QPushButton* cmdSubmitWord = nullptr;
-    QPushButton* cmdCant = nullptr;
-    QLabel* lblDictionaryResult = nullptr;
-    QLabel* imgPlayerColour = nullptr;
-    QLabel* lblPlayer = nullptr;
-    DictionaryView* webDictionary = nullptr;
-    HistoryView* rtbHistory = nullptr;
-    QLineEdit* txtMessage = nullptr;
-    QPushButton* cmdSend = nullptr;
-    QLabel* lblInstructions = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuNewGame = nullptr;
-    QAction* mnuStandings = nullptr;
-    QAction* mnuHint = nullptr;
-    QAction* mnuBestGames = nullptr;
-    QAction* mnuShowTrace = nullptr;
+    MainWindowView m_view;
 };
