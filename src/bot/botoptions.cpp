@@ -124,6 +124,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     options.level = *l;
+    options.levelGiven = parser.isSet(level);
     if (parser.isSet(seed)) {
         const quint64 s = parser.value(seed).toULongLong(&ok);
         if (!ok) {

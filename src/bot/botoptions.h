@@ -13,10 +13,12 @@ struct BotOptions {
     QString name;
     qint16 colour = 5;
     BotLevel level = BotLevel::Normal;
+    bool levelGiven = false;      // --level was on the command line: it wins over --state's
     std::optional<quint64> seed;  // nothing: seeded from the clock
     int paceMs = 400;             // pause between its moves
-    // Its own state (level and rack) for a game taken up again: read when it comes back to
-    // the game, kept up to date as it plays. Empty: none.
+    // Its own state (level and rack) for a game taken up again: read when it starts (its
+    // level unless --level says otherwise) and taken back when it comes back to the game, kept
+    // up to date as it plays. Empty: none.
     QString stateFile;
 };
 

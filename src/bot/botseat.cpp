@@ -29,7 +29,11 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     connect(session, &GameSession::receiveError, this, &BotSeat::showReceiveError);
     connect(session, &GameSession::joinEnabled, this, &BotSeat::setJoinEnabled);
     connect(session, &GameSession::joinFailed, this, &BotSeat::showMessageBox);
-    m_brain = std::make_unique<BotBrain>(m_index, options.level, randomFor(options.seed, 2));
+    // Its state from the game it comes back to: the level it played at, unless told another.
+    const std::optional<SavedComputer> kept =
+        options.stateFile.isEmpty() ? std::nullopt : computerstate::Read(options.stateFile);
+    if (kept && !options.levelGiven) m_options.level = kept->level;
+    m_brain = std::make_unique<BotBrain>(m_index, m_options.level, randomFor(options.seed, 2));
     m_player = std::make_unique<BotPlayer>(*m_brain);
     m_log = [](const QString& line) {
         std::fprintf(stderr, "glyphbot: %s\n", line.toLocal8Bit().constData());
@@ -44,9 +48,9 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     connect(session, &GameSession::phaseChanged, this, &BotSeat::wake);
     connect(session, &GameSession::diceRolled, this, &BotSeat::wake);
     connect(session, &GameSession::flightEnded, this, &BotSeat::wake);
-    if (!options.stateFile.isEmpty()) {
+    if (!m_options.stateFile.isEmpty()) {
         // Coming back to a saved game taken up again: the rack it had then.
-        if (const std::optional<SavedComputer> kept = computerstate::Read(options.stateFile)) {
+        if (kept) {
             Rack rack;
             for (int i = 0; i < Rack::SlotCount; ++i)
                 rack.setSlot(i, kept->rack[static_cast<std::size_t>(i)]);
