@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 #include "commandline.h"
@@ -11,7 +12,7 @@
 #include "screenfit.h"
 #include "setup/language.h"
 #include "setup/paths.h"
-#include "signalexit.h"
+#include "setup/signalexit.h"
 #include "windowslot.h"
 
 namespace {
@@ -91,6 +92,6 @@ int main(int argc, char* argv[]) {
         });
     }
     // The session logging out ends the game as File > Exit does.
-    const SignalExit signalExit([&start] { start.game().main().closeGame(); });
+    const SignalExit signalExit({SIGTERM, SIGHUP}, [&start] { start.game().main().closeGame(); });
     return app.exec();
 }

@@ -1,29 +1,15 @@
 // glyphbot: a computer player that joins a hosted Glyphquest game.
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "botoptions.h"
 #include "botseat.h"
 #include "netlink.h"
 #include "setup/language.h"
 #include "setup/paths.h"
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-// Only writes one byte: the rest happens in the event loop.
-void onSignal(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-}
-
-}  // namespace
+#include "setup/signalexit.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -55,23 +41,14 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&seat, &BotSeat::finished, &app, &QCoreApplication::quit);
 
-    // SIGTERM and SIGINT: leave the game as a closing window does.
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
-        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &seat, [&seat, notifier] {
-            char byte;
-            [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-            notifier->setEnabled(false);
-            std::fputs("glyphbot: leaving the game\n", stderr);
-            seat.leave();
-        });
-        struct sigaction action {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGINT, &action, nullptr);
-    }
+    // SIGTERM and SIGINT: leave the game as a closing window does, once.
+    bool leaving = false;
+    const SignalExit signalExit({SIGTERM, SIGINT}, [&seat, &leaving] {
+        if (leaving) return;
+        leaving = true;
+        std::fputs("glyphbot: leaving the game\n", stderr);
+        seat.leave();
+    });
 
     // A host that never says "Who?" is not there.
     QTimer::singleShot(15000, &seat, [&seat, &line] {

@@ -1,4 +1,4 @@
-#include "signalexit.h"
+#include "setup/signalexit.h"
 
 #include <QSocketNotifier>
 #include <csignal>
@@ -17,8 +17,9 @@ void onSignal(int) {
 
 }  // namespace
 
-SignalExit::SignalExit(std::function<void()> onSignalRun, QObject* parent)
-    : QObject(parent), m_onSignal(std::move(onSignalRun)) {
+SignalExit::SignalExit(std::initializer_list<int> signalNumbers, std::function<void()> onSignalRun,
+                       QObject* parent)
+    : QObject(parent), m_signals(signalNumbers), m_onSignal(std::move(onSignalRun)) {
     if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
@@ -30,14 +31,12 @@ SignalExit::SignalExit(std::function<void()> onSignalRun, QObject* parent)
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (const int number : m_signals) sigaction(number, &action, nullptr);
 }
 
 SignalExit::~SignalExit() {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (const int number : m_signals) sigaction(number, &action, nullptr);
 }
