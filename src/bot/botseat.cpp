@@ -138,7 +138,7 @@ void BotSeat::step() {
     BotMoveReport report;
     if (action.kind == BotAction::Kind::Move) {
         report.dice = model.dice().values;
-        report.currentDie = model.CurrentDie();
+        report.currentDie = model.currentDie();
         report.from = model.counter(0).position;
         report.to = action.square;
         report.choosing = s.phase() == TurnPhase::Choosing;

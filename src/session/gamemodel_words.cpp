@@ -28,7 +28,7 @@ bool GameModel::dropOnRackSlot(int from, int to) {
         emit rackChanged(from);
         emit rackChanged(to);
     }
-    m_playEnabled = false;
+    m_panel.setPlayEnabled(false);
     emit wordButtonsChanged();
     return result == Rack::DropResult::Moved;
 }
@@ -40,48 +40,23 @@ bool GameModel::canCheckWord() const {
 }
 
 void GameModel::showHeaderFor(int k) {
-    m_headerShown = true;
-    m_headerColour = m_counters[static_cast<std::size_t>(k)].colour;
-    m_headerName = m_rows[static_cast<std::size_t>(k)].name;
-    emit headerChanged();
+    m_panel.showHeader(row(k).name, counter(k).colour);
 }
 
-void GameModel::clearResultLine() {
-    if (m_resultLine.isEmpty()) return;
-    m_resultLine.clear();
-    emit resultLineChanged();
-}
-
-void GameModel::CheckWord() {
-    using Result = GameRules::WordCheck::Result;
+void GameModel::checkWord() {
     const GameRules::WordCheck check = GameRules::CheckWord(m_state, m_wordList);
-    switch (check.result) {
-        case Result::Nothing: return;  // nothing to check (a token alone is no word)
-        case Result::Gap:
-            m_resultLine = tr("Please arrange the letters to make a proper word.");
-            emit resultLineChanged();
-            return;
-        case Result::NotFound:
-            //: The line below the rack after Check Word; %1 is the word in capitals.
-            m_resultLine = tr("\"%1\" was not found in spellchecker.").arg(check.word.toUpper());
-            emit resultLineChanged();
-            return;
-        case Result::Found: break;
-    }
+    m_panel.showCheck(check);
+    if (check.result != GameRules::WordCheck::Result::Found) return;
     const QString& word = check.word;
-    //: The line below the rack after Check Word; %1 is the word, %n its points.
-    m_resultLine =
-        tr("\"%1\" was found in spellchecker & scores %n points.", nullptr, check.score).arg(word);
-    emit resultLineChanged();
-    if (!network() || MyTurn()) {
-        m_playEnabled = true;
+    if (!network() || myTurn()) {
+        m_panel.setPlayEnabled(true);
         emit wordButtonsChanged();
     }
     auto& box = m_state.rows[0].words;
     int i = box.FindComboItem(word);
     if (i == -1) {
         box.add(word);
-        syncRow(0);
+        m_presenter.syncRow(0);
         emit wordBoxChanged(0);
         i = box.FindComboItem(word);
     }
@@ -91,22 +66,22 @@ void GameModel::CheckWord() {
     emit lookupRequested(word);
 }
 
-void GameModel::PlayWord() {
-    if (!m_playEnabled) return;
+void GameModel::playWord() {
+    if (!playEnabled()) return;
     // Closed before anything is sent: a click that follows at once must find every word
     // command disabled.
-    m_playEnabled = false;
-    const Shown before = shown();
+    m_panel.setPlayEnabled(false);
+    const ShownBefore before = shown();
     present(before, GameRules::PlayWord(m_state, network()), Origin::Local);
 }
 
-void GameModel::SkipWord() {
+void GameModel::skipWord() {
     if (!skipEnabled()) return;
-    EndTurn();
+    endTurn();
 }
 
-void GameModel::EndTurn() {
-    m_playEnabled = false;
-    const Shown before = shown();
+void GameModel::endTurn() {
+    m_panel.setPlayEnabled(false);
+    const ShownBefore before = shown();
     present(before, GameRules::EndLocalTurn(m_state, network()), Origin::Local);
 }

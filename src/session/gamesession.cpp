@@ -5,6 +5,7 @@
 
 #include "clientsession.h"
 #include "game/colourchoice.h"
+#include "game/gamerules.h"
 #include "historynotes.h"
 #include "netlink.h"
 #include "setup/chatline.h"
@@ -83,7 +84,7 @@ bool GameSession::loadWordList(QString* error) {
 
 void GameSession::StartSinglePlayerGame(qint16 colour, const QString& name) {
     m_context.MyPlayerName = name;
-    m_model.StartSinglePlayerGame(colour, name);
+    m_model.startSinglePlayerGame(colour, name);
     m_turns->told(0);  // a single player holds every turn
 }
 
@@ -167,8 +168,8 @@ void GameSession::StartMultiPlayerGame() {
     emit hostStartingGame();
     // The host keeps listening after the start: a player whose connection closed may come
     // back to its seat (anyone else is turned away).
-    const qint16 square = m_model.RandomStartSquare();
-    m_model.SetCounterPos(square, 0);
+    const qint16 square = GameRules::RandomStartSquare(*m_context.random);
+    m_model.placeCounter(0, square);
     m_link->SendStartSquare(m_lobby.slot(0).name, square);
 }
 
@@ -188,7 +189,7 @@ bool GameSession::StartGame() {
 // ---------------------------------------------------------------- the turn
 
 TurnPhase GameSession::phase() const {
-    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.MyTurn())
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.myTurn())
         return TurnPhase::Waiting;
     return m_model.state().phase;
 }
@@ -239,19 +240,19 @@ bool GameSession::arrange(int from, int to) {
 
 bool GameSession::checkWord() {
     if (!m_model.canCheckWord()) return false;
-    m_model.CheckWord();
+    m_model.checkWord();
     return m_model.playEnabled();
 }
 
 bool GameSession::playWord() {
     if (!m_model.playEnabled()) return false;
-    m_model.PlayWord();
+    m_model.playWord();
     return true;
 }
 
 bool GameSession::skip() {
     if (!m_model.skipEnabled()) return false;
-    m_model.SkipWord();
+    m_model.skipWord();
     return true;
 }
 

@@ -90,7 +90,7 @@ HintGiver::Hint HintGiver::targetHint() {
     view.position = model.counter(0).position;
     view.rack = RackTally::of(model.rack());
     view.dice = model.dice().values;
-    view.currentDie = model.CurrentDie();
+    view.currentDie = model.currentDie();
     for (int square : m_session.moveTargets()) view.targets.push_back(square);
     const int square = search().bestTarget(view);
     if (square < 0) return {};

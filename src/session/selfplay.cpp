@@ -9,11 +9,11 @@ int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
     // Bounded: a turn takes a few dozen actions, roll-again squares included.
     for (long guard = 0; model.row(0).turns - first < turns && guard < 2000L * (turns + 1); ++guard) {
         if (model.rolling()) {
-            model.rollTick();
+            model.roll().tick();
             continue;
         }
         if (model.flightRunning()) {
-            model.flightTick();
+            model.letterFlight().tick();
             continue;
         }
         const BotAction action = player.next(model.state(), model.playEnabled());
@@ -29,9 +29,9 @@ int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
                 step.accepted = before.isEmpty() && !model.rack().slot(action.drop.second).isEmpty();
                 break;
             }
-            case Kind::Check: model.CheckWord(); break;
-            case Kind::Play: step.accepted = model.playEnabled(); model.PlayWord(); break;
-            case Kind::Skip: step.accepted = model.skipEnabled(); model.SkipWord(); break;
+            case Kind::Check: model.checkWord(); break;
+            case Kind::Play: step.accepted = model.playEnabled(); model.playWord(); break;
+            case Kind::Skip: step.accepted = model.skipEnabled(); model.skipWord(); break;
         }
         if (observe) observe(step);
         if (!step.accepted) return model.row(0).turns - first;

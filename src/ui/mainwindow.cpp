@@ -110,9 +110,10 @@ void MainWindow::connectModel() {
     connect(&m_model, &GameModel::rackChanged, this, &MainWindow::showRackSlot);
     connect(&m_model, &GameModel::flightChanged, this, &MainWindow::showFlight);
     connect(&m_model, &GameModel::wordButtonsChanged, this, &MainWindow::showWordButtons);
-    connect(&m_model, &GameModel::resultLineChanged, this,
-            [this] { m_view.resultLine->setText(m_model.resultLine()); });
-    connect(&m_model, &GameModel::headerChanged, this, &MainWindow::showHeader);
+    const WordPanel& panel = m_model.wordPanel();
+    connect(&panel, &WordPanel::resultLineChanged, this,
+            [this, &panel] { m_view.resultLine->setText(panel.resultLine()); });
+    connect(&panel, &WordPanel::headerChanged, this, &MainWindow::showHeader);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
@@ -276,7 +277,7 @@ void MainWindow::showRackSlot(int i) {
 }
 
 void MainWindow::showFlight() {
-    const auto& flight = m_model.flight();
+    const auto& flight = m_model.letterFlight().flight();
     if (!flight) {
         delete m_view.flyingLetter;
         m_view.flyingLetter = nullptr;
@@ -307,9 +308,10 @@ void MainWindow::showWordButtons() {
 
 void MainWindow::showHeader() {
     // No disc before the panel has shown anybody's word.
-    if (m_model.headerShown())
-        m_view.headerDisc->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+    const WordPanel& panel = m_model.wordPanel();
+    if (panel.headerShown())
+        m_view.headerDisc->setPixmap(pictures::CounterPicture(panel.headerColour()));
     else
         m_view.headerDisc->clear();
-    m_view.headerName->setText(m_model.headerName());
+    m_view.headerName->setText(panel.headerName());
 }

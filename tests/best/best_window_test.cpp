@@ -229,7 +229,7 @@ private slots:
         view.position = c.model().counter(0).position;
         view.rack = RackTally::of(c.model().rack());
         view.dice = c.model().dice().values;
-        view.currentDie = c.model().CurrentDie();
+        view.currentDie = c.model().currentDie();
         for (int s : c.session().moveTargets()) view.targets.push_back(s);
         const int expected = HintSearch(index).bestTarget(view);
         controls(c.main()).hintAction()->trigger();

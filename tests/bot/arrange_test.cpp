@@ -44,8 +44,8 @@ TEST(Arrange, TheBestWordOfAnyRackOfUpToTenItemsIsSpelledAndScoredByTheRules) {
             ASSERT_FALSE(model.rack().slot(d.second).isEmpty()) << d.first << "->" << d.second;
         }
         EXPECT_EQ(model.rack().GetArrangedWord(), choice.word);
-        model.CheckWord();
-        EXPECT_EQ(model.resultLine(),
+        model.checkWord();
+        EXPECT_EQ(model.wordPanel().resultLine(),
                   QStringLiteral("\"%1\" was found in spellchecker & scores %2 points.")
                       .arg(choice.word)
                       .arg(choice.score));

@@ -23,12 +23,12 @@ protected:
         random->setDraws(draws);
         model.clickDie();
         ASSERT_TRUE(model.rolling());
-        for (int t = 0; t < Dice::RollTicksPerRoll; ++t) model.rollTick();
+        for (int t = 0; t < Dice::RollTicksPerRoll; ++t) model.roll().tick();
         ASSERT_FALSE(model.rolling());
     }
     // Lets a running flight reach the rack.
     void land() {
-        for (int t = 0; t < Flight::Ticks && model.flightRunning(); ++t) model.flightTick();
+        for (int t = 0; t < Flight::Ticks && model.flightRunning(); ++t) model.letterFlight().tick();
         ASSERT_FALSE(model.flightRunning());
     }
     std::vector<int> highlighted() const {
@@ -39,8 +39,8 @@ protected:
     }
     // A counter on `square`, dice offered.
     void startOn(int square) {
-        model.SetCounterPos(static_cast<qint16>(square), 0);
-        model.HighlightDice();
+        model.placeCounter(0, static_cast<qint16>(square));
+        model.offerDice();
     }
 
     std::shared_ptr<ScriptedRandom> random;
@@ -53,8 +53,8 @@ TEST_F(TurnTest, MoveTargetsWrapRoundTheTrack) {
     const Case cases[] = {{74, 3, {1, 71}}, {2, 5, {7, 73}}, {75, 1, {0, 74}},
                           {5, 5, {0, 10}},  {70, 6, {0, 64}}};
     for (const Case& c : cases) {
-        model.SetCounterPos(static_cast<qint16>(c.from), 0);
-        model.HighlightMoveTargets(c.value);
+        model.placeCounter(0, static_cast<qint16>(c.from));
+        model.highlightMoveTargets(c.value);
         EXPECT_EQ(highlighted(), c.targets) << c.from << " + " << c.value;
     }
 }
@@ -81,7 +81,7 @@ TEST_F(TurnTest, LetterSquareMoveCollectsAndReportsOnce) {
     EXPECT_FALSE(model.dropOnSquare(DragSource::RackSlot, 5));  // not a counter
     EXPECT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 5));
     EXPECT_EQ(model.counter(0).position, 5);
-    EXPECT_EQ(model.CurrentDie(), 1);
+    EXPECT_EQ(model.currentDie(), 1);
     EXPECT_EQ(model.dice().pictureNumber(0), 14);  // used face of 2
     EXPECT_EQ(highlighted(), (std::vector<int>{2, 8}));
     ASSERT_EQ(moves.count(), 1);
@@ -104,7 +104,7 @@ TEST_F(TurnTest, VowelSquareKeepsTheDieUntilAVowelIsPicked) {
     QSignalSpy moves(&model, &GameModel::moveMade);
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 0));
     EXPECT_EQ(highlighted().size(), 19u);
-    EXPECT_EQ(model.CurrentDie(), 4);
+    EXPECT_EQ(model.currentDie(), 4);
     EXPECT_EQ(model.dice().pictureNumber(4), 5);  // still unplayed
     EXPECT_TRUE(model.counter(0).draggable);
     EXPECT_FALSE(model.flightRunning());
@@ -121,7 +121,7 @@ TEST_F(TurnTest, VowelSquareKeepsTheDieUntilAVowelIsPicked) {
     EXPECT_FALSE(model.playEnabled());
     EXPECT_TRUE(highlighted().empty());
     EXPECT_FALSE(model.counter(0).draggable);
-    EXPECT_EQ(model.CurrentDie(), 0);
+    EXPECT_EQ(model.currentDie(), 0);
 }
 
 TEST_F(TurnTest, ConsonantSquareHighlightsEveryConsonant) {
@@ -130,7 +130,7 @@ TEST_F(TurnTest, ConsonantSquareHighlightsEveryConsonant) {
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 29));
     EXPECT_EQ(highlighted().size(), 49u);
     EXPECT_FALSE(model.isHighlighted(0));
-    EXPECT_EQ(model.CurrentDie(), 0);
+    EXPECT_EQ(model.currentDie(), 0);
 }
 
 TEST_F(TurnTest, RollAgainSquareOffersAllDiceAgain) {
@@ -142,7 +142,7 @@ TEST_F(TurnTest, RollAgainSquareOffersAllDiceAgain) {
     EXPECT_TRUE(highlighted().empty());
     EXPECT_FALSE(model.counter(0).draggable);
     EXPECT_FALSE(model.flightRunning());
-    EXPECT_EQ(model.CurrentDie(), 0);
+    EXPECT_EQ(model.currentDie(), 0);
     EXPECT_TRUE(model.dice().enabled);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(model.dice().pictureNumber(i), model.dice().values[i] + 6);
     EXPECT_EQ(model.counter(0).position, 15);
@@ -154,14 +154,14 @@ TEST_F(TurnTest, DoubleWordSquareSendsTheTokenAndUsesTheDie) {
     startOn(47);
     rollTo({2, 1, 1, 1, 1});
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 49));
-    EXPECT_EQ(model.CurrentDie(), 1);
+    EXPECT_EQ(model.currentDie(), 1);
     land();
     EXPECT_EQ(model.rack().slot(0), QStringLiteral("x2"));
 }
 
 TEST_F(TurnTest, RowCounterPlacesTheCounterOnALetterSquareOnly) {
     QSignalSpy messages(&model, &GameModel::messageBox);
-    model.HighlightDice();
+    model.offerDice();
     model.clickDie();  // counter still off the board
     ASSERT_EQ(messages.count(), 1);
     // The designed sentence first, then how to do it.
@@ -197,8 +197,8 @@ TEST_F(TurnTest, ArrivingLetterTakesTheFreeSlotOrReplacesARandomOne) {
         ctx2.random = r;
         GameModel m(ctx2);
         for (int s : c.filled) m.setRackSlot(s, QStringLiteral("Q"));
-        m.AnimateLetterPickup(QStringLiteral("Z"));
-        for (int t = 0; t < Flight::Ticks; ++t) m.flightTick();
+        m.takeLetter(QStringLiteral("Z"));
+        for (int t = 0; t < Flight::Ticks; ++t) m.letterFlight().tick();
         EXPECT_EQ(m.rack().slot(c.expectedSlot), QStringLiteral("Z")) << c.expectedSlot;
         const int n = static_cast<int>(c.filled.size());
         EXPECT_EQ(m.rack().CountRackLetters(), n < 10 ? n + 1 : n);
@@ -209,8 +209,8 @@ TEST_F(TurnTest, ReplacementSkipsEmptySlotsWhenDrawing) {
     for (int s = 0; s < 10; ++s) model.setRackSlot(s, QStringLiteral("Q"));
     // First draw lands on empty slot 15, second on occupied slot 3.
     random->setDraws({0.75, 0.15});
-    model.AnimateLetterPickup(QStringLiteral("Z"));
-    for (int t = 0; t < Flight::Ticks; ++t) model.flightTick();
+    model.takeLetter(QStringLiteral("Z"));
+    for (int t = 0; t < Flight::Ticks; ++t) model.letterFlight().tick();
     EXPECT_EQ(model.rack().slot(3), QStringLiteral("Z"));
     EXPECT_TRUE(model.rack().slot(15).isEmpty());
 }
@@ -221,12 +221,12 @@ TEST_F(TurnTest, ArrivalOverwritingTheArrangedWordDisablesPlayWord) {
     model.setRackSlot(10, QStringLiteral("C"));
     model.setRackSlot(11, QStringLiteral("A"));
     model.setRackSlot(12, QStringLiteral("T"));
-    model.SetCounterPos(20, 0);
-    model.HighlightMoveTargets(1);
+    model.placeCounter(0, 20);
+    model.highlightMoveTargets(1);
     random->setDraws({0.5});  // the last die's flight starts
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 21));
     // Checked while the letter still flies: CAT is found.
-    model.CheckWord();
+    model.checkWord();
     ASSERT_TRUE(model.playEnabled());
     random->setDraws({0.6});  // floor(20 * 0.6) = 12: the T is replaced
     land();
@@ -239,8 +239,8 @@ TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
     model.setMyTurn(true);
     // The send's pause lets the turn come straight back (every other player has gone).
     QObject::connect(&model, &GameModel::turnPassed, &model, [this] { model.setMyTurn(true); });
-    model.EndTurn();
-    EXPECT_TRUE(model.MyTurn());
+    model.endTurn();
+    EXPECT_TRUE(model.myTurn());
     EXPECT_EQ(model.row(0).turns, 1);
 }
 
