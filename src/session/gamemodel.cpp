@@ -2,10 +2,6 @@
 
 #include "game/gamerules.h"
 
-namespace {
-constexpr int kDoubleFlashMs = 225;
-}  // namespace
-
 GameModel::GameModel(GameContext& context, QObject* parent)
     : QObject(parent),
       m_context(context),
@@ -13,7 +9,8 @@ GameModel::GameModel(GameContext& context, QObject* parent)
       m_state(*m_ownState),
       m_roll(context),
       m_flight(m_state.rack, context),
-      m_presenter(*this, m_state, m_roll, m_flight, m_panel) {
+      m_presenter(*this, m_state, m_roll, m_flight, m_panel),
+      m_words(*this, m_state, m_presenter, m_panel, m_wordList) {
     setUp();
 }
 
@@ -23,7 +20,8 @@ GameModel::GameModel(GameContext& context, GameState& state, QObject* parent)
       m_state(state),
       m_roll(context),
       m_flight(m_state.rack, context),
-      m_presenter(*this, m_state, m_roll, m_flight, m_panel) {
+      m_presenter(*this, m_state, m_roll, m_flight, m_panel),
+      m_words(*this, m_state, m_presenter, m_panel, m_wordList) {
     setUp();
 }
 
@@ -43,12 +41,6 @@ void GameModel::setUp() {
     connect(&m_roll, &DiceRoll::finished, this, &GameModel::endRoll);
     connect(&m_flight, &LetterFlight::changed, this, &GameModel::flightChanged);
     connect(&m_flight, &LetterFlight::landed, this, &GameModel::land);
-    m_doubleTimer.setInterval(kDoubleFlashMs);
-    m_doubleTimer.setSingleShot(true);
-    connect(&m_doubleTimer, &QTimer::timeout, this, [this] {
-        m_slot19Flash = false;
-        emit rackChanged(Rack::DoubleWordSlot);
-    });
 }
 
 // ---------------------------------------------------------------- squares
@@ -56,23 +48,5 @@ void GameModel::setUp() {
 void GameModel::setHighlighted(int square, bool on) {
     const ShownBefore before = shown();
     m_state.targets.set(static_cast<std::size_t>(square), on);
-    present(before, {}, Origin::Told);
-}
-
-void GameModel::clearHighlights() {
-    const ShownBefore before = shown();
-    GameRules::ClearTargets(m_state);
-    present(before, {}, Origin::Told);
-}
-
-void GameModel::highlightVowels() {
-    const ShownBefore before = shown();
-    GameRules::TargetAnyVowel(m_state);
-    present(before, {}, Origin::Told);
-}
-
-void GameModel::highlightConsonants() {
-    const ShownBefore before = shown();
-    GameRules::TargetAnyConsonant(m_state);
     present(before, {}, Origin::Told);
 }

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -19,14 +18,16 @@
 #include "words/wordbox.h"
 #include "words/wordlist.h"
 #include "wordpanel.h"
+#include "wordphase.h"
 
 // What was dragged onto a square.
 enum class DragSource { BoardCounter, RowCounter, RackSlot, Other };
 
 // One game as the main window shows it: the game's plain state (state()), changed by its rules
 // (gamerules.h), and what showing it needs beside: the squares' targets, the counters and rows,
-// the enables, the flash of slot 19; the dice and their roll (roll()), the letter's flight
-// (letterFlight()) and the word panel (wordPanel()) are parts of it that views may bind to.
+// the enables; the dice and their roll (roll()), the letter's flight (letterFlight()), the rack
+// and word phase (words()) and the word panel (wordPanel()) are parts of it that views may
+// bind to.
 // Every change of the state is shown in one place, after the rule that made it.
 class GameModel : public QObject {
     Q_OBJECT
@@ -54,12 +55,6 @@ public:
     }
     // Sets one square's highlighted flag.
     void setHighlighted(int square, bool on);
-    // Every square back to the normal colour.
-    void clearHighlights();
-    // Every square whose caption is a vowel becomes a target.
-    void highlightVowels();
-    // Every square whose caption is a consonant becomes a target.
-    void highlightConsonants();
 
     // --- counters and rows
     const Counter& counter(int k) const { return m_presenter.counter(k); }
@@ -121,43 +116,20 @@ public:
     void takeLetter(const QString& text);
     LetterFlight& letterFlight() { return m_flight; }
     bool flightRunning() const { return m_flight.running(); }
-    // Whether the current die waits for a pick among every vowel or every consonant square.
-    bool choosingAny() const { return m_state.phase == TurnPhase::Choosing; }
 
-    // --- rack
+    // --- rack and words
+    // The rack and the word phase: arranging, the word buttons, Check, Play, Skip.
+    WordPhase& words() { return m_words; }
+    const WordPhase& words() const { return m_words; }
     const Rack& rack() const { return m_state.rack; }
-    // Sets a rack slot directly (tests and set-up).
-    void setRackSlot(int slot, const QString& text);
-    // A press on rack slot i: whether a drag may begin (not for an empty slot). A token
-    // flashes slot 19.
-    bool beginRackDrag(int slot);
-    // Rack slot `from` dropped on slot `to`; whether the content moved.
-    bool dropOnRackSlot(int from, int to);
-    bool slot19Flashing() const { return m_slot19Flash; }
-
-    // --- words
     WordList& wordList() { return m_wordList; }
     WordPanel& wordPanel() { return m_panel; }
-    // Whether the word phase has Check Word open (whatever the arranging row holds).
-    bool checkEnabled() const { return m_state.phase == TurnPhase::WordPhase; }
-    // Whether Check Word may be pressed now: open, and the arranging row holds a letter.
-    bool canCheckWord() const;
-    bool skipEnabled() const { return m_state.phase == TurnPhase::WordPhase; }
-    bool playEnabled() const { return m_panel.playEnabled(); }
     // Whether the local player holds the turn.
     bool myTurn() const { return m_state.holder == 0; }
     // The local player holds the turn (or no longer does).
     void setMyTurn(bool on);
-    // The panel shows a word of row k's player: the header names that player.
-    void showHeaderFor(int k);
-    // Check Word; nothing while the arranging row is empty.
-    void checkWord();
-    // Play Word.
-    void playWord();
-    // Skip Playing A Word.
-    void skipWord();
-    // Ends the local turn of a network game.
-    void endTurn();
+    // Whether this is a network game (hosting or joining) rather than a single-player one.
+    bool network() const { return m_context.NetworkRole != NetworkRole::SinglePlayer; }
 
     // --- game start
     // Places the local counter (picture `colour`) of player `name` on a random letter square,
@@ -204,7 +176,6 @@ private:
     void endRoll(const std::array<int, Dice::Count>& values);
     // The flying letter has landed in rack slot `slot`.
     void land(int slot);
-    bool network() const { return m_context.NetworkRole != NetworkRole::SinglePlayer; }
 
     GameContext& m_context;
     std::unique_ptr<GameState> m_ownState;
@@ -213,9 +184,6 @@ private:
     LetterFlight m_flight;
     WordPanel m_panel;
     StatePresenter m_presenter;
-
-    bool m_slot19Flash = false;
-    QTimer m_doubleTimer;
-
     WordList m_wordList;
+    WordPhase m_words;
 };

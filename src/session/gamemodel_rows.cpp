@@ -61,7 +61,7 @@ void GameModel::wordPlayedBy(int k, const QString& word, qint16 score) {
     if (events.empty()) return;
     present(before, events, Origin::Told);
     emit wordBoxChanged(k);
-    showHeaderFor(k);  // its definition is the one the panel shows next
+    m_presenter.showHeaderFor(k);  // its definition is the one the panel shows next
 }
 
 void GameModel::playerCame(int k, const QString& name, bool comingBack) {

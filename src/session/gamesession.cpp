@@ -234,25 +234,25 @@ bool GameSession::placeRowCounter(int square) {
 }
 
 bool GameSession::arrange(int from, int to) {
-    if (!m_model.beginRackDrag(from)) return false;
-    return m_model.dropOnRackSlot(from, to);
+    if (!m_model.words().beginRackDrag(from)) return false;
+    return m_model.words().dropOnRackSlot(from, to);
 }
 
 bool GameSession::checkWord() {
-    if (!m_model.canCheckWord()) return false;
-    m_model.checkWord();
-    return m_model.playEnabled();
+    if (!m_model.words().canCheckWord()) return false;
+    m_model.words().checkWord();
+    return m_model.words().playEnabled();
 }
 
 bool GameSession::playWord() {
-    if (!m_model.playEnabled()) return false;
-    m_model.playWord();
+    if (!m_model.words().playEnabled()) return false;
+    m_model.words().playWord();
     return true;
 }
 
 bool GameSession::skip() {
-    if (!m_model.skipEnabled()) return false;
-    m_model.skipWord();
+    if (!m_model.words().skipEnabled()) return false;
+    m_model.words().skipWord();
     return true;
 }
 

@@ -27,5 +27,5 @@ void GameSession::takeRackBack() {
         m_rackToTakeBack ? m_rackToTakeBack
                          : keptrack::Load(folder, m_joinedHost, m_context.MyPlayerName);
     if (!kept) return;
-    for (int s = 0; s < Rack::SlotCount; ++s) m_model.setRackSlot(s, kept->slot(s));
+    for (int s = 0; s < Rack::SlotCount; ++s) m_model.words().setRackSlot(s, kept->slot(s));
 }

@@ -40,7 +40,7 @@ bool HintGiver::available() const {
         case TurnPhase::Moving:
         case TurnPhase::Choosing: return m_session.canMove();
         case TurnPhase::WordPhase:
-            return m_session.model().checkEnabled() && !m_session.model().flightRunning();
+            return m_session.model().words().checkEnabled() && !m_session.model().flightRunning();
         default: break;
     }
     return false;

@@ -22,7 +22,7 @@ SavedTurn captureTurn(const GameModel& model) {
         for (int i = 0; i < Board::SquareCount; ++i) {
             if (model.isHighlighted(i)) turn.targets.append(i);
         }
-    } else if (model.checkEnabled() || model.skipEnabled()) {
+    } else if (model.words().checkEnabled() || model.words().skipEnabled()) {
         turn.phase = SavedTurn::Phase::Word;
         turn.diceUsed = Dice::Count;
     } else {

@@ -7,10 +7,6 @@ StatePresenter::StatePresenter(GameModel& model, const GameState& state, DiceRol
                                LetterFlight& flight, WordPanel& panel)
     : m_model(model), m_state(state), m_roll(roll), m_flight(flight), m_panel(panel) {}
 
-bool StatePresenter::network() const {
-    return m_model.context().NetworkRole != NetworkRole::SinglePlayer;
-}
-
 void StatePresenter::setCounterColour(int k, qint16 colour) {
     m_counters[static_cast<std::size_t>(k)].colour = colour;
     emit m_model.counterChanged(k);
@@ -104,15 +100,19 @@ void StatePresenter::presentEvent(const game::Event& event, ChangeOrigin origin)
         // The word first: a row that shows one more turn has its word already.
         emit m_model.wordScored(word->seat, word->word, word->score);
         showRow(word->seat);
-        if (local && word->seat == 0 && network()) emit m_model.wordPlayed(word->word, word->score);
+        if (local && word->seat == 0 && m_model.network()) emit m_model.wordPlayed(word->word, word->score);
     } else if (const auto* passed = std::get_if<game::TurnPassed>(&event)) {
         // The row shows the finished turn before the turn is passed on.
         showRow(passed->from);
         if (local && passed->from == 0) {
             m_panel.clearResultLine();
-            if (network()) emit m_model.turnPassed();
+            if (m_model.network()) emit m_model.turnPassed();
         }
     }
+}
+
+void StatePresenter::showHeaderFor(int k) {
+    m_panel.showHeader(row(k).name, counter(k).colour);
 }
 
 void StatePresenter::showWhole() {

@@ -70,6 +70,8 @@ public:
     bool syncRow(int k);
     // Row k takes the state's row k; rowChanged when it differed.
     void showRow(int k);
+    // The word panel's header names row k's player.
+    void showHeaderFor(int k);
     // Shows the whole state as it now stands, every part of it told as changed.
     void showWhole();
 
@@ -79,7 +81,6 @@ private:
     void presentEvent(const game::Event& event, ChangeOrigin origin);
     void syncCounter(int k);
     static QString averageOf(const SeatRow& row);
-    bool network() const;
 
     GameModel& m_model;
     const GameState& m_state;

@@ -121,11 +121,11 @@ void MainWindow::connectModel() {
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
         // The panel shows a word of this row's player: the header names that player.
         connect(box, &QComboBox::activated, this, [this, box, k](int) {
-            m_model.showHeaderFor(k);
+            m_model.words().showHeaderFor(k);
             requestLookup(box->currentText());
         });
         connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, box, k] {
-            m_model.showHeaderFor(k);
+            m_model.words().showHeaderFor(k);
             requestLookup(box->currentText());
         });
     }
@@ -211,7 +211,7 @@ void MainWindow::dropOnSquare(int square, const DragTag& tag) {
 
 void MainWindow::dropOnRack(int slot, const DragTag& tag) {
     if (tag.kind != QLatin1String("lblMyLetters")) return;
-    m_model.dropOnRackSlot(tag.index, slot);
+    m_model.words().dropOnRackSlot(tag.index, slot);
 }
 
 // ---------------------------------------------------------------- views
@@ -272,7 +272,7 @@ void MainWindow::showDice() {
 void MainWindow::showRackSlot(int i) {
     DropLabel* slot = m_view.rackSlots[static_cast<std::size_t>(i)];
     slot->setText(m_model.rack().slot(i));
-    const bool flash = i == Rack::DoubleWordSlot && m_model.slot19Flashing();
+    const bool flash = i == Rack::DoubleWordSlot && m_model.words().slot19Flashing();
     slot->setStyleSheet(tilestyle::tile(flash ? HighlightColour : NormalSquareColour));
 }
 
@@ -301,9 +301,9 @@ void MainWindow::showFlight() {
 }
 
 void MainWindow::showWordButtons() {
-    m_view.checkButton->setEnabled(m_model.canCheckWord());
-    m_view.skipButton->setEnabled(m_model.skipEnabled());
-    m_view.playButton->setEnabled(m_model.playEnabled());
+    m_view.checkButton->setEnabled(m_model.words().canCheckWord());
+    m_view.skipButton->setEnabled(m_model.words().skipEnabled());
+    m_view.playButton->setEnabled(m_model.words().playEnabled());
 }
 
 void MainWindow::showHeader() {

@@ -68,7 +68,7 @@ struct BestCopy {
     // The rack holds exactly `items`, from slot 0 on.
     void setRack(const QStringList& items) {
         for (int s = 0; s < Rack::SlotCount; ++s)
-            model().setRackSlot(s, s < items.size() ? items[s] : QString());
+            model().words().setRackSlot(s, s < items.size() ? items[s] : QString());
     }
     // Check Word and Play Word with the buttons, as a player does.
     void checkAndPlay() {

@@ -37,7 +37,7 @@ TEST_P(Levels, PlayOnlyLegalTargetsAndRealWords) {
         if (step.action.kind == BotAction::Kind::Move) ++moves;
         if (step.action.kind == BotAction::Kind::Check) {
             const WordChoice& w = *player.plannedWord();
-            EXPECT_TRUE(model.playEnabled()) << w.word.toStdString();
+            EXPECT_TRUE(model.words().playEnabled()) << w.word.toStdString();
             totalBefore = model.row(0).total;
         }
         if (step.action.kind == BotAction::Kind::Play) {

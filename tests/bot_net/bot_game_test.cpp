@@ -163,7 +163,7 @@ private slots:
             if (hs.phase() == TurnPhase::Waiting) return;
             if (hs.phase() == TurnPhase::ReadyToRoll && hs.model().myTurn() && hs.model().row(0).turns == kRounds)
                 return;  // the round after the last begins: stop here
-            PerformBotAction(hs, hostPlayer.next(hs.model().state(), hs.model().playEnabled()));
+            PerformBotAction(hs, hostPlayer.next(hs.model().state(), hs.model().words().playEnabled()));
         });
         hostStep.start(1);
         const bool done = waitUntil(

@@ -43,7 +43,7 @@ TEST(RestoreGame, PutsBackRowsCountersRackAndDice) {
     EXPECT_EQ(state.rows[0].total, 34);
     EXPECT_EQ(state.rows[0].turns, 3);
     EXPECT_EQ(state.rows[0].lastScore, std::optional<qint16>(16));
-    EXPECT_EQ(state.rows[0].words.items(), QStringList({"CAT", "STAR"})  // the box keeps them sorted);
+    EXPECT_EQ(state.rows[0].words.items(), QStringList({"CAT", "STAR"}));  // the box keeps them sorted
     EXPECT_EQ(state.rows[1].name, QStringLiteral("Bob"));
     EXPECT_FALSE(state.rows[1].lastScore.has_value());  // no word yet
     EXPECT_EQ(state.rows[2].name, QStringLiteral("Player 2"));  // nobody saved there

@@ -116,9 +116,9 @@ TEST_F(TurnTest, VowelSquareKeepsTheDieUntilAVowelIsPicked) {
     EXPECT_EQ(model.rack().slot(4), QStringLiteral("A"));
     EXPECT_EQ(model.dice().pictureNumber(4), 17);  // used face of 5
     // Movement over: word phase.
-    EXPECT_TRUE(model.checkEnabled());
-    EXPECT_TRUE(model.skipEnabled());
-    EXPECT_FALSE(model.playEnabled());
+    EXPECT_TRUE(model.words().checkEnabled());
+    EXPECT_TRUE(model.words().skipEnabled());
+    EXPECT_FALSE(model.words().playEnabled());
     EXPECT_TRUE(highlighted().empty());
     EXPECT_FALSE(model.counter(0).draggable);
     EXPECT_EQ(model.currentDie(), 0);
@@ -196,7 +196,7 @@ TEST_F(TurnTest, ArrivingLetterTakesTheFreeSlotOrReplacesARandomOne) {
         auto r = std::make_shared<ScriptedRandom>(std::vector<double>{c.draw});
         ctx2.random = r;
         GameModel m(ctx2);
-        for (int s : c.filled) m.setRackSlot(s, QStringLiteral("Q"));
+        for (int s : c.filled) m.words().setRackSlot(s, QStringLiteral("Q"));
         m.takeLetter(QStringLiteral("Z"));
         for (int t = 0; t < Flight::Ticks; ++t) m.letterFlight().tick();
         EXPECT_EQ(m.rack().slot(c.expectedSlot), QStringLiteral("Z")) << c.expectedSlot;
@@ -206,7 +206,7 @@ TEST_F(TurnTest, ArrivingLetterTakesTheFreeSlotOrReplacesARandomOne) {
 }
 
 TEST_F(TurnTest, ReplacementSkipsEmptySlotsWhenDrawing) {
-    for (int s = 0; s < 10; ++s) model.setRackSlot(s, QStringLiteral("Q"));
+    for (int s = 0; s < 10; ++s) model.words().setRackSlot(s, QStringLiteral("Q"));
     // First draw lands on empty slot 15, second on occupied slot 3.
     random->setDraws({0.75, 0.15});
     model.takeLetter(QStringLiteral("Z"));
@@ -217,21 +217,21 @@ TEST_F(TurnTest, ReplacementSkipsEmptySlotsWhenDrawing) {
 
 TEST_F(TurnTest, ArrivalOverwritingTheArrangedWordDisablesPlayWord) {
     model.wordList().setContent("cat\r\n");
-    for (int s = 0; s < 9; ++s) model.setRackSlot(s, QStringLiteral("Q"));
-    model.setRackSlot(10, QStringLiteral("C"));
-    model.setRackSlot(11, QStringLiteral("A"));
-    model.setRackSlot(12, QStringLiteral("T"));
+    for (int s = 0; s < 9; ++s) model.words().setRackSlot(s, QStringLiteral("Q"));
+    model.words().setRackSlot(10, QStringLiteral("C"));
+    model.words().setRackSlot(11, QStringLiteral("A"));
+    model.words().setRackSlot(12, QStringLiteral("T"));
     model.placeCounter(0, 20);
     model.highlightMoveTargets(1);
     random->setDraws({0.5});  // the last die's flight starts
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 21));
     // Checked while the letter still flies: CAT is found.
-    model.checkWord();
-    ASSERT_TRUE(model.playEnabled());
+    model.words().checkWord();
+    ASSERT_TRUE(model.words().playEnabled());
     random->setDraws({0.6});  // floor(20 * 0.6) = 12: the T is replaced
     land();
     EXPECT_EQ(model.rack().slot(12), QStringLiteral("S"));
-    EXPECT_FALSE(model.playEnabled());
+    EXPECT_FALSE(model.words().playEnabled());
 }
 
 TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
@@ -239,7 +239,7 @@ TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
     model.setMyTurn(true);
     // The send's pause lets the turn come straight back (every other player has gone).
     QObject::connect(&model, &GameModel::turnPassed, &model, [this] { model.setMyTurn(true); });
-    model.endTurn();
+    model.words().endTurn();
     EXPECT_TRUE(model.myTurn());
     EXPECT_EQ(model.row(0).turns, 1);
 }
