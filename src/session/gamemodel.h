@@ -1,21 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <array>
 #include <memory>
 
 #include "diceroll.h"
 #include "game/board.h"
-#include "game/dice.h"
 #include "game/gamestate.h"
 #include "game/savedgame.h"
 #include "letterflight.h"
 #include "statepresenter.h"
 #include "setup/gamecontext.h"
-#include "words/rack.h"
-#include "words/scoring.h"
-#include "words/wordbox.h"
 #include "words/wordlist.h"
 #include "wordpanel.h"
 #include "wordphase.h"

@@ -245,3 +245,64 @@ TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
 }
 
 }  // namespace
+
+// A saved game put back shows every part of it as it now stands.
+TEST_F(TurnTest, RestoredGameShowsItsWholeState) {
+    using Phase = SavedTurn::Phase;
+    struct Case {
+        Phase phase;
+        int diceUsed;
+        QString flying;
+        std::array<int, 5> pictures;  // dice 2,3,4,5,6: plain 1..6, highlighted +6, used +12
+        bool diceEnabled, counterDraggable, checkOpen;
+    };
+    const Case cases[] = {
+        {Phase::Dice, 0, {}, {8, 9, 10, 11, 12}, true, false, false},
+        {Phase::Move, 2, {}, {14, 15, 4, 5, 6}, false, true, false},
+        {Phase::Move, 3, QStringLiteral("A"), {14, 15, 16, 5, 6}, false, true, false},
+        {Phase::Word, 5, {}, {14, 15, 16, 17, 18}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.phase) * 10 + c.diceUsed);
+        SavedGame game;
+        SavedPlayer ann;
+        ann.name = QStringLiteral("Ann");
+        ann.colour = 3;
+        ann.words = {QStringLiteral("CAT")};
+        ann.square = 20;
+        game.players = {ann};
+        game.rack[Rack::FirstArrangingSlot] = QStringLiteral("C");
+        game.turn.phase = c.phase;
+        game.turn.dice = {2, 3, 4, 5, 6};
+        game.turn.diceUsed = c.diceUsed;
+        if (c.phase == Phase::Move) game.turn.targets = {16, 24};
+        game.turn.pickupSquare = 20;
+        game.turn.flying = c.flying;
+
+        GameContext context;
+        context.random = random;
+        GameModel restored(context);
+        QSignalSpy rows(&restored, &GameModel::rowChanged);
+        QSignalSpy racks(&restored, &GameModel::rackChanged);
+        restored.restoreGame(game);
+
+        EXPECT_EQ(restored.row(0).name, QStringLiteral("Ann"));
+        EXPECT_EQ(restored.row(0).words.items(), QStringList{QStringLiteral("CAT")});
+        EXPECT_EQ(restored.counter(0).colour, 3);
+        EXPECT_EQ(restored.counter(0).position, 20);
+        EXPECT_TRUE(restored.counter(0).visible);
+        EXPECT_EQ(restored.counter(0).draggable, c.counterDraggable);
+        EXPECT_EQ(rows.count(), GameModel::PlayerCount);
+        EXPECT_EQ(racks.count(), Rack::SlotCount);
+        EXPECT_EQ(restored.rack().slot(Rack::FirstArrangingSlot), QStringLiteral("C"));
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(restored.dice().pictureNumber(i), c.pictures[i]);
+        EXPECT_EQ(restored.dice().enabled, c.diceEnabled);
+        EXPECT_EQ(restored.words().checkEnabled(), c.checkOpen);
+        EXPECT_FALSE(restored.words().playEnabled());
+        EXPECT_EQ(restored.isHighlighted(16), c.phase == Phase::Move);
+        EXPECT_EQ(restored.isHighlighted(24), c.phase == Phase::Move);
+        EXPECT_EQ(restored.flightRunning(), !c.flying.isEmpty());
+        if (restored.flightRunning())
+            EXPECT_EQ(restored.letterFlight().flight()->caption, c.flying);
+    }
+}
