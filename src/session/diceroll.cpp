@@ -26,14 +26,20 @@ void DiceRoll::showState(const GameState& state) {
         DieFace& face = faces[static_cast<std::size_t>(i)];
         switch (state.phase) {
             case TurnPhase::Placing:
-            case TurnPhase::ReadyToRoll: face = DieFace::Highlighted; break;
+            case TurnPhase::ReadyToRoll:
+                face = DieFace::Highlighted;
+                break;
             case TurnPhase::Moving:
             case TurnPhase::Choosing:
                 face = i < state.currentDie ? DieFace::Used : DieFace::Plain;
                 break;
-            case TurnPhase::WordPhase: face = DieFace::Used; break;
+            case TurnPhase::WordPhase:
+                face = DieFace::Used;
+                break;
             case TurnPhase::Waiting:
-            case TurnPhase::Rolling: face = DieFace::Plain; break;
+            case TurnPhase::Rolling:
+                face = DieFace::Plain;
+                break;
         }
     }
     m_dice.values = state.dice;

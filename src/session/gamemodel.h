@@ -8,11 +8,11 @@
 #include "game/gamestate.h"
 #include "game/savedgame.h"
 #include "letterflight.h"
-#include "statepresenter.h"
 #include "setup/gamecontext.h"
-#include "words/wordlist.h"
+#include "statepresenter.h"
 #include "wordpanel.h"
 #include "wordphase.h"
+#include "words/wordlist.h"
 
 // What was dragged onto a square.
 enum class DragSource { BoardCounter, RowCounter, RackSlot, Other };

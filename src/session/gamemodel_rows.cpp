@@ -1,7 +1,7 @@
 // The counters and rows of GameModel, what other copies tell of them, and the game's start.
-#include "gamemodel.h"
 #include "game/gamerules.h"
 #include "game/restoregame.h"
+#include "gamemodel.h"
 
 // ---------------------------------------------------------------- counters and rows
 
@@ -12,9 +12,7 @@ void GameModel::placeCounter(int k, qint16 square) {
     present(before, GameRules::PlaceCounter(m_state, k, square), Origin::Told);
 }
 
-void GameModel::setCounterColour(int k, qint16 colour) {
-    m_presenter.setCounterColour(k, colour);
-}
+void GameModel::setCounterColour(int k, qint16 colour) { m_presenter.setCounterColour(k, colour); }
 
 void GameModel::setRow(int k, const QString& name, qint16 colour) {
     GameRules::SeatPlayer(m_state, k, name, colour);

@@ -1,6 +1,6 @@
 // The dice, the moves and the letter's landing of GameModel.
-#include "gamemodel.h"
 #include "game/gamerules.h"
+#include "gamemodel.h"
 
 // ---------------------------------------------------------------- dice
 

@@ -17,8 +17,8 @@ void StatePresenter::syncCounter(int k) {
     const Counter before = c;
     c.position = m_state.positions[static_cast<std::size_t>(k)];
     c.visible = c.position != -1;
-    c.draggable = k == 0 && (m_state.phase == TurnPhase::Moving ||
-                             m_state.phase == TurnPhase::Choosing);
+    c.draggable =
+        k == 0 && (m_state.phase == TurnPhase::Moving || m_state.phase == TurnPhase::Choosing);
     if (c.position != before.position || c.visible != before.visible ||
         c.draggable != before.draggable)
         emit m_model.counterChanged(k);
@@ -100,7 +100,8 @@ void StatePresenter::presentEvent(const game::Event& event, ChangeOrigin origin)
         // The word first: a row that shows one more turn has its word already.
         emit m_model.wordScored(word->seat, word->word, word->score);
         showRow(word->seat);
-        if (local && word->seat == 0 && m_model.network()) emit m_model.wordPlayed(word->word, word->score);
+        if (local && word->seat == 0 && m_model.network())
+            emit m_model.wordPlayed(word->word, word->score);
     } else if (const auto* passed = std::get_if<game::TurnPassed>(&event)) {
         // The row shows the finished turn before the turn is passed on.
         showRow(passed->from);
@@ -111,9 +112,7 @@ void StatePresenter::presentEvent(const game::Event& event, ChangeOrigin origin)
     }
 }
 
-void StatePresenter::showHeaderFor(int k) {
-    m_panel.showHeader(row(k).name, counter(k).colour);
-}
+void StatePresenter::showHeaderFor(int k) { m_panel.showHeader(row(k).name, counter(k).colour); }
 
 void StatePresenter::showWhole() {
     for (int k = 0; k < SeatCount; ++k) {

@@ -55,8 +55,8 @@ public:
 
     // Shows `state` for `model`, through the model's dice, flight and word panel; all of them
     // outlive the presenter.
-    StatePresenter(GameModel& model, const GameState& state, DiceRoll& roll,
-                   LetterFlight& flight, WordPanel& panel);
+    StatePresenter(GameModel& model, const GameState& state, DiceRoll& roll, LetterFlight& flight,
+                   WordPanel& panel);
 
     const Counter& counter(int k) const { return m_counters[static_cast<std::size_t>(k)]; }
     const PlayerRow& row(int k) const { return m_rows[static_cast<std::size_t>(k)]; }

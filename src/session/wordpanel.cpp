@@ -3,7 +3,8 @@
 void WordPanel::showCheck(const GameRules::WordCheck& check) {
     using Result = GameRules::WordCheck::Result;
     switch (check.result) {
-        case Result::Nothing: return;  // a token alone is no word
+        case Result::Nothing:
+            return;  // a token alone is no word
         case Result::Gap:
             m_resultLine = tr("Please arrange the letters to make a proper word.");
             break;
@@ -13,9 +14,9 @@ void WordPanel::showCheck(const GameRules::WordCheck& check) {
             break;
         case Result::Found:
             //: The line below the rack after Check Word; %1 is the word, %n its points.
-            m_resultLine = tr("\"%1\" was found in spellchecker & scores %n points.", nullptr,
-                              check.score)
-                               .arg(check.word);
+            m_resultLine =
+                tr("\"%1\" was found in spellchecker & scores %n points.", nullptr, check.score)
+                    .arg(check.word);
             break;
     }
     emit resultLineChanged();

@@ -25,7 +25,8 @@ WordPhase::WordPhase(GameModel& model, GameState& state, StatePresenter& present
 void WordPhase::setRackSlot(int slot, const QString& text) {
     m_state.rack.setSlot(slot, text);
     emit m_model.rackChanged(slot);
-    if (slot >= Rack::FirstArrangingSlot) emit m_model.wordButtonsChanged();  // Check Word may change
+    if (slot >= Rack::FirstArrangingSlot)
+        emit m_model.wordButtonsChanged();  // Check Word may change
 }
 
 bool WordPhase::beginRackDrag(int slot) {
@@ -90,7 +91,8 @@ void WordPhase::playWord() {
     // command disabled.
     m_panel.setPlayEnabled(false);
     const ShownBefore before = m_presenter.before();
-    m_presenter.present(before, GameRules::PlayWord(m_state, m_model.network()), ChangeOrigin::Local);
+    m_presenter.present(before, GameRules::PlayWord(m_state, m_model.network()),
+                        ChangeOrigin::Local);
 }
 
 void WordPhase::skipWord() {
@@ -101,5 +103,6 @@ void WordPhase::skipWord() {
 void WordPhase::endTurn() {
     m_panel.setPlayEnabled(false);
     const ShownBefore before = m_presenter.before();
-    m_presenter.present(before, GameRules::EndLocalTurn(m_state, m_model.network()), ChangeOrigin::Local);
+    m_presenter.present(before, GameRules::EndLocalTurn(m_state, m_model.network()),
+                        ChangeOrigin::Local);
 }

@@ -43,9 +43,10 @@ TEST(RestoreGame, PutsBackRowsCountersRackAndDice) {
     EXPECT_EQ(state.rows[0].total, 34);
     EXPECT_EQ(state.rows[0].turns, 3);
     EXPECT_EQ(state.rows[0].lastScore, std::optional<qint16>(16));
-    EXPECT_EQ(state.rows[0].words.items(), QStringList({"CAT", "STAR"}));  // the box keeps them sorted
+    EXPECT_EQ(state.rows[0].words.items(),
+              QStringList({"CAT", "STAR"}));  // the box keeps them sorted
     EXPECT_EQ(state.rows[1].name, QStringLiteral("Bob"));
-    EXPECT_FALSE(state.rows[1].lastScore.has_value());  // no word yet
+    EXPECT_FALSE(state.rows[1].lastScore.has_value());          // no word yet
     EXPECT_EQ(state.rows[2].name, QStringLiteral("Player 2"));  // nobody saved there
     EXPECT_EQ(state.positions, (std::array<qint16, 4>{12, -1, -1, -1}));
     EXPECT_EQ(state.rack.slot(0), QStringLiteral("Q"));
@@ -78,7 +79,14 @@ TEST(RestoreGame, TheTurnGoesOnWhereItStood) {
         {"past the last die", 0, Phase::Move, 5, {10, 14}, {}, TurnPhase::Moving, 4, 0},
         {"word phase", 0, Phase::Word, 5, {}, {}, TurnPhase::WordPhase, 0, 0},
         {"letter on its way", 0, Phase::Move, 3, {10, 14}, "A", TurnPhase::Moving, 3, 0},
-        {"another's turn", 1, Phase::Move, 2, {10, 14}, "A", TurnPhase::Waiting, 0,
+        {"another's turn",
+         1,
+         Phase::Move,
+         2,
+         {10, 14},
+         "A",
+         TurnPhase::Waiting,
+         0,
          GameState::Nobody},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,9 @@ void restoreSeat(GameState& state, int seat, const SavedPlayer& player) {
 void restoreLocalTurn(GameState& state, const SavedTurn& turn) {
     switch (turn.phase) {
         case SavedTurn::Phase::Waiting:
-        case SavedTurn::Phase::Dice: OfferDice(state); break;
+        case SavedTurn::Phase::Dice:
+            OfferDice(state);
+            break;
         case SavedTurn::Phase::Move:
             state.currentDie = std::clamp(turn.diceUsed, 0, Dice::Count - 1);
             for (const int square : turn.targets)
@@ -32,7 +34,9 @@ void restoreLocalTurn(GameState& state, const SavedTurn& turn) {
                     state.targets.set(static_cast<std::size_t>(square));
             state.phase = turn.targets.size() > 2 ? TurnPhase::Choosing : TurnPhase::Moving;
             break;
-        case SavedTurn::Phase::Word: state.phase = TurnPhase::WordPhase; break;
+        case SavedTurn::Phase::Word:
+            state.phase = TurnPhase::WordPhase;
+            break;
     }
     if (!turn.flying.isEmpty()) TakeLetter(state, turn.pickupSquare, turn.flying);
 }
@@ -41,8 +45,7 @@ void restoreLocalTurn(GameState& state, const SavedTurn& turn) {
 
 void restoreGame(GameState& state, const SavedGame& game) {
     const qsizetype seats = std::min<qsizetype>(game.players.size(), GameState::SeatCount);
-    for (qsizetype k = 0; k < seats; ++k)
-        restoreSeat(state, static_cast<int>(k), game.players[k]);
+    for (qsizetype k = 0; k < seats; ++k) restoreSeat(state, static_cast<int>(k), game.players[k]);
     for (int s = 0; s < Rack::SlotCount; ++s)
         state.rack.setSlot(s, game.rack[static_cast<std::size_t>(s)]);
     state.dice = game.turn.dice;
