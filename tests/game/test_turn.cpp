@@ -302,7 +302,8 @@ TEST_F(TurnTest, RestoredGameShowsItsWholeState) {
         EXPECT_EQ(restored.isHighlighted(16), c.phase == Phase::Move);
         EXPECT_EQ(restored.isHighlighted(24), c.phase == Phase::Move);
         EXPECT_EQ(restored.flightRunning(), !c.flying.isEmpty());
-        if (restored.flightRunning())
+        if (restored.flightRunning()) {
             EXPECT_EQ(restored.letterFlight().flight()->caption, c.flying);
+        }
     }
 }
