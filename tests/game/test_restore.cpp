@@ -35,7 +35,6 @@ SavedGame twoPlayers() {
 TEST(RestoreGame, PutsBackRowsCountersRackAndDice) {
     GameState state;
     state.rows[2].name = QStringLiteral("Player 2");
-    state.record.push_back(game::PlayerLeft{3});
     GameRules::restoreGame(state, twoPlayers());
 
     EXPECT_EQ(state.rows[0].name, QStringLiteral("Ann"));
