@@ -56,14 +56,15 @@ struct BestCopy {
         QTest::mouseClick(game->setup().findChild<QWidget*>("cmdSinglePlayer"), Qt::LeftButton);
         finishFlight(model());
         random->setDraws({0.0});
-        QVERIFY(session().rollDice());
+        QVERIFY(session().localTurn().rollDice());
         finishRoll(model());
         for (int die = 0; die < 5; ++die) {
-            QVERIFY(session().canMove());
-            QVERIFY(session().moveTo(session().moveTargets().contains(4) ? 4 : 3));
+            QVERIFY(session().localTurn().canMove());
+            QVERIFY(session().localTurn().moveTo(
+                session().localTurn().moveTargets().contains(4) ? 4 : 3));
             finishFlight(model());
         }
-        QCOMPARE(session().phase(), TurnPhase::WordPhase);
+        QCOMPARE(session().localTurn().phase(), TurnPhase::WordPhase);
     }
     // The rack holds exactly `items`, from slot 0 on.
     void setRack(const QStringList& items) {
@@ -85,8 +86,8 @@ struct BestCopy {
             WAIT_VERIFY(controls(main()).hintAction()->isEnabled(), 10000);
             controls(main()).hintAction()->trigger();
         } else {
-            QVERIFY(session().arrange(1, Rack::FirstArrangingSlot));
-            QVERIFY(session().arrange(0, Rack::FirstArrangingSlot + 1));
+            QVERIFY(session().localTurn().arrange(1, Rack::FirstArrangingSlot));
+            QVERIFY(session().localTurn().arrange(0, Rack::FirstArrangingSlot + 1));
         }
         QCOMPARE(model().rack().GetArrangedWord(), QStringLiteral("AT"));
         CHECKED(checkAndPlay());
@@ -217,12 +218,12 @@ private slots:
         QCOMPARE(controls(c.main()).resultLine()->text(),
                  QStringLiteral("\"THETA\" was found in spellchecker & scores %1 points.")
                      .arg(best.score));
-        QVERIFY(c.session().arrange(Rack::FirstArrangingSlot, 0));
+        QVERIFY(c.session().localTurn().arrange(Rack::FirstArrangingSlot, 0));
         QVERIFY(!controls(c.main()).playButton()->isEnabled());
         QTest::mouseClick(controls(c.main()).skipButton(), Qt::LeftButton);  // skip
 
         // The movement phase: the target the search prefers, marked on the board.
-        QVERIFY(c.session().rollDice());
+        QVERIFY(c.session().localTurn().rollDice());
         finishRoll(c.model());
         WAIT_VERIFY(controls(c.main()).hintAction()->isEnabled(), 10000);
         TurnView view;
@@ -230,14 +231,14 @@ private slots:
         view.rack = RackTally::of(c.model().rack());
         view.dice = c.model().dice().values;
         view.currentDie = c.model().CurrentDie();
-        for (int s : c.session().moveTargets()) view.targets.push_back(s);
+        for (int s : c.session().localTurn().moveTargets()) view.targets.push_back(s);
         const int expected = HintSearch(index).bestTarget(view);
         controls(c.main()).hintAction()->trigger();
         QCOMPARE(c.main().hints().markedSquare(), expected);
         QVERIFY(controls(c.main()).square(expected)->styleSheet().contains("4px solid"));
         QCOMPARE(c.main().hints().used(0), 2);
         QCOMPARE(c.main().findChild<QLabel*>("lblHints_0")->text(), QStringLiteral("2"));
-        QVERIFY(c.session().moveTo(expected));  // the mark goes with the move
+        QVERIFY(c.session().localTurn().moveTo(expected));  // the mark goes with the move
         QCOMPARE(c.main().hints().markedSquare(), -1);
         QVERIFY(!controls(c.main()).square(expected)->styleSheet().contains("4px solid"));
     }
@@ -247,11 +248,11 @@ private slots:
         QVERIFY(c.loaded);
         HintGiver& hints = c.main().hints();
         QVERIFY(hints.allowedInGame());  // single player
-        c.session().takeRole(NetworkRole::Host, QStringLiteral("Ann"));
+        c.session().setup().takeRole(NetworkRole::Host, QStringLiteral("Ann"));
         QVERIFY(!hints.allowedInGame());  // a hosted game open to others
         c.session().net().setLoopbackOnly(true);
         QVERIFY(hints.allowedInGame());  // against the computer: on this computer only
-        c.session().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
+        c.session().setup().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
         QVERIFY(!hints.allowedInGame());
         QVERIFY(!controls(c.main()).hintAction()->isEnabled());
         QCOMPARE(controls(c.main()).hintAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));

@@ -178,7 +178,7 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
     hal.playTurn(16, {});
     expected["Hal"].square = 16;
     QVERIFY(waitFor([&] { return again.hooks.myTurn; }));
-    QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), qint16(1));
+    QCOMPARE(hal.hooks.holder, 1);
     // Her counter is on the board already (the host told where): no placing it again.
     QCOMPARE(again.hooks.squares[0], 20);
     again.playTurn(22, QStringLiteral("NEST"));
@@ -290,7 +290,7 @@ void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
     ann.reset();
     bob.reset();
     QVERIFY(waitFor([&] { return host.vacatedName(1) == "Ann" && host.vacatedName(2) == "Bob"; }));
-    QCOMPARE(host.CurrentTurnSlot(), qint16(0));  // both gone: the turn is the host's
+    QCOMPARE(hal.hooks.holder, 0);  // both gone: the turn is the host's
 
     auto first = connectPeer(*hal.link);
     QVERIFY(first);

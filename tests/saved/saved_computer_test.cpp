@@ -54,9 +54,10 @@ void prepare(GameCopy& game, QStringList& boxes) {
 
 // The local player skips its turn (rolling and moving as it must).
 void playLocalTurn(GameSession& s) {
-    if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-    if (s.canMove()) s.moveTo(s.moveTargets().front());
-    if (s.phase() == TurnPhase::WordPhase && !s.model().flightRunning()) s.skip();
+    if (s.localTurn().phase() == TurnPhase::ReadyToRoll) s.localTurn().rollDice();
+    if (s.localTurn().canMove()) s.localTurn().moveTo(s.localTurn().moveTargets().front());
+    if (s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning())
+        s.localTurn().skip();
 }
 
 }  // namespace
@@ -96,8 +97,9 @@ private slots:
             const bool played = windowdriver::waitUntil(
                 [&] {
                     if (s.turns().holder() == 0) {
-                        if (s.turns().roundsPlayed() >= 2 && s.phase() == TurnPhase::ReadyToRoll &&
-                            holdsLetters(1) && holdsLetters(2))
+                        if (s.turns().roundsPlayed() >= 2 &&
+                            s.localTurn().phase() == TurnPhase::ReadyToRoll && holdsLetters(1) &&
+                            holdsLetters(2))
                             return true;
                         playLocalTurn(s);
                     }
@@ -144,7 +146,7 @@ private slots:
         QVERIFY(next.main().isVisible());
         QVERIFY(next.setup().isHidden());
         QCOMPARE(tableOf(s), before);
-        QCOMPARE(s.phase(), TurnPhase::ReadyToRoll);
+        QCOMPARE(s.localTurn().phase(), TurnPhase::ReadyToRoll);
 
         // The game goes on: the turn goes round both computer players and back.
         QList<int> holders;

@@ -91,14 +91,14 @@ inline bool playTurn(GameSession& s, bool playWord = true, int place = 5, int ms
     bool began = false;
     return spinUntil(
         [&] {
-            switch (s.phase()) {
+            switch (s.localTurn().phase()) {
                 case TurnPhase::Placing:
                     began = true;
-                    s.placeRowCounter(letterSquareFrom(place));
+                    s.localTurn().placeRowCounter(letterSquareFrom(place));
                     break;
                 case TurnPhase::ReadyToRoll:
                     began = true;
-                    s.rollDice();
+                    s.localTurn().rollDice();
                     break;
                 case TurnPhase::Rolling:
                     began = true;
@@ -106,7 +106,8 @@ inline bool playTurn(GameSession& s, bool playWord = true, int place = 5, int ms
                 case TurnPhase::Moving:
                 case TurnPhase::Choosing:
                     began = true;
-                    if (s.canMove()) s.moveTo(s.moveTargets().front());
+                    if (s.localTurn().canMove())
+                        s.localTurn().moveTo(s.localTurn().moveTargets().front());
                     break;
                 case TurnPhase::WordPhase: {
                     began = true;
@@ -117,13 +118,13 @@ inline bool playTurn(GameSession& s, bool playWord = true, int place = 5, int ms
                             const QString t = rack.slot(i);
                             if (!t.isEmpty() && t != DoubleWordToken) {
                                 if (rack.slot(Rack::FirstArrangingSlot).isEmpty())
-                                    s.arrange(i, Rack::FirstArrangingSlot);
+                                    s.localTurn().arrange(i, Rack::FirstArrangingSlot);
                                 break;
                             }
                         }
-                        if (s.checkWord() && s.playWord()) break;
+                        if (s.localTurn().checkWord() && s.localTurn().playWord()) break;
                     }
-                    s.skip();
+                    s.localTurn().skip();
                     break;
                 }
                 case TurnPhase::Waiting:

@@ -75,9 +75,11 @@ private slots:
         QStringList wrongMarks;
         const bool ended = windowdriver::waitUntil(
             [&] {
-                if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-                if (s.canMove()) s.moveTo(s.moveTargets().front());
-                if (s.phase() == TurnPhase::WordPhase && !s.model().flightRunning()) s.skip();
+                if (s.localTurn().phase() == TurnPhase::ReadyToRoll) s.localTurn().rollDice();
+                if (s.localTurn().canMove())
+                    s.localTurn().moveTo(s.localTurn().moveTargets().front());
+                if (s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning())
+                    s.localTurn().skip();
                 if (s.turns().holder() > 0) {
                     // The computer's row is marked while it plays, the host's is not.
                     const int k = s.turns().holder();

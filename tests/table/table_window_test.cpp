@@ -123,7 +123,7 @@ private slots:
         GameSession& s = c.game->session();
         s.lobby().setName(1, QStringLiteral("Hal"));  // the host, red as this player is
         s.lobby().SetLobbyCounter(1, 5);
-        s.takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
+        s.setup().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
         const QString told = QStringLiteral(
             "Your counter colour, red, is taken by Hal: click your counter in Game Setup to "
             "choose another.");
@@ -134,7 +134,8 @@ private slots:
             return n;
         };
         QCOMPARE(toldCount(), 1);
-        s.takeRole(NetworkRole::Joining, QStringLiteral("Ann"));  // told once, not at every lobby change
+        s.setup().takeRole(NetworkRole::Joining,
+                           QStringLiteral("Ann"));  // told once, not at every lobby change
         QCOMPARE(toldCount(), 1);
         QCOMPARE(int(s.lobby().slot(1).colour), 5);  // nobody's colour is changed
     }
@@ -177,7 +178,7 @@ private slots:
         WAIT_COMPARE(over.size(), 1, 2000);
         QVERIFY(s.turns().over());
         QVERIFY(!s.model().dice().enabled);  // nobody plays on
-        QCOMPARE(s.phase(), TurnPhase::Waiting);
+        QCOMPARE(s.localTurn().phase(), TurnPhase::Waiting);
         QCOMPARE(c.main().windowTitle(), QStringLiteral("Glyphquest"));
         QVERIFY(table.isVisible());
         QVERIFY(table.newGameButton()->isVisible());
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(c.game->session().model().row(0).turns, 0);
         QVERIFY(!c.game->session().turns().over());
         CHECKED(c.startAsAnn());
-        QCOMPARE(c.game->session().phase(), TurnPhase::ReadyToRoll);
+        QCOMPARE(c.game->session().localTurn().phase(), TurnPhase::ReadyToRoll);
     }
 };
 

@@ -47,15 +47,15 @@ struct Copy {
     // One turn through the session's commands: ones, to square 4 and back, then skip.
     void playTurnAndSkip() {
         GameSession& s = game->session();
-        QVERIFY(s.rollDice());
+        QVERIFY(s.localTurn().rollDice());
         finishRoll(model());
         for (int die = 0; die < 5; ++die) {
-            QVERIFY(s.canMove());
-            const QList<int> targets = s.moveTargets();
-            QVERIFY(s.moveTo(targets.contains(4) ? 4 : 3));
+            QVERIFY(s.localTurn().canMove());
+            const QList<int> targets = s.localTurn().moveTargets();
+            QVERIFY(s.localTurn().moveTo(targets.contains(4) ? 4 : 3));
             finishFlight(model());
         }
-        QVERIFY(s.skip());
+        QVERIFY(s.localTurn().skip());
     }
     QStringList historyShown() const {
         QStringList shown;

@@ -54,8 +54,8 @@ struct Copy : windowcopy::Copy {
     bool host(const QString& name) {
         session().net().tuning().quietGap = std::chrono::milliseconds{20};
         session().net().setPortOverride(0);
-        session().takeRole(NetworkRole::Host, name);
-        return session().host();
+        session().setup().takeRole(NetworkRole::Host, name);
+        return session().setup().host();
     }
 };
 
@@ -268,13 +268,14 @@ private slots:
         HostSession& host = *hal.session().net().hostSession();
         auto ann = joinRaw(hal, QStringLiteral("Ann"), 3, 1);
         QVERIFY(ann);
-        QVERIFY(hal.session().StartGame());
+        QVERIFY(hal.session().startGame());
         GameSession& s = hal.session();
         QVERIFY(spinUntil(
             [&] {
-                if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-                if (s.canMove()) s.moveTo(s.moveTargets().front());
-                return s.phase() == TurnPhase::WordPhase && !s.model().flightRunning();
+                if (s.localTurn().phase() == TurnPhase::ReadyToRoll) s.localTurn().rollDice();
+                if (s.localTurn().canMove())
+                    s.localTurn().moveTo(s.localTurn().moveTargets().front());
+                return s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning();
             },
             kWait));
         QTest::mouseClick(controls(hal.main()).skipButton(), Qt::LeftButton);
@@ -296,7 +297,7 @@ private slots:
         box->button(QMessageBox::Yes)->click();
 
         WAIT_VERIFY(!ann->connected(), kWait);
-        WAIT_VERIFY(s.phase() == TurnPhase::ReadyToRoll, kWait);
+        WAIT_VERIFY(s.localTurn().phase() == TurnPhase::ReadyToRoll, kWait);
         QVERIFY(hal.hasLine(QStringLiteral("Ann has left the game!"), StatusColour));
         QCOMPARE(host.vacatedName(1), QStringLiteral("Ann"));
         QVERIFY(!remove.menu()->isEnabled());

@@ -72,8 +72,8 @@ class CopyTest : public QObject {
         hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         hal.session().net().setPortOverride(0);
         hal.session().context().MyCounterColour = 2;
-        hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
-        if (!hal.session().host()) return nullptr;
+        hal.session().setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        if (!hal.session().setup().host()) return nullptr;
         auto ann = RawPeer::connectTo(hal.session().net().listeningPort());
         if (!spinUntil([&] { return ann->received(QStringLiteral("Who?")); })) return nullptr;
         ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
@@ -84,12 +84,12 @@ class CopyTest : public QObject {
 
     // Start Game, the host's five moves, then CAT spelled and checked: Play Word is offered.
     void toWordPhase(Copy& hal) {
-        QVERIFY(hal.session().StartGame());
+        QVERIFY(hal.session().startGame());
         GameSession& s = hal.session();
         QVERIFY(spinUntil([&] {
-            if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-            if (s.canMove()) s.moveTo(s.moveTargets().front());
-            return s.phase() == TurnPhase::WordPhase && !s.model().flightRunning();
+            if (s.localTurn().phase() == TurnPhase::ReadyToRoll) s.localTurn().rollDice();
+            if (s.localTurn().canMove()) s.localTurn().moveTo(s.localTurn().moveTargets().front());
+            return s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning();
         }));
         GameModel& model = hal.session().model();
         for (int slot = 0; slot < Rack::SlotCount; ++slot) model.setRackSlot(slot, QString());
@@ -103,9 +103,9 @@ class CopyTest : public QObject {
     // Ann, a whole copy, joins Hal's game and both lobbies show both players.
     void joinWithCopy(Copy& hal, Copy& ann) {
         ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
-                                       hal.session().net().listeningPort(), QStringLiteral("Ann"),
-                                       3));
+        QVERIFY(ann.session().setup().joinGame(QStringLiteral("127.0.0.1"),
+                                               hal.session().net().listeningPort(),
+                                               QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] {
             return hal.session().lobby().slot(1).name == QLatin1String("Ann") &&
                    ann.session().lobby().slot(1).name == QLatin1String("Hal");
@@ -116,8 +116,8 @@ class CopyTest : public QObject {
         hal.session().net().tuning().sendPause = pause;
         hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         hal.session().net().setPortOverride(0);
-        hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
-        QVERIFY(hal.session().host());
+        hal.session().setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        QVERIFY(hal.session().setup().host());
     }
 
 private slots:
@@ -155,9 +155,9 @@ private slots:
                                      QTest::mouseClick(controls(w).playButton(), Qt::LeftButton);
                                      QTest::mouseClick(controls(w).skipButton(), Qt::LeftButton);
                                      QTest::mouseClick(controls(w).checkButton(), Qt::LeftButton);
-                                     QVERIFY(!hal.session().playWord());
-                                     QVERIFY(!hal.session().skip());
-                                     QVERIFY(!hal.session().checkWord());
+                                     QVERIFY(!hal.session().localTurn().playWord());
+                                     QVERIFY(!hal.session().localTurn().skip());
+                                     QVERIFY(!hal.session().localTurn().checkWord());
                                  });
                              }
                          });
@@ -257,8 +257,9 @@ private slots:
         CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         Seat ann(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
         QVERIFY(ann.loaded);
-        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), hal.session().net().listeningPort(),
-                              QStringLiteral("Ann"), 4));
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"),
+                                      hal.session().net().listeningPort(), QStringLiteral("Ann"),
+                                      4));
         auto* lobbyName = hal.game->setup().findChild<QLabel*>(QStringLiteral("lblPlayerName_1"));
         QVERIFY(lobbyName);
         QVERIFY(spinUntil([&] { return lobbyName->text() == QLatin1String("Ann"); }));
@@ -322,13 +323,15 @@ private slots:
         auto ann = std::make_unique<Copy>(m_closedPort);
         CHECKED(hostAlone(*hal, std::chrono::microseconds{76}));
         CHECKED(joinWithCopy(*hal, *ann));
-        QVERIFY(hal->session().StartGame());
+        QVERIFY(hal->session().startGame());
         QVERIFY(spinUntil([&] { return ann->session().hasGameStarted(); }));
         QVERIFY(playTurn(hal->session(), false));
-        QVERIFY(spinUntil([&] { return ann->session().phase() == TurnPhase::Placing; }));
+        QVERIFY(
+            spinUntil([&] { return ann->session().localTurn().phase() == TurnPhase::Placing; }));
         ann.reset();  // with the turn: the turn comes back to the host
-        QVERIFY(spinUntil([&] { return hal->session().phase() == TurnPhase::ReadyToRoll; }));
-        QVERIFY(hal->session().rollDice());
+        QVERIFY(spinUntil(
+            [&] { return hal->session().localTurn().phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(hal->session().localTurn().rollDice());
         hal.reset();  // mid-roll, its timers running
         // A timer of the roll's interval started now ticks after the roll's own: once it has
         // ticked for longer than a whole roll, any timer the copy left running has fired.
@@ -395,8 +398,8 @@ private slots:
         const QString sep = wire::FieldSeparator();
         const QString odd = QStringLiteral("A") + sep + QStringLiteral("nn");
         ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
-                                       hal.session().net().listeningPort(), odd, 3));
+        QVERIFY(ann.session().setup().joinGame(QStringLiteral("127.0.0.1"),
+                                               hal.session().net().listeningPort(), odd, 3));
         const QString safe = wire::SafeText(odd);
         QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name == safe; }));
         QCOMPARE(int(hal.session().lobby().slot(1).colour), 3);

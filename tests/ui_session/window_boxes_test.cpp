@@ -31,8 +31,8 @@ struct Joined {
     bool setUp() {
         if (!game->load() || !server.listen(QHostAddress::LocalHost, 0)) return false;
         session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        if (!session().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
-                                QStringLiteral("Ann"), 3))
+        if (!session().setup().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
+                                        QStringLiteral("Ann"), 3))
             return false;
         if (!spinUntil([&] { return server.hasPendingConnections(); }, 30000)) return false;
         host = std::make_unique<RawPeer>(server.nextPendingConnection());

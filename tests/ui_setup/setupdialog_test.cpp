@@ -423,7 +423,7 @@ private slots:
         clickOption(g.find("optHost"));
         g.main->net().setPortOverride(0);
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
-        QVERIFY(g.main->session().host());  // what the copy does on hostRequested
+        QVERIFY(g.main->session().setup().host());    // what the copy does on hostRequested
         d.lobby().setName(1, QStringLiteral("Ann"));  // someone to play with
         d.setStartButtonEnabled(true);
         QWidget* start = g.find("cmdStart");
