@@ -24,6 +24,7 @@ void TurnTracker::seatTaken(int seat, const QString& name) {
     const auto k = static_cast<std::size_t>(seat);
     m_names[k] = name;
     m_sheet.clearSeat(seat);
+    m_session.model().clearRowTurns(seat);
     m_turnsSeen[k] = m_session.model().row(seat).turns;
 }
 

@@ -191,9 +191,9 @@ private slots:
         QVERIFY(spinUntil([&] { return ann->turns().holder() == 0; }));
     }
 
-    // A new player who takes a seat after the start starts from nothing in the standings;
-    // one who comes back keeps what it had.
-    void aSeatTakenAfterTheStartStartsFromNothing() {
+    // Only a seat taken by a new player starts again from nothing in the standings: not a
+    // row that shows another name, nor a player coming back to its own seat.
+    void onlyANewPlayerInASeatStartsItFromNothing() {
         Seat hal(allOnes()), ann(allOnes()), bob(allOnes());
         const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
         QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
@@ -204,35 +204,31 @@ private slots:
         QVERIFY(playTurn(*hal, false));
         QVERIFY(playTurn(*ann, true));
         QVERIFY(playTurn(*bob, true, 20));
-        const auto wordsOf = [&](int seat) {
+        const auto scoreOf = [&](int seat) {
             for (const SeatScore& s : hal->turns().scores())
-                if (s.seat == seat) return s.words;
-            return -1;
+                if (s.seat == seat) return s;
+            return SeatScore{-1};
         };
-        QVERIFY(spinUntil([&] { return wordsOf(1) == 1 && wordsOf(2) == 1; }));
+        QVERIFY(spinUntil([&] { return scoreOf(1).words == 1 && scoreOf(2).words == 1; }));
 
-        ann->leave();
+        hal->model().setRow(1, QStringLiteral("Annie"), 3);
+        QCOMPARE(scoreOf(1).words, 1);
+        QCOMPARE(scoreOf(1).turns, 1);
+
         bob->leave();
-        QVERIFY(spinUntil([&] {
-            HostSession& host = *hal->net().hostSession();
-            return host.vacatedName(1) == QLatin1String("Ann") &&
-                   host.vacatedName(2) == QLatin1String("Bob");
-        }));
-        Seat cy(allOnes()), bobAgain(allOnes());
-        QVERIFY(cy->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Cy"), 5));
-        QVERIFY(spinUntil([&] { return hal->lobby().slot(1).name == QLatin1String("Cy"); }));
-        QVERIFY(bobAgain->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Bob"),
-                                           4));
-        QVERIFY(spinUntil([&] { return hal->lobby().slot(2).name == QLatin1String("Bob"); }));
-        for (const SeatScore& s : hal->turns().scores()) {
-            if (s.seat == 1) {
-                QCOMPARE(s.name, QStringLiteral("Cy"));
-                QCOMPARE(s.words, 0);
-                QCOMPARE(s.turns, 0);
-                QVERIFY(s.bestWord.isEmpty());
-            }
-        }
-        QCOMPARE(wordsOf(2), 1);  // Bob came back to his own seat
+        QVERIFY(spinUntil(
+            [&] { return hal->net().hostSession()->vacatedName(2) == QLatin1String("Bob"); }));
+        Seat bobAgain(allOnes());
+        QVERIFY(bobAgain->setup().joinGame(QStringLiteral("127.0.0.1"), port,
+                                           QStringLiteral("Bob"), 4));
+        QVERIFY(spinUntil([&] { return hal->model().row(2).name == QLatin1String("Bob"); }));
+        QCOMPARE(scoreOf(2).words, 1);
+
+        hal->turns().seatTaken(2, QStringLiteral("Cy"));
+        const SeatScore cy = scoreOf(2);
+        QCOMPARE(cy.words, 0);
+        QCOMPARE(cy.turns, 0);
+        QVERIFY(cy.bestWord.isEmpty());
     }
 
     // A host left alone has its next turn as soon as the command that ended its turn returns.
