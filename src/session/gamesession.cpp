@@ -54,7 +54,7 @@ void GameSession::wireModel() {
             [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
     connect(&m_model, &GameModel::messageBox, this,
             [this](const QString& text) { ShowMessageBox(text); });
-    connect(&m_model, &GameModel::lookupRequested, this, &GameSession::RequestLookup);
+    connect(&m_model, &GameModel::lookupRequested, this, &GameSession::requestLookup);
     connect(&m_model, &GameModel::rollEnded, this, [this] {
         QList<int> values;
         for (int v : m_model.dice().values) values.append(v);

@@ -43,10 +43,10 @@
 class HistoryNotes;
 class NetLink;
 
-
 // One game copy's state below the windows: the context, the model, the lobby and the network
-// link, Start Game and the model-to-network wiring. The network reaches it through
-// NetGameHooks; it tells its seats through its signals.
+// link, with its parts (the setting up, the local turn's commands, the turn tracker, the rack
+// kept for coming back), Start Game and the model-to-network wiring. The network reaches it
+// through NetGameHooks; it tells its seats through its signals.
 class GameSession : public QObject, private NetGameHooks {
     Q_OBJECT
     // Takes a saved game's state out and puts it back in.
@@ -154,7 +154,7 @@ private:
     void makeParts();
     void wireModel();
     // Makes `word` the pending definition lookup.
-    void RequestLookup(const QString& word);
+    void requestLookup(const QString& word);
     // A network turn the last command ended passes on: "CantMakeWord" or the host's rotation.
     void passTurnOn();
     // NetGameHooks: the network reaching this seat.

@@ -16,14 +16,14 @@ void GameSession::AddChatLine(const QString& name, const QString& text, ColourVa
     emit historyLine(name + QStringLiteral(": ") + text, colour, true, false, name.size());
 }
 
-void GameSession::RequestLookup(const QString& word) { emit lookupRequested(word); }
+void GameSession::requestLookup(const QString& word) { emit lookupRequested(word); }
 
 void GameSession::PlayerMoved(int seat, qint16 square) {
     m_model.SetCounterPos(square, static_cast<qint16>(seat));
 }
 
 void GameSession::WordPlayed(int seat, const QString& word, qint16 score) {
-    RequestLookup(word);
+    requestLookup(word);
     m_model.wordPlayedBy(seat, word, score);
 }
 

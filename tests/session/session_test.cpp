@@ -205,9 +205,11 @@ private slots:
         QVERIFY(playTurn(*ann, true));
         QVERIFY(playTurn(*bob, true, 20));
         const auto scoreOf = [&](int seat) {
+            SeatScore found;
+            found.seat = -1;
             for (const SeatScore& s : hal->turns().scores())
-                if (s.seat == seat) return s;
-            return SeatScore{-1};
+                if (s.seat == seat) found = s;
+            return found;
         };
         QVERIFY(spinUntil([&] { return scoreOf(1).words == 1 && scoreOf(2).words == 1; }));
 
