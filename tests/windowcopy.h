@@ -3,12 +3,15 @@
 // tests that drive copies over loopback.
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "closedport.h"
 #include "game/randomsource.h"
 #include "gamecopy.h"
 #include "mainwindow.h"
+#include "netlink.h"
 #include "setupdialog.h"
 #include "windowdriver.h"
 
@@ -23,6 +26,29 @@ inline void writeFolder(const QTemporaryDir& dir, const closedport::ClosedPort& 
                             definitions.settings() + moreSettings);
 }
 
+// How many lines of `main`'s history are `text` (in `colour`, when one is given).
+inline int countLines(const MainWindow& main, const QString& text,
+                      std::optional<ColourValue> colour = std::nullopt) {
+    int n = 0;
+    for (const HistoryLine& l : main.history().lines())
+        n += l.text == text && (!colour || l.colour == *colour) ? 1 : 0;
+    return n;
+}
+
+// Whether a line of `main`'s history is `text` (in `colour`, when one is given).
+inline bool hasLine(const MainWindow& main, const QString& text,
+                    std::optional<ColourValue> colour = std::nullopt) {
+    return countLines(main, text, colour) > 0;
+}
+
+// Whether a line of `main`'s history holds `part` (in `colour`, when one is given).
+inline bool hasLineWith(const MainWindow& main, const QString& part,
+                        std::optional<ColourValue> colour = std::nullopt) {
+    for (const HistoryLine& l : main.history().lines())
+        if (l.text.contains(part) && (!colour || l.colour == *colour)) return true;
+    return false;
+}
+
 // A loaded copy of the game in its own folder (see writeFolder), its dice scripted; the boxes
 // it would show are collected in `boxes`.
 struct Copy {
@@ -35,6 +61,22 @@ struct Copy {
     MainWindow& main() { return game->main(); }
     SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }
+    int countLines(const QString& text, ColourValue colour) {
+        return windowcopy::countLines(main(), text, colour);
+    }
+    bool hasLine(const QString& text, ColourValue colour) {
+        return windowcopy::hasLine(main(), text, colour);
+    }
+    bool hasLineWith(const QString& part, ColourValue colour) {
+        return windowcopy::hasLineWith(main(), part, colour);
+    }
+    // Hosts as `name` on a free port, its sends settling quickly; whether it listens.
+    bool host(const QString& name) {
+        session().net().tuning().quietGap = std::chrono::milliseconds{20};
+        session().net().setPortOverride(0);
+        session().takeRole(NetworkRole::Host, name);
+        return session().host();
+    }
 
     QTemporaryDir dir;
     std::shared_ptr<ScriptedRandom> random =
