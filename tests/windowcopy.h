@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
-#include <optional>
 
 #include "closedport.h"
 #include "game/randomsource.h"
 #include "gamecopy.h"
+#include "historylines.h"
 #include "mainwindow.h"
 #include "netlink.h"
 #include "setupdialog.h"
@@ -26,29 +26,6 @@ inline void writeFolder(const QTemporaryDir& dir, const closedport::ClosedPort& 
                             definitions.settings() + moreSettings);
 }
 
-// How many lines of `main`'s history are `text` (in `colour`, when one is given).
-inline int countLines(const MainWindow& main, const QString& text,
-                      std::optional<ColourValue> colour = std::nullopt) {
-    int n = 0;
-    for (const HistoryLine& l : main.history().lines())
-        n += l.text == text && (!colour || l.colour == *colour) ? 1 : 0;
-    return n;
-}
-
-// Whether a line of `main`'s history is `text` (in `colour`, when one is given).
-inline bool hasLine(const MainWindow& main, const QString& text,
-                    std::optional<ColourValue> colour = std::nullopt) {
-    return countLines(main, text, colour) > 0;
-}
-
-// Whether a line of `main`'s history holds `part` (in `colour`, when one is given).
-inline bool hasLineWith(const MainWindow& main, const QString& part,
-                        std::optional<ColourValue> colour = std::nullopt) {
-    for (const HistoryLine& l : main.history().lines())
-        if (l.text.contains(part) && (!colour || l.colour == *colour)) return true;
-    return false;
-}
-
 // A loaded copy of the game in its own folder (see writeFolder), its dice scripted; the boxes
 // it would show are collected in `boxes`.
 struct Copy {
@@ -62,13 +39,13 @@ struct Copy {
     SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }
     int countLines(const QString& text, ColourValue colour) {
-        return windowcopy::countLines(main(), text, colour);
+        return historylines::countLines(main(), text, colour);
     }
     bool hasLine(const QString& text, ColourValue colour) {
-        return windowcopy::hasLine(main(), text, colour);
+        return historylines::hasLine(main(), text, colour);
     }
     bool hasLineWith(const QString& part, ColourValue colour) {
-        return windowcopy::hasLineWith(main(), part, colour);
+        return historylines::hasLineWith(main(), part, colour);
     }
     // Hosts as `name` on a free port, its sends settling quickly; whether it listens.
     bool host(const QString& name) {

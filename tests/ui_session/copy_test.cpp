@@ -49,7 +49,7 @@ bool chatReaches(Copy& hal, Copy& ann) {
     const QString line = QStringLiteral("sentinel");
     hal.session().chat(line);
     return spinUntil(
-        [&] { return windowcopy::hasLine(ann.main(), QStringLiteral("Hal: ") + line); });
+        [&] { return historylines::hasLine(ann.main(), QStringLiteral("Hal: ") + line); });
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ struct Joined {
             if (box->isVisible()) open << box;
         return open;
     }
-    bool shows(const QString& line) { return windowcopy::hasLine(main(), line); }
+    bool shows(const QString& line) { return historylines::hasLine(main(), line); }
 
     QTemporaryDir dir;
     std::unique_ptr<GameCopy> game;
