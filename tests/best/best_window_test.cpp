@@ -22,48 +22,30 @@
 #include "hintgiver.h"
 #include "netlink.h"
 #include "setup/bestgamesfile.h"
-#include "windowdriver.h"
+#include "tablecopy.h"
 #include "windowcontrols.h"
+#include "windowdriver.h"
 
 using windowdriver::finishFlight;
 using windowdriver::finishRoll;
 
 namespace {
 
-// One copy in a scratch folder, played to 3 points; `records` overrides where the table of
-// best games goes (beside the program otherwise).
-struct BestCopy {
-    explicit BestCopy(const QByteArray& words = "at\r\ntee\r\ntet\r\n",
-                      const QString& records = {}) {
-        windowdriver::writeFile(dir.filePath("dictionary.dic"), words);
-        windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
-        QVERIFY((PlayTo{PlayTo::Goal::Points, 3}.Save(dir.filePath("Settings.ini"))));
-        GamePaths paths = GamePaths::Beside(dir.path());
-        if (!records.isEmpty()) paths.recordsFolder = dir.filePath(records);
-        game = std::make_unique<GameCopy>(dir.path(), random, paths);
-        game->main().setMessageBoxHandler([this](const QString& t) { boxes << t; });
-        loaded = game->load();
-    }
-    MainWindow& main() { return game->main(); }
-    GameSession& session() { return game->session(); }
-    GameModel& model() { return session().model(); }
+// One copy played to 3 points; `records` overrides where the table of best games goes
+// (beside the program otherwise).
+struct BestCopy : tabletest::Copy {
+    explicit BestCopy(const QByteArray& words = tabletest::kWords, const QString& records = {})
+        : Copy(words, [records](Copy& c) {
+              QVERIFY((PlayTo{PlayTo::Goal::Points, 3}.Save(c.dir.filePath("Settings.ini"))));
+              c.paths = GamePaths::Beside(c.dir.path());
+              if (!records.isEmpty()) c.paths->recordsFolder = c.dir.filePath(records);
+          }) {}
     QString tablePath() { return session().context().bestGamesPath(); }
 
     // Single Player Game as Ann, counter on square 3, every die a one, up to the word phase.
     void playToWordPhase() {
-        game->setup().findChild<QLineEdit*>("txtPlayerName")->setText(QStringLiteral("Ann"));
-        random->setDraws({3.5 / 75});
-        QTest::mouseClick(game->setup().findChild<QWidget*>("cmdSinglePlayer"), Qt::LeftButton);
-        finishFlight(model());
-        random->setDraws({0.0});
-        QVERIFY(session().localTurn().rollDice());
-        finishRoll(model());
-        for (int die = 0; die < 5; ++die) {
-            QVERIFY(session().localTurn().canMove());
-            QVERIFY(session().localTurn().moveTo(
-                session().localTurn().moveTargets().contains(4) ? 4 : 3));
-            finishFlight(model());
-        }
+        CHECKED(startAsAnn());
+        CHECKED(rollAndMove());
         QCOMPARE(session().localTurn().phase(), TurnPhase::WordPhase);
     }
     // The rack holds exactly `items`, from slot 0 on.
@@ -98,14 +80,6 @@ struct BestCopy {
         for (int c = 0; c < table->columnCount(); ++c) cells << table->item(row, c)->text();
         return cells;
     }
-
-    QTemporaryDir dir;
-    windowdriver::ClosedPort definitions;
-    std::shared_ptr<ScriptedRandom> random =
-        std::make_shared<ScriptedRandom>(std::vector<double>{0.5});
-    std::unique_ptr<GameCopy> game;
-    QStringList boxes;
-    bool loaded = false;
 };
 
 QByteArray readAll(const QString& path) {
@@ -183,7 +157,7 @@ private slots:
     }
 
     void aDataFolderThatCannotBeWrittenIsSaidSoAndTheGameGoesOn() {
-        BestCopy c("at\r\ntee\r\ntet\r\n", QStringLiteral("blocked/glyphquest"));
+        BestCopy c(tabletest::kWords, QStringLiteral("blocked/glyphquest"));
         QVERIFY(c.loaded);
         windowdriver::writeFile(c.dir.filePath("blocked"), "a file, not a folder");
         CHECKED(c.playAt(false));

@@ -213,10 +213,7 @@ void GameTest::fourPlayersPlayAndLeave() {
 void GameTest::droppedConnectionsCountAsLeaving() {
     Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(hal.link->host());
-    const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinHost(hal, *ann, port, 1));
-    QVERIFY(joinHost(hal, bob, port, 2));
+    QVERIFY(hostWith(hal, {ann.get(), &bob}));
     QVERIFY(startGame(hal, {ann.get(), &bob}, 3));
     hal.link->SendTurnOver();
     QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));

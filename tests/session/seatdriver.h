@@ -2,30 +2,22 @@
 // Headless seats of a game: sessions driven through their commands only, as a computer player
 // drives one.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
+#include "../eventwait.h"
 #include "gamesession.h"
 #include "loopback.h"
 #include "netlink.h"
 
-// Processes events as they come until `done` holds; false after `ms` milliseconds. It does not
-// sleep between passes, so the 1 ms letter flight keeps its pace.
+// Processes events as they come until `done` holds, never sleeping; false after `ms`
+// milliseconds.
 template <class F>
 bool spinUntil(F done, int ms = 30000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;  // ends every wait for events in good time
-    wake.start(5);
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return eventwait::waitUntil(done, ms);
 }
 
 // Records what a session shows: message boxes, receive errors, the end of the program.

@@ -12,6 +12,7 @@
 
 #include "fonts.h"
 #include "gamecopy.h"
+#include "historylines.h"
 #include "historyview.h"
 #include "mainwindow.h"
 #include "netlink.h"
@@ -127,12 +128,7 @@ private slots:
         const QString told = QStringLiteral(
             "Your counter colour, red, is taken by Hal: click your counter in Game Setup to "
             "choose another.");
-        auto toldCount = [&] {
-            int n = 0;
-            for (const HistoryLine& l : c.main().history().lines())
-                n += l.text == told && l.colour == StatusColour ? 1 : 0;
-            return n;
-        };
+        auto toldCount = [&] { return historylines::countLines(c.main(), told, StatusColour); };
         QCOMPARE(toldCount(), 1);
         s.setup().takeRole(NetworkRole::Joining,
                            QStringLiteral("Ann"));  // told once, not at every lobby change

@@ -16,6 +16,7 @@
 #include "loopback.h"
 #include "mainwindow.h"
 #include "netlink.h"
+#include "rawjoin.h"
 #include "seatdriver.h"
 #include "setupdialog.h"
 #include "windowcontrols.h"
@@ -28,12 +29,7 @@ namespace {
 // A copy of the game in its own folder, definitions pointed at a closed port.
 struct Copy : windowcopy::Copy {
     using windowcopy::Copy::Copy;
-    int sentLines(const QString& text) {
-        int n = 0;
-        for (const HistoryLine& l : main().history().lines())
-            n += (l.colour == SentTraceColour && l.text == text) ? 1 : 0;
-        return n;
-    }
+    int sentLines(const QString& text) { return countLines(text, SentTraceColour); }
 };
 
 QString text(const wire::Message& m) { return wire::Build(m); }
@@ -52,11 +48,8 @@ bool chatReaches(Copy& hal, RawPeer& ann) {
 bool chatReaches(Copy& hal, Copy& ann) {
     const QString line = QStringLiteral("sentinel");
     hal.session().chat(line);
-    return spinUntil([&] {
-        for (const HistoryLine& l : ann.main().history().lines())
-            if (l.text == QStringLiteral("Hal: ") + line) return true;
-        return false;
-    });
+    return spinUntil(
+        [&] { return historylines::hasLine(ann.main(), QStringLiteral("Hal: ") + line); });
 }
 
 }  // namespace
@@ -69,17 +62,9 @@ class CopyTest : public QObject {
     // Hal hosts with the given send pause; Ann, a hand-driven peer, joins on socket 1.
     std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, std::chrono::microseconds pause) {
         hal.session().net().tuning().sendPause = pause;
-        hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        hal.session().net().setPortOverride(0);
         hal.session().context().MyCounterColour = 2;
-        hal.session().setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
-        if (!hal.session().setup().host()) return nullptr;
-        auto ann = RawPeer::connectTo(hal.session().net().listeningPort());
-        if (!spinUntil([&] { return ann->received(QStringLiteral("Who?")); })) return nullptr;
-        ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
-        if (!spinUntil([&] { return hal.session().net().hostSession()->isRegistered(1); }))
-            return nullptr;
-        return ann;
+        if (!hal.host(QStringLiteral("Hal"))) return nullptr;
+        return rawjoin::joinRaw(hal.session(), QStringLiteral("Ann"), 3, 1);
     }
 
     // Start Game, the host's five moves, then CAT spelled and checked: Play Word is offered.
@@ -104,8 +89,8 @@ class CopyTest : public QObject {
     void joinWithCopy(Copy& hal, Copy& ann) {
         ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(ann.session().setup().joinGame(QStringLiteral("127.0.0.1"),
-                                               hal.session().net().listeningPort(),
-                                               QStringLiteral("Ann"), 3));
+                                       hal.session().net().listeningPort(), QStringLiteral("Ann"),
+                                       3));
         QVERIFY(spinUntil([&] {
             return hal.session().lobby().slot(1).name == QLatin1String("Ann") &&
                    ann.session().lobby().slot(1).name == QLatin1String("Hal");
@@ -114,10 +99,7 @@ class CopyTest : public QObject {
     // Hal hosts with the given pause, nobody joined yet.
     void hostAlone(Copy& hal, std::chrono::microseconds pause) {
         hal.session().net().tuning().sendPause = pause;
-        hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        hal.session().net().setPortOverride(0);
-        hal.session().setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
-        QVERIFY(hal.session().setup().host());
+        QVERIFY(hal.host(QStringLiteral("Hal")));
     }
 
 private slots:
@@ -257,9 +239,8 @@ private slots:
         CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         Seat ann(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
         QVERIFY(ann.loaded);
-        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"),
-                                      hal.session().net().listeningPort(), QStringLiteral("Ann"),
-                                      4));
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), hal.session().net().listeningPort(),
+                              QStringLiteral("Ann"), 4));
         auto* lobbyName = hal.game->setup().findChild<QLabel*>(QStringLiteral("lblPlayerName_1"));
         QVERIFY(lobbyName);
         QVERIFY(spinUntil([&] { return lobbyName->text() == QLatin1String("Ann"); }));
@@ -326,11 +307,9 @@ private slots:
         QVERIFY(hal->session().startGame());
         QVERIFY(spinUntil([&] { return ann->session().hasGameStarted(); }));
         QVERIFY(playTurn(hal->session(), false));
-        QVERIFY(
-            spinUntil([&] { return ann->session().localTurn().phase() == TurnPhase::Placing; }));
+        QVERIFY(spinUntil([&] { return ann->session().localTurn().phase() == TurnPhase::Placing; }));
         ann.reset();  // with the turn: the turn comes back to the host
-        QVERIFY(spinUntil(
-            [&] { return hal->session().localTurn().phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(spinUntil([&] { return hal->session().localTurn().phase() == TurnPhase::ReadyToRoll; }));
         QVERIFY(hal->session().localTurn().rollDice());
         hal.reset();  // mid-roll, its timers running
         // A timer of the roll's interval started now ticks after the roll's own: once it has
@@ -399,7 +378,7 @@ private slots:
         const QString odd = QStringLiteral("A") + sep + QStringLiteral("nn");
         ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(ann.session().setup().joinGame(QStringLiteral("127.0.0.1"),
-                                               hal.session().net().listeningPort(), odd, 3));
+                                       hal.session().net().listeningPort(), odd, 3));
         const QString safe = wire::SafeText(odd);
         QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name == safe; }));
         QCOMPARE(int(hal.session().lobby().slot(1).colour), 3);
@@ -407,12 +386,8 @@ private slots:
                              wire::MessageMarker() + QStringLiteral("z");
         ann.session().chat(line);
         const QString shown = safe + QStringLiteral(": ") + wire::SafeText(line);
-        QVERIFY(spinUntil([&] {
-            for (const HistoryLine& l : hal.main().history().lines())
-                if (l.text == shown && l.colour == ann.session().context().MyChatColour)
-                    return true;
-            return false;
-        }));
+        QVERIFY(
+            spinUntil([&] { return hal.hasLine(shown, ann.session().context().MyChatColour); }));
         QVERIFY(hal.boxes.isEmpty());
     }
 };

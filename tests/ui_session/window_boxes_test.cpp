@@ -52,11 +52,7 @@ struct Joined {
             if (box->isVisible()) open << box;
         return open;
     }
-    bool shows(const QString& line) {
-        for (const HistoryLine& l : main().history().lines())
-            if (l.text == line) return true;
-        return false;
-    }
+    bool shows(const QString& line) { return historylines::hasLine(main(), line); }
 
     QTemporaryDir dir;
     std::unique_ptr<GameCopy> game;
