@@ -142,6 +142,17 @@ public:
             out.mid(at + 10).section(QLatin1Char(' '), 0, 0).split(QLatin1Char(','));
         return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint(-1, -1);
     }
+    // Where `window` stands on the screen and its size; empty when that cannot be told.
+    QRect geometry(const QString& window) const {
+        const QString out = QString::fromLatin1(
+            tool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window}));
+        const qsizetype at = out.indexOf(QStringLiteral("Geometry: "));
+        const QPoint topLeft = position(window);
+        if (at < 0 || topLeft.x() < 0) return {};
+        const QStringList wh =
+            out.mid(at + 10).section(QLatin1Char('\n'), 0, 0).trimmed().split(QLatin1Char('x'));
+        return wh.size() == 2 ? QRect(topLeft, QSize(wh[0].toInt(), wh[1].toInt())) : QRect();
+    }
     // Moves `window` to `to` and waits until it stands there (a window manager's frame may
     // put it a little further right and down); false after `waitMs`.
     bool moveWindow(const QString& window, QPoint to, int waitMs) const {
@@ -188,6 +199,40 @@ public:
 private:
     QProcess m_xvfb;
     QString m_name;
+};
+
+// An openbox window manager on a display for the life of the object, with a home of its
+// own: no state shared with any other window manager running here.
+class WindowManager {
+public:
+    ~WindowManager() {
+        if (m_openbox.state() == QProcess::NotRunning) return;
+        m_openbox.terminate();
+        if (!m_openbox.waitForFinished(Display::ToolMs)) m_openbox.kill();
+        m_openbox.waitForFinished(Display::ToolMs);
+    }
+    // Starts openbox on `x` with its home under `home` and waits until it manages the display
+    // (it names itself on the root window); false after `waitMs`.
+    bool start(const Display& x, const QString& home, int waitMs) {
+        QProcessEnvironment environment = x.environment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        m_openbox.setProcessEnvironment(environment);
+        m_openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_openbox.setStandardOutputFile(QProcess::nullDevice());
+        if (!startProgram(m_openbox, QStringLiteral("openbox"), {}, Display::ToolMs)) return false;
+        return QTest::qWaitFor(
+            [&] {
+                return x.tool(QStringLiteral("xprop"),
+                              {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                    .contains("window id");
+            },
+            waitMs);
+    }
+
+private:
+    QProcess m_openbox;
 };
 
 }  // namespace xdisplay

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 
@@ -22,11 +23,15 @@ QColor inkFor(int colour) {
 }  // namespace
 
 QPixmap picture(int colour, const QString& mark) {
-    QPixmap disc = pictures::counterPicture(colour);
+    return picture(colour, mark, QGuiApplication::palette());
+}
+
+QPixmap picture(int colour, const QString& mark, const QPalette& palette) {
+    QPixmap disc = pictures::counterPicture(colour, palette);
     if (mark.isEmpty() || disc.isNull()) return disc;
     static QHash<QString, QPixmap> cache;
     const QString key =
-        QStringLiteral("%1/%2/%3").arg(colour).arg(mark).arg(disc.devicePixelRatio());
+        QStringLiteral("%1/%2/%3").arg(colour).arg(mark).arg(disc.cacheKey());
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QPainter p(&disc);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QChar>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
 // Counters that can be told apart without their colour: the disc with its player's initial.
 namespace counterface {
 
-// The counter picture of colour 1..6 with `mark` (one or two characters) drawn in its middle in
-// black or white, whichever stands out from the disc; the plain disc when `mark` is empty.
+// The counter picture of colour 1..6 for a ground of `palette` (see
+// pictures::counterPicture) with `mark` (one or two characters) drawn in its middle in black or
+// white, whichever stands out from the disc; the plain disc when `mark` is empty.
+QPixmap picture(int colour, const QString& mark, const QPalette& palette);
+// The same for a ground of the desktop's palette.
 QPixmap picture(int colour, const QString& mark);
 // The counter picture for the player called `name` (the initial of the name).
 QPixmap forPlayer(int colour, const QString& name);

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QUrl>
+
+#include "fonts.h"
+#include "layout.h"
 
 namespace {
 
@@ -26,6 +30,11 @@ DictionaryView::DictionaryView(QWidget* parent) : QTextBrowser(parent) {
     // Like the browser control it stands for, the page always has its vertical scroll bar,
     // which also spares a second layout whenever a page grows past the panel.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The page's text, in the desktop's font, at the windows' scale as every other text is.
+    if (layout::scale() != 1.0) {
+        setFont(fonts::scaled(font()));
+        document()->setDocumentMargin(document()->documentMargin() * layout::scale());
+    }
 }
 
 void DictionaryView::setCacheFolder(const QString& folder) {

@@ -68,7 +68,7 @@ void LobbyPanel::showDisc(int slot) {
         disc->setAccessibleName(QString());
         return;
     }
-    disc->setPixmap(pictures::counterPicture(s.colour));
+    disc->setPixmap(pictures::counterPicture(s.colour, disc->palette()));
     const QString words = counterface::description(s.colour, s.name);
     disc->setToolTip(words);
     disc->setAccessibleName(words);

@@ -224,7 +224,7 @@ void MainWindow::showSquare(int i) {
 void MainWindow::showCounter(int k) {
     const Counter& c = m_model.counter(k);
     QLabel* img = m_view.counters[static_cast<std::size_t>(k)];
-    img->setPixmap(pictures::counterPicture(c.colour));
+    img->setPixmap(pictures::counterPicture(c.colour, img->palette()));
     if (c.position >= 0) {
         const QPointF at = m_model.board().counterPosition(c.position);
         img->move(layout::px(at.x()), layout::px(at.y()));
@@ -236,7 +236,8 @@ void MainWindow::showCounter(int k) {
 void MainWindow::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
-    m_view.rowCounters[i]->setPixmap(pictures::counterPicture(row.colour));
+    m_view.rowCounters[i]->setPixmap(
+        pictures::counterPicture(row.colour, m_view.rowCounters[i]->palette()));
     showElided(m_view.rowNames[i], row.name, true);  // bold while the player has the turn
     showNumber(m_view.rowTurns[i], QString::number(row.turns));
     showNumber(m_view.rowTotals[i], QString::number(row.total));
@@ -310,7 +311,8 @@ void MainWindow::showHeader() {
     // No disc before the panel has shown anybody's word.
     const WordPanel& panel = m_model.wordPanel();
     if (panel.headerShown())
-        m_view.headerDisc->setPixmap(pictures::counterPicture(panel.headerColour()));
+        m_view.headerDisc->setPixmap(
+            pictures::counterPicture(panel.headerColour(), m_view.headerDisc->palette()));
     else
         m_view.headerDisc->clear();
     m_view.headerName->setText(panel.headerName());

@@ -8,7 +8,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QPen>
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -29,13 +32,41 @@ QPixmap canvas(QSize size, qreal ratio) {
     return pm;
 }
 
-QPixmap drawCounter(int colour, qreal ratio) {
+// WCAG relative luminance of `c`.
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// Whether a disc of colour `disc` stands out from `ground` by itself: lighter or darker by
+// 3:1, or of a clearly other colour (a bright yellow on a light grey).
+bool standsOut(const QColor& disc, const QColor& ground) {
+    const double a = luminance(disc);
+    const double b = luminance(ground);
+    if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0) return true;
+    const int apart = std::max({std::abs(disc.red() - ground.red()),
+                                std::abs(disc.green() - ground.green()),
+                                std::abs(disc.blue() - ground.blue())});
+    return apart >= 128;
+}
+
+// The disc, with a thin ring in `ring` round its edge unless `ring` is invalid.
+QPixmap drawCounter(int colour, const QColor& ring, qreal ratio) {
     QPixmap pm = canvas(QSize(88, 88), ratio);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(toColor(counterDiscColour(colour)));
     p.drawEllipse(QRectF(0.5, 0.5, 87.0, 87.0));
+    if (ring.isValid()) {
+        constexpr double width = 7.0;
+        p.setPen(QPen(ring, width));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(0.5, 0.5, 87.0, 87.0).adjusted(width / 2, width / 2, -width / 2,
+                                                             -width / 2));
+    }
     return pm;
 }
 
@@ -139,12 +170,19 @@ qreal pictureRatio() {
     return app ? std::max<qreal>(1.0, app->devicePixelRatio()) : 1.0;
 }
 
-QPixmap counterPicture(int colour) {
-    static QHash<QPair<int, qreal>, QPixmap> cache;
+QPixmap counterPicture(int colour) { return counterPicture(colour, QGuiApplication::palette()); }
+
+QPixmap counterPicture(int colour, const QPalette& palette) {
+    static QHash<QPair<QPair<int, qreal>, QRgb>, QPixmap> cache;
     if (!isCounterColour(colour)) return QPixmap();
-    const QPair<int, qreal> key(colour, pictureRatio());
+    const QColor ground = palette.color(QPalette::Window);
+    const QColor ring = standsOut(toColor(counterDiscColour(colour)), ground)
+                            ? QColor()
+                            : palette.color(QPalette::WindowText);
+    const qreal ratio = pictureRatio();
+    const QPair<QPair<int, qreal>, QRgb> key({colour, ratio}, ring.isValid() ? ring.rgba() : 0);
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.insert(key, drawCounter(colour, key.second));
+    if (it == cache.end()) it = cache.insert(key, drawCounter(colour, ring, ratio));
     return *it;
 }
 

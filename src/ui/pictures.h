@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QPixmap>
 #include <QSize>
 
@@ -10,7 +11,11 @@ namespace pictures {
 // on a scaled screen; sizes below are logical pixels.
 qreal pictureRatio();
 
-// Counter picture of colour 1..6: an 88 x 88 filled disc on a transparent background.
+// Counter picture of colour 1..6: an 88 x 88 filled disc on a transparent background, with a
+// thin ring in the text colour of `palette` where the disc alone would not show on its window
+// colour (the ground of the widget that shows it).
+QPixmap counterPicture(int colour, const QPalette& palette);
+// The counter picture for a ground of the desktop's palette.
 QPixmap counterPicture(int colour);
 // Die picture 1..18 (33 x 33): 1..6 plain, 7..12 highlighted, 13..18 used, for value
 // ((n - 1) % 6) + 1.

@@ -62,7 +62,7 @@ QString RosterPanel::name() const { return m_nameBox->text(); }
 void RosterPanel::setName(const QString& name) { m_nameBox->setText(name); }
 
 void RosterPanel::showCounter(int colour) {
-    m_counter->setPixmap(pictures::counterPicture(colour));
+    m_counter->setPixmap(pictures::counterPicture(colour, m_counter->palette()));
     const QString words = counterface::description(colour);
     //: %1 describes the player's counter (its colour).
     m_counter->setToolTip(tr("%1 (click for another colour)").arg(words));

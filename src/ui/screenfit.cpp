@@ -54,7 +54,7 @@ layout::Fit fitFor(const QScreen* screen, int slot) {
     return fit;
 }
 
-void centreOver(QWidget& window, const QWidget& over) {
+QPoint centreOver(QWidget& window, const QWidget& over) {
     const QRect main = over.frameGeometry();
     const QSize outer = window.frameGeometry().size();
     QPoint at = main.center() - QPoint(outer.width() / 2, outer.height() / 2);
@@ -68,6 +68,7 @@ void centreOver(QWidget& window, const QWidget& over) {
                            std::max(area.top(), area.bottom() + 1 - outer.height())));
     }
     window.move(at);
+    return at;
 }
 
 }  // namespace screenfit

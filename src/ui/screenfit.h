@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QSize>
 
 #include "layout.h"
@@ -41,7 +42,7 @@ void fitWindows(const QScreen* screen, int slot);
 layout::Fit fitFor(const QScreen* screen, int slot);
 
 // Moves `window` over the middle of `over`, kept inside the available area of the fit (or of
-// the screen of `over`).
-void centreOver(QWidget& window, const QWidget& over);
+// the screen of `over`); returns the place asked for the window's frame.
+QPoint centreOver(QWidget& window, const QWidget& over);
 
 }  // namespace screenfit

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "centredover.h"
 #include "computergamestart.h"
 #include "fonts.h"
 #include "layout.h"
@@ -106,8 +107,10 @@ bool SetupDialog::load() {
     m_modePanel->showPort();
     if (!m_main.load()) return false;
     show();
-    // Over the middle of the main window, kept on the screen.
-    screenfit::centreOver(*this, m_main);
+    // Over the middle of the main window, kept on the screen, also once a window manager
+    // has placed the main window.
+    delete m_centred;
+    m_centred = new CentredOver(*this, m_main);
     raise();
     activateWindow();
     m_modePanel->showLocalAddress();

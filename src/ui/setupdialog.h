@@ -18,6 +18,7 @@
 #include "setup/roster.h"
 #include "setuplook.h"
 
+class CentredOver;
 class ComputerGameStart;
 class MainWindow;
 class NetworkGameStart;
@@ -127,6 +128,7 @@ private:
     bool m_closed = false;
     bool m_started = false;
     std::unique_ptr<ColourClash> m_colourClash;
+    CentredOver* m_centred = nullptr;
 
     RosterPanel* m_rosterPanel = nullptr;
     QPushButton* m_singlePlayerButton = nullptr;

@@ -83,7 +83,8 @@ void TurnMarks::showFaces() {
         const auto i = static_cast<std::size_t>(k);
         const PlayerRow& row = model.row(k);
         QLabel* disc = m_view.rowCounters[i];
-        disc->setPixmap(counterface::picture(row.colour, row.name.isEmpty() ? QString() : marks[k]));
+        disc->setPixmap(counterface::picture(row.colour, row.name.isEmpty() ? QString() : marks[k],
+                                             disc->palette()));
         // An empty seat's row shows no disc and says nothing of one.
         const QString rowWords =
             row.colour == NoCounter ? QString() : counterface::description(row.colour, row.name);
@@ -92,7 +93,7 @@ void TurnMarks::showFaces() {
 
         const Counter& c = model.counter(k);
         QLabel* counter = m_view.counters[i];
-        counter->setPixmap(counterface::picture(c.colour, marks[k]));
+        counter->setPixmap(counterface::picture(c.colour, marks[k], counter->palette()));
         const QString words = counterface::description(c.colour, counterNames[k]);
         counter->setToolTip(words);
         counter->setAccessibleName(words);

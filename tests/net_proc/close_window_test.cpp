@@ -85,34 +85,12 @@ private slots:
         QFETCH(bool, windowManager);
         xdisplay::Display x;
         QVERIFY(x.start(kStepMs));
-        QProcess wm;
+        xdisplay::WindowManager wm;
         if (windowManager) {
-            // A home of its own: no state shared with any other window manager running here.
-            QProcessEnvironment wmEnvironment = x.environment();
             const QString wmHome = m_root.filePath(QStringLiteral("openbox-home"));
             QVERIFY(QDir().mkpath(wmHome));
-            wmEnvironment.insert(QStringLiteral("HOME"), wmHome);
-            wmEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), wmHome + QStringLiteral("/.config"));
-            wmEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), wmHome + QStringLiteral("/.cache"));
-            wm.setProcessEnvironment(wmEnvironment);
-            wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            wm.setStandardOutputFile(QProcess::nullDevice());
-            QVERIFY(xdisplay::startProgram(wm, QStringLiteral("openbox"), {}, kToolMs));
-            // It manages the display once it names itself on the root window.
-            QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return x.tool(QStringLiteral("xprop"),
-                                  {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                        .contains("window id");
-                },
-                kStepMs));
+            QVERIFY(wm.start(x, wmHome, kStepMs));
         }
-        const auto stopWindowManager = qScopeGuard([&] {
-            if (wm.state() == QProcess::NotRunning) return;
-            wm.terminate();
-            if (!wm.waitForFinished(kToolMs)) wm.kill();
-            wm.waitForFinished(kToolMs);
-        });
 
         const QString dir = prepareFolder(windowManager ? QStringLiteral("wm") : QStringLiteral("bare"));
         QVERIFY(!dir.isEmpty());

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "fonts.h"
 #include "gamecopy.h"
 #include "mainwindow.h"
+#include "netlink.h"
 #include "setupdialog.h"
 #include "tracetoggle.h"
 #include "windowdriver.h"
@@ -278,6 +280,64 @@ private slots:
         if (qEnvironmentVariableIsSet("GLYPHQUEST_CONTRAST_REPORT"))
             qInfo().noquote() << report.join(QLatin1Char('\n'));
         QVERIFY2(failing.isEmpty(), qPrintable(failing.join(QLatin1Char('\n'))));
+    }
+
+    void everyDiscShowsOnItsGround_data() { everyTextIsReadable_data(); }
+
+    // Each counter colour's disc beside the name box and in the lobby stands out from the
+    // dialog's ground: some of its pixels 3:1 lighter or darker than the ground, or of a
+    // clearly other colour.
+    void everyDiscShowsOnItsGround() {
+        QFETCH(bool, dark);
+        LookCopy copy(dark);
+        GameCopy& game = *copy.game;
+        QVERIFY(game.load());
+        SetupDialog& setup = game.setup();
+        QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdMultiPlayer")),
+                          Qt::LeftButton);
+        // Hosting, on a port of the system's choosing: the lobby shows the player's own disc.
+        setup.findChild<QLineEdit*>(QStringLiteral("txtPlayerName"))->setText(QStringLiteral("Hal"));
+        windowdriver::clickOption(setup.findChild<QRadioButton*>(QStringLiteral("optHost")));
+        game.main().net().setPortOverride(0);
+        QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdServer")),
+                          Qt::LeftButton);
+        auto* mine = setup.findChild<QLabel*>(QStringLiteral("imgMyCounter"));
+        auto* lobby = setup.findChild<QLabel*>(QStringLiteral("imgPlayerCounter_0"));
+        QVERIFY(mine && lobby);
+        QTRY_VERIFY_WITH_TIMEOUT(lobby->isVisible() && !lobby->pixmap().isNull(), 30000);
+        const QList<QLabel*> discs{mine, lobby};
+        const auto shows = [](QLabel* disc) {
+            const QPixmap picture = disc->pixmap();
+            if (picture.isNull()) return true;
+            const TextSwap swap{[disc, picture] { disc->setPixmap(picture); },
+                                [disc] { disc->clear(); }};
+            swap.withText();
+            const QImage with = drawn(disc);
+            swap.withoutText();
+            const QImage without = drawn(disc);
+            swap.withText();
+            for (int y = 0; y < std::min(with.height(), without.height()); ++y) {
+                for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
+                    const QRgb a = with.pixel(x, y);
+                    const QRgb b = without.pixel(x, y);
+                    const int apart = std::max({std::abs(qRed(a) - qRed(b)),
+                                                std::abs(qGreen(a) - qGreen(b)),
+                                                std::abs(qBlue(a) - qBlue(b))});
+                    if (contrast(a, b) >= 3.0 || apart >= 128) return true;
+                }
+            }
+            return false;
+        };
+        QStringList hidden;
+        QSet<qint64> seen;
+        for (int click = 0; click < 12 && seen.size() < 6; ++click) {
+            seen << mine->pixmap().cacheKey();
+            for (QLabel* disc : discs)
+                if (!shows(disc)) hidden << disc->objectName() + QStringLiteral(": ") + disc->toolTip();
+            QTest::mouseClick(mine, Qt::LeftButton);
+        }
+        QCOMPARE(seen.size(), 6);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('\n'))));
     }
 
     void everyHistoryLineIsReadable_data() { everyTextIsReadable_data(); }

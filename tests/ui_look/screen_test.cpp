@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenuBar>
@@ -19,10 +20,14 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWindow>
 #include <cmath>
 #include <memory>
 
+#include "dictionaryview.h"
 #include "fonts.h"
 #include "gamecopy.h"
 #include "layout.h"
@@ -167,6 +172,24 @@ private slots:
             setup.findChild<QPushButton*>(QStringLiteral("cmdSinglePlayer"))->font().pointSizeF(),
             9.75 * s);
         QCOMPARE(main.devicePixelRatio(), screen->devicePixelRatio());
+        // A definition page in the dictionary by the same factor: its lines as tall as a line
+        // of the desktop's font at the windows' scale.
+        auto* dictionary = main.findChild<DictionaryView*>(QStringLiteral("webDictionary"));
+        QVERIFY(dictionary);
+        dictionary->navigate(QStringLiteral("about:<HTML><p>cat: a small animal</p></HTML>"));
+        (void)dictionary->document()->size();  // laid out
+        const QTextLayout* text = dictionary->document()->firstBlock().layout();
+        QVERIFY(text && text->lineCount() > 0);
+        const double expectedLine = QFontMetricsF(QApplication::font()).height() * s;
+        // Pictures of the main window for a person to look at, when asked for.
+        if (const QString shots = qEnvironmentVariable("GLYPHQUEST_LOOK_SHOTS"); !shots.isEmpty())
+            main.grab().save(shots + QStringLiteral("/main-%1x%2.png")
+                                         .arg(screen->size().width())
+                                         .arg(screen->size().height()));
+        QVERIFY2(std::abs(text->lineAt(0).height() - expectedLine) <= 0.2 * expectedLine + 1,
+                 qPrintable(QStringLiteral("a definition's line %1 px tall, the scaled font's %2")
+                                .arg(text->lineAt(0).height())
+                                .arg(expectedLine)));
         // The style's own sizes by the same factor: every caption clear of its neighbours.
         const QStringList covered = coveredCaptions(&setup);
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));

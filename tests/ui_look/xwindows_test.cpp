@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "closedport.h"
@@ -96,6 +97,51 @@ private slots:
         RunningCopy third(x, home.path(), runtime.path());
         QVERIFY(!third.dialog.isEmpty());
         QCOMPARE(x.position(second.dialog) - x.position(third.dialog), step);
+    }
+
+    // A window manager places the main window after the program has shown it: the setup
+    // dialog still opens over the middle of it.
+    void setupDialogOpensOverItsMainWindowUnderAWindowManager() {
+        QStringList missing = xdisplay::Display::missingTools();
+        for (const char* program : {"xprop", "openbox"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+                missing << QString::fromLatin1(program);
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(missing.join(QLatin1Char(' ')) +
+                            QStringLiteral(" missing: scripts/deps.sh installs it")));
+        xdisplay::Display x;
+        QVERIFY(x.start(kStepMs));
+        QTemporaryDir home;
+        QTemporaryDir runtime;
+        xdisplay::WindowManager wm;
+        QVERIFY(wm.start(x, home.filePath(QStringLiteral("openbox")), kStepMs));
+        const closedport::ClosedPort definitions;
+        const QString config = home.path() + QStringLiteral("/.config/glyphquest");
+        QVERIFY(QDir().mkpath(config));
+        QFile settings(config + QStringLiteral("/Settings.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(definitions.settings());
+        settings.close();
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
+
+        RunningCopy copy(x, home.path(), runtime.path());
+        QVERIFY(!copy.dialog.isEmpty());
+        QVERIFY(!copy.main.isEmpty());
+        // Both framed alike: their client areas share a middle, to a few pixels' rounding.
+        QPoint off;
+        const auto centred = [&] {
+            const QRect dialog = x.geometry(copy.dialog);
+            const QRect main = x.geometry(copy.main);
+            if (dialog.isEmpty() || main.isEmpty()) return false;
+            off = dialog.center() - main.center();
+            return std::abs(off.x()) <= 4 && std::abs(off.y()) <= 4;
+        };
+        (void)QTest::qWaitFor(centred, kStepMs * 2);
+        QVERIFY2(centred(), qPrintable(QStringLiteral("dialog off the main window's middle by %1,%2")
+                                           .arg(off.x())
+                                           .arg(off.y())));
     }
 };
 
