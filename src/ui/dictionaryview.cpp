@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTextDocument>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 #include "fonts.h"
 #include "layout.h"
@@ -30,10 +32,17 @@ DictionaryView::DictionaryView(QWidget* parent) : QTextBrowser(parent) {
     // Like the browser control it stands for, the page always has its vertical scroll bar,
     // which also spares a second layout whenever a page grows past the panel.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The page's text, in the desktop's font, at the windows' scale as every other text is.
-    if (layout::scale() != 1.0) {
+    // The page's text, in the desktop's font, at the windows' scale as every other text is;
+    // its margins and list indents by the same factor.
+    if (const double s = layout::scale(); s != 1.0) {
         setFont(fonts::scaled(font()));
-        document()->setDocumentMargin(document()->documentMargin() * layout::scale());
+        QTextDocument* page = document();
+        page->setDocumentMargin(page->documentMargin() * s);
+        page->setIndentWidth(page->indentWidth() * s);
+        constexpr int BlockMargin = 12;  // the pixels above and below a paragraph or a list
+        page->setDefaultStyleSheet(
+            QStringLiteral("p, ul, ol { margin-top: %1px; margin-bottom: %1px; }")
+                .arg(std::max(1L, std::lround(BlockMargin * s))));
     }
 }
 

@@ -176,7 +176,10 @@ private slots:
         // of the desktop's font at the windows' scale.
         auto* dictionary = main.findChild<DictionaryView*>(QStringLiteral("webDictionary"));
         QVERIFY(dictionary);
-        dictionary->navigate(QStringLiteral("about:<HTML><p>cat: a small animal</p></HTML>"));
+        dictionary->navigate(QStringLiteral(
+            "about:<HTML><p><b>cat</b> <i>noun</i></p><ol><li>a small domesticated "
+            "carnivore</li><li>a spiteful woman gossip</li><li>a large tracked vehicle</li>"
+            "<li>the leaves of a shrub, chewed</li></ol></HTML>"));
         (void)dictionary->document()->size();  // laid out
         const QTextLayout* text = dictionary->document()->firstBlock().layout();
         QVERIFY(text && text->lineCount() > 0);
