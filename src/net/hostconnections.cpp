@@ -143,6 +143,26 @@ void HostConnections::closeSocket(int index) {
     s.replied = false;
     s.announced.reset();
     for (Seat& other : m_seats) other.announced[index] = false;
+    resumeWhenClear();  // what waited for that connection no longer counts
+}
+
+bool HostConnections::relaysBackedUp() const {
+    for (int i = 1; i <= MaxSockets; ++i) {
+        const PeerConnection* peer = seat(i).connection;
+        if (peer && peer->isConnected() && peer->waitingFrames() > m_tuning.relayBacklog) return true;
+    }
+    return false;
+}
+
+void HostConnections::holdWhileBackedUp(PeerConnection* peer) {
+    if (indexOf(peer) != 0 && peer->isConnected() && relaysBackedUp()) peer->holdReceiving();
+}
+
+void HostConnections::resumeWhenClear() {
+    if (relaysBackedUp()) return;
+    for (int i = 1; i <= MaxSockets; ++i)
+        if (PeerConnection* peer = seat(i).connection; peer && peer->receivingHeld())
+            peer->resumeReceiving();
 }
 
 void HostConnections::onNewConnection() {
@@ -164,7 +184,11 @@ void HostConnections::onNewConnection() {
         s.registered = false;
         s.catchingUp = false;
         // A connection may move to the seat of a player coming back: its socket is looked up.
-        attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
+        attach(peer, [this, peer](const QString& raw) {
+            onFrame(indexOf(peer), peer, raw);
+            holdWhileBackedUp(peer);
+        });
+        peer->setFrameWrittenHandler([this] { resumeWhenClear(); });
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
         QTimer::singleShot(peer->limits().introduction, peer,
                            [this, peer] { closeIfUnnamed(peer); });

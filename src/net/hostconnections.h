@@ -105,6 +105,12 @@ protected:
     void announce(int index, const QString& text);
     // Closes `peer` with a red line if it is still on a socket and has not said who it is.
     void closeIfUnnamed(PeerConnection* peer);
+    // Whether a connection has more frames waiting behind its pause than the relay backlog.
+    bool relaysBackedUp() const;
+    // After a frame of `peer` was handled: holds its receiving while the relays are backed up.
+    void holdWhileBackedUp(PeerConnection* peer);
+    // Ends every hold once no connection is backed up any more.
+    void resumeWhenClear();
 
     host::Seats m_seats{};
     PlayerReturn m_return{m_seats, m_lobby};

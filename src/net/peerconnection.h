@@ -69,6 +69,17 @@ public:
     void flushSends();
     // Whether sends are still on their way: frames queued, a feed going or a pause running.
     bool sending() const { return m_sender.busy(); }
+    // Frames queued and not yet written.
+    qsizetype waitingFrames() const { return m_sender.waitingFrames(); }
+    // Called after each frame this connection writes.
+    void setFrameWrittenHandler(Notice handler) { m_sender.setFrameWrittenHandler(std::move(handler)); }
+    // While the peer is connected, takes nothing more from it (its sends wait in the system's
+    // buffers) and hands on no further frame until resumeReceiving().
+    void holdReceiving() { m_receiver.hold(); }
+    // Ends holdReceiving(): what waits is read and handed on from the event loop.
+    void resumeReceiving() { m_receiver.resume(); }
+    // Whether receiving is held.
+    bool receivingHeld() const { return m_receiver.held(); }
     // Closes the connection at once; no further frames or notices come from it.
     void close();
     // Nothing more is received; what has been sent still goes out, then the connection closes

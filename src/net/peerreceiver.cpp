@@ -1,6 +1,7 @@
 #include "peerreceiver.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QTcpSocket>
 
 #include "cp1252.h"
@@ -29,9 +30,16 @@ void PeerReceiver::setTuning(std::chrono::milliseconds quietGap, const PeerLimit
 }
 
 void PeerReceiver::read() {
-    if (m_closed || m_peerGone) return;
+    if (m_closed || m_peerGone || m_held) return;
     takeBytes();
     deliver();
+}
+
+void PeerReceiver::resume() {
+    if (!m_held) return;
+    m_held = false;
+    // Not from inside the send that ended the hold: its handlers may send again.
+    QTimer::singleShot(0, this, &PeerReceiver::read);
 }
 
 void PeerReceiver::mute() {
@@ -82,15 +90,18 @@ void PeerReceiver::takeBytes() {
             return;
         }
     }
-    // The last frame may still grow until the stream has been quiet for the quiet gap.
-    if (m_reader.pending().isEmpty())
+    // The last frame may still grow until the stream has been quiet for the quiet gap (counted
+    // from the last byte read, which a hold may have made long ago).
+    if (m_reader.pending().isEmpty()) {
         m_settle.stop();
-    else
-        m_settle.start(m_quietGap);
+        return;
+    }
+    const std::chrono::milliseconds quiet{m_lastRead.isValid() ? m_lastRead.elapsed() : 0};
+    m_settle.start(std::max(std::chrono::milliseconds{0}, m_quietGap - quiet));
 }
 
 void PeerReceiver::onSettled() {
-    if (m_closed || m_muted) return;
+    if (m_closed || m_muted || (m_held && !m_peerGone)) return;  // a resume reads again
     // A handler that ran long may have kept the rest of the frame unread: the stream is quiet
     // only once nothing is left to read and the last byte read is the quiet gap old.
     if (!m_peerGone && m_socket.bytesAvailable() > 0) {
@@ -144,7 +155,7 @@ void PeerReceiver::deliver() {
     QElapsedTimer slice;
     slice.start();
     for (;;) {
-        if (m_closed || m_muted || m_queue.isEmpty()) break;
+        if (m_closed || m_muted || m_queue.isEmpty() || (m_held && !m_peerGone)) break;
         const QByteArray bytes = m_queue.takeFirst();
         m_queuedBytes -= bytes.size();
         const QString raw = Cp1252::decode(bytes);

@@ -62,6 +62,14 @@ public:
     void mute();
     // The connection has closed: nothing more is read or handed on.
     void close();
+    // From now on, while the peer is connected, nothing more is taken from the socket (the
+    // peer's sends wait in the system's buffers) and no further frame is handed on; frames
+    // already read wait. After the peer has gone, what was read is handed on regardless.
+    void hold() { m_held = true; }
+    // Ends a hold: from the event loop, what waits is read and handed on as before.
+    void resume();
+    // Whether a hold is on.
+    bool held() const { return m_held; }
 
 private:
     // Stops the timers and forgets every frame read but not yet handed on.
@@ -90,4 +98,5 @@ private:
     bool m_closed = false;
     bool m_peerGone = false;
     bool m_muted = false;
+    bool m_held = false;
 };

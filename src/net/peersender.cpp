@@ -44,10 +44,12 @@ void PeerSender::writeOut(const QByteArray& bytes) {
     if (!isOpen()) return;
     m_socket.write(bytes);
     m_socket.flush();
-    if (m_socket.bytesToWrite() + m_out.waitingBytes() > m_unsentLimit)
+    if (m_socket.bytesToWrite() + m_out.waitingBytes() > m_unsentLimit) {
         m_onOverLimit();
-    else if (!m_onWritten.empty() && allWritten())
-        tellWritten();
+        return;
+    }
+    if (m_onFrameWritten) m_onFrameWritten();
+    if (!m_onWritten.empty() && allWritten()) tellWritten();
 }
 
 bool PeerSender::allWritten() const {

@@ -25,6 +25,11 @@ public:
 
     // The most bytes that may wait to be sent.
     void setUnsentLimit(qsizetype bytes) { m_unsentLimit = bytes; }
+    // Called after each frame is written on the socket (from inside the send or the pause
+    // that wrote it).
+    void setFrameWrittenHandler(Notice handler) { m_onFrameWritten = std::move(handler); }
+    // Frames queued and not yet written.
+    qsizetype waitingFrames() const { return m_out.waitingFrames(); }
     // Whether the socket is in the connected state and sending has not been closed.
     bool isOpen() const;
     // Queues the frame of `text`, followed on the wire by `pause`, and returns at once; false
@@ -57,6 +62,7 @@ private:
 
     QTcpSocket& m_socket;
     Notice m_onOverLimit;
+    Notice m_onFrameWritten;
     OutgoingQueue m_out;
     qsizetype m_unsentLimit;
     // Waiting for what was written to leave (whenWritten).
