@@ -30,10 +30,14 @@ void PeerReceiver::setTuning(std::chrono::milliseconds quietGap, const PeerLimit
 }
 
 void PeerReceiver::read() {
-    if (m_closed || m_peerGone || m_held) return;
-    takeBytes();
+    if (m_closed || m_peerGone) return;
+    // Held, it still reads until a whole frame waits, so that frame's quiet gap runs from its
+    // arrival and it is handed on as soon as the hold ends.
+    if (!waitsForResume()) takeBytes();
     deliver();
 }
+
+bool PeerReceiver::waitsForResume() const { return m_held && !m_peerGone && !m_queue.isEmpty(); }
 
 void PeerReceiver::resume() {
     if (!m_held) return;
@@ -77,7 +81,7 @@ void PeerReceiver::takeBytes() {
         m_socket.readAll();  // nothing more is handled: the bytes are read and forgotten
         return;
     }
-    while (!m_closed && m_socket.bytesAvailable() > 0) {
+    while (!m_closed && m_socket.bytesAvailable() > 0 && !waitsForResume()) {
         m_lastRead.start();
         for (QByteArray& frame : m_reader.feed(m_socket.read(kReadChunk))) {
             enqueue(std::move(frame));
@@ -92,7 +96,7 @@ void PeerReceiver::takeBytes() {
     }
     // The last frame may still grow until the stream has been quiet for the quiet gap (counted
     // from the last byte read, which a hold may have made long ago).
-    if (m_reader.pending().isEmpty()) {
+    if (m_reader.pending().isEmpty() || waitsForResume()) {
         m_settle.stop();
         return;
     }
@@ -101,7 +105,7 @@ void PeerReceiver::takeBytes() {
 }
 
 void PeerReceiver::onSettled() {
-    if (m_closed || m_muted || (m_held && !m_peerGone)) return;  // a resume reads again
+    if (m_closed || m_muted || waitsForResume()) return;
     // A handler that ran long may have kept the rest of the frame unread: the stream is quiet
     // only once nothing is left to read and the last byte read is the quiet gap old.
     if (!m_peerGone && m_socket.bytesAvailable() > 0) {

@@ -21,14 +21,14 @@ bool PeerSender::isOpen() const {
     return !m_closed && m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
-bool PeerSender::send(const QString& text, OutgoingQueue::Pause pause) {
+bool PeerSender::send(const QString& text, OutgoingQueue::Pause pause, int origin) {
     if (!isOpen()) return false;
     QByteArray bytes = MessageWriter::encodeFrame(text);
     if (m_socket.bytesToWrite() + m_out.waitingBytes() + bytes.size() > m_unsentLimit) {
         m_onOverLimit();
         return true;
     }
-    m_out.push(std::move(bytes), pause);
+    m_out.push(std::move(bytes), pause, origin);
     return true;
 }
 

@@ -30,11 +30,14 @@ public:
     void setFrameWrittenHandler(Notice handler) { m_onFrameWritten = std::move(handler); }
     // Frames queued and not yet written.
     qsizetype waitingFrames() const { return m_out.waitingFrames(); }
+    // Frames of `origin` queued and not yet written.
+    qsizetype waitingFrom(int origin) const { return m_out.waitingFrom(origin); }
     // Whether the socket is in the connected state and sending has not been closed.
     bool isOpen() const;
     // Queues the frame of `text`, followed on the wire by `pause`, and returns at once; false
     // (nothing queued) when not open.
-    bool send(const QString& text, OutgoingQueue::Pause pause);
+    // `origin` tells whose frame it passes on (OutgoingQueue::push).
+    bool send(const QString& text, OutgoingQueue::Pause pause, int origin = -1);
     // Fills the gaps between the frames sent from now on with the messages of `feed` (when
     // open).
     void sendAlongside(OutgoingQueue::Feed feed, OutgoingQueue::Pause pause,
