@@ -3,12 +3,15 @@
 // tests that drive copies over loopback.
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 #include "closedport.h"
 #include "game/randomsource.h"
 #include "gamecopy.h"
+#include "historylines.h"
 #include "mainwindow.h"
+#include "netlink.h"
 #include "setupdialog.h"
 #include "windowdriver.h"
 
@@ -35,6 +38,22 @@ struct Copy {
     MainWindow& main() { return game->main(); }
     SetupDialog& setup() { return game->setup(); }
     GameSession& session() { return game->session(); }
+    int countLines(const QString& text, ColourValue colour) {
+        return historylines::countLines(main(), text, colour);
+    }
+    bool hasLine(const QString& text, ColourValue colour) {
+        return historylines::hasLine(main(), text, colour);
+    }
+    bool hasLineWith(const QString& part, ColourValue colour) {
+        return historylines::hasLineWith(main(), part, colour);
+    }
+    // Hosts as `name` on a free port, its sends settling quickly; whether it listens.
+    bool host(const QString& name) {
+        session().net().tuning().quietGap = std::chrono::milliseconds{20};
+        session().net().setPortOverride(0);
+        session().setup().takeRole(NetworkRole::Host, name);
+        return session().setup().host();
+    }
 
     QTemporaryDir dir;
     std::shared_ptr<ScriptedRandom> random =

@@ -97,8 +97,8 @@ void BM_ComputerPlayerWhileWaiting(benchmark::State& state) {
         if (!host.loadWordList()) return state.SkipWithError("the host has no word list");
         host.net().setLoopbackOnly(true);
         host.net().setPortOverride(0);
-        host.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
-        if (!host.host()) return state.SkipWithError("the host did not listen");
+        host.setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        if (!host.setup().host()) return state.SkipWithError("the host did not listen");
 
         BotProcesses bots;
         QString error;
@@ -113,8 +113,8 @@ void BM_ComputerPlayerWhileWaiting(benchmark::State& state) {
         if (!measure(state, pid, seconds, "lobby"))
             return state.SkipWithError("the computer player's counts cannot be read");
 
-        if (!host.StartGame()) return state.SkipWithError("the game did not start");
-        waitFor([&] { return host.phase() == TurnPhase::ReadyToRoll; }, 5000);
+        if (!host.startGame()) return state.SkipWithError("the game did not start");
+        waitFor([&] { return host.localTurn().phase() == TurnPhase::ReadyToRoll; }, 5000);
         waitFor([] { return false; }, 500);  // "GameStarted" and the host's square have arrived
         if (!measure(state, pid, seconds, "others_turn"))
             return state.SkipWithError("the computer player's counts cannot be read");

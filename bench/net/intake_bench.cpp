@@ -112,7 +112,7 @@ void BM_SoakTurns(benchmark::State& state) {
         }
         waitFor([&] { return copies[1]->game->setup().lobby().slot(2).name == "Bob"; });
         hal.net().StopListening();
-        hal.game->session().StartGame();
+        hal.game->session().startGame();
         bool ok = true;
         for (int t = 0; t < turns && ok; ++t) {
             if (t % 200 == 100) {

@@ -80,10 +80,10 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         host.main().setMessageBoxHandler([](const QString&) {});
         if (!host.load()) return state.SkipWithError("the host did not load");
         GameSession& hs = host.session();
-        hs.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        hs.setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hs.net().setPortOverride(0);
         hs.net().setLoopbackOnly(true);
-        if (!hs.host()) return state.SkipWithError("the host did not listen");
+        if (!hs.setup().host()) return state.SkipWithError("the host did not listen");
         const quint16 port = hs.net().listeningPort();
 
         BotProcesses bots;
@@ -133,10 +133,13 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         QElapsedTimer whole;
         whole.start();
         const double cpu0 = cpuSeconds();
-        if (!hs.StartGame()) return state.SkipWithError("the game did not start");
+        if (!hs.startGame()) return state.SkipWithError("the game did not start");
         step.start();
         const bool done = waitFor(
-            [&] { return hs.model().row(0).turns >= rounds && hs.phase() != TurnPhase::Waiting; },
+            [&] {
+                return hs.model().row(0).turns >= rounds &&
+                       hs.localTurn().phase() != TurnPhase::Waiting;
+            },
             rounds * 60000);
         step.stop();
         const double wallAll = static_cast<double>(whole.nsecsElapsed()) / 1e9;
@@ -164,9 +167,9 @@ void BM_PauseInAGameCopy(benchmark::State& state) {
     host.main().setMessageBoxHandler([](const QString&) {});
     if (!host.load()) return state.SkipWithError("the host did not load");
     GameSession& hs = host.session();
-    hs.takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+    hs.setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
     hs.net().setPortOverride(0);
-    if (!hs.host()) return state.SkipWithError("the host did not listen");
+    if (!hs.setup().host()) return state.SkipWithError("the host did not listen");
     const int count = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     qint64 received = 0;  // bytes that reached the first player

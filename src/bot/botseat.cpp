@@ -27,8 +27,8 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
             [this](const QString& text, ColourValue colour) { historyLine(text, colour); });
     connect(session, &GameSession::messageBox, this, &BotSeat::showMessageBox);
     connect(session, &GameSession::receiveError, this, &BotSeat::showReceiveError);
-    connect(session, &GameSession::joinEnabled, this, &BotSeat::setJoinEnabled);
-    connect(session, &GameSession::joinFailed, this, &BotSeat::showMessageBox);
+    connect(&session->setup(), &SessionSetup::joinEnabled, this, &BotSeat::setJoinEnabled);
+    connect(&session->setup(), &SessionSetup::joinFailed, this, &BotSeat::showMessageBox);
     // Its state from the game it comes back to: the level it played at, unless told another.
     const std::optional<SavedComputer> kept =
         options.stateFile.isEmpty() ? std::nullopt : computerstate::Read(options.stateFile);
@@ -54,7 +54,7 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
             Rack rack;
             for (int i = 0; i < Rack::SlotCount; ++i)
                 rack.setSlot(i, kept->rack[static_cast<std::size_t>(i)]);
-            m_session->setRackToTakeBack(rack);
+            m_session->rackReturn().setRackToTakeBack(rack);
         }
         m_stateTimer.setSingleShot(true);
         m_stateTimer.setInterval(0);
@@ -84,8 +84,8 @@ void BotSeat::setThrowObserver(std::function<void(const Dice&)> observer) {
 bool BotSeat::start(QString* error) {
     if (!m_session->loadWordList(error)) return false;
     m_index.build(m_session->model().wordList());
-    if (!m_session->joinGame(m_options.address, m_options.port, m_options.name,
-                             m_options.colour)) {
+    if (!m_session->setup().joinGame(m_options.address, m_options.port, m_options.name,
+                                     m_options.colour)) {
         if (error) *error = tr("The game could not be joined.");
         return false;
     }
@@ -141,7 +141,7 @@ void BotSeat::step() {
         report.currentDie = model.CurrentDie();
         report.from = model.counter(0).position;
         report.to = action.square;
-        report.choosing = s.phase() == TurnPhase::Choosing;
+        report.choosing = s.localTurn().phase() == TurnPhase::Choosing;
     }
     const bool acted = PerformBotAction(s, action, &report.accepted);
     if (acted && action.kind == BotAction::Kind::Move) {
@@ -158,7 +158,7 @@ void BotSeat::step() {
 }
 
 bool BotSeat::mayPlay() {
-    if (m_session->phase() == TurnPhase::Waiting) return false;
+    if (m_session->localTurn().phase() == TurnPhase::Waiting) return false;
     if (m_session->hasGameStarted()) return true;
     // A turn handed over before "GameStarted" is kept, and played once the game has started.
     if (!m_turnKept)
@@ -170,20 +170,21 @@ bool BotSeat::mayPlay() {
 
 bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepted) {
     using Kind = BotAction::Kind;
+    LocalTurn& turn = s.localTurn();
     switch (action.kind) {
         case Kind::Wait: return false;
-        case Kind::Place: s.placeRowCounter(action.square); return true;
-        case Kind::Roll: s.rollDice(); return true;
+        case Kind::Place: turn.placeRowCounter(action.square); return true;
+        case Kind::Roll: turn.rollDice(); return true;
         case Kind::Move: {
-            if (!s.canMove()) return false;
-            const bool accepted = s.moveTo(action.square);
+            if (!turn.canMove()) return false;
+            const bool accepted = turn.moveTo(action.square);
             if (moveAccepted) *moveAccepted = accepted;
             return true;
         }
-        case Kind::Arrange: s.arrange(action.drop.first, action.drop.second); return true;
-        case Kind::Check: s.checkWord(); return true;
-        case Kind::Play: s.playWord(); return true;
-        case Kind::Skip: s.skip(); return true;
+        case Kind::Arrange: turn.arrange(action.drop.first, action.drop.second); return true;
+        case Kind::Check: turn.checkWord(); return true;
+        case Kind::Play: turn.playWord(); return true;
+        case Kind::Skip: turn.skip(); return true;
     }
     return false;
 }

@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
         const QString said =
             QCoreApplication::translate("glyphbot", "no game answered at %1 port %2")
                 .arg(line.options->address)
-                .arg(seat.session().port());
+                .arg(seat.session().setup().port());
         std::fprintf(stderr, "glyphbot: %s\n", said.toLocal8Bit().constData());
         QCoreApplication::exit(1);
     });

@@ -1,8 +1,6 @@
 // Whose turn it is at the host, and the turn's hand-over.
 #include "hostrotation.h"
 
-#include <QTimer>
-
 #include "netlog.h"
 
 HostRotation::HostRotation(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
@@ -46,10 +44,8 @@ void HostRotation::EndOwnTurn() {
         if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
         return;
     }
-    // Nobody to hand the turn to: it comes back once the ending turn has finished.
-    QTimer::singleShot(0, this, [this] {
-        if (m_turn.holds(0)) beginHostTurn();
-    });
+    // Nobody to hand the turn to: it is the host's again.
+    beginHostTurn();
 }
 
 void HostRotation::noteStall(int index) {

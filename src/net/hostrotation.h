@@ -10,11 +10,9 @@
 class HostRotation : public HostRegistration {
     Q_OBJECT
 public:
-    // 0 while it is the host's turn, else the socket of the joining player who has it.
-    qint16 CurrentTurnSlot() const { return m_turn.current(); }
-    // The host's turn is over: the turn goes to the first connected player (socket 1 while
-    // nobody has left); with nobody connected it comes back to the host once the current
-    // event has finished.
+    // The host's turn is over and everything it changed has been shown: the turn goes to the
+    // first connected player (socket 1 while nobody has left); with nobody connected the
+    // host's next turn begins at once.
     void EndOwnTurn();
 
 protected:

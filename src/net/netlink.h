@@ -95,7 +95,8 @@ public:
     // "MadeWord": the local player played `word` for `score` points.
     void SendMadeWord(const QString& word, qint16 score);
     // Passes the turn on at the end of a local turn ("YourTurn" to socket 1 at the host,
-    // "CantMakeWord" from a joining player).
+    // "CantMakeWord" from a joining player), once the turn's end has been shown: a host alone
+    // begins its next turn within this call.
     void SendTurnOver();
     // "Msg": a chat line in the local chat colour (the send step only; the local history line
     // and emptying the text box are the window's).

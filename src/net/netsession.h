@@ -42,7 +42,8 @@ public:
     virtual void sendMove(qint16 square) = 0;
     // "MadeWord": the local player played `word` for `score` points.
     virtual void sendMadeWord(const QString& word, qint16 score) = 0;
-    // The local turn is over and passes on.
+    // The local turn is over and passes on. Called once the turn's end has been shown (not
+    // from within it): the host may hand the turn straight back to itself.
     virtual void sendTurnOver() = 0;
     // `text` (keyword and fields) to every other copy this role talks to.
     virtual void sendToOthers(const QString& text) = 0;

@@ -16,11 +16,11 @@ ComputerGame::ComputerGame(GameSession& session, BotProcesses& bots, QObject* pa
 
 bool ComputerGame::host(const QString& name) {
     NetLink& net = m_session.net();
-    m_before = Before{m_session.roleState(), net.loopbackOnly(), net.portOverride()};
+    m_before = Before{m_session.setup().roleState(), net.loopbackOnly(), net.portOverride()};
     net.setLoopbackOnly(true);
     net.setPortOverride(0);
-    m_session.takeRole(NetworkRole::Host, name);
-    if (m_session.host()) return true;
+    m_session.setup().takeRole(NetworkRole::Host, name);
+    if (m_session.setup().host()) return true;
     putBack();
     return false;
 }
@@ -28,7 +28,7 @@ bool ComputerGame::host(const QString& name) {
 void ComputerGame::putBack() {
     if (!m_before) return;
     const Before before = *std::exchange(m_before, std::nullopt);
-    if (!m_session.endHosting(before.role)) return;
+    if (!m_session.setup().endHosting(before.role)) return;
     NetLink& net = m_session.net();
     net.setLoopbackOnly(before.loopbackOnly);
     net.setPortOverride(before.portOverride);

@@ -48,7 +48,7 @@ signals:
 private:
     // What host() changes, to be put back when the game cannot begin.
     struct Before {
-        GameSession::RoleState role;
+        SessionSetup::RoleState role;
         bool loopbackOnly = false;
         std::optional<quint16> portOverride;
     };

@@ -4,6 +4,7 @@
 
 #include "gamesession.h"
 #include "hostleft.h"
+#include "sessionsetup.h"
 
 // ---------------------------------------------------------------- NetGameHooks
 
@@ -15,14 +16,14 @@ void GameSession::AddChatLine(const QString& name, const QString& text, ColourVa
     emit historyLine(name + QStringLiteral(": ") + text, colour, true, false, name.size());
 }
 
-void GameSession::RequestLookup(const QString& word) { emit lookupRequested(word); }
+void GameSession::requestLookup(const QString& word) { emit lookupRequested(word); }
 
 void GameSession::PlayerMoved(int seat, qint16 square) {
     m_model.SetCounterPos(square, static_cast<qint16>(seat));
 }
 
 void GameSession::WordPlayed(int seat, const QString& word, qint16 score) {
-    RequestLookup(word);
+    requestLookup(word);
     m_model.wordPlayedBy(seat, word, score);
 }
 
@@ -37,13 +38,14 @@ void GameSession::TurnTo(int seat) {
     // A joining player whose counter is not on the board yet places it first.
     m_model.beginLocalTurn(m_context.NetworkRole == NetworkRole::Joining);
     emit turnOffered();
-    notePhase();
+    m_localTurn->notePhase();
     // A turn handed to a joining player before the start is its turn once the game starts.
     if (m_gameStarted || m_context.NetworkRole != NetworkRole::Joining) m_turns->told(0);
 }
 
 void GameSession::PlayerCame(int seat, const QString& name, bool comingBack) {
     m_model.playerCame(seat, name, comingBack);
+    if (!comingBack && m_gameStarted) m_turns->seatTaken(seat, name);
 }
 
 void GameSession::PlayerLeft(int seat) { m_model.clearRowName(seat); }
@@ -57,20 +59,11 @@ void GameSession::HideSetupDialog() {
 
 void GameSession::LobbyChanged() { emit lobbyChanged(); }
 
-void GameSession::SetJoinEnabled(bool enabled) { emit joinEnabled(enabled); }
+void GameSession::SetJoinEnabled(bool enabled) { emit m_setup->joinEnabled(enabled); }
 
-void GameSession::JoinFailed(const QString& text) {
-    if (m_beforeJoin && !m_gameStarted) {
-        const RoleState before = *std::exchange(m_beforeJoin, std::nullopt);
-        m_context.NetworkRole = before.role;
-        m_context.MyPlayerName = before.name;
-        m_lobby = before.lobby;
-        LobbyChanged();
-    }
-    emit joinFailed(text);
-}
+void GameSession::JoinFailed(const QString& text) { m_setup->noteJoinFailed(text); }
 
-void GameSession::SetStartEnabled(bool enabled) { emit startEnabled(enabled); }
+void GameSession::SetStartEnabled(bool enabled) { emit m_setup->startEnabled(enabled); }
 
 void GameSession::ShowMessageBox(const QString& text, BoxClosed closed) {
     emit messageBox(text, closed);

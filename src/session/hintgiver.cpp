@@ -36,9 +36,9 @@ bool HintGiver::allowedInGame() const {
 
 bool HintGiver::available() const {
     if (!allowedInGame() || m_session.turns().over()) return false;
-    switch (m_session.phase()) {
+    switch (m_session.localTurn().phase()) {
         case TurnPhase::Moving:
-        case TurnPhase::Choosing: return m_session.canMove();
+        case TurnPhase::Choosing: return m_session.localTurn().canMove();
         case TurnPhase::WordPhase:
             return m_session.model().checkEnabled() && !m_session.model().flightRunning();
         default: break;
@@ -63,7 +63,8 @@ HintSearch& HintGiver::search() {
 
 HintGiver::Hint HintGiver::give() {
     if (!available()) return {};
-    const Hint hint = m_session.phase() == TurnPhase::WordPhase ? wordHint() : targetHint();
+    const Hint hint =
+        m_session.localTurn().phase() == TurnPhase::WordPhase ? wordHint() : targetHint();
     if (hint.kind == Hint::Kind::None) return hint;
     ++m_used[0];
     emit usedChanged(0);
@@ -76,7 +77,7 @@ HintGiver::Hint HintGiver::wordHint() {
     if (!best.isWord()) return {};
     const auto steps = ArrangeSteps(model.rack(), best.word, best.doubled);
     if (!steps) return {};
-    for (const RackDrop& drop : *steps) m_session.arrange(drop.first, drop.second);
+    for (const RackDrop& drop : *steps) m_session.localTurn().arrange(drop.first, drop.second);
     Hint hint;
     hint.kind = Hint::Kind::Word;
     hint.word = best.word;
@@ -91,7 +92,7 @@ HintGiver::Hint HintGiver::targetHint() {
     view.rack = RackTally::of(model.rack());
     view.dice = model.dice().values;
     view.currentDie = model.CurrentDie();
-    for (int square : m_session.moveTargets()) view.targets.push_back(square);
+    for (int square : m_session.localTurn().moveTargets()) view.targets.push_back(square);
     const int square = search().bestTarget(view);
     if (square < 0) return {};
     setMark(square);

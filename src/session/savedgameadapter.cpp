@@ -123,7 +123,8 @@ bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& b
     for (qsizetype k = 1; k < game.players.size(); ++k) {
         const SavedPlayer& p = game.players[k];
         const SavedComputer state = p.computer.value_or(SavedComputer{});
-        if (!bots.start(p.name, p.colour, state.level, session.listeningPort(), error, state))
+        if (!bots.start(p.name, p.colour, state.level, session.setup().listeningPort(), error,
+                        state))
             return false;
     }
     emit session.gameStarted();

@@ -19,19 +19,21 @@ void TurnTracker::told(int slot) {
     checkRound();
 }
 
+void TurnTracker::seatTaken(int seat, const QString& name) {
+    if (seat < 0 || seat >= ScoreSheet::SeatCount) return;
+    const auto k = static_cast<std::size_t>(seat);
+    m_names[k] = name;
+    m_sheet.clearSeat(seat);
+    m_session.model().clearRowTurns(seat);
+    m_turnsSeen[k] = m_session.model().row(seat).turns;
+}
+
 void TurnTracker::onRow(int k) {
     GameModel& model = m_session.model();
     const QString& name = model.row(k).name;
+    // The first names come with the start; a seat taken later is told (seatTaken()).
     auto& known = m_names[static_cast<std::size_t>(k)];
-    if (!name.isEmpty() && name != known) {
-        // A seat that changes hands starts from nothing (the first name comes with the start).
-        const bool changesHands = !known.isEmpty() && m_session.hasGameStarted();
-        known = name;
-        if (changesHands) {
-            m_sheet.clearSeat(k);
-            model.clearRowTurns(k);
-        }
-    }
+    if (!name.isEmpty()) known = name;
     auto& seen = m_turnsSeen[static_cast<std::size_t>(k)];
     const bool finished = model.row(k).turns > seen;
     seen = model.row(k).turns;

@@ -27,6 +27,9 @@ public:
     // The turn is `slot`'s now (again, when it holds it already: a new turn of that seat), or
     // Nobody's. Nothing once the game is over.
     void told(int slot);
+    // A new player `name` has taken seat `seat` of the running game (not one coming back to
+    // it): the seat's turns and words start from nothing.
+    void seatTaken(int seat, const QString& name);
     // The slot 0..3 whose turn it is, or Nobody.
     int holder() const { return m_holder; }
     // Whole rounds played so far.

@@ -45,7 +45,7 @@ void ComputerGameStart::start() {
     }
     m_dialog.showMyLobbyEntry();
     m_dialog.modePanel().showNote(
-        tr("Hosting on this computer only (127.0.0.1:%1)").arg(m_session.listeningPort()));
+        tr("Hosting on this computer only (127.0.0.1:%1)").arg(m_session.setup().listeningPort()));
     if (!panel.game().startPlayers(choices)) return;  // failed() has put the dialog back
     panel.updateAddButton();
 }

@@ -230,8 +230,8 @@ void ComputerPanel::showSeatControls(bool shown) {
 void ComputerPanel::setPlayEnabled(bool enabled) { m_playButton->setEnabled(enabled); }
 
 void ComputerPanel::updateAddButton() {
-    const bool hosting =
-        m_session.context().NetworkRole == NetworkRole::Host && m_session.listeningPort() != 0;
+    const bool hosting = m_session.context().NetworkRole == NetworkRole::Host &&
+                         m_session.setup().listeningPort() != 0;
     m_addButton->setEnabled(hosting && !m_begun && !m_session.hasGameStarted() &&
                             !m_game->waiting() && m_bots->freeSeats(m_session.lobby()) > 0);
 }
@@ -241,8 +241,8 @@ bool ComputerPanel::addPlayer() {
     if (!m_addButton->isEnabled()) return false;
     QString error;
     m_bots->setPace(choices().pace);
-    if (!m_bots->startFor(m_session.lobby(), levelOf(m_seatLevelBox), m_session.listeningPort(),
-                          nullptr, &error)) {
+    if (!m_bots->startFor(m_session.lobby(), levelOf(m_seatLevelBox),
+                          m_session.setup().listeningPort(), nullptr, &error)) {
         m_main.showMessageBox(error, {}, m_dialog);
         return false;
     }

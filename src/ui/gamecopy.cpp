@@ -61,16 +61,17 @@ void GameCopy::connectSetup() {
     // A port that cannot be opened leaves "Click to host a game" usable for another try.
     MainWindow* main = m_main.get();
     QObject::connect(setup, &SetupDialog::hostRequested, session, [session, setup, main] {
-        if (!session->host()) {
+        if (!session->setup().host()) {
             setup->modePanel().setHostButtonEnabled(true);
-        } else if (const QString note = session->hostingNote(); !note.isEmpty()) {
+        } else if (const QString note = session->setup().hostingNote(); !note.isEmpty()) {
             setup->modePanel().showNote(note);
             main->addHistory(note.section(QLatin1Char('\r'), 0, 0), StatusColour, true, false);
         }
     });
     QObject::connect(setup, &SetupDialog::joinRequested, session,
-                     [session, setup] { session->join(setup->modePanel().hostBoxText()); });
-    QObject::connect(setup, &SetupDialog::joinModeSelected, session, &GameSession::stopListening);
+                     [session, setup] { session->setup().join(setup->modePanel().hostBoxText()); });
+    QObject::connect(setup, &SetupDialog::joinModeSelected, &session->setup(),
+                     &SessionSetup::stopListening);
 }
 
 bool GameCopy::openSavedGame(const QString& file) {

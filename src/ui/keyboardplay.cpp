@@ -38,7 +38,7 @@ KeyboardPlay::KeyboardPlay(MainWindow& window, const MainWindowView& view)
     GameSession& session = window.session();
     connect(&session, &GameSession::phaseChanged, this, [this] {
         m_cursor = -1;
-        if (m_window.session().phase() != TurnPhase::WordPhase) m_placed.clear();
+        if (m_window.session().localTurn().phase() != TurnPhase::WordPhase) m_placed.clear();
         showCursor();
     });
     connect(&window.model(), &GameModel::squareChanged, this, [this] {
@@ -81,13 +81,13 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
 
 QList<int> KeyboardPlay::choices() const {
     GameSession& session = m_window.session();
-    if (session.phase() == TurnPhase::Placing) {
+    if (session.localTurn().phase() == TurnPhase::Placing) {
         QList<int> squares;
         for (int i = 0; i < Board::SquareCount; ++i)
             if (!m_window.model().board().isSpecial(i)) squares << i;
         return squares;
     }
-    return session.moveTargets();
+    return session.localTurn().moveTargets();
 }
 
 bool KeyboardPlay::handleKey(QKeyEvent* event) {
@@ -96,11 +96,11 @@ bool KeyboardPlay::handleKey(QKeyEvent* event) {
     if (mods) return false;
     GameSession& session = m_window.session();
     const int key = event->key();
-    const bool readyToRoll = session.phase() == TurnPhase::ReadyToRoll;
+    const bool readyToRoll = session.localTurn().phase() == TurnPhase::ReadyToRoll;
     switch (key) {
         case Qt::Key_Space:
             if (!readyToRoll) return false;
-            session.rollDice();
+            session.localTurn().rollDice();
             return true;
         case Qt::Key_Right:
         case Qt::Key_Down:
@@ -125,7 +125,7 @@ bool KeyboardPlay::handleKey(QKeyEvent* event) {
             break;
     }
     if (key == Qt::Key_R && readyToRoll) {
-        session.rollDice();
+        session.localTurn().rollDice();
         return true;
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -148,10 +148,10 @@ void KeyboardPlay::step(int delta) {
 
 bool KeyboardPlay::choose() {
     if (m_cursor < 0 || !choices().contains(m_cursor)) return false;
-    GameSession& session = m_window.session();
+    LocalTurn& turn = m_window.session().localTurn();
     const int square = m_cursor;
-    const bool done = session.phase() == TurnPhase::Placing ? session.placeRowCounter(square)
-                                                            : session.moveTo(square);
+    const bool done =
+        turn.phase() == TurnPhase::Placing ? turn.placeRowCounter(square) : turn.moveTo(square);
     if (done) {
         m_cursor = -1;
         showCursor();
@@ -162,14 +162,15 @@ bool KeyboardPlay::choose() {
 bool KeyboardPlay::type(const QString& item) {
     const auto move = racktyping::TypeMove(m_window.model().rack(), item);
     if (!move) return false;
-    if (m_window.session().arrange(move->from, move->to)) m_placed << move->to;
+    if (m_window.session().localTurn().arrange(move->from, move->to)) m_placed << move->to;
     return true;
 }
 
 bool KeyboardPlay::sendBack() {
     const auto move = racktyping::BackMove(m_window.model().rack(), m_placed);
     if (!move) return false;
-    if (m_window.session().arrange(move->from, move->to)) m_placed.removeAll(move->from);
+    if (m_window.session().localTurn().arrange(move->from, move->to))
+        m_placed.removeAll(move->from);
     return true;
 }
 

@@ -146,7 +146,7 @@ bool MainWindow::load() {
 }
 
 void MainWindow::startSinglePlayerGame(qint16 colour, const QString& name) {
-    m_session.StartSinglePlayerGame(colour, name);
+    m_session.startSinglePlayerGame(colour, name);
     show();
 }
 
@@ -203,9 +203,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::dropOnSquare(int square, const DragTag& tag) {
     if (tag.kind == QLatin1String("imgCounter"))
-        m_session.moveTo(square);
+        m_session.localTurn().moveTo(square);
     else if (tag.kind == QLatin1String("imgPlayerCounter"))
-        m_session.placeRowCounter(square);
+        m_session.localTurn().placeRowCounter(square);
 }
 
 void MainWindow::dropOnRack(int slot, const DragTag& tag) {

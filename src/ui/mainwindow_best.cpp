@@ -94,7 +94,8 @@ HintGiver& MainWindow::hints() { return *m_hints; }
 
 void MainWindow::giveHint() {
     const HintGiver::Hint hint = m_hints->give();
-    if (hint.kind == HintGiver::Hint::Kind::None && m_session.phase() == TurnPhase::WordPhase)
+    if (hint.kind == HintGiver::Hint::Kind::None &&
+        m_session.localTurn().phase() == TurnPhase::WordPhase)
         m_session.addStatusLine(tr("No word can be made from your letters."));
 }
 

@@ -163,7 +163,7 @@ void MainWindow::buildDiceAndRack(QWidget* client) {
         die->setObjectName(indexed("imgDie", i));
         layout::place(die, 9120 + 720 * i, 3360, 495, 495);
         die->setScaledContents(true);
-        die->onClick = [this] { m_session.rollDice(); };
+        die->onClick = [this] { m_session.localTurn().rollDice(); };
         m_view.dice[static_cast<std::size_t>(i)] = die;
     }
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
@@ -200,9 +200,10 @@ void MainWindow::buildDiceAndRack(QWidget* client) {
     m_view.skipButton =
         button("cmdCant",  //: Button: the player passes without playing a word; keep it short.
                tr("&Skip Playing A Word"), 13320, 4920, 1575, 375);
-    connect(m_view.checkButton, &QPushButton::clicked, &m_session, &GameSession::checkWord);
-    connect(m_view.playButton, &QPushButton::clicked, &m_session, &GameSession::playWord);
-    connect(m_view.skipButton, &QPushButton::clicked, &m_session, &GameSession::skip);
+    LocalTurn* turn = &m_session.localTurn();
+    connect(m_view.checkButton, &QPushButton::clicked, turn, &LocalTurn::checkWord);
+    connect(m_view.playButton, &QPushButton::clicked, turn, &LocalTurn::playWord);
+    connect(m_view.skipButton, &QPushButton::clicked, turn, &LocalTurn::skip);
 }
 
 void MainWindow::buildPanels(QWidget* client) {

@@ -10,7 +10,7 @@ NetworkGameStart::NetworkGameStart(SetupDialog& dialog, GameSession& session, Ma
     : QObject(&dialog), m_dialog(dialog), m_session(session), m_main(main) {
     connect(&dialog.modePanel(), &ModePanel::hostClicked, this, &NetworkGameStart::host);
     connect(&dialog.modePanel(), &ModePanel::joinClicked, this, &NetworkGameStart::join);
-    connect(&session, &GameSession::joinFailed, this, &NetworkGameStart::joinFailed);
+    connect(&session.setup(), &SessionSetup::joinFailed, this, &NetworkGameStart::joinFailed);
 }
 
 bool NetworkGameStart::nameBoxHoldsAName() {
@@ -34,7 +34,7 @@ void NetworkGameStart::host() {
     mode.setHostButtonEnabled(false);
     m_lookBeforeJoin.reset();  // a join under way is no longer this dialog's way in
     mode.savePort();
-    m_session.takeRole(NetworkRole::Host, m_dialog.rosterPanel().name());
+    m_session.setup().takeRole(NetworkRole::Host, m_dialog.rosterPanel().name());
     m_dialog.showMyLobbyEntry();
     emit hostRequested();
     m_dialog.computerPanel().updateAddButton();
@@ -49,7 +49,7 @@ void NetworkGameStart::join() {
     }
     // A press while an attempt is under way starts over from the same dialog.
     if (!m_lookBeforeJoin) m_lookBeforeJoin = m_dialog.currentLook();
-    m_session.takeRole(NetworkRole::Joining, m_dialog.rosterPanel().name());
+    m_session.setup().takeRole(NetworkRole::Joining, m_dialog.rosterPanel().name());
     m_dialog.showMyLobbyEntry();
     emit joinRequested();
 }

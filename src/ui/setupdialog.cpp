@@ -89,9 +89,10 @@ void SetupDialog::connectPanels() {
     connect(m_lobbyPanel, &LobbyPanel::ownDiscClicked, this, &SetupDialog::onCounterClicked);
 
     connect(&m_session, &GameSession::lobbyChanged, this, &SetupDialog::lobbyChanged);
-    connect(&m_session, &GameSession::joinEnabled, m_modePanel, &ModePanel::setJoinButtonEnabled);
+    connect(&m_session.setup(), &SessionSetup::joinEnabled, m_modePanel,
+            &ModePanel::setJoinButtonEnabled);
     // A player left: Start Game follows who is still in the lobby.
-    connect(&m_session, &GameSession::startEnabled, this, &SetupDialog::updateStartButton);
+    connect(&m_session.setup(), &SessionSetup::startEnabled, this, &SetupDialog::updateStartButton);
     // However the program ends (File > Exit, Ctrl+Q, the standings' Exit, a close box), the
     // roster and the last name are kept, as the computer players' choices are.
     connect(&m_session, &GameSession::programEnded, this, &SetupDialog::saveRoster);
@@ -137,7 +138,7 @@ void SetupDialog::showMyCounter() { m_rosterPanel->showCounter(m_context.MyCount
 
 void SetupDialog::keepChoicesOf(const SetupDialog& previous) {
     m_rosterPanel->keepChoicesOf(*previous.m_rosterPanel);
-    m_session.setCounterColour(previous.m_context.MyCounterColour);
+    m_session.setup().setCounterColour(previous.m_context.MyCounterColour);
     showMyCounter();
     showLobby();
     m_computerPanel->showChoices(previous.m_computerPanel->choices());

@@ -16,7 +16,7 @@
 
 void SetupDialog::onCounterClicked() {
     // The next colour that no other player in the lobby has.
-    m_session.setCounterColour(m_session.nextCounterColour());
+    m_session.setup().setCounterColour(m_session.setup().nextCounterColour());
     showMyCounter();
 }
 
@@ -80,7 +80,7 @@ void SetupDialog::onHostMode() {
 void SetupDialog::updateStartButton() {
     // Only a host that listens, with at least one other player in its lobby, can start.
     const bool hosting = m_context.NetworkRole == NetworkRole::Host && m_modePanel->hostChosen() &&
-                         m_session.listeningPort() != 0;
+                         m_session.setup().listeningPort() != 0;
     m_lobbyPanel->setStartButtonEnabled(hosting && m_lobbyPanel->hasCompany() && !m_started &&
                                         !m_session.hasGameStarted() &&
                                         !m_computerPanel->game().waiting());
@@ -99,7 +99,7 @@ void SetupDialog::startGame() {
     m_started = true;
     m_computerPanel->noteGameBegun();
     m_lobbyPanel->setStartButtonEnabled(false);
-    m_session.StartGame();  // rows, the host's square, its first turn, "GameStarted"
+    m_session.startGame();  // rows, the host's square, its first turn, "GameStarted"
     emit gameStarted();
 }
 

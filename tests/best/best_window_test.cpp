@@ -22,48 +22,31 @@
 #include "hintgiver.h"
 #include "netlink.h"
 #include "setup/bestgamesfile.h"
-#include "windowdriver.h"
+#include "tablecopy.h"
 #include "windowcontrols.h"
+#include "windowdriver.h"
 
 using windowdriver::finishFlight;
 using windowdriver::finishRoll;
 
 namespace {
 
-// One copy in a scratch folder, played to 3 points; `records` overrides where the table of
-// best games goes (beside the program otherwise).
-struct BestCopy {
-    explicit BestCopy(const QByteArray& words = "at\r\ntee\r\ntet\r\n",
-                      const QString& records = {}) {
-        windowdriver::writeFile(dir.filePath("dictionary.dic"), words);
-        windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
-        QVERIFY((PlayTo{PlayTo::Goal::Points, 3}.Save(dir.filePath("Settings.ini"))));
-        GamePaths paths = GamePaths::Beside(dir.path());
-        if (!records.isEmpty()) paths.recordsFolder = dir.filePath(records);
-        game = std::make_unique<GameCopy>(dir.path(), random, paths);
-        game->main().setMessageBoxHandler([this](const QString& t) { boxes << t; });
-        loaded = game->load();
-    }
-    MainWindow& main() { return game->main(); }
-    GameSession& session() { return game->session(); }
-    GameModel& model() { return session().model(); }
+// One copy played to 3 points; `records` overrides where the table of best games goes
+// (beside the program otherwise).
+struct BestCopy : tabletest::Copy {
+    explicit BestCopy(const QByteArray& words = tabletest::kWords, const QString& records = {})
+        : Copy(words, [records](Copy& c) {
+              QVERIFY((PlayTo{PlayTo::Goal::Points, 3}.Save(c.dir.filePath("Settings.ini"))));
+              c.paths = GamePaths::Beside(c.dir.path());
+              if (!records.isEmpty()) c.paths->recordsFolder = c.dir.filePath(records);
+          }) {}
     QString tablePath() { return session().context().bestGamesPath(); }
 
     // Single Player Game as Ann, counter on square 3, every die a one, up to the word phase.
     void playToWordPhase() {
-        game->setup().findChild<QLineEdit*>("txtPlayerName")->setText(QStringLiteral("Ann"));
-        random->setDraws({3.5 / 75});
-        QTest::mouseClick(game->setup().findChild<QWidget*>("cmdSinglePlayer"), Qt::LeftButton);
-        finishFlight(model());
-        random->setDraws({0.0});
-        QVERIFY(session().rollDice());
-        finishRoll(model());
-        for (int die = 0; die < 5; ++die) {
-            QVERIFY(session().canMove());
-            QVERIFY(session().moveTo(session().moveTargets().contains(4) ? 4 : 3));
-            finishFlight(model());
-        }
-        QCOMPARE(session().phase(), TurnPhase::WordPhase);
+        CHECKED(startAsAnn());
+        CHECKED(rollAndMove());
+        QCOMPARE(session().localTurn().phase(), TurnPhase::WordPhase);
     }
     // The rack holds exactly `items`, from slot 0 on.
     void setRack(const QStringList& items) {
@@ -85,8 +68,8 @@ struct BestCopy {
             WAIT_VERIFY(controls(main()).hintAction()->isEnabled(), 10000);
             controls(main()).hintAction()->trigger();
         } else {
-            QVERIFY(session().arrange(1, Rack::FirstArrangingSlot));
-            QVERIFY(session().arrange(0, Rack::FirstArrangingSlot + 1));
+            QVERIFY(session().localTurn().arrange(1, Rack::FirstArrangingSlot));
+            QVERIFY(session().localTurn().arrange(0, Rack::FirstArrangingSlot + 1));
         }
         QCOMPARE(model().rack().GetArrangedWord(), QStringLiteral("AT"));
         CHECKED(checkAndPlay());
@@ -97,14 +80,6 @@ struct BestCopy {
         for (int c = 0; c < table->columnCount(); ++c) cells << table->item(row, c)->text();
         return cells;
     }
-
-    QTemporaryDir dir;
-    windowdriver::ClosedPort definitions;
-    std::shared_ptr<ScriptedRandom> random =
-        std::make_shared<ScriptedRandom>(std::vector<double>{0.5});
-    std::unique_ptr<GameCopy> game;
-    QStringList boxes;
-    bool loaded = false;
 };
 
 QByteArray readAll(const QString& path) {
@@ -182,7 +157,7 @@ private slots:
     }
 
     void aDataFolderThatCannotBeWrittenIsSaidSoAndTheGameGoesOn() {
-        BestCopy c("at\r\ntee\r\ntet\r\n", QStringLiteral("blocked/glyphquest"));
+        BestCopy c(tabletest::kWords, QStringLiteral("blocked/glyphquest"));
         QVERIFY(c.loaded);
         windowdriver::writeFile(c.dir.filePath("blocked"), "a file, not a folder");
         CHECKED(c.playAt(false));
@@ -217,12 +192,12 @@ private slots:
         QCOMPARE(controls(c.main()).resultLine()->text(),
                  QStringLiteral("\"THETA\" was found in spellchecker & scores %1 points.")
                      .arg(best.score));
-        QVERIFY(c.session().arrange(Rack::FirstArrangingSlot, 0));
+        QVERIFY(c.session().localTurn().arrange(Rack::FirstArrangingSlot, 0));
         QVERIFY(!controls(c.main()).playButton()->isEnabled());
         QTest::mouseClick(controls(c.main()).skipButton(), Qt::LeftButton);  // skip
 
         // The movement phase: the target the search prefers, marked on the board.
-        QVERIFY(c.session().rollDice());
+        QVERIFY(c.session().localTurn().rollDice());
         finishRoll(c.model());
         WAIT_VERIFY(controls(c.main()).hintAction()->isEnabled(), 10000);
         TurnView view;
@@ -230,14 +205,14 @@ private slots:
         view.rack = RackTally::of(c.model().rack());
         view.dice = c.model().dice().values;
         view.currentDie = c.model().CurrentDie();
-        for (int s : c.session().moveTargets()) view.targets.push_back(s);
+        for (int s : c.session().localTurn().moveTargets()) view.targets.push_back(s);
         const int expected = HintSearch(index).bestTarget(view);
         controls(c.main()).hintAction()->trigger();
         QCOMPARE(c.main().hints().markedSquare(), expected);
         QVERIFY(controls(c.main()).square(expected)->styleSheet().contains("4px solid"));
         QCOMPARE(c.main().hints().used(0), 2);
         QCOMPARE(c.main().findChild<QLabel*>("lblHints_0")->text(), QStringLiteral("2"));
-        QVERIFY(c.session().moveTo(expected));  // the mark goes with the move
+        QVERIFY(c.session().localTurn().moveTo(expected));  // the mark goes with the move
         QCOMPARE(c.main().hints().markedSquare(), -1);
         QVERIFY(!controls(c.main()).square(expected)->styleSheet().contains("4px solid"));
     }
@@ -247,11 +222,11 @@ private slots:
         QVERIFY(c.loaded);
         HintGiver& hints = c.main().hints();
         QVERIFY(hints.allowedInGame());  // single player
-        c.session().takeRole(NetworkRole::Host, QStringLiteral("Ann"));
+        c.session().setup().takeRole(NetworkRole::Host, QStringLiteral("Ann"));
         QVERIFY(!hints.allowedInGame());  // a hosted game open to others
         c.session().net().setLoopbackOnly(true);
         QVERIFY(hints.allowedInGame());  // against the computer: on this computer only
-        c.session().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
+        c.session().setup().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
         QVERIFY(!hints.allowedInGame());
         QVERIFY(!controls(c.main()).hintAction()->isEnabled());
         QCOMPARE(controls(c.main()).hintAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));

@@ -25,10 +25,8 @@ private slots:
         QVERIFY2(bot.start(&error), qPrintable(error));
         QVERIFY(waitFor([&] { return server.hasPendingConnections(); }, 10000));
         RawPeer host(server.nextPendingConnection());
-        host.send(msg({"Who?"}));
-        QVERIFY(waitFor([&] { return host.received(msg({"IAm", "Robo", "4"})); }, 10000));
-        host.send(msg({"IAm", "Hal", "2"}));
-        QVERIFY(waitFor([&] { return bot.session().lobby().slot(1).name == QLatin1String("Hal"); }));
+        QVERIFY(botfixture::askWho(host));
+        QVERIFY(botfixture::answerAsHal(bot, host));
 
         const auto played = [&] {
             return host.receivedKeyword(QStringLiteral("Move")) ||

@@ -93,9 +93,9 @@ private slots:
         GameSession& hs = host.session();
         hs.model().tmrDiceRoll().setInterval(0);
         hs.model().tmrLetterAnimation().setInterval(0);
-        hs.takeRole(NetworkRole::Host, kNames[0]);
+        hs.setup().takeRole(NetworkRole::Host, kNames[0]);
         hs.net().setPortOverride(0);
-        QVERIFY(hs.host());
+        QVERIFY(hs.setup().host());
         const quint16 port = hs.net().listeningPort();
         QVERIFY(port != 0);
         WordIndex hostIndex;
@@ -154,22 +154,23 @@ private slots:
                 if (bot->session().lobby().slot(1).name != kNames[0]) return false;
             return true;
         }, 10000));
-        QVERIFY(hs.StartGame());
+        QVERIFY(hs.startGame());
 
         // The host plays its turns; the game runs until the host's turn of the round after.
         int hostTurns = 0;
         QTimer hostStep;
         connect(&hostStep, &QTimer::timeout, this, [&] {
-            if (hs.phase() == TurnPhase::Waiting) return;
-            if (hs.phase() == TurnPhase::ReadyToRoll && hs.model().MyTurn() && hs.model().row(0).turns == kRounds)
+            if (hs.localTurn().phase() == TurnPhase::Waiting) return;
+            if (hs.localTurn().phase() == TurnPhase::ReadyToRoll && hs.model().MyTurn() &&
+                hs.model().row(0).turns == kRounds)
                 return;  // the round after the last begins: stop here
             PerformBotAction(hs, hostPlayer.next(hs.model().state(), hs.model().playEnabled()));
         });
         hostStep.start(1);
         const bool done = waitUntil(
             [&] {
-                return hs.model().row(0).turns == kRounds && hs.phase() == TurnPhase::ReadyToRoll &&
-                       hs.model().MyTurn();
+                return hs.model().row(0).turns == kRounds &&
+                       hs.localTurn().phase() == TurnPhase::ReadyToRoll && hs.model().MyTurn();
             },
             400000);
         hostStep.stop();

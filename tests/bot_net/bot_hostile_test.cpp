@@ -42,10 +42,8 @@ private slots:
 
         QVERIFY(waitFor([&] { return server.hasPendingConnections(); }, 10000));
         RawPeer host(server.nextPendingConnection());
-        host.send(msg({"Who?"}));
-        QVERIFY(waitFor([&] { return host.received(msg({"IAm", "Robo", "4"})); }, 10000));
-        host.send(msg({"IAm", "Hal", "2"}));
-        QVERIFY(waitFor([&] { return bot.session().lobby().slot(1).name == QStringLiteral("Hal"); }));
+        QVERIFY(botfixture::askWho(host));
+        QVERIFY(botfixture::answerAsHal(bot, host));
 
         // Frames a joining copy must survive: missing fields, numbers that are not numbers or
         // out of range, a colour without a picture, more players than seats, an unknown

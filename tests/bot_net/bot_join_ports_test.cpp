@@ -25,8 +25,7 @@ private slots:
         QVERIFY2(bot.start(&error), qPrintable(error));
         QVERIFY(waitFor([&] { return fallback.hasPendingConnections(); }, 10000));
         RawPeer host(fallback.nextPendingConnection());
-        host.send(msg({"Who?"}));
-        QVERIFY(waitFor([&] { return host.received(msg({"IAm", "Robo", "4"})); }, 10000));
+        QVERIFY(botfixture::askWho(host));
     }
 };
 

@@ -65,14 +65,7 @@ public:
                     return answer;
                 }
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
-            pollfd p{m_fd, POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-            char buffer[4096];
-            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
-            if (n <= 0) break;
-            m_pending.append(buffer, static_cast<size_t>(n));
+            if (receive(end, m_pending) != Got::Bytes) break;
         }
         return std::exchange(m_pending, std::string());
     }
@@ -94,23 +87,30 @@ public:
         std::string out;
         const auto end = std::chrono::steady_clock::now() + limit;
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
-            pollfd p{m_fd, POLLIN, 0};
-            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-            char buffer[4096];
-            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
-            if (n <= 0) {
-                if (closed) *closed = true;
-                return out;
-            }
-            out.append(buffer, static_cast<size_t>(n));
+            const Got got = receive(end, out);
+            if (got == Got::Bytes) continue;
+            if (closed) *closed = got == Got::Closed;
+            return out;
         }
-        if (closed) *closed = false;
-        return out;
     }
 
 private:
+    enum class Got { Bytes, Closed, Nothing };
+    // Waits until `end` for what the server sends and adds it to `into`: bytes, the server's
+    // close (or a failed read), or nothing in time.
+    Got receive(std::chrono::steady_clock::time_point end, std::string& into) const {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        pollfd p{m_fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+            return Got::Nothing;
+        char buffer[4096];
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return Got::Closed;
+        into.append(buffer, static_cast<size_t>(n));
+        return Got::Bytes;
+    }
+
     int m_fd = -1;
     std::string m_pending;  // read but not yet taken as an answer
 };

@@ -28,46 +28,15 @@
 #include "mainwindow.h"
 #include "netlink.h"
 #include "setupdialog.h"
+#include "startfolder.h"
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-quint16 freePort() {
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
-// Whether a TCP connection to `host`:`port` succeeds (the test may wait for it; the game does not).
-bool answers(const QString& host, quint16 port) {
-    QTcpSocket probe;
-    probe.connectToHost(host, port);
-    return probe.waitForConnected(2000);
-}
-
-QString historyText(GameCopy& game) {
-    return game.main().findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
-}
-
-const QByteArray kWords = "cats\r\ndog\r\n";
-
-// A game folder `dir`: the word list, and a Settings.ini whose definitions host is `host`.
-void writeGameFolder(const QString& dir, const QByteArray& host) {
-    writeFile(dir + "/dictionary.dic", kWords);
-    writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=" + host + "\r\n");
-}
-
-}  // namespace
+using startfolder::answers;
+using startfolder::freePort;
+using startfolder::historyText;
+using startfolder::kWords;
+using startfolder::readFile;
+using startfolder::writeFile;
+using startfolder::writeGameFolder;
 
 class GameStartTest : public QObject {
     Q_OBJECT

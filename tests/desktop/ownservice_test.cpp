@@ -21,42 +21,14 @@
 #include "gamestart.h"
 #include "mainwindow.h"
 #include "setupdialog.h"
+#include "startfolder.h"
 #include "words/definitionpage.h"
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes,
-               QFileDevice::Permissions permissions = QFileDevice::ReadOwner |
-                                                      QFileDevice::WriteOwner) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    QVERIFY(f.setPermissions(permissions));
-}
-
-quint16 freePort(const QHostAddress& on = QHostAddress::LocalHost) {
-    QTcpServer probe;
-    return probe.listen(on, 0) ? probe.serverPort() : 0;
-}
-
-// Whether a TCP connection to `host`:`port` succeeds (the test may wait for it; the game does not).
-bool answers(const QString& host, quint16 port) {
-    QTcpSocket probe;
-    probe.connectToHost(host, port);
-    return probe.waitForConnected(2000);
-}
-
-QString historyText(GameCopy& game) {
-    return game.main().findChild<QPlainTextEdit*>(QStringLiteral("rtbHistory"))->toPlainText();
-}
-
-QString viewText(GameCopy& game) {
-    return game.main().findChild<QTextBrowser*>(QStringLiteral("webDictionary"))->toPlainText();
-}
-
-}  // namespace
+using startfolder::answers;
+using startfolder::freePort;
+using startfolder::historyText;
+using startfolder::viewText;
+using startfolder::writeFile;
 
 class OwnServiceTest : public QObject {
     Q_OBJECT
@@ -67,8 +39,7 @@ private:
     // as its service.
     GameStart::Options game(const QString& name, const QByteArray& host, const QString& program) {
         const QString dir = m_root.filePath(name);
-        writeFile(dir + "/dictionary.dic", "cats\r\ndog\r\n");
-        writeFile(dir + "/Settings.ini", "[Definitions]\r\nDefinitionHost=" + host + "\r\n");
+        startfolder::writeGameFolder(dir, host);
         GameStart::Options o;
         o.programDir = dir;
         o.environment.home = m_root.filePath(name + " home");

@@ -136,7 +136,6 @@ void GameTest::fourPlayersPlayAndLeave() {
     }));
     hal.hooks.myTurn = false;
     hal.link->SendTurnOver();
-    QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), 1);
     QCOMPARE(hal.hooks.holder, 1);  // the rotation tells its copy whose turn it is
     QVERIFY(hal.hooks.boxes.isEmpty());  // the host's own hand-over shows no box
 
@@ -167,7 +166,6 @@ void GameTest::fourPlayersPlayAndLeave() {
     // Bob's turn (handed over at once, without a box); then Bob leaves mid-game.
     QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
     QVERIFY(hal.hooks.boxes.isEmpty());
-    QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), 2);
     QCOMPARE(hal.hooks.holder, 2);
     // Ann's finished turn is told once on every copy: at the host and to the others.
     QCOMPARE(hal.hooks.finished[1], 1);
@@ -191,7 +189,7 @@ void GameTest::fourPlayersPlayAndLeave() {
     cy.hooks.myTurn = false;
     cy.link->SendTurnOver();
     QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
-    QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), 0);
+    QCOMPARE(hal.hooks.holder, 0);
     hal.hooks.myTurn = false;
     hal.link->SendTurnOver();
     QVERIFY(waitFor([&] { return ann.hooks.myTurn; }));
@@ -215,10 +213,7 @@ void GameTest::fourPlayersPlayAndLeave() {
 void GameTest::droppedConnectionsCountAsLeaving() {
     Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(hal.link->host());
-    const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinHost(hal, *ann, port, 1));
-    QVERIFY(joinHost(hal, bob, port, 2));
+    QVERIFY(hostWith(hal, {ann.get(), &bob}));
     QVERIFY(startGame(hal, {ann.get(), &bob}, 3));
     hal.link->SendTurnOver();
     QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));

@@ -21,6 +21,13 @@ enum Outcome { Applied, Ignored, Error, Box, Refused, Passed };
 
 QByteArray P(const QStringList& pieces) { return Cp1252::encode(msg(pieces)); }
 const QByteArray kNotText("\x81\x00\x9D\xFF\x7F", 5);
+// The payload of `pieces` with the field at `field` replaced by bytes that are not text.
+QByteArray notTextAt(const QStringList& pieces, int field) {
+    QByteArrayList parts;
+    for (int i = 0; i < pieces.size(); ++i)
+        parts << (i == field ? kNotText : Cp1252::encode(pieces[i]));
+    return parts.join(QByteArray("\xA7\xFE"));
+}
 const QString kHuge(60 * 1024, QLatin1Char('w'));
 const QString kHugeDigits(60 * 1024, QLatin1Char('7'));
 
@@ -124,13 +131,12 @@ private slots:
     void input_data();
     void input();
     void oversizedFrameGivesOneRedLine();
-    void furtherErrorsWhileTheBoxIsOpenGoToTheHistory();
     void frameSplitAcrossReadsIsHandledWhole();
     void fourthRequestIsRefused();
     void playerCalledServerIsRefused();
     void playerJoiningAfterTheStartIsTurnedAway();
-    void unknownKeywordBoxOpensOneAtATime_data();
-    void unknownKeywordBoxOpensOneAtATime();
+    void boxesOpenOneAtATime_data();
+    void boxesOpenOneAtATime();
     void serverLeavingClearsRowZero();
     void repeatedNameFillsTheNextSlotAndColoursTheFirst();
 };
@@ -166,11 +172,7 @@ void InputTest::input_data() {
     hostRow("IAm named like Ann in other case", 3, P({"IAm", "ann", "5"}), Applied, true);
     hostRow("IAm huge name", 3, P({"IAm", kHuge, "5"}), Refused);
     hostRow("IAm huge colour", 3, P({"IAm", "Cy", kHugeDigits}), Refused);
-    hostRow("IAm name not text", 3,
-            "IAm\xA7\xFE" + kNotText +
-                "\xA7\xFE"
-                "5",
-            Applied, true);
+    hostRow("IAm name not text", 3, notTextAt({"IAm", "", "5"}, 1), Applied, true);
     hostRow("IAm again from Ann", 1, P({"IAm", "Bob", "4"}), Ignored);
 
     hostRow("Msg ok", 1, P({"Msg", "Ann", "hello", "255"}), Applied, true);
@@ -188,19 +190,8 @@ void InputTest::input_data() {
     hostRow("Msg empty name", 1, P({"Msg", "", "hi", "255"}), Ignored);
     hostRow("Msg huge text", 1, P({"Msg", "Ann", kHuge, "255"}), Applied, true);
     hostRow("Msg huge colour", 1, P({"Msg", "Ann", "hi", kHugeDigits}), Error);
-    hostRow("Msg text not text", 1,
-            "Msg\xA7\xFE"
-            "Ann\xA7\xFE" +
-                kNotText +
-                "\xA7\xFE"
-                "255",
-            Applied, true);
-    hostRow("Msg name not text", 1,
-            "Msg\xA7\xFE" + kNotText +
-                "\xA7\xFE"
-                "hi\xA7\xFE"
-                "255",
-            Ignored);
+    hostRow("Msg text not text", 1, notTextAt({"Msg", "Ann", "", "255"}, 2), Applied, true);
+    hostRow("Msg name not text", 1, notTextAt({"Msg", "", "hi", "255"}, 1), Ignored);
     hostRow("Msg forged", 1, P({"Msg", "Bob", "hi", "255"}), Ignored);
     hostRow("Msg named like the host", 1, P({"Msg", "Hal", "hi", "255"}), Ignored);
 
@@ -209,7 +200,7 @@ void InputTest::input_data() {
     hostRow("CantMakeWord extra field", 1, P({"CantMakeWord", "Ann", "x"}), Passed, true);
     hostRow("CantMakeWord empty name", 1, P({"CantMakeWord", ""}), Ignored);
     hostRow("CantMakeWord huge name", 1, P({"CantMakeWord", kHuge}), Refused);
-    hostRow("CantMakeWord name not text", 1, "CantMakeWord\xA7\xFE" + kNotText, Ignored);
+    hostRow("CantMakeWord name not text", 1, notTextAt({"CantMakeWord", ""}, 1), Ignored);
     hostRow("CantMakeWord forged", 1, P({"CantMakeWord", "Bob"}), Ignored);
     hostRow("CantMakeWord not his turn", 2, P({"CantMakeWord", "Bob"}), Ignored);
     hostRow("CantMakeWord unregistered", 3, P({"CantMakeWord", "Game Host"}), Ignored);
@@ -219,7 +210,7 @@ void InputTest::input_data() {
     hostRow("Leaving extra field", 1, P({"Leaving", "Ann", "x"}), Applied, true);
     hostRow("Leaving empty name", 1, P({"Leaving", ""}), Ignored);
     hostRow("Leaving huge name", 1, P({"Leaving", kHuge}), Refused);
-    hostRow("Leaving name not text", 1, "Leaving\xA7\xFE" + kNotText, Ignored);
+    hostRow("Leaving name not text", 1, notTextAt({"Leaving", ""}, 1), Ignored);
     hostRow("Leaving forged", 1, P({"Leaving", "Bob"}), Ignored);
     hostRow("Leaving as SERVER", 1, P({"Leaving", "SERVER"}), Ignored);
 
@@ -236,11 +227,7 @@ void InputTest::input_data() {
     hostRow("Move beyond 16 bits", 1, P({"Move", "Ann", "65548"}), Error);
     hostRow("Move empty square", 1, P({"Move", "Ann", ""}), Error);
     hostRow("Move huge square", 1, P({"Move", "Ann", kHugeDigits}), Refused);
-    hostRow("Move square not text", 1,
-            "Move\xA7\xFE"
-            "Ann\xA7\xFE" +
-                kNotText,
-            Error);
+    hostRow("Move square not text", 1, notTextAt({"Move", "Ann", ""}, 2), Error);
     hostRow("Move forged", 1, P({"Move", "Bob", "12"}), Ignored);
     hostRow("Move forged bad square", 1, P({"Move", "Bob", "99"}), Ignored);
     hostRow("Move not his turn", 2, P({"Move", "Bob", "12"}), Refused);
@@ -280,13 +267,8 @@ void InputTest::input_data() {
     hostRow("MadeWord empty word no score", 1, P({"MadeWord", "Ann", "", "0"}), Refused);
     hostRow("MadeWord huge word", 1, P({"MadeWord", "Ann", kHuge, "9"}), Refused);
     hostRow("MadeWord huge score", 1, P({"MadeWord", "Ann", "CAT", kHugeDigits}), Refused);
-    hostRow("MadeWord word not text", 1,
-            "MadeWord\xA7\xFE"
-            "Ann\xA7\xFE" +
-                kNotText +
-                "\xA7\xFE"
-                "25",
-            Applied, true);
+    hostRow("MadeWord word not text", 1, notTextAt({"MadeWord", "Ann", "", "25"}, 2), Applied,
+            true);
     hostRow("MadeWord total past 32767", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
             32760);
     hostRow("MadeWord total past 32 bits", 1, P({"MadeWord", "Ann", "CAT", "9"}), Applied, true,
@@ -320,11 +302,7 @@ void InputTest::input_data() {
     joiningRow("IAm empty colour", 0, P({"IAm", "Hal", ""}), Error);
     joiningRow("IAm huge name", 0, P({"IAm", kHuge, "2"}), Refused);
     joiningRow("IAm huge colour", 0, P({"IAm", "Hal", kHugeDigits}), Refused);
-    joiningRow("IAm name not text", 0,
-               "IAm\xA7\xFE" + kNotText +
-                   "\xA7\xFE"
-                   "2",
-               Applied);
+    joiningRow("IAm name not text", 0, notTextAt({"IAm", "", "2"}, 1), Applied);
 
     joiningRow("Who? again", 0, P({"Who?"}), Applied);
     joiningRow("YourTurn ok", 0, P({"YourTurn"}), Applied);
@@ -341,13 +319,7 @@ void InputTest::input_data() {
     joiningRow("Msg empty text", 0, P({"Msg", "Bob", "", "255"}), Applied);
     joiningRow("Msg separator in text", 0, P({"Msg", "Bob", "a", "b", "255"}), Error);
     joiningRow("Msg huge text", 0, P({"Msg", "Bob", kHuge, "255"}), Applied);
-    joiningRow("Msg text not text", 0,
-               "Msg\xA7\xFE"
-               "Bob\xA7\xFE" +
-                   kNotText +
-                   "\xA7\xFE"
-                   "255",
-               Applied);
+    joiningRow("Msg text not text", 0, notTextAt({"Msg", "Bob", "", "255"}, 2), Applied);
 
     joiningRow("Leaving ok", 0, P({"Leaving", "Bob"}), Applied);
     joiningRow("Leaving missing name", 0, P({"Leaving"}), Error);
@@ -364,17 +336,9 @@ void InputTest::input_data() {
     joiningRow("Move square 76", 0, P({"Move", "Hal", "76"}), Error);
     joiningRow("Move empty square", 0, P({"Move", "Hal", ""}), Error);
     joiningRow("Move huge square", 0, P({"Move", "Hal", kHugeDigits}), Refused);
-    joiningRow("Move square not text", 0,
-               "Move\xA7\xFE"
-               "Hal\xA7\xFE" +
-                   kNotText,
-               Error);
+    joiningRow("Move square not text", 0, notTextAt({"Move", "Hal", ""}, 2), Error);
     joiningRow("Move unknown player", 0, P({"Move", "Zed", "40"}), Ignored);
-    joiningRow("Move name not text", 0,
-               "Move\xA7\xFE" + kNotText +
-                   "\xA7\xFE"
-                   "40",
-               Ignored);
+    joiningRow("Move name not text", 0, notTextAt({"Move", "", "40"}, 1), Ignored);
 
     joiningRow("CounterChange ok", 0, P({"CounterChange", "Bob", "1"}), Applied);
     joiningRow("CounterChange missing colour", 0, P({"CounterChange", "Bob"}), Error);
@@ -459,10 +423,9 @@ void InputTest::input() {
 void InputTest::oversizedFrameGivesOneRedLine() {
     HostFixture f;
     QVERIFY(f.setUp());
-    const QByteArray big = MessageWriter::encodeFrame(
-        msg({"Msg", "Ann", QString(70 * 1024, QLatin1Char('a')), "255"}));
+    const QByteArray big = frameOf({"Msg", "Ann", QString(70 * 1024, QLatin1Char('a')), "255"});
     f.ann->sendBytes(big);
-    QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Move", "Ann", "5"}))));
+    QVERIFY(deliver(f.hooks, *f.ann, frameOf({"Move", "Ann", "5"})));
     QCOMPARE(f.hooks.squares[1], 5);
     int red = 0;
     for (const FakeHooks::Line& l : f.hooks.history) red += l.colour == ErrorColour ? 1 : 0;
@@ -471,40 +434,16 @@ void InputTest::oversizedFrameGivesOneRedLine() {
     QVERIFY(f.hooks.errors.isEmpty());
 }
 
-void InputTest::furtherErrorsWhileTheBoxIsOpenGoToTheHistory() {
-    HostFixture f;
-    QVERIFY(f.setUp());
-    f.hooks.holdBoxes = true;
-    QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Move", "Ann", "x"}))));
-    QCOMPARE(f.hooks.openBoxes, 1);
-    // From another connection while the box is open: a red line.
-    f.bob->sendBytes(MessageWriter::encodeFrame(msg({"CounterChange", "Bob", "80"})));
-    QVERIFY(waitFor([&] {
-        for (const FakeHooks::Line& l : f.hooks.history)
-            if (l.colour == ErrorColour &&
-                l.text.contains(QLatin1String("Host.CounterChange.counter colour")))
-                return true;
-        return false;
-    }));
-    QCOMPARE(f.hooks.errors.size(), 1);
-    QCOMPARE(f.hooks.errors[0].step, QStringLiteral("Host.Move.square"));
-    // Once the box is closed the next error opens a box again.
-    QVERIFY(f.hooks.closeBox());
-    QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Move", "Ann", "-4"}))));
-    QCOMPARE(f.hooks.errors.size(), 2);
-}
-
 void InputTest::frameSplitAcrossReadsIsHandledWhole() {
     HostFixture f(2000);
     QVERIFY(f.setUp());
-    const QByteArray frame = MessageWriter::encodeFrame(msg({"Msg", "Ann", "hello there", "255"}));
+    const QByteArray frame = frameOf({"Msg", "Ann", "hello there", "255"});
     f.ann->sendBytes(frame.left(21));
     // Bob's chat line, sent after Ann's first piece, is handled (the marker of the frame behind
     // it ends it at once); Ann's frame still waits for the rest.
-    const QByteArray sentinel =
-        MessageWriter::encodeFrame(msg({"Msg", "Bob", nextSentinel(), "0"}));
+    const QByteArray sentinel = frameOf({"Msg", "Bob", nextSentinel(), "0"});
     const int traced = f.hooks.countLines(ReceivedTraceColour, Cp1252::decode(sentinel));
-    f.bob->sendBytes(sentinel + MessageWriter::encodeFrame(msg({"Msg", "Bob", "later", "0"})));
+    f.bob->sendBytes(sentinel + frameOf({"Msg", "Bob", "later", "0"}));
     QVERIFY(waitFor([&] {
         return f.hooks.countLines(ReceivedTraceColour, Cp1252::decode(sentinel)) > traced;
     }));
@@ -515,7 +454,7 @@ void InputTest::frameSplitAcrossReadsIsHandledWhole() {
     // An unfinished frame is handled once the stream has been quiet for the settle time.
     HostFixture quick(30);
     QVERIFY(quick.setUp());
-    QVERIFY(deliver(quick.hooks, *quick.ann, MessageWriter::encodeFrame(msg({"Move", "Ann"}))));
+    QVERIFY(deliver(quick.hooks, *quick.ann, frameOf({"Move", "Ann"})));
     QCOMPARE(quick.hooks.errors.size(), 1);
     QCOMPARE(quick.hooks.errors[0].step, QStringLiteral("Host.Move.square"));
 }
@@ -538,7 +477,7 @@ void InputTest::fourthRequestIsRefused() {
 void InputTest::playerCalledServerIsRefused() {
     HostFixture f;
     QVERIFY(f.setUp(false));
-    QVERIFY(deliver(f.hooks, *f.cy, MessageWriter::encodeFrame(msg({"IAm", "SERVER", "1"}))));
+    QVERIFY(deliver(f.hooks, *f.cy, frameOf({"IAm", "SERVER", "1"})));
     QVERIFY(waitFor([&] { return !f.cy->connected(); }));
     QVERIFY(!f.ann->receivedKeyword(QStringLiteral("NewPlayer")) ||
             !f.ann->received(msg({"NewPlayer", "SERVER", "1"})));
@@ -549,7 +488,7 @@ void InputTest::playerCalledServerIsRefused() {
 void InputTest::playerJoiningAfterTheStartIsTurnedAway() {
     HostFixture f;
     QVERIFY(f.setUp());
-    QVERIFY(deliver(f.hooks, *f.cy, MessageWriter::encodeFrame(msg({"IAm", "Cy", "5"}))));
+    QVERIFY(deliver(f.hooks, *f.cy, frameOf({"IAm", "Cy", "5"})));
     QVERIFY(waitFor([&] { return !f.cy->connected(); }));
     QVERIFY(!f.link.hostSession()->isRegistered(3));
     QCOMPARE(f.lobby.slot(3).name, QStringLiteral("Game Host"));
@@ -562,26 +501,42 @@ void InputTest::playerJoiningAfterTheStartIsTurnedAway() {
     QVERIFY(f.hooks.errors.isEmpty());
 }
 
-void InputTest::unknownKeywordBoxOpensOneAtATime_data() {
+// A box opened by Ann's first frame holds every later one from another connection to a red
+// line; once it is closed the next frame opens a box again. When the first box is a receive
+// error, `firstStep` is its step; `again` is what opens the next one (a box of its own when
+// `againIsBox`, a receive error otherwise).
+void InputTest::boxesOpenOneAtATime_data() {
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<QString>("redLineHolds");
-    const QByteArray unknown = MessageWriter::encodeFrame(msg({"Hello", "Bob"}));
-    const QByteArray badColour = MessageWriter::encodeFrame(msg({"CounterChange", "Bob", "80"}));
+    QTest::addColumn<QString>("firstStep");
+    QTest::addColumn<QByteArray>("again");
+    QTest::addColumn<bool>("againIsBox");
+    const QByteArray hello = frameOf({"Hello", "Ann"});
+    const QByteArray badSquare = frameOf({"Move", "Ann", "x"});
+    const QByteArray unknown = frameOf({"Hello", "Bob"});
+    const QByteArray badColour = frameOf({"CounterChange", "Bob", "80"});
+    const QByteArray helloAgain = frameOf({"Hello", "again"});
+    const QString colourStep = QStringLiteral("Host.CounterChange.counter colour");
+    const QString squareStep = QStringLiteral("Host.Move.square");
     QTest::newRow("unknown keyword while its box is open")
-        << MessageWriter::encodeFrame(msg({"Hello", "Ann"})) << unknown << QStringLiteral("Hello");
+        << hello << unknown << QStringLiteral("Hello") << QString() << helloAgain << true;
     QTest::newRow("receive error while the box is open")
-        << MessageWriter::encodeFrame(msg({"Hello", "Ann"})) << badColour
-        << QStringLiteral("Host.CounterChange.counter colour");
+        << hello << badColour << colourStep << QString() << helloAgain << true;
     QTest::newRow("unknown keyword while an error box is open")
-        << MessageWriter::encodeFrame(msg({"Move", "Ann", "x"})) << unknown
-        << QStringLiteral("Hello");
+        << badSquare << unknown << QStringLiteral("Hello") << squareStep << helloAgain << true;
+    QTest::newRow("receive error while an error box is open")
+        << badSquare << badColour << colourStep << squareStep << frameOf({"Move", "Ann", "-4"})
+        << false;
 }
 
-void InputTest::unknownKeywordBoxOpensOneAtATime() {
+void InputTest::boxesOpenOneAtATime() {
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(QString, redLineHolds);
+    QFETCH(QString, firstStep);
+    QFETCH(QByteArray, again);
+    QFETCH(bool, againIsBox);
     HostFixture f;
     QVERIFY(f.setUp());
     // The second frame comes from Bob while Ann's box is open.
@@ -595,17 +550,23 @@ void InputTest::unknownKeywordBoxOpensOneAtATime() {
         return false;
     }));
     QCOMPARE(f.hooks.boxes.size() + f.hooks.errors.size(), 1);
-    // Once the box is closed the next unknown keyword opens a box again.
+    if (!firstStep.isEmpty()) {
+        QCOMPARE(f.hooks.errors.size(), 1);
+        QCOMPARE(f.hooks.errors[0].step, firstStep);
+    }
+    // Once the box is closed the next one opens again.
     QVERIFY(f.hooks.closeBox());
     const qsizetype boxes = f.hooks.boxes.size();
-    QVERIFY(deliver(f.hooks, *f.ann, MessageWriter::encodeFrame(msg({"Hello", "again"}))));
-    QCOMPARE(f.hooks.boxes.size(), boxes + 1);
+    const qsizetype errors = f.hooks.errors.size();
+    QVERIFY(deliver(f.hooks, *f.ann, again));
+    QCOMPARE(f.hooks.boxes.size(), boxes + (againIsBox ? 1 : 0));
+    QCOMPARE(f.hooks.errors.size(), errors + (againIsBox ? 0 : 1));
 }
 
 void InputTest::serverLeavingClearsRowZero() {
     FakeJoiner f;
     QVERIFY(f.setUp());
-    QVERIFY(deliver(f.hooks, *f.host, MessageWriter::encodeFrame(msg({"Leaving", "SERVER"}))));
+    QVERIFY(deliver(f.hooks, *f.host, frameOf({"Leaving", "SERVER"})));
     const qsizetype cleared = f.hooks.effects.indexOf(QStringLiteral("ClearPlayerName(0)"));
     QVERIFY(cleared >= 0);
     const QString left =
@@ -618,7 +579,7 @@ void InputTest::serverLeavingClearsRowZero() {
 void InputTest::repeatedNameFillsTheNextSlotAndColoursTheFirst() {
     FakeJoiner f;
     QVERIFY(f.setUp());
-    QVERIFY(deliver(f.hooks, *f.host, MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "6"}))));
+    QVERIFY(deliver(f.hooks, *f.host, frameOf({"NewPlayer", "Bob", "6"})));
     QCOMPARE(f.lobby.slot(3).name, QStringLiteral("Bob"));
     QCOMPARE(f.lobby.slot(2).colour, 6);
     QCOMPARE(f.lobby.slot(3).colour, 5);

@@ -108,6 +108,17 @@ inline bool joinHost(FakePlayer& host, FakePlayer& p, quint16 port, int socket) 
     return ok;
 }
 
+// `host` hosts, and each of `joiners` joins it in turn as joinHost does, on sockets 1, 2, ...;
+// whether all of them have.
+inline bool hostWith(FakePlayer& host, std::initializer_list<FakePlayer*> joiners) {
+    if (!host.link->host()) return false;
+    const quint16 port = host.link->listeningPort();
+    int socket = 1;
+    for (FakePlayer* p : joiners)
+        if (!joinHost(host, *p, port, socket++)) return false;
+    return true;
+}
+
 // A joining copy, Ann (counter 3), and a hand-driven host, Hal (counter 2), with Bob in the
 // lobby once setUp() has run.
 struct FakeJoiner {

@@ -75,14 +75,22 @@ QString describe(const QList<const Player*>& copies, const QMap<QString, Seen>& 
 
 // Hal hosts, Ann joins on socket 1 and Bob on socket 2, and Hal starts the game on square 7.
 bool startGameOfThree(Player& hal, Player& ann, Player& bob) {
-    if (!hal.link->host()) return false;
-    const quint16 port = hal.link->listeningPort();
-    if (!joinHost(hal, ann, port, 1) || !joinHost(hal, bob, port, 2)) return false;
+    if (!hostWith(hal, {&ann, &bob})) return false;
     hal.hooks.StartMultiPlayerGame();
     hal.hooks.PlayerMoved(0, 7);
     hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
     hal.link->SendGameStarted();
     return true;
+}
+
+// The game of three started, Hal plays CAT on square 12 and Ann ANTS on square 20; whether the
+// turn has come to Bob.
+bool startAndPlayToBob(Player& hal, Player& ann, Player& bob) {
+    if (!startGameOfThree(hal, ann, bob)) return false;
+    hal.playTurn(12, QStringLiteral("CAT"));
+    if (!waitFor([&] { return ann.hooks.myTurn; })) return false;
+    ann.playTurn(20, QStringLiteral("ANTS"));
+    return waitFor([&] { return bob.hooks.myTurn; });
 }
 
 }  // namespace
@@ -102,11 +110,8 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
     Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4),
         cy(QStringLiteral("Cy"), 2, 6);
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(hal.link->host());
+    QVERIFY(hostWith(hal, {ann.get(), &bob, &cy}));
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinHost(hal, *ann, port, 1));
-    QVERIFY(joinHost(hal, bob, port, 2));
-    QVERIFY(joinHost(hal, cy, port, 3));
 
     // Start Game at the host; the host keeps listening.
     hal.hooks.StartMultiPlayerGame();
@@ -178,7 +183,7 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
     hal.playTurn(16, {});
     expected["Hal"].square = 16;
     QVERIFY(waitFor([&] { return again.hooks.myTurn; }));
-    QCOMPARE(hal.link->hostSession()->CurrentTurnSlot(), qint16(1));
+    QCOMPARE(hal.hooks.holder, 1);
     // Her counter is on the board already (the host told where): no placing it again.
     QCOMPARE(again.hooks.squares[0], 20);
     again.playTurn(22, QStringLiteral("NEST"));
@@ -192,10 +197,8 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
 void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
     Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(hal.link->host());
+    QVERIFY(hostWith(hal, {ann.get(), &bob}));
     const quint16 port = hal.link->listeningPort();
-    QVERIFY(joinHost(hal, *ann, port, 1));
-    QVERIFY(joinHost(hal, bob, port, 2));
     hal.hooks.StartMultiPlayerGame();
     hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
     hal.link->SendGameStarted();
@@ -226,12 +229,8 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
 void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
     Player hal(QStringLiteral("Hal"), 1, 2), bob(QStringLiteral("Bob"), 2, 4);
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(startGameOfThree(hal, *ann, bob));
+    QVERIFY(startAndPlayToBob(hal, *ann, bob));
     const quint16 port = hal.link->listeningPort();
-    hal.playTurn(12, QStringLiteral("CAT"));
-    QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
-    ann->playTurn(20, QStringLiteral("ANTS"));
-    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
     ann.reset();
     bob.playTurn(30, {});
     QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
@@ -290,7 +289,7 @@ void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
     ann.reset();
     bob.reset();
     QVERIFY(waitFor([&] { return host.vacatedName(1) == "Ann" && host.vacatedName(2) == "Bob"; }));
-    QCOMPARE(host.CurrentTurnSlot(), qint16(0));  // both gone: the turn is the host's
+    QCOMPARE(hal.hooks.holder, 0);  // both gone: the turn is the host's
 
     auto first = connectPeer(*hal.link);
     QVERIFY(first);
@@ -351,12 +350,8 @@ void RejoinTest::aLongGameIsTakenWholeOnComingBack() {
     unlimited.framesPerSecond = 1000000;
     bob.link->tuning().limits = unlimited;
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
-    QVERIFY(startGameOfThree(hal, *ann, bob));
+    QVERIFY(startAndPlayToBob(hal, *ann, bob));
     const quint16 port = hal.link->listeningPort();
-    hal.playTurn(12, QStringLiteral("CAT"));
-    QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
-    ann->playTurn(20, QStringLiteral("ANTS"));
-    QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
     bob.playTurn(30, QStringLiteral("BE"));
     QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
     ann.reset();

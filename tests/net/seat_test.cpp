@@ -102,7 +102,7 @@ void SeatTest::joinAsAnotherLeavesKeepsTheName() {
     }
     QVERIFY(
         waitFor([&] { return h.hooks.effects.count(QStringLiteral("TurnTo(0)")) > hostTurns; }));
-    QCOMPARE(h.session().CurrentTurnSlot(), qint16(0));
+    QCOMPARE(h.hooks.holder, 0);
 }
 
 // A word reported while the lobby is open is refused and scores nothing; the next player on

@@ -51,7 +51,7 @@ void BoxesTest::turnPassesWhileAnErrorBoxIsOpen() {
     QCOMPARE(t.hooks.mostOpenBoxes, 1);
     QCOMPARE(t.hooks.errors.size() + t.hooks.boxes.size(), 1);
     QVERIFY(!t.hooks.boxes.contains(QStringLiteral("2")));
-    QCOMPARE(t.session().CurrentTurnSlot(), 2);
+    QCOMPARE(t.hooks.holder, 2);
     QVERIFY(hostSentinel(t.link, {t.bob.get()}));
     QCOMPARE(t.bob->countReceived(QStringLiteral("YourTurn")), 1);
 }

@@ -25,6 +25,7 @@
 #include "counterface.h"
 #include "fonts.h"
 #include "gamecopy.h"
+#include "historylines.h"
 #include "hostsession.h"
 #include "layout.h"
 #include "mainwindow.h"
@@ -90,10 +91,7 @@ struct Copy {
         return w;
     }
     int countLines(const QString& text, ColourValue colour) {
-        int n = 0;
-        for (const HistoryLine& l : main().history().lines())
-            n += (l.text == text && l.colour == colour) ? 1 : 0;
-        return n;
+        return historylines::countLines(main(), text, colour);
     }
     bool hasLine(const QString& text, ColourValue colour) { return countLines(text, colour) > 0; }
     QStringList wordBox(int slot) {

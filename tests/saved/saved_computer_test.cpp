@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "botprocesses.h"
+#include "computertable.h"
 #include "mainwindow.h"
 #include "setupdialog.h"
 #include "game/savedgame.h"
@@ -45,20 +46,6 @@ QStringList rackOf(BotProcesses& bots, const QString& name) {
     return QStringList(state->rack.begin(), state->rack.end());
 }
 
-void prepare(GameCopy& game, QStringList& boxes) {
-    game.main().setMessageBoxHandler([&boxes](const QString& t) { boxes << t; });
-    game.setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
-    game.setup().computerPanel().bots().setPaceMs(0);
-    game.session().net().tuning().quietGap = std::chrono::milliseconds(20);
-}
-
-// The local player skips its turn (rolling and moving as it must).
-void playLocalTurn(GameSession& s) {
-    if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-    if (s.canMove()) s.moveTo(s.moveTargets().front());
-    if (s.phase() == TurnPhase::WordPhase && !s.model().flightRunning()) s.skip();
-}
-
 }  // namespace
 
 class SavedComputerTest : public QObject {
@@ -67,10 +54,7 @@ private slots:
     void aGameAgainstTwoComputersComesBackAsItWas() {
         QTemporaryDir dir;
         windowdriver::ClosedPort definitions;
-        QByteArray words;
-        for (char ch = 'a'; ch <= 'z'; ++ch) words += QByteArray(1, ch) + "\r\n";
-        windowdriver::writeFile(dir.filePath("dictionary.dic"), words);
-        windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
+        computertable::writeFolder(dir, definitions);
 
         Table before;
         QStringList bot1Rack;
@@ -78,13 +62,11 @@ private slots:
         {
             GameCopy game(dir.path());
             QStringList boxes;
-            prepare(game, boxes);
+            computertable::prepare(game, boxes);
             QVERIFY(game.load());
-            game.setup().findChild<QLineEdit*>(QStringLiteral("txtPlayerName"))->setText(QStringLiteral("Carol"));
-            game.setup().findChild<QComboBox*>(QStringLiteral("cboOpponents"))->setCurrentIndex(1);
+            computertable::chooseCarolAgainstTwo(game);
             GameSession& s = game.session();
-            QTest::mouseClick(game.setup().findChild<QPushButton*>(QStringLiteral("cmdPlayComputer")),
-                              Qt::LeftButton);
+            computertable::playComputer(game);
             QVERIFY2(windowdriver::waitUntil([&] { return s.hasGameStarted(); }, 30000),
                      qPrintable(boxes.join('|')));
             // Two rounds or more, until every computer player holds letters (one that has just
@@ -96,10 +78,10 @@ private slots:
             const bool played = windowdriver::waitUntil(
                 [&] {
                     if (s.turns().holder() == 0) {
-                        if (s.turns().roundsPlayed() >= 2 && s.phase() == TurnPhase::ReadyToRoll &&
+                        if (s.turns().roundsPlayed() >= 2 && s.localTurn().phase() == TurnPhase::ReadyToRoll &&
                             holdsLetters(1) && holdsLetters(2))
                             return true;
-                        playLocalTurn(s);
+                        computertable::playLocalTurn(s);
                     }
                     return false;
                 },
@@ -122,7 +104,7 @@ private slots:
 
         GameCopy next(dir.path());
         QStringList boxes;
-        prepare(next, boxes);
+        computertable::prepare(next, boxes);
         QVERIFY(next.load());
         auto* resume = next.setup().findChild<QPushButton*>(QStringLiteral("cmdContinueGame"));
         QVERIFY(resume && resume->isEnabled());
@@ -144,14 +126,14 @@ private slots:
         QVERIFY(next.main().isVisible());
         QVERIFY(next.setup().isHidden());
         QCOMPARE(tableOf(s), before);
-        QCOMPARE(s.phase(), TurnPhase::ReadyToRoll);
+        QCOMPARE(s.localTurn().phase(), TurnPhase::ReadyToRoll);
 
         // The game goes on: the turn goes round both computer players and back.
         QList<int> holders;
         connect(&s, &GameSession::turnHolderChanged, this, [&](int slot) { holders << slot; });
         const bool round = windowdriver::waitUntil(
             [&] {
-                if (s.turns().holder() == 0) playLocalTurn(s);
+                if (s.turns().holder() == 0) computertable::playLocalTurn(s);
                 return holders.contains(1) && holders.contains(2) && s.turns().holder() == 0;
             },
             120000);

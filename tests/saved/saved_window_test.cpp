@@ -45,9 +45,9 @@ Seen seenIn(GameCopy& game) {
         seen.counters.append(m.counter(k).visible ? m.counter(k).position : -1);
     }
     for (int s = 0; s < Rack::SlotCount; ++s) seen.rack.append(m.rack().slot(s));
-    seen.phase = game.session().phase();
+    seen.phase = game.session().localTurn().phase();
     for (int v : m.dice().values) seen.dice.append(v);
-    seen.targets = game.session().moveTargets();
+    seen.targets = game.session().localTurn().moveTargets();
     seen.currentDie = m.CurrentDie();
     return seen;
 }
@@ -85,23 +85,23 @@ private slots:
         CHECKED(c.startAsAnn());
         GameSession& s = c.game->session();
         // Turn one: ones to square 4 and back, then TEE for 9 points.
-        QVERIFY(s.rollDice());
+        QVERIFY(s.localTurn().rollDice());
         CHECKED(finishRoll(c.model()));
         for (int die = 0; die < 5; ++die) {
-            QVERIFY(s.moveTo(die % 2 == 0 ? 4 : 3));
+            QVERIFY(s.localTurn().moveTo(die % 2 == 0 ? 4 : 3));
             CHECKED(finishFlight(c.model()));
         }
-        QVERIFY(s.arrange(1, 10));
-        QVERIFY(s.arrange(0, 11));
-        QVERIFY(s.arrange(2, 12));
-        QVERIFY(s.checkWord());
-        QVERIFY(s.playWord());
+        QVERIFY(s.localTurn().arrange(1, 10));
+        QVERIFY(s.localTurn().arrange(0, 11));
+        QVERIFY(s.localTurn().arrange(2, 12));
+        QVERIFY(s.localTurn().checkWord());
+        QVERIFY(s.localTurn().playWord());
         // Turn two skipped, turn three under way: two dice used.
         CHECKED(c.playTurnAndSkip());
-        QVERIFY(s.rollDice());
+        QVERIFY(s.localTurn().rollDice());
         CHECKED(finishRoll(c.model()));
         for (int die = 0; die < 2; ++die) {
-            QVERIFY(s.moveTo(4 - die));
+            QVERIFY(s.localTurn().moveTo(4 - die));
             CHECKED(finishFlight(c.model()));
         }
         c.main().hints().give();  // a hint is counted with the game
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("Ann played TEE for 9 points.")));
         QVERIFY(historyBefore.contains(QStringLiteral("Ann played TEE for 9 points.")));
         // And the turn goes on: the third die moves.
-        QVERIFY(next.session().moveTo(4));
+        QVERIFY(next.session().localTurn().moveTo(4));
     }
 
     void aContinuedGameThatEndsIsNotOfferedAgain() {
@@ -188,7 +188,7 @@ private slots:
         // The program stays usable: a new game starts.
         QVERIFY(c.game->setup().isVisible());
         CHECKED(c.startAsAnn());
-        QCOMPARE(c.game->session().phase(), TurnPhase::ReadyToRoll);
+        QCOMPARE(c.game->session().localTurn().phase(), TurnPhase::ReadyToRoll);
     }
 
     void aDataFolderThatCannotBeWrittenKeepsNothingAndSaysSo() {
@@ -222,7 +222,7 @@ private slots:
         dialog->close();
         WAIT_VERIFY(boxes.size() == 1, 30000);
         QVERIFY2(boxes.front().contains(QStringLiteral("cannot be saved")), qPrintable(boxes.front()));
-        QVERIFY(game.session().rollDice());
+        QVERIFY(game.session().localTurn().rollDice());
 
         // File > Exit still ends the program; nothing is kept.
         CHECKED(exitByMenu(game));

@@ -2,30 +2,22 @@
 // Headless seats of a game: sessions driven through their commands only, as a computer player
 // drives one.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
+#include "../eventwait.h"
 #include "gamesession.h"
 #include "loopback.h"
 #include "netlink.h"
 
-// Processes events as they come until `done` holds; false after `ms` milliseconds. It does not
-// sleep between passes, so the 1 ms letter flight keeps its pace.
+// Processes events as they come until `done` holds, never sleeping; false after `ms`
+// milliseconds.
 template <class F>
 bool spinUntil(F done, int ms = 30000) {
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;  // ends every wait for events in good time
-    wake.start(5);
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return eventwait::waitUntil(done, ms);
 }
 
 // Records what a session shows: message boxes, receive errors, the end of the program.
@@ -91,14 +83,14 @@ inline bool playTurn(GameSession& s, bool playWord = true, int place = 5, int ms
     bool began = false;
     return spinUntil(
         [&] {
-            switch (s.phase()) {
+            switch (s.localTurn().phase()) {
                 case TurnPhase::Placing:
                     began = true;
-                    s.placeRowCounter(letterSquareFrom(place));
+                    s.localTurn().placeRowCounter(letterSquareFrom(place));
                     break;
                 case TurnPhase::ReadyToRoll:
                     began = true;
-                    s.rollDice();
+                    s.localTurn().rollDice();
                     break;
                 case TurnPhase::Rolling:
                     began = true;
@@ -106,7 +98,8 @@ inline bool playTurn(GameSession& s, bool playWord = true, int place = 5, int ms
                 case TurnPhase::Moving:
                 case TurnPhase::Choosing:
                     began = true;
-                    if (s.canMove()) s.moveTo(s.moveTargets().front());
+                    if (s.localTurn().canMove())
+                        s.localTurn().moveTo(s.localTurn().moveTargets().front());
                     break;
                 case TurnPhase::WordPhase: {
                     began = true;
@@ -117,13 +110,13 @@ inline bool playTurn(GameSession& s, bool playWord = true, int place = 5, int ms
                             const QString t = rack.slot(i);
                             if (!t.isEmpty() && t != DoubleWordToken) {
                                 if (rack.slot(Rack::FirstArrangingSlot).isEmpty())
-                                    s.arrange(i, Rack::FirstArrangingSlot);
+                                    s.localTurn().arrange(i, Rack::FirstArrangingSlot);
                                 break;
                             }
                         }
-                        if (s.checkWord() && s.playWord()) break;
+                        if (s.localTurn().checkWord() && s.localTurn().playWord()) break;
                     }
-                    s.skip();
+                    s.localTurn().skip();
                     break;
                 }
                 case TurnPhase::Waiting:

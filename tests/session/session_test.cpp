@@ -21,9 +21,9 @@ std::shared_ptr<RandomSource> allOnes() {
 // Hal hosts on a free loopback port; returns the port (0 on failure).
 quint16 hostAs(GameSession& s, const QString& name, qint16 colour) {
     s.context().MyCounterColour = colour;
-    s.takeRole(NetworkRole::Host, name);
+    s.setup().takeRole(NetworkRole::Host, name);
     s.net().setPortOverride(0);
-    return s.host() ? s.net().listeningPort() : 0;
+    return s.setup().host() ? s.net().listeningPort() : 0;
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ private slots:
         const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
         QVERIFY(port != 0);
         QSignalSpy started(ann.session.get(), &GameSession::gameStarted);
-        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] {
             return hal->lobby().slot(1).name == QLatin1String("Ann") &&
                    ann->lobby().slot(1).name == QLatin1String("Hal");
@@ -46,10 +46,10 @@ private slots:
         QCOMPARE(int(ann->lobby().slot(1).colour), 2);
         QVERIFY(ann.seen.lobbyChanges > 0);
         // A second join once welcomed would drop the registered connection: refused.
-        QVERIFY(!ann->join(QStringLiteral("127.0.0.1")));
+        QVERIFY(!ann->setup().join(QStringLiteral("127.0.0.1")));
 
-        QVERIFY(hal->StartGame());
-        QVERIFY(!hal->StartGame());
+        QVERIFY(hal->startGame());
+        QVERIFY(!hal->startGame());
         QVERIFY(hal.seen.hidden);
         QVERIFY(spinUntil([&] { return started.count() == 1; }));
         QVERIFY(ann.seen.hidden);
@@ -88,21 +88,22 @@ private slots:
     void phasesFollowTheTurnCycle() {
         Seat hal(allOnes()), ann(allOnes());
         const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
-        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] { return hal->net().hostSession()->isRegistered(1); }));
         QSignalSpy throws(ann.session.get(), &GameSession::diceRolled);
         QList<TurnPhase> phases;
         connect(ann.session.get(), &GameSession::phaseChanged, this,
                 [&](TurnPhase p) { phases << p; });
-        hal->StartGame();
+        hal->startGame();
         QVERIFY(playTurn(*hal, false));
-        QVERIFY(spinUntil([&] { return ann->phase() == TurnPhase::Placing && !phases.isEmpty(); }));
+        QVERIFY(spinUntil(
+            [&] { return ann->localTurn().phase() == TurnPhase::Placing && !phases.isEmpty(); }));
         // Off the board the dice say so and do not roll.
-        QVERIFY(!ann->rollDice());
+        QVERIFY(!ann->localTurn().rollDice());
         QCOMPARE(ann.seen.boxes.size(), 1);
         QVERIFY(ann.seen.boxes[0].startsWith(QLatin1String("Put your counter on the board! ")));
         QVERIFY(Board::instance().isSpecial(0));
-        QVERIFY(!ann->placeRowCounter(0));  // a special square takes no counter
+        QVERIFY(!ann->localTurn().placeRowCounter(0));  // a special square takes no counter
         QVERIFY(playTurn(*ann, false));
         QVERIFY(
             spinUntil([&] { return phases.size() >= 5 && phases.last() == TurnPhase::Waiting; }));
@@ -114,34 +115,36 @@ private slots:
         QVERIFY(throws.count() >= 1);
         QCOMPARE(throws.first().first().value<QList<int>>(), (QList<int>{1, 1, 1, 1, 1}));
         // Word commands outside the word phase are refused.
-        QVERIFY(!ann->skip());
-        QVERIFY(!ann->playWord());
-        QVERIFY(!ann->checkWord());
+        QVERIFY(!ann->localTurn().skip());
+        QVERIFY(!ann->localTurn().playWord());
+        QVERIFY(!ann->localTurn().checkWord());
     }
 
     void aSinglePlayerSeatPlaysWithoutAnyNetwork() {
         Seat solo(allOnes());
-        solo->StartSinglePlayerGame(4, QStringLiteral("Sol"));
+        solo->startSinglePlayerGame(4, QStringLiteral("Sol"));
         QCOMPARE(solo->context().MyPlayerName, QStringLiteral("Sol"));
-        QVERIFY(spinUntil([&] { return solo->phase() == TurnPhase::ReadyToRoll; }));
-        QVERIFY(solo->rollDice());
+        QVERIFY(spinUntil([&] { return solo->localTurn().phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(solo->localTurn().rollDice());
         for (int die = 0; die < 5; ++die) {
-            QVERIFY(spinUntil([&] { return solo->canMove(); }));
-            QCOMPARE(solo->moveTargets().size(), 2);
+            QVERIFY(spinUntil([&] { return solo->localTurn().canMove(); }));
+            QCOMPARE(solo->localTurn().moveTargets().size(), 2);
             const int p = solo->model().counter(0).position;
-            int target = solo->moveTargets().front();
-            if (Board::instance().isSpecial(target)) target = solo->moveTargets().back();
-            QVERIFY(!solo->moveTo((p + 3) % Board::SquareCount));  // not a target
-            QVERIFY(solo->moveTo(target));
+            int target = solo->localTurn().moveTargets().front();
+            if (Board::instance().isSpecial(target))
+                target = solo->localTurn().moveTargets().back();
+            QVERIFY(!solo->localTurn().moveTo((p + 3) % Board::SquareCount));  // not a target
+            QVERIFY(solo->localTurn().moveTo(target));
             QVERIFY(solo->model().counter(0).position != p);
         }
         QVERIFY(spinUntil([&] {
-            return solo->phase() == TurnPhase::WordPhase && !solo->model().flightRunning();
+            return solo->localTurn().phase() == TurnPhase::WordPhase &&
+                   !solo->model().flightRunning();
         }));
-        QVERIFY(solo->arrange(0, 10));
-        QVERIFY(!solo->arrange(0, 10));  // slot 0 is empty now
-        QVERIFY(solo->checkWord());
-        QVERIFY(solo->playWord());
+        QVERIFY(solo->localTurn().arrange(0, 10));
+        QVERIFY(!solo->localTurn().arrange(0, 10));  // slot 0 is empty now
+        QVERIFY(solo->localTurn().checkWord());
+        QVERIFY(solo->localTurn().playWord());
         QCOMPARE(solo->model().row(0).total, qint16(1));
         QCOMPARE(solo->model().row(0).turns, 1);
         solo->chat(QStringLiteral("hello"));
@@ -155,8 +158,8 @@ private slots:
         QVERIFY(ann.loaded);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
-                              QStringLiteral("Ann"), 3));
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
+                                      QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] { return server.hasPendingConnections(); }));
         RawPeer host(server.nextPendingConnection());
         host.send(QStringLiteral("Who?"));
@@ -188,6 +191,71 @@ private slots:
         QVERIFY(spinUntil([&] { return ann->turns().holder() == 0; }));
     }
 
+    // Only a seat taken by a new player starts again from nothing in the standings: not a
+    // row that shows another name, nor a player coming back to its own seat.
+    void onlyANewPlayerInASeatStartsItFromNothing() {
+        Seat hal(allOnes()), ann(allOnes()), bob(allOnes());
+        const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
+        QVERIFY(spinUntil([&] { return hal->net().hostSession()->isRegistered(1); }));
+        QVERIFY(bob->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Bob"), 4));
+        QVERIFY(spinUntil([&] { return hal->net().hostSession()->isRegistered(2); }));
+        QVERIFY(hal->startGame());
+        QVERIFY(playTurn(*hal, false));
+        QVERIFY(playTurn(*ann, true));
+        QVERIFY(playTurn(*bob, true, 20));
+        const auto scoreOf = [&](int seat) {
+            SeatScore found;
+            found.seat = -1;
+            for (const SeatScore& s : hal->turns().scores())
+                if (s.seat == seat) found = s;
+            return found;
+        };
+        QVERIFY(spinUntil([&] { return scoreOf(1).words == 1 && scoreOf(2).words == 1; }));
+
+        hal->model().setRow(1, QStringLiteral("Annie"), 3);
+        QCOMPARE(scoreOf(1).words, 1);
+        QCOMPARE(scoreOf(1).turns, 1);
+
+        bob->leave();
+        QVERIFY(spinUntil(
+            [&] { return hal->net().hostSession()->vacatedName(2) == QLatin1String("Bob"); }));
+        Seat bobAgain(allOnes());
+        QVERIFY(bobAgain->setup().joinGame(QStringLiteral("127.0.0.1"), port,
+                                           QStringLiteral("Bob"), 4));
+        QVERIFY(spinUntil([&] { return hal->model().row(2).name == QLatin1String("Bob"); }));
+        QCOMPARE(scoreOf(2).words, 1);
+
+        hal->turns().seatTaken(2, QStringLiteral("Cy"));
+        const SeatScore cy = scoreOf(2);
+        QCOMPARE(cy.words, 0);
+        QCOMPARE(cy.turns, 0);
+        QVERIFY(cy.bestWord.isEmpty());
+    }
+
+    // A host left alone has its next turn as soon as the command that ended its turn returns.
+    void aLoneHostHasItsNextTurnWhenItsTurnEnds() {
+        Seat hal(allOnes()), ann(allOnes());
+        const quint16 port = hostAs(*hal, QStringLiteral("Hal"), 2);
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
+        QVERIFY(spinUntil([&] { return hal->net().hostSession()->isRegistered(1); }));
+        QVERIFY(hal->startGame());
+        ann->leave();
+        QVERIFY(spinUntil([&] { return !hal->net().hostSession()->isRegistered(1); }));
+        QVERIFY(spinUntil([&] {
+            if (hal->localTurn().phase() == TurnPhase::ReadyToRoll) hal->localTurn().rollDice();
+            if (hal->localTurn().canMove())
+                hal->localTurn().moveTo(hal->localTurn().moveTargets().front());
+            return hal->localTurn().phase() == TurnPhase::WordPhase &&
+                   !hal->model().flightRunning();
+        }));
+        const int turns = hal->model().row(0).turns;
+        QVERIFY(hal->localTurn().skip());
+        QCOMPARE(hal->model().row(0).turns, turns + 1);
+        QVERIFY(hal->model().dice().enabled);
+        QCOMPARE(hal->turns().holder(), 0);
+        QCOMPARE(hal->net().hostSession()->isRegistered(1), false);
+    }
 };
 
 QTEST_MAIN(SessionTest)

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <csignal>
 
+#include "computertable.h"
 #include "counterface.h"
 #include "gamecopy.h"
 #include "mainwindow.h"
@@ -30,23 +31,15 @@ private slots:
     void aGameToAFewPointsAgainstTwoComputers() {
         QTemporaryDir dir;
         windowdriver::ClosedPort definitions;
-        // Every single letter is a word: the computer players score in most turns.
-        QByteArray words;
-        for (char ch = 'a'; ch <= 'z'; ++ch) words += QByteArray(1, ch) + "\r\n";
-        windowdriver::writeFile(dir.filePath("dictionary.dic"), words);
-        windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
+        computertable::writeFolder(dir, definitions);
         GameCopy game(dir.path());
         QStringList boxes;
-        game.main().setMessageBoxHandler([&](const QString& t) { boxes << t; });
-        game.setup().computerPanel().bots().setProgram(QStringLiteral(GLYPHBOT_PATH));
-        game.setup().computerPanel().bots().setPaceMs(0);
-        game.session().net().tuning().quietGap = std::chrono::milliseconds{20};
+        computertable::prepare(game, boxes);
         QVERIFY(game.load());
         auto find = [&](const char* name) {
             return game.setup().findChild<QWidget*>(QString::fromLatin1(name));
         };
-        qobject_cast<QLineEdit*>(find("txtPlayerName"))->setText(QStringLiteral("Carol"));
-        qobject_cast<QComboBox*>(find("cboOpponents"))->setCurrentIndex(1);  // two
+        computertable::chooseCarolAgainstTwo(game);
         // Play to 3 points, as kept in Settings.ini.
         QVERIFY((PlayTo{PlayTo::Goal::Points, 3}).Save(game.context().settingsPath()));
         game.setup().computerPanel().showPlayTo(PlayTo::Load(game.context().settingsPath()));
@@ -58,7 +51,7 @@ private slots:
         connect(&s, &GameSession::turnHolderChanged, this, [&](int slot) {
             if (holders.isEmpty() || holders.back() != slot) holders << slot;
         });
-        QTest::mouseClick(find("cmdPlayComputer"), Qt::LeftButton);
+        computertable::playComputer(game);
         QVERIFY2(windowdriver::waitUntil([&] { return s.hasGameStarted(); }, 15000),
                  qPrintable(boxes.join('|')));
 
@@ -75,9 +68,7 @@ private slots:
         QStringList wrongMarks;
         const bool ended = windowdriver::waitUntil(
             [&] {
-                if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-                if (s.canMove()) s.moveTo(s.moveTargets().front());
-                if (s.phase() == TurnPhase::WordPhase && !s.model().flightRunning()) s.skip();
+                computertable::playLocalTurn(s);
                 if (s.turns().holder() > 0) {
                     // The computer's row is marked while it plays, the host's is not.
                     const int k = s.turns().holder();

@@ -72,7 +72,7 @@ private slots:
         }
         QCOMPARE(c.model().dice().faces[4], DieFace::Used);
         QCOMPARE(controls(w).die(4)->accessibleName(), QStringLiteral("Die 5, 1, used"));
-        QCOMPARE(c.game->session().phase(), TurnPhase::WordPhase);
+        QCOMPARE(c.game->session().localTurn().phase(), TurnPhase::WordPhase);
         QCOMPARE(c.model().rack().CountRackLetters(), 6);  // E, then T E T E T
 
         // Typing spells into the word row; Backspace sends the last letter back.
@@ -92,7 +92,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);  // Play Word
         WAIT_COMPARE(controls(w).rowTotal(0)->text(), QStringLiteral("9"), 2000);
         QCOMPARE(controls(w).rowTurns(0)->text(), QStringLiteral("1"));
-        QCOMPARE(c.game->session().phase(), TurnPhase::ReadyToRoll);  // the next turn
+        QCOMPARE(c.game->session().localTurn().phase(), TurnPhase::ReadyToRoll);  // the next turn
 
         // The next turn: R rolls too, and Skip has its mnemonic.
         QTest::keyClick(board, Qt::Key_R);
@@ -116,19 +116,19 @@ private slots:
     void aJoiningPlayerPutsItsCounterOnTheBoardFromTheKeyboard() {
         Seat hal(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
         QVERIFY(hal.loaded);
-        hal->takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        hal->setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hal->net().setPortOverride(0);
-        QVERIFY(hal->host());
+        QVERIFY(hal->setup().host());
         Copy c;
         QVERIFY(c.loaded);
         GameSession& ann = c.game->session();
-        QVERIFY(ann.joinGame(QStringLiteral("127.0.0.1"), hal->net().listeningPort(),
-                             QStringLiteral("Ann"), 3));
+        QVERIFY(ann.setup().joinGame(QStringLiteral("127.0.0.1"), hal->net().listeningPort(),
+                                     QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] { return hal->lobby().slot(1).name == QLatin1String("Ann"); }));
-        QVERIFY(hal->StartGame());
+        QVERIFY(hal->startGame());
         QVERIFY(playTurn(*hal, false));
         // Ann's first turn: her counter goes onto the board from the keyboard.
-        QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::Placing; }));
+        QVERIFY(spinUntil([&] { return ann.localTurn().phase() == TurnPhase::Placing; }));
         MainWindow& w = c.main();
         WAIT_COMPARE(w.windowTitle(), QStringLiteral("Glyphquest - Your turn"), 2000);
         CHECKED(focusOn(w, w.keyboard().board()));
@@ -139,7 +139,7 @@ private slots:
         QTest::keyClick(w.keyboard().board(), Qt::Key_Return);
         QCOMPARE(int(ann.model().counter(0).position), 75);
         QVERIFY(spinUntil([&] { return hal->model().counter(1).position == 75; }));
-        QVERIFY(spinUntil([&] { return ann.phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(spinUntil([&] { return ann.localTurn().phase() == TurnPhase::ReadyToRoll; }));
         QVERIFY(spinUntil([&] { return hal->turns().holder() == 1; }));
     }
 

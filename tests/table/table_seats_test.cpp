@@ -32,20 +32,20 @@ private slots:
         Seat hal(allOnes()), ann(allOnes()), bob(allOnes());
         QVERIFY(hal.loaded && ann.loaded && bob.loaded);
         hal->context().MyCounterColour = 2;
-        hal->takeRole(NetworkRole::Host, QStringLiteral("Hal"));
+        hal->setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hal->net().setPortOverride(0);
-        QVERIFY(hal->host());
+        QVERIFY(hal->setup().host());
         const quint16 port = hal->net().listeningPort();
-        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Ann"), 3));
         QVERIFY(spinUntil([&] { return hal->lobby().slot(1).name == QLatin1String("Ann"); }));
-        QVERIFY(bob->joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Bob"), 4));
+        QVERIFY(bob->setup().joinGame(QStringLiteral("127.0.0.1"), port, QStringLiteral("Bob"), 4));
         QVERIFY(spinUntil([&] {
             return hal->lobby().slot(2).name == QLatin1String("Bob") &&
                    ann->lobby().slot(2).name == QLatin1String("Bob") &&
                    bob->lobby().slot(2).name == QLatin1String("Ann");
         }));
         Holders onHal(*hal), onAnn(*ann), onBob(*bob);
-        QVERIFY(hal->StartGame());
+        QVERIFY(hal->startGame());
 
         for (int round = 0; round < 2; ++round) {
             QVERIFY2(playTurn(*hal), "host turn");
@@ -84,7 +84,7 @@ private slots:
         }
         // In a game with people the goal does not apply: nobody is stopped.
         QVERIFY(!hal->turns().over());
-        QCOMPARE(hal->phase(), TurnPhase::ReadyToRoll);
+        QCOMPARE(hal->localTurn().phase(), TurnPhase::ReadyToRoll);
     }
 
     // A total past 2^31 stays whole through the standings: it ranks first and reaches the
@@ -92,7 +92,7 @@ private slots:
     void aTotalPastTwoToThe31RanksFirstAndReachesTheGoal() {
         Seat ann(allOnes());
         QVERIFY(ann.loaded);
-        ann->StartSinglePlayerGame(2, QStringLiteral("Ann"));
+        ann->startSinglePlayerGame(2, QStringLiteral("Ann"));
         ann->turns().setPlayTo(PlayTo{PlayTo::Goal::Points, 100});
         const ScoreTotal wide = (ScoreTotal{1} << 31) + 5;
         ann->model().setRowTotal(0, wide);
@@ -100,14 +100,17 @@ private slots:
         // One turn: roll, every die, then skip.
         QVERIFY(spinUntil([&] {
             GameSession& s = *ann;
-            switch (s.phase()) {
-                case TurnPhase::ReadyToRoll: s.rollDice(); break;
+            switch (s.localTurn().phase()) {
+                case TurnPhase::ReadyToRoll:
+                    s.localTurn().rollDice();
+                    break;
                 case TurnPhase::Moving:
                 case TurnPhase::Choosing:
-                    if (s.canMove()) s.moveTo(s.moveTargets().front());
+                    if (s.localTurn().canMove())
+                        s.localTurn().moveTo(s.localTurn().moveTargets().front());
                     break;
                 case TurnPhase::WordPhase:
-                    if (!s.model().flightRunning()) s.skip();
+                    if (!s.model().flightRunning()) s.localTurn().skip();
                     break;
                 default: break;
             }

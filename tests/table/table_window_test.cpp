@@ -12,6 +12,7 @@
 
 #include "fonts.h"
 #include "gamecopy.h"
+#include "historylines.h"
 #include "historyview.h"
 #include "mainwindow.h"
 #include "netlink.h"
@@ -123,18 +124,14 @@ private slots:
         GameSession& s = c.game->session();
         s.lobby().setName(1, QStringLiteral("Hal"));  // the host, red as this player is
         s.lobby().SetLobbyCounter(1, 5);
-        s.takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
+        s.setup().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
         const QString told = QStringLiteral(
             "Your counter colour, red, is taken by Hal: click your counter in Game Setup to "
             "choose another.");
-        auto toldCount = [&] {
-            int n = 0;
-            for (const HistoryLine& l : c.main().history().lines())
-                n += l.text == told && l.colour == StatusColour ? 1 : 0;
-            return n;
-        };
+        auto toldCount = [&] { return historylines::countLines(c.main(), told, StatusColour); };
         QCOMPARE(toldCount(), 1);
-        s.takeRole(NetworkRole::Joining, QStringLiteral("Ann"));  // told once, not at every lobby change
+        s.setup().takeRole(NetworkRole::Joining,
+                           QStringLiteral("Ann"));  // told once, not at every lobby change
         QCOMPARE(toldCount(), 1);
         QCOMPARE(int(s.lobby().slot(1).colour), 5);  // nobody's colour is changed
     }
@@ -177,7 +174,7 @@ private slots:
         WAIT_COMPARE(over.size(), 1, 2000);
         QVERIFY(s.turns().over());
         QVERIFY(!s.model().dice().enabled);  // nobody plays on
-        QCOMPARE(s.phase(), TurnPhase::Waiting);
+        QCOMPARE(s.localTurn().phase(), TurnPhase::Waiting);
         QCOMPARE(c.main().windowTitle(), QStringLiteral("Glyphquest"));
         QVERIFY(table.isVisible());
         QVERIFY(table.newGameButton()->isVisible());
@@ -206,7 +203,7 @@ private slots:
         QCOMPARE(c.game->session().model().row(0).turns, 0);
         QVERIFY(!c.game->session().turns().over());
         CHECKED(c.startAsAnn());
-        QCOMPARE(c.game->session().phase(), TurnPhase::ReadyToRoll);
+        QCOMPARE(c.game->session().localTurn().phase(), TurnPhase::ReadyToRoll);
     }
 };
 

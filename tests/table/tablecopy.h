@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "gamecopy.h"
 #include "historyview.h"
@@ -20,13 +22,23 @@ namespace tabletest {
 using windowdriver::finishFlight;
 using windowdriver::finishRoll;
 
-// One copy in a scratch folder: a few words, definitions at a closed port, scripted draws
-// (square 3 to start, every die a one).
+// The word list of a copy unless a test gives its own.
+inline const QByteArray kWords("at\r\ntee\r\ntet\r\n");
+
+// One copy in a scratch folder: `words` as its word list, definitions at a closed port,
+// scripted draws (square 3 to start, every die a one). `prepare` runs once the folder is
+// filled and before the copy is made: it may add to the folder or set `paths`; when it fails,
+// no copy is made and `loaded` stays false.
 struct Copy {
-    Copy() {
-        windowdriver::writeFile(dir.filePath("dictionary.dic"), "at\r\ntee\r\ntet\r\n");
+    using Prepare = std::function<void(Copy&)>;
+    explicit Copy(const QByteArray& words = kWords, const Prepare& prepare = {}) {
+        windowdriver::writeFile(dir.filePath("dictionary.dic"), words);
         windowdriver::writeFile(dir.filePath("Settings.ini"), definitions.settings());
-        game = std::make_unique<GameCopy>(dir.path(), random);
+        if (prepare) {
+            prepare(*this);
+            if (QTest::currentTestFailed()) return;
+        }
+        game = std::make_unique<GameCopy>(dir.path(), random, paths);
         game->main().setMessageBoxHandler([this](const QString& t) { boxes << t; });
         loaded = game->load();
     }
@@ -35,7 +47,8 @@ struct Copy {
         return game->setup().findChild<W*>(QString::fromLatin1(name));
     }
     MainWindow& main() { return game->main(); }
-    GameModel& model() { return game->session().model(); }
+    GameSession& session() { return game->session(); }
+    GameModel& model() { return session().model(); }
     // Single Player Game as Ann, the counter on square 3.
     void startAsAnn() {
         setupControl<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Ann"));
@@ -44,18 +57,22 @@ struct Copy {
         finishFlight(model());
         random->setDraws({0.0});  // every die a one from here on
     }
-    // One turn through the session's commands: ones, to square 4 and back, then skip.
-    void playTurnAndSkip() {
-        GameSession& s = game->session();
-        QVERIFY(s.rollDice());
+    // The roll and its five moves through the session's commands: ones, to square 4 and back.
+    void rollAndMove() {
+        GameSession& s = session();
+        QVERIFY(s.localTurn().rollDice());
         finishRoll(model());
         for (int die = 0; die < 5; ++die) {
-            QVERIFY(s.canMove());
-            const QList<int> targets = s.moveTargets();
-            QVERIFY(s.moveTo(targets.contains(4) ? 4 : 3));
+            QVERIFY(s.localTurn().canMove());
+            const QList<int> targets = s.localTurn().moveTargets();
+            QVERIFY(s.localTurn().moveTo(targets.contains(4) ? 4 : 3));
             finishFlight(model());
         }
-        QVERIFY(s.skip());
+    }
+    // One turn through the session's commands: the roll and its moves, then skip.
+    void playTurnAndSkip() {
+        CHECKED(rollAndMove());
+        QVERIFY(session().localTurn().skip());
     }
     QStringList historyShown() const {
         QStringList shown;
@@ -67,6 +84,7 @@ struct Copy {
 
     QTemporaryDir dir;
     windowdriver::ClosedPort definitions;
+    std::optional<GamePaths> paths;
     std::shared_ptr<ScriptedRandom> random =
         std::make_shared<ScriptedRandom>(std::vector<double>{0.5});
     std::unique_ptr<GameCopy> game;

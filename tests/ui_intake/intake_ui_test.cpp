@@ -20,6 +20,7 @@
 #include "loopback.h"
 #include "mainwindow.h"
 #include "netlink.h"
+#include "rawjoin.h"
 #include "removeplayer.h"
 #include "seatdriver.h"
 #include "setup/chatline.h"
@@ -40,42 +41,13 @@ struct Copy : windowcopy::Copy {
     W* control(const char* name) {
         return setup().findChild<W*>(QString::fromLatin1(name));
     }
-    bool hasLine(const QString& text, ColourValue colour) {
-        for (const HistoryLine& l : main().history().lines())
-            if (l.text == text && l.colour == colour) return true;
-        return false;
-    }
-    bool hasLineWith(const QString& part, ColourValue colour) {
-        for (const HistoryLine& l : main().history().lines())
-            if (l.text.contains(part) && l.colour == colour) return true;
-        return false;
-    }
-    // Hosts as `name` on a free port.
-    bool host(const QString& name) {
-        session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        session().net().setPortOverride(0);
-        session().takeRole(NetworkRole::Host, name);
-        return session().host();
-    }
 };
 
 QString text(const wire::Message& m) { return wire::Build(m); }
 
-// A hand-driven player that has been asked who it is.
-std::unique_ptr<RawPeer> connectRaw(Copy& host) {
-    auto peer = RawPeer::connectTo(host.session().net().listeningPort());
-    if (!spinUntil([&] { return peer->received(QStringLiteral("Who?")); }, kWait)) return nullptr;
-    return peer;
-}
-
-// A hand-driven player that has joined as `name` and is registered on `socket`.
+std::unique_ptr<RawPeer> connectRaw(Copy& host) { return rawjoin::connectRaw(host.session()); }
 std::unique_ptr<RawPeer> joinRaw(Copy& host, const QString& name, qint16 colour, int socket) {
-    auto peer = connectRaw(host);
-    if (!peer) return nullptr;
-    peer->send(text(wire::IAm{name, colour}));
-    if (!spinUntil([&] { return host.session().net().hostSession()->isRegistered(socket); }, kWait))
-        return nullptr;
-    return peer;
+    return rawjoin::joinRaw(host.session(), name, colour, socket);
 }
 
 // The text of the first "Msg" `peer` received, or empty text.
@@ -268,13 +240,13 @@ private slots:
         HostSession& host = *hal.session().net().hostSession();
         auto ann = joinRaw(hal, QStringLiteral("Ann"), 3, 1);
         QVERIFY(ann);
-        QVERIFY(hal.session().StartGame());
+        QVERIFY(hal.session().startGame());
         GameSession& s = hal.session();
         QVERIFY(spinUntil(
             [&] {
-                if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-                if (s.canMove()) s.moveTo(s.moveTargets().front());
-                return s.phase() == TurnPhase::WordPhase && !s.model().flightRunning();
+                if (s.localTurn().phase() == TurnPhase::ReadyToRoll) s.localTurn().rollDice();
+                if (s.localTurn().canMove()) s.localTurn().moveTo(s.localTurn().moveTargets().front());
+                return s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning();
             },
             kWait));
         QTest::mouseClick(controls(hal.main()).skipButton(), Qt::LeftButton);
@@ -296,7 +268,7 @@ private slots:
         box->button(QMessageBox::Yes)->click();
 
         WAIT_VERIFY(!ann->connected(), kWait);
-        WAIT_VERIFY(s.phase() == TurnPhase::ReadyToRoll, kWait);
+        WAIT_VERIFY(s.localTurn().phase() == TurnPhase::ReadyToRoll, kWait);
         QVERIFY(hal.hasLine(QStringLiteral("Ann has left the game!"), StatusColour));
         QCOMPARE(host.vacatedName(1), QStringLiteral("Ann"));
         QVERIFY(!remove.menu()->isEnabled());

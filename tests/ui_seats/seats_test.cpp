@@ -105,11 +105,13 @@ private slots:
         int hostTurns = 0;
         const bool round = waitUntil(
             [&] {
-                if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-                if (s.canMove()) s.moveTo(s.moveTargets().front());
-                if (s.phase() == TurnPhase::WordPhase && !s.model().flightRunning() && s.skip())
+                if (s.localTurn().phase() == TurnPhase::ReadyToRoll) s.localTurn().rollDice();
+                if (s.localTurn().canMove())
+                    s.localTurn().moveTo(s.localTurn().moveTargets().front());
+                if (s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning() &&
+                    s.localTurn().skip())
                     ++hostTurns;
-                return hostTurns == 3 && s.phase() == TurnPhase::Waiting;
+                return hostTurns == 3 && s.localTurn().phase() == TurnPhase::Waiting;
             },
             60000);
         QVERIFY2(round, qPrintable(hal.boxes.join('|')));

@@ -16,6 +16,7 @@
 #include "loopback.h"
 #include "mainwindow.h"
 #include "netlink.h"
+#include "rawjoin.h"
 #include "seatdriver.h"
 #include "setupdialog.h"
 #include "windowcontrols.h"
@@ -28,12 +29,7 @@ namespace {
 // A copy of the game in its own folder, definitions pointed at a closed port.
 struct Copy : windowcopy::Copy {
     using windowcopy::Copy::Copy;
-    int sentLines(const QString& text) {
-        int n = 0;
-        for (const HistoryLine& l : main().history().lines())
-            n += (l.colour == SentTraceColour && l.text == text) ? 1 : 0;
-        return n;
-    }
+    int sentLines(const QString& text) { return countLines(text, SentTraceColour); }
 };
 
 QString text(const wire::Message& m) { return wire::Build(m); }
@@ -52,11 +48,8 @@ bool chatReaches(Copy& hal, RawPeer& ann) {
 bool chatReaches(Copy& hal, Copy& ann) {
     const QString line = QStringLiteral("sentinel");
     hal.session().chat(line);
-    return spinUntil([&] {
-        for (const HistoryLine& l : ann.main().history().lines())
-            if (l.text == QStringLiteral("Hal: ") + line) return true;
-        return false;
-    });
+    return spinUntil(
+        [&] { return historylines::hasLine(ann.main(), QStringLiteral("Hal: ") + line); });
 }
 
 }  // namespace
@@ -69,27 +62,19 @@ class CopyTest : public QObject {
     // Hal hosts with the given send pause; Ann, a hand-driven peer, joins on socket 1.
     std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, std::chrono::microseconds pause) {
         hal.session().net().tuning().sendPause = pause;
-        hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        hal.session().net().setPortOverride(0);
         hal.session().context().MyCounterColour = 2;
-        hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
-        if (!hal.session().host()) return nullptr;
-        auto ann = RawPeer::connectTo(hal.session().net().listeningPort());
-        if (!spinUntil([&] { return ann->received(QStringLiteral("Who?")); })) return nullptr;
-        ann->send(text(wire::IAm{QStringLiteral("Ann"), 3}));
-        if (!spinUntil([&] { return hal.session().net().hostSession()->isRegistered(1); }))
-            return nullptr;
-        return ann;
+        if (!hal.host(QStringLiteral("Hal"))) return nullptr;
+        return rawjoin::joinRaw(hal.session(), QStringLiteral("Ann"), 3, 1);
     }
 
     // Start Game, the host's five moves, then CAT spelled and checked: Play Word is offered.
     void toWordPhase(Copy& hal) {
-        QVERIFY(hal.session().StartGame());
+        QVERIFY(hal.session().startGame());
         GameSession& s = hal.session();
         QVERIFY(spinUntil([&] {
-            if (s.phase() == TurnPhase::ReadyToRoll) s.rollDice();
-            if (s.canMove()) s.moveTo(s.moveTargets().front());
-            return s.phase() == TurnPhase::WordPhase && !s.model().flightRunning();
+            if (s.localTurn().phase() == TurnPhase::ReadyToRoll) s.localTurn().rollDice();
+            if (s.localTurn().canMove()) s.localTurn().moveTo(s.localTurn().moveTargets().front());
+            return s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning();
         }));
         GameModel& model = hal.session().model();
         for (int slot = 0; slot < Rack::SlotCount; ++slot) model.setRackSlot(slot, QString());
@@ -103,7 +88,7 @@ class CopyTest : public QObject {
     // Ann, a whole copy, joins Hal's game and both lobbies show both players.
     void joinWithCopy(Copy& hal, Copy& ann) {
         ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
+        QVERIFY(ann.session().setup().joinGame(QStringLiteral("127.0.0.1"),
                                        hal.session().net().listeningPort(), QStringLiteral("Ann"),
                                        3));
         QVERIFY(spinUntil([&] {
@@ -114,10 +99,7 @@ class CopyTest : public QObject {
     // Hal hosts with the given pause, nobody joined yet.
     void hostAlone(Copy& hal, std::chrono::microseconds pause) {
         hal.session().net().tuning().sendPause = pause;
-        hal.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        hal.session().net().setPortOverride(0);
-        hal.session().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
-        QVERIFY(hal.session().host());
+        QVERIFY(hal.host(QStringLiteral("Hal")));
     }
 
 private slots:
@@ -155,9 +137,9 @@ private slots:
                                      QTest::mouseClick(controls(w).playButton(), Qt::LeftButton);
                                      QTest::mouseClick(controls(w).skipButton(), Qt::LeftButton);
                                      QTest::mouseClick(controls(w).checkButton(), Qt::LeftButton);
-                                     QVERIFY(!hal.session().playWord());
-                                     QVERIFY(!hal.session().skip());
-                                     QVERIFY(!hal.session().checkWord());
+                                     QVERIFY(!hal.session().localTurn().playWord());
+                                     QVERIFY(!hal.session().localTurn().skip());
+                                     QVERIFY(!hal.session().localTurn().checkWord());
                                  });
                              }
                          });
@@ -257,7 +239,7 @@ private slots:
         CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
         Seat ann(std::make_shared<ScriptedRandom>(std::vector<double>{0.04}));
         QVERIFY(ann.loaded);
-        QVERIFY(ann->joinGame(QStringLiteral("127.0.0.1"), hal.session().net().listeningPort(),
+        QVERIFY(ann->setup().joinGame(QStringLiteral("127.0.0.1"), hal.session().net().listeningPort(),
                               QStringLiteral("Ann"), 4));
         auto* lobbyName = hal.game->setup().findChild<QLabel*>(QStringLiteral("lblPlayerName_1"));
         QVERIFY(lobbyName);
@@ -322,13 +304,13 @@ private slots:
         auto ann = std::make_unique<Copy>(m_closedPort);
         CHECKED(hostAlone(*hal, std::chrono::microseconds{76}));
         CHECKED(joinWithCopy(*hal, *ann));
-        QVERIFY(hal->session().StartGame());
+        QVERIFY(hal->session().startGame());
         QVERIFY(spinUntil([&] { return ann->session().hasGameStarted(); }));
         QVERIFY(playTurn(hal->session(), false));
-        QVERIFY(spinUntil([&] { return ann->session().phase() == TurnPhase::Placing; }));
+        QVERIFY(spinUntil([&] { return ann->session().localTurn().phase() == TurnPhase::Placing; }));
         ann.reset();  // with the turn: the turn comes back to the host
-        QVERIFY(spinUntil([&] { return hal->session().phase() == TurnPhase::ReadyToRoll; }));
-        QVERIFY(hal->session().rollDice());
+        QVERIFY(spinUntil([&] { return hal->session().localTurn().phase() == TurnPhase::ReadyToRoll; }));
+        QVERIFY(hal->session().localTurn().rollDice());
         hal.reset();  // mid-roll, its timers running
         // A timer of the roll's interval started now ticks after the roll's own: once it has
         // ticked for longer than a whole roll, any timer the copy left running has fired.
@@ -395,7 +377,7 @@ private slots:
         const QString sep = wire::FieldSeparator();
         const QString odd = QStringLiteral("A") + sep + QStringLiteral("nn");
         ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        QVERIFY(ann.session().joinGame(QStringLiteral("127.0.0.1"),
+        QVERIFY(ann.session().setup().joinGame(QStringLiteral("127.0.0.1"),
                                        hal.session().net().listeningPort(), odd, 3));
         const QString safe = wire::SafeText(odd);
         QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name == safe; }));
@@ -404,12 +386,8 @@ private slots:
                              wire::MessageMarker() + QStringLiteral("z");
         ann.session().chat(line);
         const QString shown = safe + QStringLiteral(": ") + wire::SafeText(line);
-        QVERIFY(spinUntil([&] {
-            for (const HistoryLine& l : hal.main().history().lines())
-                if (l.text == shown && l.colour == ann.session().context().MyChatColour)
-                    return true;
-            return false;
-        }));
+        QVERIFY(
+            spinUntil([&] { return hal.hasLine(shown, ann.session().context().MyChatColour); }));
         QVERIFY(hal.boxes.isEmpty());
     }
 };

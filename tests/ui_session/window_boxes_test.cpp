@@ -31,8 +31,8 @@ struct Joined {
     bool setUp() {
         if (!game->load() || !server.listen(QHostAddress::LocalHost, 0)) return false;
         session().net().tuning().quietGap = std::chrono::milliseconds{20};
-        if (!session().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
-                                QStringLiteral("Ann"), 3))
+        if (!session().setup().joinGame(QStringLiteral("127.0.0.1"), server.serverPort(),
+                                        QStringLiteral("Ann"), 3))
             return false;
         if (!spinUntil([&] { return server.hasPendingConnections(); }, 30000)) return false;
         host = std::make_unique<RawPeer>(server.nextPendingConnection());
@@ -52,11 +52,7 @@ struct Joined {
             if (box->isVisible()) open << box;
         return open;
     }
-    bool shows(const QString& line) {
-        for (const HistoryLine& l : main().history().lines())
-            if (l.text == line) return true;
-        return false;
-    }
+    bool shows(const QString& line) { return historylines::hasLine(main(), line); }
 
     QTemporaryDir dir;
     std::unique_ptr<GameCopy> game;

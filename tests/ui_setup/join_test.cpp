@@ -51,7 +51,7 @@ struct Copy {
         clickOption(find("optHost"));
         session().net().setPortOverride(0);
         QTest::mouseClick(find("cmdServer"), Qt::LeftButton);
-        return session().listeningPort() != 0;
+        return session().setup().listeningPort() != 0;
     }
     void join(const QString& address) {
         find<QLineEdit>("txtServer")->setText(address);
@@ -117,7 +117,7 @@ private slots:
                 host = std::make_unique<Copy>();
                 host->name(QStringLiteral("Ann"));  // the joiner's name is taken
                 QVERIFY(host->host());
-                address = loopback(host->session().listeningPort());
+                address = loopback(host->session().setup().listeningPort());
                 ann.session().net().tuning().welcomeWait = std::chrono::milliseconds{30000};
                 break;
         }
@@ -139,7 +139,7 @@ private slots:
         hal.name(QStringLiteral("Hal"));
         QVERIFY(hal.host());
         ann.boxes.clear();
-        ann.join(loopback(hal.session().listeningPort()));
+        ann.join(loopback(hal.session().setup().listeningPort()));
         QVERIFY2(waitUntil([&] { return hal.session().lobby().slot(1).name == "Ann"; }, 20000),
                  qPrintable(ann.boxes.join('|')));
         QVERIFY(!ann.find("cmdClient")->isEnabled());
@@ -214,7 +214,7 @@ private slots:
             probe.close();
             port->setText(QString::number(free));
             QTest::mouseClick(hal.find("cmdServer"), Qt::LeftButton);
-            QCOMPARE(hal.session().listeningPort(), free);
+            QCOMPARE(hal.session().setup().listeningPort(), free);
             QVERIFY(hal.setup().modePanel().addressText().contains(QString::number(free)));
             // Kept for the next start of the game.
             GameCopy again(hal.dir.path());
@@ -247,7 +247,7 @@ private slots:
 
         Copy ann;
         ann.name(QStringLiteral("Ann"));
-        ann.join(loopback(hal.session().listeningPort()));
+        ann.join(loopback(hal.session().setup().listeningPort()));
         QVERIFY(waitUntil([&] { return start->isEnabled(); }, 20000));
         QCOMPARE(hal.find<QLabel>("lblPlayerName_1")->text(), QStringLiteral("Ann"));
         QVERIFY(!hal.find<QLabel>("imgPlayerCounter_1")->pixmap().isNull());
@@ -280,7 +280,7 @@ private slots:
         auto* start = hal.find<QPushButton>("cmdStart");
         auto ann = std::make_unique<Copy>();
         ann->name(QStringLiteral("Ann"));
-        ann->join(loopback(hal.session().listeningPort()));
+        ann->join(loopback(hal.session().setup().listeningPort()));
         QVERIFY(waitUntil([&] { return start->isEnabled(); }, 20000));
         ann->session().leave();
         QVERIFY(waitUntil([&] { return !hal.session().lobby().holdsPlayer(1); }, 20000));

@@ -26,20 +26,14 @@ namespace {
 
 using windowdriver::clickOption;
 
-
 // One game's two windows over a scratch program folder.
 struct Game {
     explicit Game(const QByteArray& settings = QByteArray()) {
         context.programDir = dir.path();
-        writeFile(context.dictionaryPath(), "apple\r\nbanana\r\ncherry\r\n");
-        if (!settings.isNull()) writeFile(context.settingsPath(), settings);
+        windowdriver::writeFile(context.dictionaryPath(), "apple\r\nbanana\r\ncherry\r\n");
+        if (!settings.isNull()) windowdriver::writeFile(context.settingsPath(), settings);
         main = std::make_unique<MainWindow>(context);
         dialog = std::make_unique<SetupDialog>(context, *main);
-    }
-    static void writeFile(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
     }
     template <typename W = QWidget>
     W* find(const char* name) const {
@@ -423,7 +417,7 @@ private slots:
         clickOption(g.find("optHost"));
         g.main->net().setPortOverride(0);
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
-        QVERIFY(g.main->session().host());  // what the copy does on hostRequested
+        QVERIFY(g.main->session().setup().host());    // what the copy does on hostRequested
         d.lobby().setName(1, QStringLiteral("Ann"));  // someone to play with
         d.setStartButtonEnabled(true);
         QWidget* start = g.find("cmdStart");
