@@ -48,13 +48,13 @@ using eventwait::waitUntil;
 // Runs the rest of the dice roll at once: the same ticks its 25 ms timer would run, without
 // the wait. Tests that follow the game's own pace wait on the timer instead.
 inline void finishRoll(GameModel& model) {
-    for (int guard = 0; model.rolling() && guard < 100000; ++guard) model.rollTick();
+    for (int guard = 0; model.rolling() && guard < 100000; ++guard) model.roll().tick();
     QVERIFY(!model.rolling());
 }
 
 // Runs the rest of the letter flight at once, tick by tick, as its 1 ms timer would.
 inline void finishFlight(GameModel& model) {
-    for (int guard = 0; model.flightRunning() && guard < 100000; ++guard) model.flightTick();
+    for (int guard = 0; model.flightRunning() && guard < 100000; ++guard) model.letterFlight().tick();
     QVERIFY(!model.flightRunning());
 }
 

@@ -605,23 +605,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>Drag the disc in your row onto a letter square, or choose a square with the arrow keys and press Enter.</source>
             <translation>Ziehen Sie die Scheibe in Ihrer Zeile auf ein Buchstabenfeld, oder wählen Sie mit den Pfeiltasten ein Feld und drücken Sie die Eingabetaste.</translation>
         </message>
-        <message>
-            <source>Please arrange the letters to make a proper word.</source>
-            <translation>Bitte ordnen Sie die Buchstaben zu einem gültigen Wort.</translation>
-        </message>
-        <message>
-            <source>"%1" was not found in spellchecker.</source>
-            <extracomment>The line below the rack after Check Word; %1 is the word in capitals.</extracomment>
-            <translation>„%1“ wurde in der Rechtschreibprüfung nicht gefunden.</translation>
-        </message>
-        <message numerus="yes">
-            <source>"%1" was found in spellchecker &amp; scores %n points.</source>
-            <extracomment>The line below the rack after Check Word; %1 is the word, %n its points.</extracomment>
-            <translation>
-                <numerusform>„%1“ wurde in der Rechtschreibprüfung gefunden und bringt %n Punkt.</numerusform>
-                <numerusform>„%1“ wurde in der Rechtschreibprüfung gefunden und bringt %n Punkte.</numerusform>
-            </translation>
-        </message>
     </context>
     <context>
         <name>GamePaths</name>
@@ -1694,6 +1677,26 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>The word list %1 cannot be read: %2.</source>
             <extracomment>%1 is the word list's file, %2 why it cannot be read.</extracomment>
             <translation>Die Wortliste %1 kann nicht gelesen werden: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordPanel</name>
+        <message>
+            <source>Please arrange the letters to make a proper word.</source>
+            <translation>Bitte ordnen Sie die Buchstaben zu einem gültigen Wort.</translation>
+        </message>
+        <message>
+            <source>"%1" was not found in spellchecker.</source>
+            <extracomment>The line below the rack after Check Word; %1 is the word in capitals.</extracomment>
+            <translation>„%1“ wurde in der Rechtschreibprüfung nicht gefunden.</translation>
+        </message>
+        <message numerus="yes">
+            <source>"%1" was found in spellchecker &amp; scores %n points.</source>
+            <extracomment>The line below the rack after Check Word; %1 is the word, %n its points.</extracomment>
+            <translation>
+                <numerusform>„%1“ wurde in der Rechtschreibprüfung gefunden und bringt %n Punkt.</numerusform>
+                <numerusform>„%1“ wurde in der Rechtschreibprüfung gefunden und bringt %n Punkte.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

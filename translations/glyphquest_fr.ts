@@ -605,23 +605,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>Drag the disc in your row onto a letter square, or choose a square with the arrow keys and press Enter.</source>
             <translation>Faites glisser le disque de votre ligne sur une case de lettre, ou choisissez une case avec les flèches et appuyez sur Entrée.</translation>
         </message>
-        <message>
-            <source>Please arrange the letters to make a proper word.</source>
-            <translation>Veuillez disposer les lettres de façon à former un vrai mot.</translation>
-        </message>
-        <message>
-            <source>"%1" was not found in spellchecker.</source>
-            <extracomment>The line below the rack after Check Word; %1 is the word in capitals.</extracomment>
-            <translation>« %1 » n'a pas été trouvé par le correcteur orthographique.</translation>
-        </message>
-        <message numerus="yes">
-            <source>"%1" was found in spellchecker &amp; scores %n points.</source>
-            <extracomment>The line below the rack after Check Word; %1 is the word, %n its points.</extracomment>
-            <translation>
-                <numerusform>« %1 » a été trouvé par le correcteur orthographique et rapporte %n point.</numerusform>
-                <numerusform>« %1 » a été trouvé par le correcteur orthographique et rapporte %n points.</numerusform>
-            </translation>
-        </message>
     </context>
     <context>
         <name>GamePaths</name>
@@ -1694,6 +1677,26 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>The word list %1 cannot be read: %2.</source>
             <extracomment>%1 is the word list's file, %2 why it cannot be read.</extracomment>
             <translation>La liste de mots %1 ne peut pas être lue : %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WordPanel</name>
+        <message>
+            <source>Please arrange the letters to make a proper word.</source>
+            <translation>Veuillez disposer les lettres de façon à former un vrai mot.</translation>
+        </message>
+        <message>
+            <source>"%1" was not found in spellchecker.</source>
+            <extracomment>The line below the rack after Check Word; %1 is the word in capitals.</extracomment>
+            <translation>« %1 » n'a pas été trouvé par le correcteur orthographique.</translation>
+        </message>
+        <message numerus="yes">
+            <source>"%1" was found in spellchecker &amp; scores %n points.</source>
+            <extracomment>The line below the rack after Check Word; %1 is the word, %n its points.</extracomment>
+            <translation>
+                <numerusform>« %1 » a été trouvé par le correcteur orthographique et rapporte %n point.</numerusform>
+                <numerusform>« %1 » a été trouvé par le correcteur orthographique et rapporte %n points.</numerusform>
+            </translation>
         </message>
     </context>
     <context>

@@ -196,7 +196,7 @@ void BM_Strength(benchmark::State& state) {
             model.wordList().loadFile(dictionaryPath, nullptr);
             BotBrain brain(l.index, level, std::make_shared<TwisterRandom>(5000 + g));
             BotPlayer player(brain);
-            model.StartSinglePlayerGame(2, QStringLiteral("Bench"));
+            model.startSinglePlayerGame(2, QStringLiteral("Bench"));
             const int done = SelfPlayTurns(model, player, turns, [&](const SelfPlayStep& step) {
                 if (level != BotLevel::Hard) return;
                 if (step.action.kind != BotAction::Kind::Check && step.action.kind != BotAction::Kind::Skip) return;
@@ -240,7 +240,7 @@ void BM_HardLongGameMemory(benchmark::State& state) {
         model.wordList().loadFile(dictionaryPath, nullptr);
         BotBrain brain(l.index, BotLevel::Hard, std::make_shared<TwisterRandom>(78));
         BotPlayer player(brain);
-        model.StartSinglePlayerGame(2, QStringLiteral("Bench"));
+        model.startSinglePlayerGame(2, QStringLiteral("Bench"));
         int played = 0;
         std::size_t mostRacks = 0;
         const auto watch = [&](const SelfPlayStep&) {

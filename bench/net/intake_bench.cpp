@@ -120,7 +120,7 @@ void BM_SoakTurns(benchmark::State& state) {
                 state.counters["rss_at_" + std::to_string(t) + "_MB"] = rssMegabytes();
             }
             UiCopy& c = *copies[static_cast<std::size_t>(t % 3)];
-            ok = waitFor([&] { return c.model().MyTurn(); }, 10000);
+            ok = waitFor([&] { return c.model().myTurn(); }, 10000);
             for (int m = 0; m < 5; ++m) c.net().SendMove(static_cast<qint16>((t * 5 + m) % 76));
             if (words) c.net().SendMadeWord(QStringLiteral("QUIZ"), 16);
             c.net().SendChat(QStringLiteral("turn %1 is over").arg(t));

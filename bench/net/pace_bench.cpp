@@ -110,7 +110,7 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         BotPlayer player(brain);
         QTimer step;
         step.setInterval(1);
-        QObject::connect(&step, &QTimer::timeout, [&] { PerformBotAction(hs, player.next(hs.model().state(), hs.model().playEnabled())); });
+        QObject::connect(&step, &QTimer::timeout, [&] { PerformBotAction(hs, player.next(hs.model().state(), hs.model().words().playEnabled())); });
 
         // The computer players' share of each round, from the end of the host's turn.
         double othersWall = 0, othersCpu = 0;

@@ -134,11 +134,11 @@ void BotSeat::step() {
     m_wokenInStep = false;
     GameSession& s = *m_session;
     const GameModel& model = s.model();
-    const BotAction action = mayPlay() ? m_player->next(model.state(), model.playEnabled()) : BotAction{};
+    const BotAction action = mayPlay() ? m_player->next(model.state(), model.words().playEnabled()) : BotAction{};
     BotMoveReport report;
     if (action.kind == BotAction::Kind::Move) {
         report.dice = model.dice().values;
-        report.currentDie = model.CurrentDie();
+        report.currentDie = model.currentDie();
         report.from = model.counter(0).position;
         report.to = action.square;
         report.choosing = s.localTurn().phase() == TurnPhase::Choosing;

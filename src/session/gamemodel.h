@@ -1,50 +1,28 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <QTimer>
-#include <array>
 #include <memory>
-#include <optional>
 
+#include "diceroll.h"
 #include "game/board.h"
-#include "game/dice.h"
-#include "game/flight.h"
 #include "game/gamestate.h"
+#include "game/savedgame.h"
+#include "letterflight.h"
 #include "setup/gamecontext.h"
-#include "words/rack.h"
-#include "words/scoring.h"
-#include "words/wordbox.h"
+#include "statepresenter.h"
+#include "wordpanel.h"
+#include "wordphase.h"
 #include "words/wordlist.h"
-
-// One counter on the board.
-struct Counter {
-    qint16 position = -1;  // square index, or -1 while off the board
-    bool visible = false;
-    bool draggable = false;
-    qint16 colour = 6;  // counter picture number 1..6
-};
-
-// One player's row as shown: name, colour, score, turns, average, last word and word box.
-struct PlayerRow {
-    QString name;
-    qint16 colour = 6;  // counter picture number 1..6, or NoCounter for an empty seat
-    ScoreTotal total = 0;
-    qint32 turns = 0;
-    QString average = QStringLiteral("0");
-    QString lastWordScore;
-    WordBoxList words;
-
-    bool operator==(const PlayerRow&) const = default;
-};
 
 // What was dragged onto a square.
 enum class DragSource { BoardCounter, RowCounter, RackSlot, Other };
 
 // One game as the main window shows it: the game's plain state (state()), changed by its rules
-// (gamerules.h), and what showing it needs beside: enables, the result line, the average's
-// text, the dice's faces and roll ticks, the letter's flight, the flash of slot 19 and the
-// timers that drive them. Views listen to its signals.
+// (gamerules.h), and what showing it needs beside: the squares' targets, the counters and rows,
+// the enables; the dice and their roll (roll()), the letter's flight (letterFlight()), the rack
+// and word phase (words()) and the word panel (wordPanel()) are parts of it that views may
+// bind to.
+// Every change of the state is shown in one place, after the rule that made it.
 class GameModel : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +37,11 @@ public:
     // The plain state of the game.
     const GameState& state() const { return m_state; }
     const Board& board() const { return Board::instance(); }
+    // Shows the whole state as it now stands: counters, rows, word boxes, targets, rack, dice,
+    // enables, and a letter on its way starts its flight.
+    void showWholeState() { m_presenter.showWhole(); }
+    // Puts `game` back into the state whole (GameRules::restoreGame) and shows it.
+    void restoreGame(const SavedGame& game);
 
     // --- squares
     bool isHighlighted(int square) const {
@@ -66,22 +49,14 @@ public:
     }
     // Sets one square's highlighted flag.
     void setHighlighted(int square, bool on);
-    // Every square back to the normal colour.
-    void ClearHighlights();
-    // Every square whose caption is a vowel becomes a target.
-    void HighlightVowels();
-    // Every square whose caption is a consonant becomes a target.
-    void HighlightConsonants();
 
     // --- counters and rows
-    const Counter& counter(int k) const { return m_counters[static_cast<std::size_t>(k)]; }
-    // Places counter intPlayer on square intIndex and shows it. Both must be in range.
-    void SetCounterPos(qint16 intIndex, qint16 intPlayer);
+    const Counter& counter(int k) const { return m_presenter.counter(k); }
+    // Places counter k on `square` and shows it. Both must be in range.
+    void placeCounter(int k, qint16 square);
     // Sets the picture of counter k.
     void setCounterColour(int k, qint16 colour);
-    // A random letter square 1..74.
-    qint16 RandomStartSquare();
-    const PlayerRow& row(int k) const { return m_rows[static_cast<std::size_t>(k)]; }
+    const PlayerRow& row(int k) const { return m_presenter.row(k); }
     // Row k takes a name and a counter picture.
     void setRow(int k, const QString& name, qint16 colour);
     // Clears the name of row k.
@@ -113,77 +88,47 @@ public:
     void setRowCounterDraggable(bool on);
 
     // --- dice
-    const Dice& dice() const { return m_dice; }
-    qint16 CurrentDie() const { return static_cast<qint16>(m_state.currentDie); }
+    DiceRoll& roll() { return m_roll; }
+    const Dice& dice() const { return m_roll.dice(); }
+    // The dice played in this movement phase.
+    qint16 currentDie() const { return static_cast<qint16>(m_state.currentDie); }
     bool rolling() const { return m_state.phase == TurnPhase::Rolling; }
     // Shows every die highlighted and enables them: a local turn begins.
-    void HighlightDice();
+    void offerDice();
     // The game is over: the dice rest, plain and disabled, and no square is a target.
-    void RestDice();
+    void restDice();
     // Highlights the squares n forward and n backward of the local counter.
-    void HighlightMoveTargets(int n);
+    void highlightMoveTargets(int n);
     // A click on a die. Starts the roll; off the board it emits messageBox instead.
     void clickDie();
-    // One tick of the dice roll (the timer calls it every 25 ms).
-    void rollTick();
-    QTimer& tmrDiceRoll() { return m_rollTimer; }
 
     // --- moves and flight
     // The move handler: source dropped (or clicked) on square i. Refusals are silent.
     // Returns whether the drop was accepted.
     bool dropOnSquare(DragSource source, int square);
-    // Starts carrying `text` from PickupSquare into the rack.
-    void AnimateLetterPickup(const QString& text);
-    // One tick of the flight (the timer calls it every 1 ms).
-    void flightTick();
-    bool flightRunning() const { return m_flight.has_value(); }
-    // Whether the current die waits for a pick among every vowel or every consonant square.
-    bool choosingAny() const { return m_state.phase == TurnPhase::Choosing; }
-    const std::optional<Flight>& flight() const { return m_flight; }
-    QTimer& tmrLetterAnimation() { return m_flightTimer; }
+    // Starts carrying `text` from the pickup square into the rack.
+    void takeLetter(const QString& text);
+    LetterFlight& letterFlight() { return m_flight; }
+    bool flightRunning() const { return m_flight.running(); }
 
-    // --- rack
+    // --- rack and words
+    // The rack and the word phase: arranging, the word buttons, Check, Play, Skip.
+    WordPhase& words() { return m_words; }
+    const WordPhase& words() const { return m_words; }
     const Rack& rack() const { return m_state.rack; }
-    // Sets a rack slot directly (tests and set-up).
-    void setRackSlot(int slot, const QString& text);
-    // A press on rack slot i: whether a drag may begin (not for an empty slot). A token
-    // flashes slot 19.
-    bool beginRackDrag(int slot);
-    // Rack slot `from` dropped on slot `to`; whether the content moved.
-    bool dropOnRackSlot(int from, int to);
-    bool slot19Flashing() const { return m_slot19Flash; }
-
-    // --- words
     WordList& wordList() { return m_wordList; }
-    // Whether the word phase has Check Word open (whatever the arranging row holds).
-    bool checkEnabled() const { return m_state.phase == TurnPhase::WordPhase; }
-    // Whether Check Word may be pressed now: open, and the arranging row holds a letter.
-    bool canCheckWord() const;
-    bool skipEnabled() const { return m_state.phase == TurnPhase::WordPhase; }
-    bool playEnabled() const { return m_playEnabled; }
-    const QString& resultLine() const { return m_resultLine; }
+    WordPanel& wordPanel() { return m_panel; }
     // Whether the local player holds the turn.
-    bool MyTurn() const { return m_state.holder == 0; }
+    bool myTurn() const { return m_state.holder == 0; }
     // The local player holds the turn (or no longer does).
     void setMyTurn(bool on);
-    // The dictionary panel header: whose word is shown (none before the first word).
-    bool headerShown() const { return m_headerShown; }
-    qint16 headerColour() const { return m_headerColour; }
-    const QString& headerName() const { return m_headerName; }
-    // The panel shows a word of row k's player: the header names that player.
-    void showHeaderFor(int k);
-    // Check Word; nothing while the arranging row is empty.
-    void CheckWord();
-    // Play Word.
-    void PlayWord();
-    // Skip Playing A Word.
-    void SkipWord();
-    // Ends the local turn of a network game.
-    void EndTurn();
+    // Whether this is a network game (hosting or joining) rather than a single-player one.
+    bool network() const { return m_context.NetworkRole != NetworkRole::SinglePlayer; }
 
     // --- game start
-    // Places the local counter on a random letter square, flies its letter and offers dice.
-    void StartSinglePlayerGame(qint16 intCounter, const QString& strName);
+    // Places the local counter (picture `colour`) of player `name` on a random letter square,
+    // flies its letter and offers dice.
+    void startSinglePlayerGame(qint16 colour, const QString& name);
 
 signals:
     void squareChanged(int square);
@@ -192,12 +137,12 @@ signals:
     void wordBoxChanged(int k);
     // Word box k should select entry `index` (its selection asks for a lookup).
     void wordBoxSelected(int k, int index);
+    // What the dice show has changed (roll().changed, and the end of a roll once shown).
     void diceChanged();
     void rackChanged(int slot);
+    // The letter's flight moved, began or ended (letterFlight().changed).
     void flightChanged();
     void wordButtonsChanged();
-    void resultLineChanged();
-    void headerChanged();
     void rowCounterDragChanged();
     // The dice have stopped rolling; dice().values holds the throw.
     void rollEnded();
@@ -214,51 +159,25 @@ signals:
     void lookupRequested(const QString& word);
 
 private:
-    // Takes a saved game's state out and puts it back in.
-    friend class SavedGameAdapter;
-
-    // Where a change comes from: the local player's own action (its moves, words and turn ends
-    // go out to the other players) or a change told to the model.
-    enum class Origin { Local, Told };
-    // The rows' first names and colours, and the timers.
+    using Origin = ChangeOrigin;
+    // The rows' first names and colours, and the parts' signals.
     void setUp();
-    // What showing the state compares before and after a rule (the rest is kept as shown).
-    struct Shown {
-        TurnPhase phase;
-        Rack rack;
-    };
-    Shown shown() const { return {m_state.phase, m_state.rack}; }
-    // Shows what the rules changed from `before` to the state now, and what happened.
-    void present(const Shown& before, const game::Events& events, Origin origin);
-    void presentEvent(const game::Event& event, Origin origin);
-    void syncCounter(int k);
-    bool syncRow(int k);
-    // The turn is over: the result line of its checks goes.
-    void clearResultLine();
-    static QString averageOf(const SeatRow& row);
-    bool network() const { return m_context.NetworkRole != NetworkRole::SinglePlayer; }
+    void present(const ShownBefore& before, const game::Events& events, Origin origin) {
+        m_presenter.present(before, events, origin);
+    }
+    ShownBefore shown() const { return m_presenter.before(); }
+    // The roll has ended with `values`: its targets are shown.
+    void endRoll(const std::array<int, Dice::Count>& values);
+    // The flying letter has landed in rack slot `slot`.
+    void land(int slot);
 
     GameContext& m_context;
     std::unique_ptr<GameState> m_ownState;
     GameState& m_state;
-    std::bitset<Board::SquareCount> m_shownTargets;
-    std::array<Counter, PlayerCount> m_counters;
-    std::array<PlayerRow, PlayerCount> m_rows;
-
-    Dice m_dice;
-    int m_rollTicks = 0;
-    QTimer m_rollTimer;
-
-    std::optional<Flight> m_flight;
-    QTimer m_flightTimer;
-
-    bool m_slot19Flash = false;
-    QTimer m_doubleTimer;
-
+    DiceRoll m_roll;
+    LetterFlight m_flight;
+    WordPanel m_panel;
+    StatePresenter m_presenter;
     WordList m_wordList;
-    bool m_playEnabled = false;
-    QString m_resultLine;
-    bool m_headerShown = false;
-    qint16 m_headerColour = 6;
-    QString m_headerName;
+    WordPhase m_words;
 };

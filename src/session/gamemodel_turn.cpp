@@ -1,30 +1,32 @@
-// The dice, the moves and the letter's flight of GameModel.
-#include "gamemodel.h"
+// The dice, the moves and the letter's landing of GameModel.
 #include "game/gamerules.h"
+#include "gamemodel.h"
 
 // ---------------------------------------------------------------- dice
 
-void GameModel::HighlightDice() {
-    const Shown before = shown();
+void GameModel::offerDice() {
+    const ShownBefore before = shown();
     present(before, GameRules::OfferDice(m_state), Origin::Told);
 }
 
-void GameModel::RestDice() {
-    const Shown before = shown();
+void GameModel::restDice() {
+    const ShownBefore before = shown();
     GameRules::EndGame(m_state);
-    m_dice.faces.fill(DieFace::Plain);
+    std::array<DieFace, Dice::Count> plain{};
+    plain.fill(DieFace::Plain);
+    m_roll.show(plain, false);
     present(before, {}, Origin::Told);
     emit diceChanged();
 }
 
-void GameModel::HighlightMoveTargets(int n) {
-    const Shown before = shown();
+void GameModel::highlightMoveTargets(int n) {
+    const ShownBefore before = shown();
     GameRules::TargetMoves(m_state, n);
     present(before, {}, Origin::Told);
 }
 
 void GameModel::clickDie() {
-    const Shown before = shown();
+    const ShownBefore before = shown();
     bool offBoard = false;
     if (GameRules::StartRoll(m_state, &offBoard)) {
         present(before, {}, Origin::Local);
@@ -36,30 +38,19 @@ void GameModel::clickDie() {
     }
 }
 
-void GameModel::rollTick() {
-    for (int i = 0; i < Dice::Count; ++i) {
-        m_dice.values[static_cast<std::size_t>(i)] = DieValueFromDraw(m_context.random->next());
-        m_dice.faces[static_cast<std::size_t>(i)] = DieFace::Plain;
-    }
-    ++m_rollTicks;
-    if (m_rollTicks == Dice::RollTicksPerRoll) {
-        m_rollTimer.stop();
-        m_rollTicks = 0;
-        const Shown before = shown();
-        GameRules::EndRoll(m_state, m_dice.values);
-        present(before, {}, Origin::Local);
-        emit diceChanged();
-        emit rollEnded();
-        return;
-    }
+void GameModel::endRoll(const std::array<int, Dice::Count>& values) {
+    const ShownBefore before = shown();
+    GameRules::EndRoll(m_state, values);
+    present(before, {}, Origin::Local);
     emit diceChanged();
+    emit rollEnded();
 }
 
 // ---------------------------------------------------------------- moves
 
 bool GameModel::dropOnSquare(DragSource source, int i) {
     if (source != DragSource::BoardCounter && source != DragSource::RowCounter) return false;
-    const Shown before = shown();
+    const ShownBefore before = shown();
     const game::Events events = source == DragSource::RowCounter
                                     ? GameRules::PlaceRowCounter(m_state, i)
                                     : GameRules::MoveTo(m_state, i);
@@ -69,34 +60,18 @@ bool GameModel::dropOnSquare(DragSource source, int i) {
     return true;
 }
 
-void GameModel::AnimateLetterPickup(const QString& text) {
-    const Shown before = shown();
+void GameModel::takeLetter(const QString& text) {
+    const ShownBefore before = shown();
     present(before, GameRules::TakeLetter(m_state, m_state.pickupSquare, text), Origin::Told);
 }
 
-void GameModel::flightTick() {
-    if (!m_flight) return;
-    Flight& f = *m_flight;
-    if (f.ticks == 0) {
-        f.slot = DrawArrivalSlot(m_state.rack, *m_context.random);
-        const QPoint step = flightStep(f.position, rackSlotPosition(f.slot));
-        f.stepX = step.x();
-        f.stepY = step.y();
+void GameModel::land(int slot) {
+    const ShownBefore before = shown();
+    present(before, GameRules::Land(m_state, slot), Origin::Told);
+    // A checked word that the arrival overwrote must be checked again before it is played;
+    // a letter landing in an empty arranging row gives Check Word something to check.
+    if (slot >= Rack::FirstArrangingSlot) {
+        m_panel.setPlayEnabled(false);
+        emit wordButtonsChanged();
     }
-    f.position -= QPointF(f.stepX, f.stepY);
-    ++f.ticks;
-    if (f.ticks == Flight::Ticks) {
-        const int slot = f.slot;
-        m_flight.reset();
-        m_flightTimer.stop();
-        const Shown before = shown();
-        present(before, GameRules::Land(m_state, slot), Origin::Told);
-        // A checked word that the arrival overwrote must be checked again before it is played;
-        // a letter landing in an empty arranging row gives Check Word something to check.
-        if (slot >= Rack::FirstArrangingSlot) {
-            m_playEnabled = false;
-            emit wordButtonsChanged();
-        }
-    }
-    emit flightChanged();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/gamerules.h"
 #include "historynotes.h"
 #include "netlink.h"
 #include "setup/chatline.h"
@@ -79,7 +80,7 @@ bool GameSession::loadWordList(QString* error) {
 
 void GameSession::startSinglePlayerGame(qint16 colour, const QString& name) {
     m_context.MyPlayerName = name;
-    m_model.StartSinglePlayerGame(colour, name);
+    m_model.startSinglePlayerGame(colour, name);
     m_turns->told(0);  // a single player holds every turn
 }
 
@@ -101,8 +102,8 @@ void GameSession::StartMultiPlayerGame() {
     emit hostStartingGame();
     // The host keeps listening after the start: a player whose connection closed may come
     // back to its seat (anyone else is turned away).
-    const qint16 square = m_model.RandomStartSquare();
-    m_model.SetCounterPos(square, 0);
+    const qint16 square = GameRules::RandomStartSquare(*m_context.random);
+    m_model.placeCounter(0, square);
     m_link->SendStartSquare(m_lobby.slot(0).name, square);
 }
 

@@ -49,9 +49,6 @@ class NetLink;
 // through NetGameHooks; it tells its seats through its signals.
 class GameSession : public QObject, private NetGameHooks {
     Q_OBJECT
-    // Takes a saved game's state out and puts it back in.
-    friend class SavedGameAdapter;
-
 public:
     // A session owning its context: files in `programDir` (or where `paths` says when given),
     // random numbers from `random`.
@@ -93,6 +90,9 @@ public:
     bool startGame();
     // Whether the network game has started on this copy.
     bool hasGameStarted() const { return m_gameStarted; }
+    // A game put back from its saved record counts as begun (hasGameStarted()); gameStarted()
+    // is for the caller to emit once its players are back.
+    void markGameStarted() { m_gameStarted = true; }
 
     // --- the local player's turn
     // The commands of the local player's turn.

@@ -19,7 +19,7 @@ void GameSession::AddChatLine(const QString& name, const QString& text, ColourVa
 void GameSession::requestLookup(const QString& word) { emit lookupRequested(word); }
 
 void GameSession::PlayerMoved(int seat, qint16 square) {
-    m_model.SetCounterPos(square, static_cast<qint16>(seat));
+    m_model.placeCounter(seat, square);
 }
 
 void GameSession::WordPlayed(int seat, const QString& word, qint16 score) {
@@ -54,7 +54,7 @@ void GameSession::HideSetupDialog() {
     m_gameStarted = true;
     emit setupDialogHidden();
     emit gameStarted();
-    if (m_model.MyTurn()) m_turns->told(0);  // "YourTurn" came before the start
+    if (m_model.myTurn()) m_turns->told(0);  // "YourTurn" came before the start
 }
 
 void GameSession::LobbyChanged() { emit lobbyChanged(); }

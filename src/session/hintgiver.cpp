@@ -40,7 +40,7 @@ bool HintGiver::available() const {
         case TurnPhase::Moving:
         case TurnPhase::Choosing: return m_session.localTurn().canMove();
         case TurnPhase::WordPhase:
-            return m_session.model().checkEnabled() && !m_session.model().flightRunning();
+            return m_session.model().words().checkEnabled() && !m_session.model().flightRunning();
         default: break;
     }
     return false;
@@ -91,7 +91,7 @@ HintGiver::Hint HintGiver::targetHint() {
     view.position = model.counter(0).position;
     view.rack = RackTally::of(model.rack());
     view.dice = model.dice().values;
-    view.currentDie = model.CurrentDie();
+    view.currentDie = model.currentDie();
     for (int square : m_session.localTurn().moveTargets()) view.targets.push_back(square);
     const int square = search().bestTarget(view);
     if (square < 0) return {};

@@ -20,7 +20,7 @@ LocalTurn::LocalTurn(GameContext& context, GameModel& model, QObject* parent)
 }
 
 TurnPhase LocalTurn::phase() const {
-    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.MyTurn())
+    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.myTurn())
         return TurnPhase::Waiting;
     return m_model.state().phase;
 }
@@ -65,26 +65,26 @@ bool LocalTurn::placeRowCounter(int square) {
 }
 
 bool LocalTurn::arrange(int from, int to) {
-    if (!m_model.beginRackDrag(from)) return false;
-    return m_model.dropOnRackSlot(from, to);
+    if (!m_model.words().beginRackDrag(from)) return false;
+    return m_model.words().dropOnRackSlot(from, to);
 }
 
 bool LocalTurn::checkWord() {
-    if (!m_model.canCheckWord()) return false;
-    m_model.CheckWord();
-    return m_model.playEnabled();
+    if (!m_model.words().canCheckWord()) return false;
+    m_model.words().checkWord();
+    return m_model.words().playEnabled();
 }
 
 bool LocalTurn::playWord() {
-    if (!m_model.playEnabled()) return false;
-    m_model.PlayWord();
+    if (!m_model.words().playEnabled()) return false;
+    m_model.words().playWord();
     endCommand();
     return true;
 }
 
 bool LocalTurn::skip() {
-    if (!m_model.skipEnabled()) return false;
-    m_model.SkipWord();
+    if (!m_model.words().skipEnabled()) return false;
+    m_model.words().skipWord();
     endCommand();
     return true;
 }

@@ -33,5 +33,5 @@ void RackReturn::takeBack() {
         m_rackToTakeBack ? m_rackToTakeBack
                          : keptrack::Load(folder, m_setup.joinedHost(), m_context.MyPlayerName);
     if (!kept) return;
-    for (int s = 0; s < Rack::SlotCount; ++s) m_model.setRackSlot(s, kept->slot(s));
+    for (int s = 0; s < Rack::SlotCount; ++s) m_model.words().setRackSlot(s, kept->slot(s));
 }

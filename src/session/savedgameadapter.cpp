@@ -1,7 +1,6 @@
 #include "savedgameadapter.h"
 
 #include "botprocesses.h"
-#include "game/gamerules.h"
 #include "computergame.h"
 #include "gamemodel.h"
 #include "gamesession.h"
@@ -14,16 +13,16 @@ namespace {
 SavedTurn captureTurn(const GameModel& model) {
     SavedTurn turn;
     turn.dice = model.dice().values;
-    if (model.flightRunning()) turn.flying = model.flight()->caption;
+    if (model.flightRunning()) turn.flying = model.state().carried;
     if (model.rolling() || model.dice().enabled) {
         turn.phase = SavedTurn::Phase::Dice;
     } else if (model.counter(0).draggable) {
         turn.phase = SavedTurn::Phase::Move;
-        turn.diceUsed = model.CurrentDie();
+        turn.diceUsed = model.currentDie();
         for (int i = 0; i < Board::SquareCount; ++i) {
             if (model.isHighlighted(i)) turn.targets.append(i);
         }
-    } else if (model.checkEnabled() || model.skipEnabled()) {
+    } else if (model.words().checkEnabled() || model.words().skipEnabled()) {
         turn.phase = SavedTurn::Phase::Word;
         turn.diceUsed = Dice::Count;
     } else {
@@ -117,7 +116,7 @@ bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& b
         const SavedPlayer& p = game.players[k];
         away.push_back({static_cast<int>(k), p.name, p.colour, p.square, p.turns});
     }
-    session.m_gameStarted = true;
+    session.markGameStarted();
     HostSession* host = session.net().hostSession();
     if (host) host->resumeGame(me.square, me.turns, away, static_cast<qint16>(game.turnHolder));
     for (qsizetype k = 1; k < game.players.size(); ++k) {
@@ -134,75 +133,14 @@ bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& b
 
 void SavedGameAdapter::restoreTable(GameSession& session, const SavedGame& game,
                                     HintGiver* hints) {
-    GameModel& m = session.model();
-    GameState& state = m.m_state;
+    GameModel& model = session.model();
     session.turns().setPlayTo(game.playTo);
 
     for (const SavedLine& line : game.history)
         emit session.historyLine(line.text, line.colour, true, false);
 
-    // The game's state is put back whole, then shown as any change of it is.
-    const GameModel::Shown before = m.shown();
-    for (qsizetype k = 0; k < game.players.size() && k < GameModel::PlayerCount; ++k) {
-        const SavedPlayer& p = game.players[k];
-        const int slot = static_cast<int>(k);
-        SeatRow& row = state.rows[static_cast<std::size_t>(slot)];
-        row.name = p.name;
-        row.colour = p.colour;
-        row.total = p.total;
-        row.turns = p.turns;
-        bool scored = false;
-        const qint16 last = p.lastWordScore.toShort(&scored);
-        row.lastScore = scored ? std::optional<qint16>(last) : std::nullopt;
-        row.words = WordBoxList();
-        for (const QString& word : p.words) row.words.add(word);
-        state.positions[static_cast<std::size_t>(slot)] = p.square;
-        m.setCounterColour(slot, p.colour);
-        if (hints) hints->setUsed(slot, p.hints);
-    }
-    for (int s = 0; s < Rack::SlotCount; ++s)
-        state.rack.setSlot(s, game.rack[static_cast<std::size_t>(s)]);
-
-    const SavedTurn& turn = game.turn;
-    state.dice = turn.dice;
-    m.m_dice.values = turn.dice;
-    state.pickupSquare = turn.pickupSquare;
-    const bool mine = game.turnHolder == 0;
-    GameRules::TurnTo(state, mine ? 0 : GameState::Nobody);
-    state.targets.reset();
-    state.currentDie = 0;
-    state.phase = TurnPhase::Waiting;
-    game::Events events;
-    if (mine) {
-        switch (turn.phase) {
-            case SavedTurn::Phase::Waiting:
-            case SavedTurn::Phase::Dice:
-                events = GameRules::OfferDice(state);
-                break;
-            case SavedTurn::Phase::Move:
-                state.currentDie = std::min(turn.diceUsed, Dice::Count - 1);
-                for (int i = 0; i < Dice::Count; ++i)
-                    m.m_dice.faces[static_cast<std::size_t>(i)] =
-                        i < state.currentDie ? DieFace::Used : DieFace::Plain;
-                for (const int square : turn.targets)
-                    state.targets.set(static_cast<std::size_t>(square));
-                // Two targets are a die's forward and backward squares; more are a vowel or
-                // consonant pick.
-                state.phase = turn.targets.size() > 2 ? TurnPhase::Choosing : TurnPhase::Moving;
-                break;
-            case SavedTurn::Phase::Word:
-                m.m_dice.faces.fill(DieFace::Used);
-                state.phase = TurnPhase::WordPhase;
-                break;
-        }
-    }
-    m.present(before, events, GameModel::Origin::Told);
-    for (int k = 0; k < GameModel::PlayerCount; ++k) {
-        m.syncRow(k);
-        emit m.rowChanged(k);
-        emit m.wordBoxChanged(k);
-    }
-    emit m.diceChanged();
-    emit m.wordButtonsChanged();
-    if (mine && !turn.flying.isEmpty()) m.AnimateLetterPickup(turn.flying);
+    if (hints)
+        for (qsizetype k = 0; k < game.players.size() && k < GameModel::PlayerCount; ++k)
+            hints->setUsed(static_cast<int>(k), game.players[k].hints);
+    model.restoreGame(game);
 }

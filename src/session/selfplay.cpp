@@ -9,14 +9,14 @@ int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
     // Bounded: a turn takes a few dozen actions, roll-again squares included.
     for (long guard = 0; model.row(0).turns - first < turns && guard < 2000L * (turns + 1); ++guard) {
         if (model.rolling()) {
-            model.rollTick();
+            model.roll().tick();
             continue;
         }
         if (model.flightRunning()) {
-            model.flightTick();
+            model.letterFlight().tick();
             continue;
         }
-        const BotAction action = player.next(model.state(), model.playEnabled());
+        const BotAction action = player.next(model.state(), model.words().playEnabled());
         SelfPlayStep step{action, true};
         switch (action.kind) {
             case Kind::Wait: return model.row(0).turns - first;
@@ -25,13 +25,13 @@ int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
             case Kind::Move: step.accepted = model.dropOnSquare(DragSource::BoardCounter, action.square); break;
             case Kind::Arrange: {
                 const QString before = model.rack().slot(action.drop.second);
-                model.dropOnRackSlot(action.drop.first, action.drop.second);
+                model.words().dropOnRackSlot(action.drop.first, action.drop.second);
                 step.accepted = before.isEmpty() && !model.rack().slot(action.drop.second).isEmpty();
                 break;
             }
-            case Kind::Check: model.CheckWord(); break;
-            case Kind::Play: step.accepted = model.playEnabled(); model.PlayWord(); break;
-            case Kind::Skip: step.accepted = model.skipEnabled(); model.SkipWord(); break;
+            case Kind::Check: model.words().checkWord(); break;
+            case Kind::Play: step.accepted = model.words().playEnabled(); model.words().playWord(); break;
+            case Kind::Skip: step.accepted = model.words().skipEnabled(); model.words().skipWord(); break;
         }
         if (observe) observe(step);
         if (!step.accepted) return model.row(0).turns - first;

@@ -53,7 +53,7 @@ void TurnTracker::checkRound() {
     for (const SeatScore& s : scores()) totals << s.total;
     if (!m_playTo.reached(m_rounds, totals)) return;
     m_over = true;
-    m_session.model().RestDice();  // nobody plays on
+    m_session.model().restDice();  // nobody plays on
     setHolder(Nobody);
     emit gameOver();
 }

@@ -110,9 +110,10 @@ void MainWindow::connectModel() {
     connect(&m_model, &GameModel::rackChanged, this, &MainWindow::showRackSlot);
     connect(&m_model, &GameModel::flightChanged, this, &MainWindow::showFlight);
     connect(&m_model, &GameModel::wordButtonsChanged, this, &MainWindow::showWordButtons);
-    connect(&m_model, &GameModel::resultLineChanged, this,
-            [this] { m_view.resultLine->setText(m_model.resultLine()); });
-    connect(&m_model, &GameModel::headerChanged, this, &MainWindow::showHeader);
+    const WordPanel& panel = m_model.wordPanel();
+    connect(&panel, &WordPanel::resultLineChanged, this,
+            [this, &panel] { m_view.resultLine->setText(panel.resultLine()); });
+    connect(&panel, &WordPanel::headerChanged, this, &MainWindow::showHeader);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
@@ -120,11 +121,11 @@ void MainWindow::connectModel() {
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
         // The panel shows a word of this row's player: the header names that player.
         connect(box, &QComboBox::activated, this, [this, box, k](int) {
-            m_model.showHeaderFor(k);
+            m_model.words().showHeaderFor(k);
             requestLookup(box->currentText());
         });
         connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, box, k] {
-            m_model.showHeaderFor(k);
+            m_model.words().showHeaderFor(k);
             requestLookup(box->currentText());
         });
     }
@@ -210,7 +211,7 @@ void MainWindow::dropOnSquare(int square, const DragTag& tag) {
 
 void MainWindow::dropOnRack(int slot, const DragTag& tag) {
     if (tag.kind != QLatin1String("lblMyLetters")) return;
-    m_model.dropOnRackSlot(tag.index, slot);
+    m_model.words().dropOnRackSlot(tag.index, slot);
 }
 
 // ---------------------------------------------------------------- views
@@ -271,12 +272,12 @@ void MainWindow::showDice() {
 void MainWindow::showRackSlot(int i) {
     DropLabel* slot = m_view.rackSlots[static_cast<std::size_t>(i)];
     slot->setText(m_model.rack().slot(i));
-    const bool flash = i == Rack::DoubleWordSlot && m_model.slot19Flashing();
+    const bool flash = i == Rack::DoubleWordSlot && m_model.words().slot19Flashing();
     slot->setStyleSheet(tilestyle::tile(flash ? HighlightColour : NormalSquareColour));
 }
 
 void MainWindow::showFlight() {
-    const auto& flight = m_model.flight();
+    const auto& flight = m_model.letterFlight().flight();
     if (!flight) {
         delete m_view.flyingLetter;
         m_view.flyingLetter = nullptr;
@@ -300,16 +301,17 @@ void MainWindow::showFlight() {
 }
 
 void MainWindow::showWordButtons() {
-    m_view.checkButton->setEnabled(m_model.canCheckWord());
-    m_view.skipButton->setEnabled(m_model.skipEnabled());
-    m_view.playButton->setEnabled(m_model.playEnabled());
+    m_view.checkButton->setEnabled(m_model.words().canCheckWord());
+    m_view.skipButton->setEnabled(m_model.words().skipEnabled());
+    m_view.playButton->setEnabled(m_model.words().playEnabled());
 }
 
 void MainWindow::showHeader() {
     // No disc before the panel has shown anybody's word.
-    if (m_model.headerShown())
-        m_view.headerDisc->setPixmap(pictures::CounterPicture(m_model.headerColour()));
+    const WordPanel& panel = m_model.wordPanel();
+    if (panel.headerShown())
+        m_view.headerDisc->setPixmap(pictures::CounterPicture(panel.headerColour()));
     else
         m_view.headerDisc->clear();
-    m_view.headerName->setText(m_model.headerName());
+    m_view.headerName->setText(panel.headerName());
 }

@@ -175,7 +175,7 @@ void MainWindow::buildDiceAndRack(QWidget* client) {
         slot->setAlignment(Qt::AlignCenter);
         slot->setFont(letterFont);
         slot->onPress = [this, i]() -> std::optional<DragTag> {
-            if (!m_model.beginRackDrag(i)) return std::nullopt;
+            if (!m_model.words().beginRackDrag(i)) return std::nullopt;
             return DragTag{QStringLiteral("lblMyLetters"), i};
         };
         slot->onDrop = [this, i](const DragTag& tag) { dropOnRack(i, tag); };

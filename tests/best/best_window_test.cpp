@@ -51,7 +51,7 @@ struct BestCopy : tabletest::Copy {
     // The rack holds exactly `items`, from slot 0 on.
     void setRack(const QStringList& items) {
         for (int s = 0; s < Rack::SlotCount; ++s)
-            model().setRackSlot(s, s < items.size() ? items[s] : QString());
+            model().words().setRackSlot(s, s < items.size() ? items[s] : QString());
     }
     // Check Word and Play Word with the buttons, as a player does.
     void checkAndPlay() {
@@ -204,7 +204,7 @@ private slots:
         view.position = c.model().counter(0).position;
         view.rack = RackTally::of(c.model().rack());
         view.dice = c.model().dice().values;
-        view.currentDie = c.model().CurrentDie();
+        view.currentDie = c.model().currentDie();
         for (int s : c.session().localTurn().moveTargets()) view.targets.push_back(s);
         const int expected = HintSearch(index).bestTarget(view);
         controls(c.main()).hintAction()->trigger();

@@ -36,16 +36,16 @@ TEST(Arrange, TheBestWordOfAnyRackOfUpToTenItemsIsSpelledAndScoredByTheRules) {
         if (!choice.isWord()) continue;
         const auto steps = ArrangeSteps(rack, choice.word, choice.doubled);
         ASSERT_TRUE(steps) << choice.word.toStdString();
-        for (int s = 0; s < Rack::SlotCount; ++s) model.setRackSlot(s, rack.slot(s));
+        for (int s = 0; s < Rack::SlotCount; ++s) model.words().setRackSlot(s, rack.slot(s));
         for (const RackDrop& d : *steps) {
-            ASSERT_TRUE(model.beginRackDrag(d.first));
+            ASSERT_TRUE(model.words().beginRackDrag(d.first));
             ASSERT_TRUE(model.rack().slot(d.second).isEmpty());
-            model.dropOnRackSlot(d.first, d.second);
+            model.words().dropOnRackSlot(d.first, d.second);
             ASSERT_FALSE(model.rack().slot(d.second).isEmpty()) << d.first << "->" << d.second;
         }
         EXPECT_EQ(model.rack().GetArrangedWord(), choice.word);
-        model.CheckWord();
-        EXPECT_EQ(model.resultLine(),
+        model.words().checkWord();
+        EXPECT_EQ(model.wordPanel().resultLine(),
                   QStringLiteral("\"%1\" was found in spellchecker & scores %2 points.")
                       .arg(choice.word)
                       .arg(choice.score));

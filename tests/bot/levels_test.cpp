@@ -27,7 +27,7 @@ TEST_P(Levels, PlayOnlyLegalTargetsAndRealWords) {
     ASSERT_TRUE(model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr));
     BotBrain brain(full.index, c.level, std::make_shared<TwisterRandom>(c.seed + 1));
     BotPlayer player(brain);
-    model.StartSinglePlayerGame(3, QStringLiteral("Robot"));
+    model.startSinglePlayerGame(3, QStringLiteral("Robot"));
 
     int moves = 0;
     int words = 0;
@@ -37,7 +37,7 @@ TEST_P(Levels, PlayOnlyLegalTargetsAndRealWords) {
         if (step.action.kind == BotAction::Kind::Move) ++moves;
         if (step.action.kind == BotAction::Kind::Check) {
             const WordChoice& w = *player.plannedWord();
-            EXPECT_TRUE(model.playEnabled()) << w.word.toStdString();
+            EXPECT_TRUE(model.words().playEnabled()) << w.word.toStdString();
             totalBefore = model.row(0).total;
         }
         if (step.action.kind == BotAction::Kind::Play) {
@@ -66,7 +66,7 @@ TEST(Levels, NormalAndHardPlayTheBestWordOfTheirRack) {
         ASSERT_TRUE(model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr));
         BotBrain brain(full.index, level, std::make_shared<TwisterRandom>(6));
         BotPlayer player(brain);
-        model.StartSinglePlayerGame(2, QStringLiteral("Robot"));
+        model.startSinglePlayerGame(2, QStringLiteral("Robot"));
         int checked = 0;
         // At each check (or skip) the planned word scores what the plain search of the
         // same rack finds.
@@ -120,7 +120,7 @@ int SelfPlayTotal(BotLevel level, unsigned seed, int turns) {
     if (!model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr)) return -1;
     BotBrain brain(full.index, level, std::make_shared<TwisterRandom>(seed + 1000));
     BotPlayer player(brain);
-    model.StartSinglePlayerGame(3, QStringLiteral("Robot"));
+    model.startSinglePlayerGame(3, QStringLiteral("Robot"));
     SelfPlayTurns(model, player, turns, [](const SelfPlayStep&) {});
     return static_cast<int>(model.row(0).total);
 }
@@ -147,7 +147,7 @@ TEST(Levels, HardIsTheSameForTheSameSeed) {
         ASSERT_TRUE(model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr));
         BotBrain brain(full.index, BotLevel::Hard, std::make_shared<TwisterRandom>(78));
         BotPlayer player(brain);
-        model.StartSinglePlayerGame(2, QStringLiteral("Robot"));
+        model.startSinglePlayerGame(2, QStringLiteral("Robot"));
         std::vector<int> squares;
         SelfPlayTurns(model, player, 4, [&](const SelfPlayStep& step) {
             if (step.action.kind == BotAction::Kind::Move) squares.push_back(step.action.square);
@@ -168,7 +168,7 @@ TEST(Levels, HardRemembersTheRacksOfOneTurnOnly) {
     ASSERT_TRUE(model.wordList().loadFile(QStringLiteral(GQ_DICTIONARY_FILE), nullptr));
     BotBrain brain(full.index, BotLevel::Hard, std::make_shared<TwisterRandom>(42));
     BotPlayer player(brain);
-    model.StartSinglePlayerGame(2, QStringLiteral("Robot"));
+    model.startSinglePlayerGame(2, QStringLiteral("Robot"));
     std::size_t most = 0;
     int wordPhases = 0;
     const int turns = SelfPlayTurns(model, player, 30, [&](const SelfPlayStep& step) {

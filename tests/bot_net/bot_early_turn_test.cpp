@@ -20,7 +20,7 @@ private slots:
         QStringList log;
         bot.setLogSink([&](const QString& line) { log << line; });
         botfixture::FastNetwork(bot, 5);
-        bot.session().model().tmrDiceRoll().setInterval(1);
+        bot.session().model().roll().timer().setInterval(1);
         QString error;
         QVERIFY2(bot.start(&error), qPrintable(error));
         QVERIFY(waitFor([&] { return server.hasPendingConnections(); }, 10000));

@@ -91,8 +91,8 @@ private slots:
         host.main().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(host.load());
         GameSession& hs = host.session();
-        hs.model().tmrDiceRoll().setInterval(0);
-        hs.model().tmrLetterAnimation().setInterval(0);
+        hs.model().roll().timer().setInterval(0);
+        hs.model().letterFlight().timer().setInterval(0);
         hs.setup().takeRole(NetworkRole::Host, kNames[0]);
         hs.net().setPortOverride(0);
         QVERIFY(hs.setup().host());
@@ -131,8 +131,8 @@ private slots:
             });
             bot.session().net().tuning().sendPause = std::chrono::microseconds{76};
             bot.session().net().tuning().quietGap = std::chrono::milliseconds{20};
-            bot.session().model().tmrDiceRoll().setInterval(0);
-            bot.session().model().tmrLetterAnimation().setInterval(0);
+            bot.session().model().roll().timer().setInterval(0);
+            bot.session().model().letterFlight().timer().setInterval(0);
             bot.setThrowObserver([&, b](const Dice& d) {
                 lastThrow[b] = d.values;
                 ++throws[b];
@@ -161,16 +161,16 @@ private slots:
         QTimer hostStep;
         connect(&hostStep, &QTimer::timeout, this, [&] {
             if (hs.localTurn().phase() == TurnPhase::Waiting) return;
-            if (hs.localTurn().phase() == TurnPhase::ReadyToRoll && hs.model().MyTurn() &&
+            if (hs.localTurn().phase() == TurnPhase::ReadyToRoll && hs.model().myTurn() &&
                 hs.model().row(0).turns == kRounds)
                 return;  // the round after the last begins: stop here
-            PerformBotAction(hs, hostPlayer.next(hs.model().state(), hs.model().playEnabled()));
+            PerformBotAction(hs, hostPlayer.next(hs.model().state(), hs.model().words().playEnabled()));
         });
         hostStep.start(1);
         const bool done = waitUntil(
             [&] {
                 return hs.model().row(0).turns == kRounds &&
-                       hs.localTurn().phase() == TurnPhase::ReadyToRoll && hs.model().MyTurn();
+                       hs.localTurn().phase() == TurnPhase::ReadyToRoll && hs.model().myTurn();
             },
             400000);
         hostStep.stop();

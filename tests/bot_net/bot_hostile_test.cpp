@@ -24,7 +24,7 @@ private slots:
         QStringList log;
         bot.setLogSink([&](const QString& line) { log << line; });
         botfixture::FastNetwork(bot, 20);
-        bot.session().model().tmrDiceRoll().setInterval(1);
+        bot.session().model().roll().timer().setInterval(1);
         std::array<int, Dice::Count> thrown{};
         QStringList wrong;
         bot.setThrowObserver([&](const Dice& d) { thrown = d.values; });

@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "game/dice.h"
 #include "game/flight.h"
+#include "game/gamerules.h"
 #include "gamemodel.h"
 
 namespace {
@@ -79,9 +80,9 @@ TEST(Counters, PlacingMovesOnlyThatCounter) {
     GameModel model(ctx);
     EXPECT_EQ(model.counter(0).position, -1);
     EXPECT_FALSE(model.counter(0).visible);
-    model.SetCounterPos(14, 0);
-    model.SetCounterPos(20, 0);
-    model.SetCounterPos(20, 2);
+    model.placeCounter(0, 14);
+    model.placeCounter(0, 20);
+    model.placeCounter(2, 20);
     EXPECT_EQ(model.counter(0).position, 20);
     EXPECT_TRUE(model.counter(0).visible);
     EXPECT_EQ(model.counter(2).position, 20);
@@ -90,12 +91,10 @@ TEST(Counters, PlacingMovesOnlyThatCounter) {
 }
 
 TEST(Counters, RandomStartSquareIsAlwaysALetterSquareBelow75) {
-    GameContext ctx;
-    ctx.random = std::make_shared<TwisterRandom>(1234);
-    GameModel model(ctx);
+    TwisterRandom random(1234);
     QSet<int> seen;
     for (int n = 0; n < 20000; ++n) {
-        const int s = model.RandomStartSquare();
+        const int s = GameRules::RandomStartSquare(random);
         ASSERT_GE(s, 1);
         ASSERT_LE(s, 74);
         ASSERT_FALSE(board().isSpecial(s)) << s;
@@ -103,8 +102,8 @@ TEST(Counters, RandomStartSquareIsAlwaysALetterSquareBelow75) {
     }
     EXPECT_EQ(seen.size(), 67);
     // Draws landing on special squares are drawn again.
-    ctx.random = std::make_shared<ScriptedRandom>(std::vector<double>{0.0, 15.0 / 75, 0.5});
-    EXPECT_EQ(model.RandomStartSquare(), 37);
+    ScriptedRandom scripted(std::vector<double>{0.0, 15.0 / 75, 0.5});
+    EXPECT_EQ(GameRules::RandomStartSquare(scripted), 37);
 }
 
 TEST(Dice, ValueFromDrawRoundsHalvesToEven) {
@@ -152,18 +151,18 @@ TEST(Flight, StepsRoundHalvesToEven) {
 TEST(Flight, TileTravelsSeventyTicksFromSquare50ToSlot0) {
     GameContext ctx;
     GameModel model(ctx);
-    model.SetCounterPos(50, 0);
+    model.placeCounter(0, 50);
     for (int i = 0; i < Board::SquareCount; ++i) model.setHighlighted(i, i == 50);
     model.setCounterColour(0, 6);
     // Collect square 50's letter by a move onto it.
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 50));
     ASSERT_TRUE(model.flightRunning());
-    EXPECT_EQ(model.flight()->position, QPointF(5640, 4920));
-    for (int t = 0; t < 69; ++t) model.flightTick();
+    EXPECT_EQ(model.letterFlight().flight()->position, QPointF(5640, 4920));
+    for (int t = 0; t < 69; ++t) model.letterFlight().tick();
     ASSERT_TRUE(model.flightRunning());
     // One step short of the end: the last step lands at (7530, 4430).
-    EXPECT_EQ(model.flight()->position, QPointF(7503, 4437));
-    model.flightTick();
+    EXPECT_EQ(model.letterFlight().flight()->position, QPointF(7503, 4437));
+    model.letterFlight().tick();
     EXPECT_FALSE(model.flightRunning());
     EXPECT_EQ(model.rack().slot(0), QStringLiteral("N"));
 }

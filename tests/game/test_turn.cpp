@@ -23,12 +23,12 @@ protected:
         random->setDraws(draws);
         model.clickDie();
         ASSERT_TRUE(model.rolling());
-        for (int t = 0; t < Dice::RollTicksPerRoll; ++t) model.rollTick();
+        for (int t = 0; t < Dice::RollTicksPerRoll; ++t) model.roll().tick();
         ASSERT_FALSE(model.rolling());
     }
     // Lets a running flight reach the rack.
     void land() {
-        for (int t = 0; t < Flight::Ticks && model.flightRunning(); ++t) model.flightTick();
+        for (int t = 0; t < Flight::Ticks && model.flightRunning(); ++t) model.letterFlight().tick();
         ASSERT_FALSE(model.flightRunning());
     }
     std::vector<int> highlighted() const {
@@ -39,8 +39,8 @@ protected:
     }
     // A counter on `square`, dice offered.
     void startOn(int square) {
-        model.SetCounterPos(static_cast<qint16>(square), 0);
-        model.HighlightDice();
+        model.placeCounter(0, static_cast<qint16>(square));
+        model.offerDice();
     }
 
     std::shared_ptr<ScriptedRandom> random;
@@ -53,8 +53,8 @@ TEST_F(TurnTest, MoveTargetsWrapRoundTheTrack) {
     const Case cases[] = {{74, 3, {1, 71}}, {2, 5, {7, 73}}, {75, 1, {0, 74}},
                           {5, 5, {0, 10}},  {70, 6, {0, 64}}};
     for (const Case& c : cases) {
-        model.SetCounterPos(static_cast<qint16>(c.from), 0);
-        model.HighlightMoveTargets(c.value);
+        model.placeCounter(0, static_cast<qint16>(c.from));
+        model.highlightMoveTargets(c.value);
         EXPECT_EQ(highlighted(), c.targets) << c.from << " + " << c.value;
     }
 }
@@ -81,7 +81,7 @@ TEST_F(TurnTest, LetterSquareMoveCollectsAndReportsOnce) {
     EXPECT_FALSE(model.dropOnSquare(DragSource::RackSlot, 5));  // not a counter
     EXPECT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 5));
     EXPECT_EQ(model.counter(0).position, 5);
-    EXPECT_EQ(model.CurrentDie(), 1);
+    EXPECT_EQ(model.currentDie(), 1);
     EXPECT_EQ(model.dice().pictureNumber(0), 14);  // used face of 2
     EXPECT_EQ(highlighted(), (std::vector<int>{2, 8}));
     ASSERT_EQ(moves.count(), 1);
@@ -104,7 +104,7 @@ TEST_F(TurnTest, VowelSquareKeepsTheDieUntilAVowelIsPicked) {
     QSignalSpy moves(&model, &GameModel::moveMade);
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 0));
     EXPECT_EQ(highlighted().size(), 19u);
-    EXPECT_EQ(model.CurrentDie(), 4);
+    EXPECT_EQ(model.currentDie(), 4);
     EXPECT_EQ(model.dice().pictureNumber(4), 5);  // still unplayed
     EXPECT_TRUE(model.counter(0).draggable);
     EXPECT_FALSE(model.flightRunning());
@@ -116,12 +116,12 @@ TEST_F(TurnTest, VowelSquareKeepsTheDieUntilAVowelIsPicked) {
     EXPECT_EQ(model.rack().slot(4), QStringLiteral("A"));
     EXPECT_EQ(model.dice().pictureNumber(4), 17);  // used face of 5
     // Movement over: word phase.
-    EXPECT_TRUE(model.checkEnabled());
-    EXPECT_TRUE(model.skipEnabled());
-    EXPECT_FALSE(model.playEnabled());
+    EXPECT_TRUE(model.words().checkEnabled());
+    EXPECT_TRUE(model.words().skipEnabled());
+    EXPECT_FALSE(model.words().playEnabled());
     EXPECT_TRUE(highlighted().empty());
     EXPECT_FALSE(model.counter(0).draggable);
-    EXPECT_EQ(model.CurrentDie(), 0);
+    EXPECT_EQ(model.currentDie(), 0);
 }
 
 TEST_F(TurnTest, ConsonantSquareHighlightsEveryConsonant) {
@@ -130,7 +130,7 @@ TEST_F(TurnTest, ConsonantSquareHighlightsEveryConsonant) {
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 29));
     EXPECT_EQ(highlighted().size(), 49u);
     EXPECT_FALSE(model.isHighlighted(0));
-    EXPECT_EQ(model.CurrentDie(), 0);
+    EXPECT_EQ(model.currentDie(), 0);
 }
 
 TEST_F(TurnTest, RollAgainSquareOffersAllDiceAgain) {
@@ -142,7 +142,7 @@ TEST_F(TurnTest, RollAgainSquareOffersAllDiceAgain) {
     EXPECT_TRUE(highlighted().empty());
     EXPECT_FALSE(model.counter(0).draggable);
     EXPECT_FALSE(model.flightRunning());
-    EXPECT_EQ(model.CurrentDie(), 0);
+    EXPECT_EQ(model.currentDie(), 0);
     EXPECT_TRUE(model.dice().enabled);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(model.dice().pictureNumber(i), model.dice().values[i] + 6);
     EXPECT_EQ(model.counter(0).position, 15);
@@ -154,14 +154,14 @@ TEST_F(TurnTest, DoubleWordSquareSendsTheTokenAndUsesTheDie) {
     startOn(47);
     rollTo({2, 1, 1, 1, 1});
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 49));
-    EXPECT_EQ(model.CurrentDie(), 1);
+    EXPECT_EQ(model.currentDie(), 1);
     land();
     EXPECT_EQ(model.rack().slot(0), QStringLiteral("x2"));
 }
 
 TEST_F(TurnTest, RowCounterPlacesTheCounterOnALetterSquareOnly) {
     QSignalSpy messages(&model, &GameModel::messageBox);
-    model.HighlightDice();
+    model.offerDice();
     model.clickDie();  // counter still off the board
     ASSERT_EQ(messages.count(), 1);
     // The designed sentence first, then how to do it.
@@ -196,9 +196,9 @@ TEST_F(TurnTest, ArrivingLetterTakesTheFreeSlotOrReplacesARandomOne) {
         auto r = std::make_shared<ScriptedRandom>(std::vector<double>{c.draw});
         ctx2.random = r;
         GameModel m(ctx2);
-        for (int s : c.filled) m.setRackSlot(s, QStringLiteral("Q"));
-        m.AnimateLetterPickup(QStringLiteral("Z"));
-        for (int t = 0; t < Flight::Ticks; ++t) m.flightTick();
+        for (int s : c.filled) m.words().setRackSlot(s, QStringLiteral("Q"));
+        m.takeLetter(QStringLiteral("Z"));
+        for (int t = 0; t < Flight::Ticks; ++t) m.letterFlight().tick();
         EXPECT_EQ(m.rack().slot(c.expectedSlot), QStringLiteral("Z")) << c.expectedSlot;
         const int n = static_cast<int>(c.filled.size());
         EXPECT_EQ(m.rack().CountRackLetters(), n < 10 ? n + 1 : n);
@@ -206,32 +206,32 @@ TEST_F(TurnTest, ArrivingLetterTakesTheFreeSlotOrReplacesARandomOne) {
 }
 
 TEST_F(TurnTest, ReplacementSkipsEmptySlotsWhenDrawing) {
-    for (int s = 0; s < 10; ++s) model.setRackSlot(s, QStringLiteral("Q"));
+    for (int s = 0; s < 10; ++s) model.words().setRackSlot(s, QStringLiteral("Q"));
     // First draw lands on empty slot 15, second on occupied slot 3.
     random->setDraws({0.75, 0.15});
-    model.AnimateLetterPickup(QStringLiteral("Z"));
-    for (int t = 0; t < Flight::Ticks; ++t) model.flightTick();
+    model.takeLetter(QStringLiteral("Z"));
+    for (int t = 0; t < Flight::Ticks; ++t) model.letterFlight().tick();
     EXPECT_EQ(model.rack().slot(3), QStringLiteral("Z"));
     EXPECT_TRUE(model.rack().slot(15).isEmpty());
 }
 
 TEST_F(TurnTest, ArrivalOverwritingTheArrangedWordDisablesPlayWord) {
     model.wordList().setContent("cat\r\n");
-    for (int s = 0; s < 9; ++s) model.setRackSlot(s, QStringLiteral("Q"));
-    model.setRackSlot(10, QStringLiteral("C"));
-    model.setRackSlot(11, QStringLiteral("A"));
-    model.setRackSlot(12, QStringLiteral("T"));
-    model.SetCounterPos(20, 0);
-    model.HighlightMoveTargets(1);
+    for (int s = 0; s < 9; ++s) model.words().setRackSlot(s, QStringLiteral("Q"));
+    model.words().setRackSlot(10, QStringLiteral("C"));
+    model.words().setRackSlot(11, QStringLiteral("A"));
+    model.words().setRackSlot(12, QStringLiteral("T"));
+    model.placeCounter(0, 20);
+    model.highlightMoveTargets(1);
     random->setDraws({0.5});  // the last die's flight starts
     ASSERT_TRUE(model.dropOnSquare(DragSource::BoardCounter, 21));
     // Checked while the letter still flies: CAT is found.
-    model.CheckWord();
-    ASSERT_TRUE(model.playEnabled());
+    model.words().checkWord();
+    ASSERT_TRUE(model.words().playEnabled());
     random->setDraws({0.6});  // floor(20 * 0.6) = 12: the T is replaced
     land();
     EXPECT_EQ(model.rack().slot(12), QStringLiteral("S"));
-    EXPECT_FALSE(model.playEnabled());
+    EXPECT_FALSE(model.words().playEnabled());
 }
 
 TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
@@ -239,9 +239,71 @@ TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
     model.setMyTurn(true);
     // The send's pause lets the turn come straight back (every other player has gone).
     QObject::connect(&model, &GameModel::turnPassed, &model, [this] { model.setMyTurn(true); });
-    model.EndTurn();
-    EXPECT_TRUE(model.MyTurn());
+    model.words().endTurn();
+    EXPECT_TRUE(model.myTurn());
     EXPECT_EQ(model.row(0).turns, 1);
 }
 
 }  // namespace
+
+// A saved game put back shows every part of it as it now stands.
+TEST_F(TurnTest, RestoredGameShowsItsWholeState) {
+    using Phase = SavedTurn::Phase;
+    struct Case {
+        Phase phase;
+        int diceUsed;
+        QString flying;
+        std::array<int, 5> pictures;  // dice 2,3,4,5,6: plain 1..6, highlighted +6, used +12
+        bool diceEnabled, counterDraggable, checkOpen;
+    };
+    const Case cases[] = {
+        {Phase::Dice, 0, {}, {8, 9, 10, 11, 12}, true, false, false},
+        {Phase::Move, 2, {}, {14, 15, 4, 5, 6}, false, true, false},
+        {Phase::Move, 3, QStringLiteral("A"), {14, 15, 16, 5, 6}, false, true, false},
+        {Phase::Word, 5, {}, {14, 15, 16, 17, 18}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.phase) * 10 + c.diceUsed);
+        SavedGame game;
+        SavedPlayer ann;
+        ann.name = QStringLiteral("Ann");
+        ann.colour = 3;
+        ann.words = {QStringLiteral("CAT")};
+        ann.square = 20;
+        game.players = {ann};
+        game.rack[Rack::FirstArrangingSlot] = QStringLiteral("C");
+        game.turn.phase = c.phase;
+        game.turn.dice = {2, 3, 4, 5, 6};
+        game.turn.diceUsed = c.diceUsed;
+        if (c.phase == Phase::Move) game.turn.targets = {16, 24};
+        game.turn.pickupSquare = 20;
+        game.turn.flying = c.flying;
+
+        GameContext context;
+        context.random = random;
+        GameModel restored(context);
+        QSignalSpy rows(&restored, &GameModel::rowChanged);
+        QSignalSpy racks(&restored, &GameModel::rackChanged);
+        restored.restoreGame(game);
+
+        EXPECT_EQ(restored.row(0).name, QStringLiteral("Ann"));
+        EXPECT_EQ(restored.row(0).words.items(), QStringList{QStringLiteral("CAT")});
+        EXPECT_EQ(restored.counter(0).colour, 3);
+        EXPECT_EQ(restored.counter(0).position, 20);
+        EXPECT_TRUE(restored.counter(0).visible);
+        EXPECT_EQ(restored.counter(0).draggable, c.counterDraggable);
+        EXPECT_EQ(rows.count(), GameModel::PlayerCount);
+        EXPECT_EQ(racks.count(), Rack::SlotCount);
+        EXPECT_EQ(restored.rack().slot(Rack::FirstArrangingSlot), QStringLiteral("C"));
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(restored.dice().pictureNumber(i), c.pictures[i]);
+        EXPECT_EQ(restored.dice().enabled, c.diceEnabled);
+        EXPECT_EQ(restored.words().checkEnabled(), c.checkOpen);
+        EXPECT_FALSE(restored.words().playEnabled());
+        EXPECT_EQ(restored.isHighlighted(16), c.phase == Phase::Move);
+        EXPECT_EQ(restored.isHighlighted(24), c.phase == Phase::Move);
+        EXPECT_EQ(restored.flightRunning(), !c.flying.isEmpty());
+        if (restored.flightRunning()) {
+            EXPECT_EQ(restored.letterFlight().flight()->caption, c.flying);
+        }
+    }
+}

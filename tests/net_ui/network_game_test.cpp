@@ -323,7 +323,7 @@ private:
     // Waits until the turn has come to `p` and nobody else holds it.
     void expectTurnOf(int p) {
         Copy& c = copy(p);
-        WAIT_VERIFY(c.model().MyTurn(), kWait);
+        WAIT_VERIFY(c.model().myTurn(), kWait);
         if (p != Hal) {
             ++m_goes[p];
             WAIT_COMPARE(c.countLines(QStringLiteral("It's your go!"), StatusColour), m_goes[p],
@@ -331,14 +331,14 @@ private:
         }
         QVERIFY(c.model().dice().enabled);
         for (int v = 0; v < kPlayers; ++v)
-            if (v != p && m_inGame[v]) QVERIFY(!copy(v).model().MyTurn());
+            if (v != p && m_inGame[v]) QVERIFY(!copy(v).model().myTurn());
         QCOMPARE(copy(Hal).boxes, m_hostBoxes);
     }
 
     // Plays `t` for `p` through the main window, then waits for the turn to reach `next`.
     void playTurn(int p, const Turn& t, int next) {
         Copy& c = copy(p);
-        QVERIFY(c.model().MyTurn());
+        QVERIFY(c.model().myTurn());
         MainWindow& w = c.main();
         GameModel& m = c.model();
         DropLabel* rowCounter = controls(w).rowCounter(0);
@@ -447,7 +447,7 @@ private:
         }
         QVERIFY(controls(w).resultLine()->text().isEmpty());  // the turn is over
         ++m_turns[p];
-        QVERIFY(!m.MyTurn());
+        QVERIFY(!m.myTurn());
         QVERIFY(!controls(w).checkButton()->isEnabled());
         QVERIFY(!controls(w).skipButton()->isEnabled());
         QVERIFY(!controls(w).playButton()->isEnabled());
@@ -728,8 +728,8 @@ private:
             CHECKED(expectSaid(p, QStringLiteral("Bob has come back to the game.")));
         CHECKED(checkBoards());
         CHECKED(checkRows());
-        QVERIFY(!bob.model().MyTurn());
-        QVERIFY(copy(Ann).model().MyTurn());
+        QVERIFY(!bob.model().myTurn());
+        QVERIFY(copy(Ann).model().myTurn());
 
         // His turn comes round in his old place, with his counter where he left it.
         CHECKED(playTurn(Ann, {-1, {70, 69, 68, 67, 66}, {}, {}, 0, {}}, Bob));
@@ -754,7 +754,7 @@ private:
                      kWait);
         for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
         CHECKED(checkRows());
-        QVERIFY(copy(Ann).model().MyTurn());  // his leaving hands no turn on
+        QVERIFY(copy(Ann).model().myTurn());  // his leaving hands no turn on
         QCOMPARE(hal.boxes, m_hostBoxes);
         m_stage = Stage::BobBack;
     }
@@ -762,7 +762,7 @@ private:
     void letHostLeave() {
         // The host closes its window during Ann's turn.
         Copy& hal = copy(Hal);
-        QVERIFY(copy(Ann).model().MyTurn());
+        QVERIFY(copy(Ann).model().myTurn());
         const int cyGoes = copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour);
         hal.main().close();
         QCOMPARE(hal.ended->count(), 1);

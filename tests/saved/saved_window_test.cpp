@@ -48,7 +48,7 @@ Seen seenIn(GameCopy& game) {
     seen.phase = game.session().localTurn().phase();
     for (int v : m.dice().values) seen.dice.append(v);
     seen.targets = game.session().localTurn().moveTargets();
-    seen.currentDie = m.CurrentDie();
+    seen.currentDie = m.currentDie();
     return seen;
 }
 

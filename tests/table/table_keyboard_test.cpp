@@ -88,7 +88,7 @@ private slots:
 
         // A mnemonic presses its button as a click would (after the press has shown).
         QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);  // Check Word
-        WAIT_VERIFY(c.model().playEnabled(), 2000);
+        WAIT_VERIFY(c.model().words().playEnabled(), 2000);
         QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);  // Play Word
         WAIT_COMPARE(controls(w).rowTotal(0)->text(), QStringLiteral("9"), 2000);
         QCOMPARE(controls(w).rowTurns(0)->text(), QStringLiteral("1"));

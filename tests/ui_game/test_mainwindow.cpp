@@ -103,9 +103,9 @@ private:
     }
     // Lays out the rack: `collected` from slot 0, then drags each into the arranging row.
     void spell(const QStringList& letters, bool doubled) {
-        for (int s = 0; s < Rack::SlotCount; ++s) m_win->model().setRackSlot(s, QString());
-        for (int i = 0; i < letters.size(); ++i) m_win->model().setRackSlot(i, letters[i]);
-        if (doubled) m_win->model().setRackSlot(9, QStringLiteral("x2"));
+        for (int s = 0; s < Rack::SlotCount; ++s) m_win->model().words().setRackSlot(s, QString());
+        for (int i = 0; i < letters.size(); ++i) m_win->model().words().setRackSlot(i, letters[i]);
+        if (doubled) m_win->model().words().setRackSlot(9, QStringLiteral("x2"));
         for (int i = 0; i < letters.size(); ++i)
             dropOn(controls(*m_win).rackSlot(10 + i), DragTag{QStringLiteral("lblMyLetters"), i});
         if (doubled) {
@@ -269,14 +269,14 @@ private slots:
         QVERIFY(controls(*m_win).headerName()->text().isEmpty());
         startOnSquare3();
         playMovementPhase();
-        for (int s = 10; s < 20; ++s) m_win->model().setRackSlot(s, QString());
+        for (int s = 10; s < 20; ++s) m_win->model().words().setRackSlot(s, QString());
         QVERIFY(!controls(*m_win).checkButton()->isEnabled());
         QVERIFY(controls(*m_win).skipButton()->isEnabled());
         QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
         QVERIFY(controls(*m_win).resultLine()->text().isEmpty());
-        m_win->model().setRackSlot(19, QStringLiteral("x2"));  // a token alone is no word
+        m_win->model().words().setRackSlot(19, QStringLiteral("x2"));  // a token alone is no word
         QVERIFY(!controls(*m_win).checkButton()->isEnabled());
-        m_win->model().setRackSlot(19, QString());
+        m_win->model().words().setRackSlot(19, QString());
 
         spell({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}, false);
         QVERIFY(controls(*m_win).checkButton()->isEnabled());
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("\"CXT\" was not found in spellchecker."));
         QVERIFY(!controls(*m_win).playButton()->isEnabled());
-        m_win->model().setRackSlot(11, QStringLiteral("A"));
+        m_win->model().words().setRackSlot(11, QStringLiteral("A"));
         QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
         QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("\"CAT\" was found in spellchecker & scores 9 points."));
@@ -366,8 +366,8 @@ private slots:
         // Turn 3: a gap in the word, then Skip.
         playMovementPhase();
         spell({QStringLiteral("C"), QString(), QStringLiteral("T")}, false);
-        m_win->model().setRackSlot(12, QStringLiteral("T"));
-        m_win->model().setRackSlot(10, QStringLiteral("C"));
+        m_win->model().words().setRackSlot(12, QStringLiteral("T"));
+        m_win->model().words().setRackSlot(10, QStringLiteral("C"));
         QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
         QCOMPARE(controls(*m_win).resultLine()->text(),
                  QStringLiteral("Please arrange the letters to make a proper word."));

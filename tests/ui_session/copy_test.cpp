@@ -77,10 +77,10 @@ class CopyTest : public QObject {
             return s.localTurn().phase() == TurnPhase::WordPhase && !s.model().flightRunning();
         }));
         GameModel& model = hal.session().model();
-        for (int slot = 0; slot < Rack::SlotCount; ++slot) model.setRackSlot(slot, QString());
-        model.setRackSlot(10, QStringLiteral("C"));
-        model.setRackSlot(11, QStringLiteral("A"));
-        model.setRackSlot(12, QStringLiteral("T"));
+        for (int slot = 0; slot < Rack::SlotCount; ++slot) model.words().setRackSlot(slot, QString());
+        model.words().setRackSlot(10, QStringLiteral("C"));
+        model.words().setRackSlot(11, QStringLiteral("A"));
+        model.words().setRackSlot(12, QStringLiteral("T"));
         QTest::mouseClick(controls(hal.main()).checkButton(), Qt::LeftButton);
         QVERIFY(controls(hal.main()).playButton()->isEnabled());
     }

@@ -118,7 +118,7 @@ private slots:
         Copy c;
         QVERIFY(c.loaded);
         GameModel& m = c.model();
-        m.HighlightDice();  // dice offered, counter not yet on the board
+        m.offerDice();  // dice offered, counter not yet on the board
         QTest::mouseClick(controls(c.main()).die(0), Qt::LeftButton);
         QCOMPARE(c.boxes.size(), 1);
         QVERIFY2(c.boxes[0].startsWith(QLatin1String("Put your counter on the board! ")),
