@@ -70,18 +70,18 @@ private:
     void take(const std::function<void(const QString&)>& onFrame = {},
               const std::function<void(const QString&)>& onPending = {}) {
         for (const QByteArray& f : m_reader.feed(m_socket->readAll())) {
-            const QString text = Cp1252::decode(f);
+            const QString text = cp1252::decode(f);
             if (onFrame) onFrame(text);
             std::lock_guard<std::mutex> lock(m_lock);
             m_frames.append(text);
         }
         if (seesPending && onFrame && !m_reader.pending().isEmpty())
-            onFrame(Cp1252::decode(m_reader.pending()));
-        if (onPending && !m_reader.pending().isEmpty()) onPending(Cp1252::decode(m_reader.pending()));
+            onFrame(cp1252::decode(m_reader.pending()));
+        if (onPending && !m_reader.pending().isEmpty()) onPending(cp1252::decode(m_reader.pending()));
     }
     bool has(const QString& text) {
         std::lock_guard<std::mutex> lock(m_lock);
-        return m_frames.contains(wire::FrameText(text));
+        return m_frames.contains(wire::frameText(text));
     }
 
     QTcpSocket* m_socket = nullptr;

@@ -164,7 +164,7 @@ void MainWindow::addLine(const HistoryLine& line) {
     m_view.history->addLine(line);
 }
 
-void MainWindow::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
+void MainWindow::requestLookup(const QString& word) { m_lookup->requestLookup(word); }
 
 void MainWindow::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
     if (m_messageBox) {
@@ -224,7 +224,7 @@ void MainWindow::showSquare(int i) {
 void MainWindow::showCounter(int k) {
     const Counter& c = m_model.counter(k);
     QLabel* img = m_view.counters[static_cast<std::size_t>(k)];
-    img->setPixmap(pictures::CounterPicture(c.colour));
+    img->setPixmap(pictures::counterPicture(c.colour));
     if (c.position >= 0) {
         const QPointF at = m_model.board().counterPosition(c.position);
         img->move(layout::px(at.x()), layout::px(at.y()));
@@ -236,7 +236,7 @@ void MainWindow::showCounter(int k) {
 void MainWindow::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
-    m_view.rowCounters[i]->setPixmap(pictures::CounterPicture(row.colour));
+    m_view.rowCounters[i]->setPixmap(pictures::counterPicture(row.colour));
     showElided(m_view.rowNames[i], row.name, true);  // bold while the player has the turn
     showNumber(m_view.rowTurns[i], QString::number(row.turns));
     showNumber(m_view.rowTotals[i], QString::number(row.total));
@@ -266,7 +266,7 @@ void MainWindow::showWordBox(int k) {
 void MainWindow::showDice() {
     for (int i = 0; i < Dice::Count; ++i)
         m_view.dice[static_cast<std::size_t>(i)]->setPixmap(
-            pictures::DiePicture(m_model.dice().pictureNumber(i)));
+            pictures::diePicture(m_model.dice().pictureNumber(i)));
 }
 
 void MainWindow::showRackSlot(int i) {
@@ -310,7 +310,7 @@ void MainWindow::showHeader() {
     // No disc before the panel has shown anybody's word.
     const WordPanel& panel = m_model.wordPanel();
     if (panel.headerShown())
-        m_view.headerDisc->setPixmap(pictures::CounterPicture(panel.headerColour()));
+        m_view.headerDisc->setPixmap(pictures::counterPicture(panel.headerColour()));
     else
         m_view.headerDisc->clear();
     m_view.headerName->setText(panel.headerName());

@@ -105,7 +105,7 @@ BestGamesWindow& MainWindow::bestGames() {
 }
 
 void MainWindow::showBestGames() {
-    const BestGamesRead read = ReadBestGames(m_context.bestGamesPath());
+    const BestGamesRead read = readBestGames(m_context.bestGamesPath());
     BestGamesWindow& window = bestGames();
     window.showGames(read.games, m_session.turns().playTo(), -1, read.problem);
     window.show();

@@ -60,7 +60,7 @@ void MainWindow::buildBoard(QWidget* client) {
     auto* title = new QLabel(client);
     title->setObjectName(QStringLiteral("imgTitle"));
     layout::place(title, 2520, 2160, 3315, 1560);
-    title->setPixmap(pictures::TitlePicture(title->size()));
+    title->setPixmap(pictures::titlePicture(title->size()));
     title->setScaledContents(true);
 
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
@@ -248,7 +248,7 @@ void MainWindow::buildPanels(QWidget* client) {
     m_view.sendButton->setFont(fonts::fittedCaption(m_view.sendButton->font(), m_view.sendButton));
     connect(m_view.sendButton, &QPushButton::clicked, this, &MainWindow::sendChat);
     connect(m_view.chatEntry, &QLineEdit::returnPressed, this, &MainWindow::sendChat);
-    chatentry::Bound(m_view.chatEntry, [this] { m_session.addStatusLine(ChatLine::CutNote()); });
+    chatentry::bound(m_view.chatEntry, [this] { m_session.addStatusLine(chatline::cutNote()); });
 
     layout::place(plainLabel(client, QStringLiteral("Label3"), tr("Game Instructions"), heading),
                   120, 9240, 4215, 375);
@@ -300,7 +300,7 @@ void MainWindow::buildMenus() {
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* contents = help->addAction(tr("&Contents"));
     contents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(contents, &QAction::triggered, this, [this] { helpwindows::ShowContents(this); });
+    connect(contents, &QAction::triggered, this, [this] { helpwindows::showContents(this); });
     connect(help->addAction(tr("&About")), &QAction::triggered, this,
-            [this] { helpwindows::ShowAbout(this); });
+            [this] { helpwindows::showAbout(this); });
 }

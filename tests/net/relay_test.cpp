@@ -22,7 +22,7 @@ int linesFrom(const RawPeer& peer, const QString& name) {
 int bobsLinesBefore(const RawPeer& peer, const QString& text) {
     int bobs = 0;
     for (const QString& f : peer.allFrames()) {
-        if (f == wire::FrameText(text)) return bobs;
+        if (f == wire::frameText(text)) return bobs;
         const wire::ReceivedMessage m(f);
         bobs += m.keyword() == QLatin1String("Msg") && m.field(1) == QLatin1String("Bob") ? 1 : 0;
     }
@@ -53,7 +53,7 @@ void RelayTest::aFastSenderWaitsInHisOwnConnection() {
     QStringList sent;
     for (int i = 0; i < kLines; ++i) {
         sent << msg({"Msg", "Bob", QString::number(i) + QString(10000, QLatin1Char('w')), "255"});
-        burst += MessageWriter::encodeFrame(sent.back());
+        burst += messagewriter::encodeFrame(sent.back());
     }
     bob->sendBytes(burst);
     QVERIFY(waitFor([&] { return linesFrom(*cy, QStringLiteral("Bob")) > 0 || !cy->connected(); }));
@@ -75,7 +75,7 @@ void RelayTest::aFastSenderWaitsInHisOwnConnection() {
         const wire::ReceivedMessage m(f);
         if (m.keyword() == QLatin1String("Msg") && m.field(1) == QLatin1String("Bob")) bobs << f;
     }
-    for (int i = 0; i < kLines; ++i) QCOMPARE(bobs[i], wire::FrameText(sent[i]));
+    for (int i = 0; i < kLines; ++i) QCOMPARE(bobs[i], wire::frameText(sent[i]));
     QVERIFY(h.session().isRegistered(1) && h.session().isRegistered(2));
 }
 
