@@ -36,7 +36,7 @@ QImage drawIcon(int size) {
     p.drawText(QRectF(tile.left(), tile.top() - s * 0.04, tile.width() * 0.8, tile.height()),
                Qt::AlignCenter, QStringLiteral("G"));
 
-    const QPixmap counter = pictures::CounterPicture(5);
+    const QPixmap counter = pictures::counterPicture(5);
     const QRectF disc(s * 0.56, s * 0.56, s * 0.34, s * 0.34);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));

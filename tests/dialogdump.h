@@ -16,7 +16,7 @@
 
 namespace dialogdump {
 
-inline QStringList State(SetupDialog& d, GameSession& s) {
+inline QStringList state(SetupDialog& d, GameSession& s) {
     QStringList out;
     out << QStringLiteral("dialog %1x%2 visible=%3")
                .arg(d.width())
@@ -45,8 +45,8 @@ inline QStringList State(SetupDialog& d, GameSession& s) {
         out << line;
     }
     out << QStringLiteral("role=%1 name=%2 listening=%3")
-               .arg(static_cast<int>(s.context().NetworkRole))
-               .arg(s.context().MyPlayerName)
+               .arg(static_cast<int>(s.context().networkRole))
+               .arg(s.context().myPlayerName)
                .arg(s.net().listeningPort());
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const Lobby::Slot& slot = s.lobby().slot(i);
@@ -60,7 +60,7 @@ inline QStringList State(SetupDialog& d, GameSession& s) {
 }
 
 // Compares two states line by line, so that a difference names its control.
-inline void Compare(const QStringList& now, const QStringList& was) {
+inline void compare(const QStringList& now, const QStringList& was) {
     for (qsizetype i = 0; i < std::min(was.size(), now.size()); ++i) QCOMPARE(now[i], was[i]);
     QCOMPARE(now.size(), was.size());
 }

@@ -24,7 +24,7 @@ inline std::unique_ptr<RawPeer> joinRaw(GameSession& host, const QString& name, 
                                         int socket) {
     auto peer = connectRaw(host);
     if (!peer) return nullptr;
-    peer->send(wire::Build(wire::IAm{name, colour}));
+    peer->send(wire::build(wire::IAm{name, colour}));
     if (!waitFor([&] { return host.net().hostSession()->isRegistered(socket); })) return nullptr;
     return peer;
 }

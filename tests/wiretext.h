@@ -8,4 +8,4 @@
 #include "wire/wire.h"
 
 // The keyword followed by each field, all joined by the field separator (no marker).
-inline QString msg(const QStringList& pieces) { return pieces.join(wire::FieldSeparator()); }
+inline QString msg(const QStringList& pieces) { return pieces.join(wire::fieldSeparator()); }

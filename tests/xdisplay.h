@@ -20,7 +20,7 @@ namespace xdisplay {
 // Starts `process` on `program` and waits up to `ms` for it; tries twice more, a moment
 // apart, when the system refuses at first (a program file copied a moment ago can still be
 // busy while another process forks). Whether it started.
-inline bool StartProgram(QProcess& process, const QString& program, const QStringList& arguments,
+inline bool startProgram(QProcess& process, const QString& program, const QStringList& arguments,
                          int ms) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         process.start(program, arguments);

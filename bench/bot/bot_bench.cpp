@@ -106,7 +106,7 @@ void BM_BestWord(benchmark::State& state) {
     }
     std::mt19937 engine(42);
     std::vector<RackTally> racks;
-    for (int i = 0; i < 4096; ++i) racks.push_back(DealBoardRack(engine, 10, i % 3 == 0));
+    for (int i = 0; i < 4096; ++i) racks.push_back(dealBoardRack(engine, 10, i % 3 == 0));
     std::vector<double> times;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -124,7 +124,7 @@ BENCHMARK(BM_BestWord)->Unit(benchmark::kMicrosecond);
 void BM_PlainBestWord(benchmark::State& state) {
     Loaded& l = Loaded::get();
     std::mt19937 engine(42);
-    for (auto _ : state) benchmark::DoNotOptimize(PlainBestWord(l.list, DealBoardRack(engine, 10, false)));
+    for (auto _ : state) benchmark::DoNotOptimize(plainBestWord(l.list, dealBoardRack(engine, 10, false)));
 }
 BENCHMARK(BM_PlainBestWord)->Unit(benchmark::kMillisecond);
 
@@ -144,8 +144,8 @@ void BM_HardMoveDecision(benchmark::State& state) {
         TurnView view;
         do view.position = square(engine);
         while (Board::instance().isSpecial(view.position));
-        view.rack = DealBoardRack(engine, 1 + i % 10, i % 3 == 0);
-        for (int& v : view.dice) v = DieValueFromDraw(draw(engine));
+        view.rack = dealBoardRack(engine, 1 + i % 10, i % 3 == 0);
+        for (int& v : view.dice) v = dieValueFromDraw(draw(engine));
         view.currentDie = i % 5;
         const int v = view.dice[static_cast<std::size_t>(view.currentDie)];
         view.targets = {stepAlongTrack(view.position, v), stepAlongTrack(view.position, -v)};
@@ -197,11 +197,11 @@ void BM_Strength(benchmark::State& state) {
             BotBrain brain(l.index, level, std::make_shared<TwisterRandom>(5000 + g));
             BotPlayer player(brain);
             model.startSinglePlayerGame(2, QStringLiteral("Bench"));
-            const int done = SelfPlayTurns(model, player, turns, [&](const SelfPlayStep& step) {
+            const int done = selfPlayTurns(model, player, turns, [&](const SelfPlayStep& step) {
                 if (level != BotLevel::Hard) return;
                 if (step.action.kind != BotAction::Kind::Check && step.action.kind != BotAction::Kind::Skip) return;
                 ++checks;
-                const WordChoice plain = PlainBestWord(l.list, RackTally::of(model.rack()));
+                const WordChoice plain = plainBestWord(l.list, RackTally::of(model.rack()));
                 if (player.plannedWord()->score != plain.score) ++misses;
             });
             points += static_cast<double>(model.row(0).total);
@@ -214,7 +214,7 @@ void BM_Strength(benchmark::State& state) {
         state.counters["best_word_checks"] = checks;
         state.counters["best_word_misses"] = misses;
     }
-    state.SetLabel(BotLevelName(level).toStdString());
+    state.SetLabel(botLevelName(level).toStdString());
 }
 BENCHMARK(BM_Strength)
     ->Args({static_cast<int>(BotLevel::Easy), 100})
@@ -248,7 +248,7 @@ void BM_HardLongGameMemory(benchmark::State& state) {
         };
         while (played < turns) {
             const int step = played < 10 ? 10 - played : 100 - played % 100;
-            const int done = SelfPlayTurns(model, player, std::min(step, turns - played), watch);
+            const int done = selfPlayTurns(model, player, std::min(step, turns - played), watch);
             if (done == 0) break;
             played += done;
             if (played == 10 || played % 100 == 0) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-QApplication& App() {
+QApplication& app() {
     static int argc = 1;
     static char name[] = "defs_cache_hit_bench";
     static char* argv[] = {name, nullptr};
@@ -23,7 +23,7 @@ QApplication& App() {
 }
 
 // A cached page the size of a common word's (CAT's is about 2 KB).
-QByteArray TypicalPage() {
+QByteArray typicalPage() {
     QByteArray page = "<TABLE><tr><td><BR>\n<p><b>cat</b> <i>noun</i></p>\n<ol>\n";
     for (int i = 0; i < 10; ++i) {
         page +=
@@ -34,31 +34,31 @@ QByteArray TypicalPage() {
 }
 
 void BM_CacheHitTickToPage(benchmark::State& state) {
-    App();
+    app();
     QTemporaryDir dir;
     GameContext context;
     context.programDir = dir.path();
-    QDir().mkdir(CacheFolder(dir.path()));
-    QFile file(CacheFilePath(dir.path(), "CAT"));
+    QDir().mkdir(cacheFolder(dir.path()));
+    QFile file(cacheFilePath(dir.path(), "CAT"));
     file.open(QIODevice::WriteOnly);
-    file.write(TypicalPage());
+    file.write(typicalPage());
     file.close();
 
     DictionaryView view;
-    view.setCacheFolder(CacheFolder(dir.path()));
+    view.setCacheFolder(cacheFolder(dir.path()));
     view.resize(529, 249);  // 7935 x 3735 layout units
     view.show();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();  // let the window be exposed
     DefinitionLookup lookup(context);
     lookup.setNavigator([&view](const QString& target) { view.navigate(target); });
-    lookup.RequestLookup("CAT");
-    lookup.tmrComboLookup().stop();
+    lookup.requestLookup("CAT");
+    lookup.lookupTimer().stop();
 
     for (auto _ : state) {
         // What the timer's tick runs; the view paints each page as it is navigated to.
-        lookup.LookupDefinition(lookup.PendingLookupWord());
+        lookup.lookupDefinition(lookup.pendingWord());
     }
-    if (view.currentTarget() != CacheFilePath(dir.path(), "CAT") ||
+    if (view.currentTarget() != cacheFilePath(dir.path(), "CAT") ||
         !view.toPlainText().contains("feline")) {
         state.SkipWithError("the cached page was not shown");
     }

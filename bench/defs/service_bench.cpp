@@ -24,14 +24,14 @@
 namespace {
 
 // The service program: GLYPHDEFS_PATH, or the program named by $GLYPHDEFS (to compare builds).
-QString ServiceProgram() {
+QString serviceProgram() {
     const QString chosen = qEnvironmentVariable("GLYPHDEFS");
     return chosen.isEmpty() ? QStringLiteral(GLYPHDEFS_PATH) : chosen;
 }
 
 // Starts glyphdefs on a free port; returns "127.0.0.1:port" or empty.
-QString StartService(QProcess& service) {
-    service.start(ServiceProgram(), {"--port", "0"});
+QString startService(QProcess& service) {
+    service.start(serviceProgram(), {"--port", "0"});
     if (!service.waitForStarted(5000)) return QString();
     QString out;
     while (!out.contains('\n') && service.waitForReadyRead(10000)) {
@@ -41,22 +41,22 @@ QString StartService(QProcess& service) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-void StopService(QProcess& service) {
+void stopService(QProcess& service) {
     service.terminate();
     service.waitForFinished(5000);
 }
 
 // glyphdefs on a free loopback port for one benchmark, stopped when it goes.
 struct Service {
-    Service() : host(StartService(process)), port(host.section(':', 1).toInt()) {}
-    ~Service() { StopService(process); }
+    Service() : host(startService(process)), port(host.section(':', 1).toInt()) {}
+    ~Service() { stopService(process); }
     QProcess process;
     QString host;  // "127.0.0.1:port"; empty when it did not start
     int port;
 };
 
 // A loopback connection to `port`, or -1.
-int Connect(int port) {
+int connect(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -79,7 +79,7 @@ void BM_ServiceLookup(benchmark::State& state) {
     const QByteArray paths[] = {"/browse/CAT", "/browse/CATS", "/browse/GEESE", "/browse/QZXVBNJ"};
     const QByteArray path = paths[state.range(0)];
     for (auto _ : state) {
-        const QString reply = FetchNow(host, path, 4000, 32767);
+        const QString reply = fetchNow(host, path, 4000, 32767);
         if (reply.isEmpty()) state.SkipWithError("empty reply");
         benchmark::DoNotOptimize(reply);
     }
@@ -101,7 +101,7 @@ void BM_ServiceLookupKeptAlive(benchmark::State& state) {
         state.SkipWithError("glyphdefs did not start");
         return;
     }
-    const int fd = Connect(service.port);
+    const int fd = connect(service.port);
     const std::string request = "GET /browse/CAT HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     std::string pending;
     for (auto _ : state) {
@@ -136,13 +136,13 @@ void BM_ServiceStartToFirstAnswer(benchmark::State& state) {
         QProcess service;
         QElapsedTimer timer;
         timer.start();
-        const QString host = StartService(service);
+        const QString host = startService(service);
         const QString reply =
-            host.isEmpty() ? QString() : FetchNow(host, "/browse/CAT", 4000, 32767);
+            host.isEmpty() ? QString() : fetchNow(host, "/browse/CAT", 4000, 32767);
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         if (reply.isEmpty()) state.SkipWithError("no answer");
         state.PauseTiming();
-        StopService(service);
+        stopService(service);
         state.ResumeTiming();
     }
 }
@@ -154,7 +154,7 @@ BENCHMARK(BM_ServiceStartToFirstAnswer)
     ->ReportAggregatesOnly(true);
 
 // Room for the held-open connections' descriptors in this process.
-void RaiseDescriptorLimit() {
+void raiseDescriptorLimit() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
         files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
@@ -163,7 +163,7 @@ void RaiseDescriptorLimit() {
 }
 
 // Whether the server has closed `fd` (data it sent is read and dropped).
-bool ClosedByServer(int fd) {
+bool closedByServer(int fd) {
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 0) <= 0) return false;
     char buffer[4096];
@@ -175,7 +175,7 @@ bool ClosedByServer(int fd) {
 class Pressure {
 public:
     Pressure(int port, int count, bool drip) : m_port(port), m_drip(drip) {
-        for (int i = 0; i < count; ++i) m_fds.push_back(Connect(port));
+        for (int i = 0; i < count; ++i) m_fds.push_back(connect(port));
         m_thread = std::thread([this] { loop(); });
     }
     ~Pressure() {
@@ -196,9 +196,9 @@ private:
         auto nextDrip = std::chrono::steady_clock::now();
         while (m_running) {
             for (size_t i = 0; i < m_fds.size(); ++i) {
-                if (m_fds[i] >= 0 && !ClosedByServer(m_fds[i])) continue;
+                if (m_fds[i] >= 0 && !closedByServer(m_fds[i])) continue;
                 if (m_fds[i] >= 0) ::close(m_fds[i]);
-                m_fds[i] = Connect(m_port);
+                m_fds[i] = connect(m_port);
                 sent[i] = 0;
                 ++m_reconnects;
             }
@@ -228,7 +228,7 @@ private:
 // A lookup that is not answered within 10 s counts 10 s. Counters: the slowest lookup and the
 // share of lookups the game (which waits 4 s) would have given up on.
 void BM_LookupUnderHostileClients(benchmark::State& state) {
-    RaiseDescriptorLimit();
+    raiseDescriptorLimit();
     const Service service;
     if (service.host.isEmpty()) {
         state.SkipWithError("glyphdefs did not start");
@@ -245,7 +245,7 @@ void BM_LookupUnderHostileClients(benchmark::State& state) {
         for (auto _ : state) {
             QElapsedTimer timer;
             timer.start();
-            const QString reply = FetchNow(host, "/browse/CAT", 10000, 32767);
+            const QString reply = fetchNow(host, "/browse/CAT", 10000, 32767);
             const double seconds = reply.isEmpty() ? 10.0 : static_cast<double>(timer.nsecsElapsed()) / 1e9;
             state.SetIterationTime(seconds);
             slowest = std::max(slowest, seconds);
@@ -279,12 +279,12 @@ void BM_DrippingRequestIsCut(benchmark::State& state) {
     }
     const int port = service.port;
     for (auto _ : state) {
-        const int fd = Connect(port);
+        const int fd = connect(port);
         QElapsedTimer timer;
         timer.start();
         const std::string head = "GET /browse/CAT HTTP/1.1\r\nX-Drip: " + std::string(100000, 'a');
         size_t at = 0;
-        while (timer.elapsed() < 30000 && !ClosedByServer(fd)) {
+        while (timer.elapsed() < 30000 && !closedByServer(fd)) {
             if (at < head.size()) ::send(fd, head.data() + at++, 1, MSG_NOSIGNAL);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -308,7 +308,7 @@ void BM_HeadOfSize(benchmark::State& state) {
     const std::string head = start + std::string(size - start.size() - 4, 'a') + "\r\n\r\n";
     int status = 0;
     for (auto _ : state) {
-        const int fd = Connect(port);
+        const int fd = connect(port);
         ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
         char buffer[16] = {};
         pollfd p{fd, POLLIN, 0};

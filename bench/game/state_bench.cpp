@@ -12,16 +12,16 @@ namespace {
 // One turn of `seat`: five moves, a word and the turn passed on.
 void playTurn(GameState& state, int seat, int turn) {
     for (int die = 0; die < 5; ++die)
-        benchmark::DoNotOptimize(GameRules::PlaceCounter(
+        benchmark::DoNotOptimize(gamerules::placeCounter(
             state, seat, static_cast<qint16>(1 + (turn * 5 + die) % 74)));
-    benchmark::DoNotOptimize(GameRules::WordPlayed(state, seat, QStringLiteral("CATS"), 16));
-    benchmark::DoNotOptimize(GameRules::TurnFinished(state, seat, 1 + seat % 3));
+    benchmark::DoNotOptimize(gamerules::wordPlayed(state, seat, QStringLiteral("CATS"), 16));
+    benchmark::DoNotOptimize(gamerules::turnFinished(state, seat, 1 + seat % 3));
 }
 
 GameState stateAfter(int turns) {
     GameState state;
     for (int seat = 1; seat < GameState::SeatCount; ++seat)
-        GameRules::SeatPlayer(state, seat, QStringLiteral("P%1").arg(seat), static_cast<qint16>(seat));
+        gamerules::seatPlayer(state, seat, QStringLiteral("P%1").arg(seat), static_cast<qint16>(seat));
     for (int t = 0; t < turns; ++t) playTurn(state, 1 + t % 3, t);
     return state;
 }

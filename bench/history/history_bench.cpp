@@ -35,7 +35,7 @@ struct Copy {
         words.open(QIODevice::WriteOnly);
         words.write("cat\r\n");
         words.close();
-        modINIHandling::WriteSetting(dir.filePath(QStringLiteral("Settings.ini")),
+        inifile::writeSetting(dir.filePath(QStringLiteral("Settings.ini")),
                                      QStringLiteral("Definitions"),
                                      QStringLiteral("DefinitionHost"),
                                      QStringLiteral("127.0.0.1:1"));

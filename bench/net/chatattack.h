@@ -99,7 +99,7 @@ inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack
             });
     });
     if (!waitFor([&] { return host.isRegistered(3); }, 10000)) state.SkipWithError("Cy did not join");
-    hal.net().SendGameStarted();
+    hal.net().sendGameStarted();
 
     ChatAttackFigures f;
     f.rssBefore = rssMegabytes();

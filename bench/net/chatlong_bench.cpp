@@ -54,7 +54,7 @@ void BM_HostRelaysOneChatLine(benchmark::State& state) {
     hal.net().host();
     auto ann = benchcopy::joinRaw(hal, QStringLiteral("Ann"), QStringLiteral("3"), 1);
     auto bob = benchcopy::joinRaw(hal, QStringLiteral("Bob"), QStringLiteral("4"), 2);
-    const QString raw = wire::FrameText(
+    const QString raw = wire::frameText(
         benchcopy::msg({"Msg", "Ann", QString(length, QLatin1Char('w')), "255"}));
     HostSession& host = *hal.net().hostSession();
     for (auto _ : state) {

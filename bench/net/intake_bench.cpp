@@ -42,15 +42,15 @@ void BM_HostBurstOf2000(benchmark::State& state) {
         hal.net().host();
         auto ann = joinRaw(hal, QStringLiteral("Ann"), QStringLiteral("3"), 1);
         auto bob = joinRaw(hal, QStringLiteral("Bob"), QStringLiteral("4"), 2);
-        hal.net().SendGameStarted();
-        hal.net().SendTurnOver();
+        hal.net().sendGameStarted();
+        hal.net().sendTurnOver();
         waitFor([&] { return ann->got(QStringLiteral("YourTurn")); });
         const double rss0 = rssMegabytes(), heap0 = heapMegabytes();
         QElapsedTimer clock;
         clock.start();
         ann->write(burst(QStringLiteral("Ann"), valid));
         const bool ok = waitFor([&] {
-            return hal.net().hostSession()->GetNextFreeSocket() == 1 &&
+            return hal.net().hostSession()->getNextFreeSocket() == 1 &&
                    bob->got(msg({"Leaving", "Ann"}));
         });
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -111,7 +111,7 @@ void BM_SoakTurns(benchmark::State& state) {
             waitFor([&] { return hal.net().hostSession()->isRegistered(i); });
         }
         waitFor([&] { return copies[1]->game->setup().lobby().slot(2).name == "Bob"; });
-        hal.net().StopListening();
+        hal.net().stopListening();
         hal.game->session().startGame();
         bool ok = true;
         for (int t = 0; t < turns && ok; ++t) {
@@ -121,11 +121,11 @@ void BM_SoakTurns(benchmark::State& state) {
             }
             UiCopy& c = *copies[static_cast<std::size_t>(t % 3)];
             ok = waitFor([&] { return c.model().myTurn(); }, 10000);
-            for (int m = 0; m < 5; ++m) c.net().SendMove(static_cast<qint16>((t * 5 + m) % 76));
-            if (words) c.net().SendMadeWord(QStringLiteral("QUIZ"), 16);
-            c.net().SendChat(QStringLiteral("turn %1 is over").arg(t));
+            for (int m = 0; m < 5; ++m) c.net().sendMove(static_cast<qint16>((t * 5 + m) % 76));
+            if (words) c.net().sendMadeWord(QStringLiteral("QUIZ"), 16);
+            c.net().sendChat(QStringLiteral("turn %1 is over").arg(t));
             c.model().setMyTurn(false);
-            c.net().SendTurnOver();
+            c.net().sendTurnOver();
         }
         if (!ok) state.SkipWithError("a turn did not come round");
         state.counters["turns"] = turns;

@@ -48,17 +48,17 @@ bool waitFor(F condition, int ms = 10000) {
 struct BoardHooks : NetGameHooks {
     std::array<int, 4> squares{-1, -1, -1, -1};
     bool myTurn = false;
-    void AddHistory(const QString&, ColourValue, bool, bool) override {}
-    void PlayerMoved(int seat, qint16 square) override {
+    void addHistory(const QString&, ColourValue, bool, bool) override {}
+    void playerMoved(int seat, qint16 square) override {
         squares[static_cast<std::size_t>(seat)] = square;
     }
-    void TurnTo(int seat) override { myTurn = seat == 0; }
-    void StartMultiPlayerGame() override {}
-    void HideSetupDialog() override {}
-    void LobbyChanged() override {}
-    void SetJoinEnabled(bool) override {}
-    void SetStartEnabled(bool) override {}
-    void EndProgram() override {}
+    void turnTo(int seat) override { myTurn = seat == 0; }
+    void startMultiPlayerGame() override {}
+    void hideSetupDialog() override {}
+    void showLobby() override {}
+    void setJoinEnabled(bool) override {}
+    void setStartEnabled(bool) override {}
+    void endProgram() override {}
 };
 
 struct Copy {
@@ -67,8 +67,8 @@ struct Copy {
     BoardHooks hooks;
     NetLink link{ctx};
     Copy(const QString& name, qint16 role, std::chrono::microseconds pause) {
-        ctx.NetworkRole = static_cast<NetworkRole>(role);
-        ctx.MyPlayerName = name;
+        ctx.networkRole = static_cast<NetworkRole>(role);
+        ctx.myPlayerName = name;
         lobby.setName(0, name);
         link.setHooks(&hooks);
         link.setLobby(&lobby);
@@ -107,8 +107,8 @@ void BM_HostSendWithPause(benchmark::State& state) {
     qint16 square = 0;
     for (auto _ : state) {
         square = static_cast<qint16>((square + 1) % 76);
-        table.host.link.hostSession()->SendToSocket(
-            wire::Build(wire::Move{QStringLiteral("Hal"), square}), 1);
+        table.host.link.hostSession()->sendToSocket(
+            wire::build(wire::Move{QStringLiteral("Hal"), square}), 1);
         if (!waitFor([&] { return table.players[0]->hooks.squares[1] == square; }))
             state.SkipWithError("move did not arrive");
     }
@@ -125,8 +125,8 @@ void BM_BroadcastToThree(benchmark::State& state) {
     qint16 square = 0;
     for (auto _ : state) {
         square = static_cast<qint16>((square + 1) % 76);
-        table.host.link.hostSession()->Broadcast(
-            wire::Build(wire::Move{QStringLiteral("Hal"), square}), -1);
+        table.host.link.hostSession()->broadcast(
+            wire::build(wire::Move{QStringLiteral("Hal"), square}), -1);
         const bool ok = waitFor([&] {
             return std::all_of(table.players.begin(), table.players.end(),
                                [&](const auto& p) { return p->hooks.squares[1] == square; });
@@ -140,19 +140,19 @@ BENCHMARK(BM_BroadcastToThree)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// From P1's SendMove until both other joining players have drawn the counter, in a running
+// From P1's sendMove until both other joining players have drawn the counter, in a running
 // game in P1's turn (the host takes moves in their player's turn only).
 void BM_MoveToOtherBoards(benchmark::State& state) {
     Table table(3, std::chrono::microseconds{state.range(0)});
     Copy& mover = *table.players[0];
-    table.host.link.SendStartSquare(QStringLiteral("Hal"), 0);
-    table.host.link.SendGameStarted();
-    table.host.link.SendTurnOver();  // "YourTurn" to socket 1
+    table.host.link.sendStartSquare(QStringLiteral("Hal"), 0);
+    table.host.link.sendGameStarted();
+    table.host.link.sendTurnOver();  // "YourTurn" to socket 1
     if (!waitFor([&] { return mover.hooks.myTurn; })) state.SkipWithError("no turn for P1");
     qint16 square = 0;
     for (auto _ : state) {
         square = static_cast<qint16>((square + 1) % 76);
-        mover.link.SendMove(square);
+        mover.link.sendMove(square);
         // P1 is row 2 on both other joining copies.
         const bool ok = waitFor([&] {
             return table.players[1]->hooks.squares[2] == square &&
@@ -170,13 +170,13 @@ BENCHMARK(BM_MoveToOtherBoards)
 void BM_EncodeAndSplitFrames(benchmark::State& state) {
     QByteArray stream;
     for (int i = 0; i < 50; ++i)
-        stream += MessageWriter::encodeFrame(wire::Build(
+        stream += messagewriter::encodeFrame(wire::build(
             wire::Msg{QStringLiteral("Ann"), QStringLiteral("hello there, all of you"), 255}));
     for (auto _ : state) {
         FrameReader reader;
         int n = 0;
         for (const QByteArray& f : reader.feed(stream))
-            n += wire::ReceivedMessage(Cp1252::decode(f)).fieldCount();
+            n += wire::ReceivedMessage(cp1252::decode(f)).fieldCount();
         benchmark::DoNotOptimize(n);
     }
     state.SetBytesProcessed(state.iterations() * stream.size());
@@ -211,7 +211,7 @@ void BM_FrameHandedOn(benchmark::State& state) {
     int handed = 0;
     peer.setFrameHandler([&](const QString&) { ++handed; });
     const QByteArray frame =
-        MessageWriter::encodeFrame(wire::Build(wire::Move{QStringLiteral("Ann"), 12}));
+        messagewriter::encodeFrame(wire::build(wire::Move{QStringLiteral("Ann"), 12}));
     for (auto _ : state) {
         const int before = handed;
         wire.sender->write(frame);
@@ -232,8 +232,8 @@ BENCHMARK(BM_FrameHandedOn)
 void BM_PiecesOfOneWrite(benchmark::State& state) {
     Wire wire;
     const auto size = static_cast<qsizetype>(state.range(0));
-    const QByteArray frame = MessageWriter::encodeFrame(
-        wire::Build(wire::Msg{QStringLiteral("Ann"), QString(size, QLatin1Char('m')), 0}));
+    const QByteArray frame = messagewriter::encodeFrame(
+        wire::build(wire::Msg{QStringLiteral("Ann"), QString(size, QLatin1Char('m')), 0}));
     qint64 longestGapNs = 0;
     qint64 pieces = 0;
     qint64 frames = 0;

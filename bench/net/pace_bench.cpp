@@ -110,7 +110,7 @@ void BM_HostWhileComputersPlay(benchmark::State& state) {
         BotPlayer player(brain);
         QTimer step;
         step.setInterval(1);
-        QObject::connect(&step, &QTimer::timeout, [&] { PerformBotAction(hs, player.next(hs.model().state(), hs.model().words().playEnabled())); });
+        QObject::connect(&step, &QTimer::timeout, [&] { performBotAction(hs, player.next(hs.model().state(), hs.model().words().playEnabled())); });
 
         // The computer players' share of each round, from the end of the host's turn.
         double othersWall = 0, othersCpu = 0;
@@ -191,7 +191,7 @@ void BM_PauseInAGameCopy(benchmark::State& state) {
     // one pause after the one before.
     for (auto _ : state) {
         const qint64 before = received;
-        hs.net().hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
+        hs.net().hostSession()->sendToSocket(QStringLiteral("YourTurn"), 1);
         if (!waitFor([&] { return received > before; }, 10000))
             return state.SkipWithError("the frame did not arrive");
     }
@@ -206,12 +206,12 @@ struct CountingHooks : NetGameHooks {
     int words = 0;
     bool started = false;
     bool ended = false;
-    void PlayerMoved(int seat, qint16 square) override {
+    void playerMoved(int seat, qint16 square) override {
         squares[static_cast<std::size_t>(seat)] = square;
     }
-    void WordPlayed(int, const QString&, qint16) override { ++words; }
-    void StartMultiPlayerGame() override { started = true; }
-    void EndProgram() override { ended = true; }
+    void wordPlayed(int, const QString&, qint16) override { ++words; }
+    void startMultiPlayerGame() override { started = true; }
+    void endProgram() override { ended = true; }
 };
 
 // One copy of the game's network side, windows left out.
@@ -221,11 +221,11 @@ struct Copy {
     CountingHooks hooks;
     NetLink link{ctx};
     Copy(const QString& name, NetworkRole role, qint16 colour) {
-        ctx.NetworkRole = role;
-        ctx.MyPlayerName = name;
-        ctx.MyCounterColour = colour;
+        ctx.networkRole = role;
+        ctx.myPlayerName = name;
+        ctx.myCounterColour = colour;
         lobby.setName(0, name);
-        lobby.SetLobbyCounter(0, colour);
+        lobby.setLobbyCounter(0, colour);
         link.setHooks(&hooks);
         link.setLobby(&lobby);
         link.setPortOverride(0);
@@ -242,7 +242,7 @@ struct Reader {
     explicit Reader(quint16 port) {
         QObject::connect(socket.get(), &QTcpSocket::readyRead, [this] {
             for (const QByteArray& f : frames.feed(socket->readAll())) {
-                const wire::ReceivedMessage m(Cp1252::decode(f));
+                const wire::ReceivedMessage m(cp1252::decode(f));
                 if (onFrame) onFrame(m);
                 const QString keyword = m.keyword();
                 wordsBefore += keyword == QLatin1String("MadeWord") ? 1 : 0;
@@ -250,17 +250,17 @@ struct Reader {
             }
             // The last frame of a run is pending until the quiet gap: its arrival counts.
             if (onFrame && !frames.pending().isEmpty())
-                onFrame(wire::ReceivedMessage(Cp1252::decode(frames.pending())));
+                onFrame(wire::ReceivedMessage(cp1252::decode(frames.pending())));
         });
         socket->connectToHost(QHostAddress::LocalHost, port);
     }
     QString pendingKeyword() const {
-        return wire::ReceivedMessage(Cp1252::decode(frames.pending())).keyword();
+        return wire::ReceivedMessage(cp1252::decode(frames.pending())).keyword();
     }
     int words() const { return wordsBefore + (pendingKeyword() == QLatin1String("MadeWord") ? 1 : 0); }
     bool welcomed() const { return welcomedBefore || pendingKeyword() == QLatin1String("Who?"); }
     void send(const QString& text) {
-        socket->write(MessageWriter::encodeFrame(text));
+        socket->write(messagewriter::encodeFrame(text));
         socket->flush();
     }
 };
@@ -305,8 +305,8 @@ void BM_ReturnAfterWords(benchmark::State& state) {
             if (chatArrived.size() <= n) chatArrived.resize(n + 1, -1);
             if (chatArrived[n] < 0) chatArrived[n] = chatClock.nsecsElapsed();
         };
-        hal.link.SendStartSquare(QStringLiteral("Hal"), 7);
-        hal.link.SendGameStarted();
+        hal.link.sendStartSquare(QStringLiteral("Hal"), 7);
+        hal.link.sendGameStarted();
         if (!waitFor([&] { return ann->hooks.started; }, 10000)) return state.SkipWithError("no start");
         ann.reset();
         if (!waitFor([&] { return !hs.vacatedName(1).isEmpty(); }, 10000))
@@ -314,7 +314,7 @@ void BM_ReturnAfterWords(benchmark::State& state) {
 
         // The long game so far, without the pause (nobody but Bob is there to hear it).
         hal.link.tuning().sendPause = std::chrono::microseconds{0};
-        for (int w = 0; w < words; ++w) hal.link.SendMadeWord(QStringLiteral("CAT"), 9);
+        for (int w = 0; w < words; ++w) hal.link.sendMadeWord(QStringLiteral("CAT"), 9);
         hal.link.tuning().sendPause = NetTuning::DefaultSendPause;
 
         int played = words;
@@ -326,11 +326,11 @@ void BM_ReturnAfterWords(benchmark::State& state) {
         });
         QObject::connect(&move, &QTimer::timeout, [&] {
             square = static_cast<qint16>((square + 1) % 76);
-            hal.link.SendMove(square);
+            hal.link.sendMove(square);
         });
         QObject::connect(&word, &QTimer::timeout, [&] {
             ++played;
-            hal.link.SendMadeWord(QStringLiteral("DOG"), 9);
+            hal.link.sendMadeWord(QStringLiteral("DOG"), 9);
         });
         const double rss0 = rssMegabytes(), heap0 = heapMegabytes();
         QElapsedTimer clock;

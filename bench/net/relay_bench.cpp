@@ -82,9 +82,9 @@ void BM_HostRelay(benchmark::State& state) {
         cy.seesPending = true;
         if (!waitFor([&] { return host.isRegistered(3); }, 10000))
             state.SkipWithError("Cy did not join");
-        hal.net().SendStartSquare(QStringLiteral("Hal"), 7);
-        hal.net().SendGameStarted();
-        hal.net().SendTurnOver();  // Ann's turn: the host takes her moves
+        hal.net().sendStartSquare(QStringLiteral("Hal"), 7);
+        hal.net().sendGameStarted();
+        hal.net().sendTurnOver();  // Ann's turn: the host takes her moves
         QElapsedTimer settle;
         settle.start();
         waitFor([&] { return settle.elapsed() > 1000; }, 2000);

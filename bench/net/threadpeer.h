@@ -67,17 +67,17 @@ public:
 private:
     void take(const std::function<void(const QString&)>& onFrame = {}) {
         for (const QByteArray& f : m_reader.feed(m_socket->readAll())) {
-            const QString text = Cp1252::decode(f);
+            const QString text = cp1252::decode(f);
             if (onFrame) onFrame(text);
             std::lock_guard<std::mutex> lock(m_lock);
             m_frames.append(text);
         }
         if (seesPending && onFrame && !m_reader.pending().isEmpty())
-            onFrame(Cp1252::decode(m_reader.pending()));
+            onFrame(cp1252::decode(m_reader.pending()));
     }
     bool has(const QString& text) {
         std::lock_guard<std::mutex> lock(m_lock);
-        return m_frames.contains(wire::FrameText(text));
+        return m_frames.contains(wire::frameText(text));
     }
 
     QTcpSocket* m_socket = nullptr;

@@ -50,9 +50,9 @@ using benchmemory::heapMegabytes;
 using benchmemory::rssMegabytes;
 
 // The keyword and fields in `pieces`, joined by the field separator (no marker).
-inline QString msg(const QStringList& pieces) { return pieces.join(wire::FieldSeparator()); }
+inline QString msg(const QStringList& pieces) { return pieces.join(wire::fieldSeparator()); }
 inline QByteArray frameOf(const QStringList& pieces) {
-    return MessageWriter::encodeFrame(msg(pieces));
+    return messagewriter::encodeFrame(msg(pieces));
 }
 
 // A loopback port nobody listens on: definition lookups fail at once.
@@ -82,11 +82,11 @@ struct UiCopy {
         game->main().setMessageBoxHandler([this](const QString&) { ++boxes; });
         QObject::connect(&game->main(), &MainWindow::programEnded, [this] { ended = true; });
         GameContext& ctx = game->context();
-        ctx.NetworkRole = static_cast<NetworkRole>(role);
-        ctx.MyPlayerName = name;
-        ctx.MyCounterColour = counter;
+        ctx.networkRole = static_cast<NetworkRole>(role);
+        ctx.myPlayerName = name;
+        ctx.myCounterColour = counter;
         game->setup().lobby().setName(0, name);
-        game->setup().lobby().SetLobbyCounter(0, counter);
+        game->setup().lobby().setLobbyCounter(0, counter);
         net().setPortOverride(0);
         net().tuning().sendPause = pause;
     }
@@ -102,7 +102,7 @@ struct RawEnd {
     explicit RawEnd(QTcpSocket* s) : socket(s) {
         QObject::connect(socket.get(), &QTcpSocket::readyRead, [this] {
             for (const QByteArray& f : reader.feed(socket->readAll()))
-                frames.append(Cp1252::decode(f));
+                frames.append(cp1252::decode(f));
         });
     }
     void write(const QByteArray& bytes) {
@@ -110,8 +110,8 @@ struct RawEnd {
         socket->flush();
     }
     bool got(const QString& text) {
-        return frames.contains(wire::FrameText(text)) ||
-               Cp1252::decode(reader.pending()) == wire::FrameText(text);
+        return frames.contains(wire::frameText(text)) ||
+               cp1252::decode(reader.pending()) == wire::frameText(text);
     }
 };
 

@@ -49,11 +49,11 @@ void BM_SaveOnLeaving(benchmark::State& state) {
     QTemporaryDir dir;
     GameSession session(dir.path());
     const SavedGame game = longGame(static_cast<int>(state.range(0)));
-    SavedGameAdapter::Restore(session, game);
+    SavedGameAdapter::restore(session, game);
     const QString file = dir.filePath(QStringLiteral("Continue.glyphquest"));
     for (auto _ : state) {
-        const SavedGame now = SavedGameAdapter::Capture(session, nullptr, nullptr, game.history);
-        benchmark::DoNotOptimize(WriteSavedGameFile(file, now));
+        const SavedGame now = SavedGameAdapter::capture(session, nullptr, nullptr, game.history);
+        benchmark::DoNotOptimize(writeSavedGameFile(file, now));
     }
 }
 BENCHMARK(BM_SaveOnLeaving)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -62,13 +62,13 @@ void BM_Continue(benchmark::State& state) {
     app();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Continue.glyphquest"));
-    WriteSavedGameFile(file, longGame(static_cast<int>(state.range(0))));
+    writeSavedGameFile(file, longGame(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         state.PauseTiming();
         auto session = std::make_unique<GameSession>(dir.path());
         state.ResumeTiming();
-        const SavedGameRead read = ReadSavedGameFile(file);
-        SavedGameAdapter::Restore(*session, *read.game);
+        const SavedGameRead read = readSavedGameFile(file);
+        SavedGameAdapter::restore(*session, *read.game);
         state.PauseTiming();
         session.reset();
         state.ResumeTiming();

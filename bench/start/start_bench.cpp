@@ -21,7 +21,7 @@
 
 namespace {
 
-quint16 FreePort() {
+quint16 freePort() {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
@@ -56,7 +56,7 @@ private:
 };
 
 // A definitions service someone else started on `port`.
-bool StartTheirService(QProcess& service, quint16 port) {
+bool startTheirService(QProcess& service, quint16 port) {
     service.start(QStringLiteral(GLYPHDEFS_PATH), {QStringLiteral("--port"), QString::number(port)});
     QByteArray said;
     while (!said.contains("listening on") && service.waitForReadyRead(10000)) {
@@ -66,7 +66,7 @@ bool StartTheirService(QProcess& service, quint16 port) {
 }
 
 // Seconds from the game's start until its setup dialog is shown and painted.
-double SecondsToDialog(const ProgramFolder& folder, bool lookUpAtOnce) {
+double secondsToDialog(const ProgramFolder& folder, bool lookUpAtOnce) {
     QElapsedTimer timer;
     timer.start();
     GameStart start(folder.options());
@@ -89,16 +89,16 @@ double SecondsToDialog(const ProgramFolder& folder, bool lookUpAtOnce) {
     return seconds;
 }
 
-void Run(benchmark::State& state, bool serviceAnswers, bool lookUpAtOnce) {
-    const quint16 port = FreePort();
+void run(benchmark::State& state, bool serviceAnswers, bool lookUpAtOnce) {
+    const quint16 port = freePort();
     const ProgramFolder folder(port);
     QProcess theirs;
-    if (serviceAnswers && !StartTheirService(theirs, port)) {
+    if (serviceAnswers && !startTheirService(theirs, port)) {
         state.SkipWithError("glyphdefs did not start");
         return;
     }
     for (auto _ : state) {
-        const double seconds = SecondsToDialog(folder, lookUpAtOnce);
+        const double seconds = secondsToDialog(folder, lookUpAtOnce);
         if (seconds < 0) {
             state.SkipWithError("the setup dialog or the definition did not show");
             break;
@@ -110,11 +110,11 @@ void Run(benchmark::State& state, bool serviceAnswers, bool lookUpAtOnce) {
 }
 
 // Until the setup dialog shows, while a definitions service already answers.
-void BM_DialogWithServiceAnswering(benchmark::State& state) { Run(state, true, false); }
+void BM_DialogWithServiceAnswering(benchmark::State& state) { run(state, true, false); }
 // Until the setup dialog shows, when the game starts its own definitions service.
-void BM_DialogStartingOwnService(benchmark::State& state) { Run(state, false, false); }
+void BM_DialogStartingOwnService(benchmark::State& state) { run(state, false, false); }
 // Until the definition of a word asked for as the dialog shows is on screen (own service).
-void BM_FirstDefinitionStartingOwnService(benchmark::State& state) { Run(state, false, true); }
+void BM_FirstDefinitionStartingOwnService(benchmark::State& state) { run(state, false, true); }
 
 BENCHMARK(BM_DialogWithServiceAnswering)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(1)->Repetitions(7)->ReportAggregatesOnly(true);

@@ -113,7 +113,7 @@ void BM_IsInDictionary(benchmark::State& state) {
     };
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(list.IsInDictionary(QByteArrayView(words[next])));
+        benchmark::DoNotOptimize(list.isInDictionary(QByteArrayView(words[next])));
         next = next + 1 == words.size() ? 0 : next + 1;
     }
 }
@@ -131,7 +131,7 @@ void BM_IsInDictionaryText(benchmark::State& state) {
                                QStringLiteral("zzzzzzzz"), QStringLiteral("aardvarkz")};
     qsizetype next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(list.IsInDictionary(words[next]));
+        benchmark::DoNotOptimize(list.isInDictionary(words[next]));
         next = next + 1 == words.size() ? 0 : next + 1;
     }
 }

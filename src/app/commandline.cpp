@@ -27,7 +27,7 @@ bool qtOption(const QString& argument, bool* takesValue) {
 
 }  // namespace
 
-Request Read(const QStringList& arguments, QString* wrongArgument, QString* savedGame) {
+Request read(const QStringList& arguments, QString* wrongArgument, QString* savedGame) {
     Request request = Request::Play;
     bool fileGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -53,7 +53,7 @@ Request Read(const QStringList& arguments, QString* wrongArgument, QString* save
     return request;
 }
 
-QString HelpText() {
+QString helpText() {
     const QString usage =
         //: The first line of glyphquest --help; the program's name and options stay as they
         //: are.
@@ -101,13 +101,13 @@ QString HelpText() {
            QLatin1Char('\n');
 }
 
-QString WrongOptionText(const QString& option) {
+QString wrongOptionText(const QString& option) {
     //: glyphquest's answer to an option it does not know (%1), followed by its --help.
     return QCoreApplication::translate("commandline", "glyphquest: unknown option '%1'")
         .arg(option);
 }
 
-QString VersionText() {
+QString versionText() {
     //: The second line of glyphquest --version.
     const QString sources = QCoreApplication::translate(
         "commandline",
@@ -116,7 +116,7 @@ QString VersionText() {
     //: The last line of glyphquest --version; Help > About is the menu item of that name.
     const QString notices =
         QCoreApplication::translate("commandline", "See Help > About for their licence notices.");
-    return QStringLiteral("glyphquest ") + about::Version() + QLatin1Char('\n') + sources +
+    return QStringLiteral("glyphquest ") + about::version() + QLatin1Char('\n') + sources +
            QLatin1Char('\n') + notices + QLatin1Char('\n');
 }
 

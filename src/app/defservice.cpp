@@ -19,7 +19,7 @@ struct LoopbackHost {
 
 // "127.x.x.x:8466", "localhost:8466" or "[::1]:8466"; nullopt for any other host.
 std::optional<LoopbackHost> loopbackHost(const QString& text) {
-    const hostport::Parsed parsed = hostport::Parse(text);
+    const hostport::Parsed parsed = hostport::parse(text);
     if (!parsed.address || !parsed.address->port || !parsed.address->isLoopback()) {
         return std::nullopt;
     }

@@ -12,22 +12,22 @@ namespace {
 QString installedConfigFolder(const PathEnvironment& env) {
     PathEnvironment installed = env;
     installed.folderWritable = [](const QString&) { return false; };
-    return GamePaths::Resolve(QString(), installed).configFolder;
+    return GamePaths::resolve(QString(), installed).configFolder;
 }
 
 }  // namespace
 
 GameStart::GameStart(Options options) : m_options(std::move(options)) {
     const QString dir = QDir::cleanPath(m_options.programDir);
-    m_paths = GamePaths::Resolve(dir, m_options.environment);
+    m_paths = GamePaths::resolve(dir, m_options.environment);
     if (QString problem =
-            PrepareFolders(m_paths, dir, installedConfigFolder(m_options.environment));
+            prepareFolders(m_paths, dir, installedConfigFolder(m_options.environment));
         !problem.isEmpty()) {
         m_notices << problem;
     }
     // The roster save never writes over a file it could not read; the player is told why.
     if (QString problem =
-            SettingsFileProblem(m_paths.settingsFile(), m_options.environment.folderWritable);
+            settingsFileProblem(m_paths.settingsFile(), m_options.environment.folderWritable);
         !problem.isEmpty() && !m_notices.contains(problem)) {
         m_notices << problem;
     }
@@ -52,7 +52,7 @@ bool GameStart::load() {
         m_definitions.whenListening(deadline, std::move(then));
     });
     lookup.setServiceRestart([this, &lookup, program] {
-        return m_definitions.restart(lookup.DefinitionHost(), program);
+        return m_definitions.restart(lookup.definitionHost(), program);
     });
     QObject::connect(&m_definitions, &OwnDefinitionService::failed, &m_game->main(),
                      [this](const QString& problem) {
@@ -60,7 +60,7 @@ bool GameStart::load() {
                          if (m_loaded)
                              m_game->main().addHistory(problem, StatusColour, true, false);
                      });
-    m_definitions.startIfNeeded(lookup.DefinitionHost(), program);
+    m_definitions.startIfNeeded(lookup.definitionHost(), program);
     if (!m_game->load()) return false;
     m_loaded = true;
     for (const QString& notice : m_notices) {

@@ -17,7 +17,7 @@ public:
         // The folder that holds the program.
         QString programDir;
         // The system the files are placed on.
-        PathEnvironment environment = PathEnvironment::System();
+        PathEnvironment environment = PathEnvironment::system();
         // The definitions service to start when none answers; empty: glyphdefs beside the
         // program.
         QString definitionsProgram;

@@ -19,9 +19,9 @@ namespace {
 
 // The game's texts in the desktop's language, from where this copy finds its files.
 void installLanguage(QCoreApplication& app) {
-    const GamePaths paths = GamePaths::Resolve(QCoreApplication::applicationDirPath(),
-                                               PathEnvironment::System());
-    InstallTranslations(app, paths.translationsFolder(), DesktopLanguages(SystemEnvironment()));
+    const GamePaths paths = GamePaths::resolve(QCoreApplication::applicationDirPath(),
+                                               PathEnvironment::system());
+    installTranslations(app, paths.translationsFolder(), desktopLanguages(systemEnvironment()));
 }
 
 // Answers --help, --version and a wrong option without a display; -1 when the game is to run.
@@ -31,18 +31,18 @@ int answerEarly(int argc, char* argv[]) {
     QStringList early;
     for (int i = 1; i < argc; ++i) early << QString::fromLocal8Bit(argv[i]);
     QString wrong;
-    const commandline::Request request = commandline::Read(early, &wrong);
+    const commandline::Request request = commandline::read(early, &wrong);
     if (request == commandline::Request::Wrong) {
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(commandline::WrongOptionText(wrong)),
-                     qPrintable(commandline::HelpText()));
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(commandline::wrongOptionText(wrong)),
+                     qPrintable(commandline::helpText()));
         return 2;
     }
     if (request == commandline::Request::Help) {
-        std::fputs(qPrintable(commandline::HelpText()), stdout);
+        std::fputs(qPrintable(commandline::helpText()), stdout);
         return 0;
     }
     if (request == commandline::Request::Version) {
-        std::fputs(qPrintable(commandline::VersionText()), stdout);
+        std::fputs(qPrintable(commandline::versionText()), stdout);
         return 0;
     }
     return -1;
@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
     fonts::installSubstitutes();
     // The windows fit the screen, a step off those of any other copy on this desktop.
     const WindowSlot windowSlot;
-    screenfit::FitWindows(QGuiApplication::primaryScreen(), windowSlot.number());
+    screenfit::fitWindows(QGuiApplication::primaryScreen(), windowSlot.number());
 
     GameStart::Options options;
     options.programDir = QCoreApplication::applicationDirPath();
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     // A saved game named on the command line opens once the setup dialog is up.
     QString savedGame;
     QString wrong;
-    commandline::Read(QCoreApplication::arguments().mid(1), &wrong, &savedGame);
+    commandline::read(QCoreApplication::arguments().mid(1), &wrong, &savedGame);
     if (!savedGame.isEmpty()) {
         QTimer::singleShot(0, &start.game(), [&start, savedGame] {
             start.game().openSavedGame(savedGame);

@@ -15,7 +15,7 @@ namespace {
 
 }  // namespace
 
-BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
+BotCommandLine parseBotCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     //: ADDRESS, :PORT, Port, [Network], Settings.ini, dictionary.dic and the folders are names:
     //: keep them. Lines of up to 80 characters.
@@ -94,7 +94,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     BotOptions options;
-    const hostport::Parsed address = hostport::Parse(parser.value(host).trimmed());
+    const hostport::Parsed address = hostport::parse(parser.value(host).trimmed());
     if (!parser.isSet(host) || !address.address) {
         result.error = QCoreApplication::translate(
             "BotCommandLine", "--host needs ADDRESS or ADDRESS:PORT (port 1..65535).");
@@ -116,7 +116,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return result;
     }
     options.colour = static_cast<qint16>(c);
-    const auto l = BotLevelFromName(parser.value(level));
+    const auto l = botLevelFromName(parser.value(level));
     if (!l) {
         //: easy, normal and hard are the option's values: keep them.
         result.error =

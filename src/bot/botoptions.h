@@ -31,4 +31,4 @@ struct BotCommandLine {
 };
 
 // Reads glyphbot's arguments (arguments[0] is the program).
-BotCommandLine ParseBotCommandLine(const QStringList& arguments);
+BotCommandLine parseBotCommandLine(const QStringList& arguments);

@@ -31,7 +31,7 @@ BotSeat::BotSeat(const QString& programDir, const BotOptions& options,
     connect(&session->setup(), &SessionSetup::joinFailed, this, &BotSeat::showMessageBox);
     // Its state from the game it comes back to: the level it played at, unless told another.
     const std::optional<SavedComputer> kept =
-        options.stateFile.isEmpty() ? std::nullopt : computerstate::Read(options.stateFile);
+        options.stateFile.isEmpty() ? std::nullopt : computerstate::read(options.stateFile);
     if (kept && !options.levelGiven) m_options.level = kept->level;
     m_brain = std::make_unique<BotBrain>(m_index, m_options.level, randomFor(options.seed, 2));
     m_player = std::make_unique<BotPlayer>(*m_brain);
@@ -99,7 +99,7 @@ void BotSeat::keepState() {
     for (int i = 0; i < Rack::SlotCount; ++i)
         state.rack[static_cast<std::size_t>(i)] = m_session->model().rack().slot(i);
     // A state that cannot be written is simply not there when the game is saved.
-    computerstate::Write(m_options.stateFile, state);
+    computerstate::write(m_options.stateFile, state);
 }
 
 void BotSeat::leave() {
@@ -143,7 +143,7 @@ void BotSeat::step() {
         report.to = action.square;
         report.choosing = s.localTurn().phase() == TurnPhase::Choosing;
     }
-    const bool acted = PerformBotAction(s, action, &report.accepted);
+    const bool acted = performBotAction(s, action, &report.accepted);
     if (acted && action.kind == BotAction::Kind::Move) {
         if (!report.accepted) log(QStringLiteral("the game refused the move to square %1").arg(action.square));
         if (m_onMove) m_onMove(report);
@@ -168,7 +168,7 @@ bool BotSeat::mayPlay() {
     return false;
 }
 
-bool PerformBotAction(GameSession& s, const BotAction& action, bool* moveAccepted) {
+bool performBotAction(GameSession& s, const BotAction& action, bool* moveAccepted) {
     using Kind = BotAction::Kind;
     LocalTurn& turn = s.localTurn();
     switch (action.kind) {
@@ -194,7 +194,7 @@ void BotSeat::historyLine(const QString& text, ColourValue colour) {
     // ignores it; the bot says so, with the frame as the history traced it (already cut).
     if (colour != ReceivedTraceColour) return;
     const wire::ReceivedMessage frame(text);
-    if (frame.hasMarker() && !wire::KindOf(frame.keyword()))
+    if (frame.hasMarker() && !wire::kindOf(frame.keyword()))
         log(QStringLiteral("ignored a message with an unknown keyword: %1").arg(text));
 }
 
@@ -204,7 +204,7 @@ void BotSeat::showReceiveError(const QString& step, const QString& description,
                                const QString& raw) {
     // Cut as the history's error lines cut it: a hostile frame is not written out whole.
     log(QStringLiteral("refused a message from the host (%1: %2): %3")
-            .arg(step, description, wire::Shortened(raw, wire::TracedLength)));
+            .arg(step, description, wire::shortened(raw, wire::TracedLength)));
 }
 
 void BotSeat::setJoinEnabled(bool enabled) {

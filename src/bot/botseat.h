@@ -28,7 +28,7 @@ struct BotMoveReport {
 
 // Carries out `action` through the session's commands. Returns whether it was an action at
 // all (not a wait); `moveAccepted` (when given) says whether a move was taken.
-bool PerformBotAction(GameSession& session, const BotAction& action, bool* moveAccepted = nullptr);
+bool performBotAction(GameSession& session, const BotAction& action, bool* moveAccepted = nullptr);
 
 // A computer player in a seat of its own: a GameSession that joins a hosted game exactly as
 // a joining copy does, played by a BotPlayer through the session's commands, one action at

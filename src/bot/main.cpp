@@ -18,10 +18,10 @@ int main(int argc, char* argv[]) {
 
     // The word list, the settings and the translations are where the game finds its own.
     const QString programDir = QCoreApplication::applicationDirPath();
-    const GamePaths paths = GamePaths::Resolve(programDir, PathEnvironment::System());
-    InstallTranslations(app, paths.translationsFolder(), DesktopLanguages(SystemEnvironment()));
+    const GamePaths paths = GamePaths::resolve(programDir, PathEnvironment::system());
+    installTranslations(app, paths.translationsFolder(), desktopLanguages(systemEnvironment()));
 
-    const BotCommandLine line = ParseBotCommandLine(QCoreApplication::arguments());
+    const BotCommandLine line = parseBotCommandLine(QCoreApplication::arguments());
     if (!line.text.isEmpty()) {
         std::fputs(line.text.toLocal8Bit().constData(), stdout);
         return 0;

@@ -8,19 +8,19 @@ constexpr std::string_view kHead = "<!DOCTYPE html>\n<HTML><HEAD><META charset=\
 constexpr std::string_view kFooter =
     "<p><small>From WordNet 3.0, Copyright 2006 by Princeton University.</small></p>";
 
-std::string PageStart(std::string_view title) {
-    return std::string(kHead) + EscapeHtml(title) +
+std::string pageStart(std::string_view title) {
+    return std::string(kHead) + escapeHtml(title) +
            " - Glyphquest definitions</TITLE></HEAD><BODY>\n";
 }
 
-int HexValue(char c) {
+int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-bool HasControlCharacter(std::string_view text) {
+bool hasControlCharacter(std::string_view text) {
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F) return true;
@@ -29,14 +29,14 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 // The first `limit` bytes of UTF-8 `text`, not splitting a character.
-std::string_view Utf8Prefix(std::string_view text, size_t limit) {
+std::string_view utf8Prefix(std::string_view text, size_t limit) {
     if (text.size() <= limit) return text;
     size_t end = limit;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return text.substr(0, end);
 }
 
-std::string Joined(const std::vector<std::string>& words, std::string_view except) {
+std::string joined(const std::vector<std::string>& words, std::string_view except) {
     std::string out;
     for (const std::string& w : words) {
         if (w == except) continue;
@@ -46,7 +46,7 @@ std::string Joined(const std::vector<std::string>& words, std::string_view excep
     return out;
 }
 
-std::string Displayed(const std::string& lemma) {
+std::string displayed(const std::string& lemma) {
     std::string out = lemma;
     for (char& c : out) {
         if (c == '_') c = ' ';
@@ -54,13 +54,13 @@ std::string Displayed(const std::string& lemma) {
     return out;
 }
 
-Reply SimplePage(int status, std::string_view title, std::string_view text) {
-    return {status, PageStart(title) + "<p>" + EscapeHtml(text) + "</p>\n</BODY></HTML>\n"};
+Reply simplePage(int status, std::string_view title, std::string_view text) {
+    return {status, pageStart(title) + "<p>" + escapeHtml(text) + "</p>\n</BODY></HTML>\n"};
 }
 
 }  // namespace
 
-std::string EscapeHtml(std::string_view text) {
+std::string escapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
@@ -87,7 +87,7 @@ std::string EscapeHtml(std::string_view text) {
     return out;
 }
 
-std::string PercentEncode(std::string_view text) {
+std::string percentEncode(std::string_view text) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (const char c : text) {
@@ -104,7 +104,7 @@ std::string PercentEncode(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> PercentDecode(std::string_view text) {
+std::optional<std::string> percentDecode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -113,8 +113,8 @@ std::optional<std::string> PercentDecode(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;
-        const int hi = HexValue(text[i + 1]);
-        const int lo = HexValue(text[i + 2]);
+        const int hi = hexValue(text[i + 1]);
+        const int lo = hexValue(text[i + 2]);
         if (hi < 0 || lo < 0) return std::nullopt;
         out += static_cast<char>(hi * 16 + lo);
         i += 2;
@@ -122,7 +122,7 @@ std::optional<std::string> PercentDecode(std::string_view text) {
     return out;
 }
 
-bool IsValidUtf8(std::string_view text) {
+bool isValidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -158,22 +158,22 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::string DefinitionPage(std::string_view word, const std::vector<wordnet::Entry>& entries) {
-    const std::string key = wordnet::NormaliseWord(word);
+std::string definitionPage(std::string_view word, const std::vector<wordnet::Entry>& entries) {
+    const std::string key = wordnet::normaliseWord(word);
     const std::string& headword = entries.front().lemma;
-    std::string page = PageStart(Displayed(headword));
-    page += "<TABLE><tr><td><a href=\"/browse/" + PercentEncode(headword) + "\">" +
-            EscapeHtml(Displayed(headword)) + "</a><BR>\n";
+    std::string page = pageStart(displayed(headword));
+    page += "<TABLE><tr><td><a href=\"/browse/" + percentEncode(headword) + "\">" +
+            escapeHtml(displayed(headword)) + "</a><BR>\n";
     for (const wordnet::Entry& entry : entries) {
-        page += "<p><b>" + EscapeHtml(Displayed(entry.lemma)) + "</b> <i>" +
-                wordnet::PosName(entry.pos) + "</i>";
-        if (entry.lemma != key) page += " (base form of " + EscapeHtml(Displayed(key)) + ")";
+        page += "<p><b>" + escapeHtml(displayed(entry.lemma)) + "</b> <i>" +
+                wordnet::posName(entry.pos) + "</i>";
+        if (entry.lemma != key) page += " (base form of " + escapeHtml(displayed(key)) + ")";
         page += "</p>\n<ol>\n";
         for (const wordnet::Sense& sense : entry.senses) {
             page += "<li>";
-            const std::string others = Joined(sense.words, Displayed(entry.lemma));
-            if (!others.empty()) page += "<i>(" + EscapeHtml(others) + ")</i> ";
-            page += EscapeHtml(sense.gloss) + "</li>\n";
+            const std::string others = joined(sense.words, displayed(entry.lemma));
+            if (!others.empty()) page += "<i>(" + escapeHtml(others) + ")</i> ";
+            page += escapeHtml(sense.gloss) + "</li>\n";
         }
         page += "</ol>\n";
     }
@@ -181,34 +181,34 @@ std::string DefinitionPage(std::string_view word, const std::vector<wordnet::Ent
     return page;
 }
 
-std::string NoEntryPage(std::string_view word) {
-    return PageStart("No entry") + "<p>No entry found for " + EscapeHtml(word) +
+std::string noEntryPage(std::string_view word) {
+    return pageStart("No entry") + "<p>No entry found for " + escapeHtml(word) +
            "</p>\n</BODY></HTML>\n";
 }
 
-Reply HandleTarget(const wordnet::Database& db, std::string_view target) {
+Reply handleTarget(const wordnet::Database& db, std::string_view target) {
     const std::string_view path = target.substr(0, target.find('?'));
     if (path == "/") {
-        return SimplePage(200, "Glyphquest definitions",
+        return simplePage(200, "Glyphquest definitions",
                           "Glyphquest definitions service. Look a word up with /browse/WORD.");
     }
     constexpr std::string_view kBrowse = "/browse/";
     if (path.substr(0, kBrowse.size()) != kBrowse)
-        return SimplePage(404, "Not found", "Not found.");
+        return simplePage(404, "Not found", "Not found.");
     const std::string_view segment = path.substr(kBrowse.size());
     if (segment.find('/') != std::string_view::npos) {
-        return SimplePage(404, "Not found", "Not found.");
+        return simplePage(404, "Not found", "Not found.");
     }
-    const std::optional<std::string> word = PercentDecode(segment);
-    if (!word || !IsValidUtf8(*word) || HasControlCharacter(*word)) {
-        return SimplePage(400, "Bad request", "The word is not well-formed.");
+    const std::optional<std::string> word = percentDecode(segment);
+    if (!word || !isValidUtf8(*word) || hasControlCharacter(*word)) {
+        return simplePage(400, "Bad request", "The word is not well-formed.");
     }
     if (word->size() > MaxWordBytes) {
-        return {200, NoEntryPage(std::string(Utf8Prefix(*word, MaxWordBytes)) + "...")};
+        return {200, noEntryPage(std::string(utf8Prefix(*word, MaxWordBytes)) + "...")};
     }
     const std::vector<wordnet::Entry> entries = db.lookup(*word);
-    if (entries.empty()) return {200, NoEntryPage(*word)};
-    return {200, DefinitionPage(*word, entries)};
+    if (entries.empty()) return {200, noEntryPage(*word)};
+    return {200, definitionPage(*word, entries)};
 }
 
 }  // namespace defpages

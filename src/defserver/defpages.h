@@ -19,26 +19,26 @@ struct Reply {
 };
 
 // `text` with & < > " ' replaced by entities.
-std::string EscapeHtml(std::string_view text);
+std::string escapeHtml(std::string_view text);
 
 // `text` percent-encoded as one path segment (only A-Z, a-z, 0-9, '-' and '_' stay).
-std::string PercentEncode(std::string_view text);
+std::string percentEncode(std::string_view text);
 
 // `text` with %XX escapes decoded; nothing for a malformed escape.
-std::optional<std::string> PercentDecode(std::string_view text);
+std::optional<std::string> percentDecode(std::string_view text);
 
 // Whether `text` is well-formed UTF-8.
-bool IsValidUtf8(std::string_view text);
+bool isValidUtf8(std::string_view text);
 
 // The page for a word WordNet knows: one "<TABLE>" ... "</TABLE>" whose first element is a
 // heading link followed by "<BR>", then the senses.
-std::string DefinitionPage(std::string_view word, const std::vector<wordnet::Entry>& entries);
+std::string definitionPage(std::string_view word, const std::vector<wordnet::Entry>& entries);
 
 // The page for a word WordNet does not know; it holds "No entry found for " + the escaped word.
-std::string NoEntryPage(std::string_view word);
+std::string noEntryPage(std::string_view word);
 
 // The answer to a GET of the raw request target `target` ("/browse/" + percent-encoded word;
 // "/" is a short help page; anything else is 404, a malformed word 400).
-Reply HandleTarget(const wordnet::Database& db, std::string_view target);
+Reply handleTarget(const wordnet::Database& db, std::string_view target);
 
 }  // namespace defpages

@@ -11,7 +11,7 @@ namespace {
 using Kind = HeadCheck::Kind;
 
 // The end of the head (just past its empty line), or npos; bare LF line ends count.
-size_t HeadEnd(std::string_view bytes) {
+size_t headEnd(std::string_view bytes) {
     size_t at = 0;
     for (;;) {
         const size_t lf = bytes.find('\n', at);
@@ -25,23 +25,23 @@ size_t HeadEnd(std::string_view bytes) {
 }
 
 // A field value without the blanks before it (the library keeps those after it).
-std::string_view Value(std::string_view text) {
+std::string_view value(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
-bool NameIs(std::string_view name, std::string_view wanted) {
+bool nameIs(std::string_view name, std::string_view wanted) {
     return name.size() == wanted.size() &&
            strncasecmp(name.data(), wanted.data(), wanted.size()) == 0;
 }
 
 }  // namespace
 
-HeadCheck CheckHead(std::string_view bytes, size_t maxBytes) {
+HeadCheck checkHead(std::string_view bytes, size_t maxBytes) {
     // Empty lines before a request line are read past, as the library does.
     size_t start = 0;
     while (start < bytes.size() && (bytes[start] == '\r' || bytes[start] == '\n')) ++start;
-    const size_t end = HeadEnd(bytes.substr(start));
+    const size_t end = headEnd(bytes.substr(start));
     if (end == std::string_view::npos) {
         return {bytes.size() > maxBytes ? Kind::Unframed : Kind::Incomplete, 0, 0};
     }
@@ -70,14 +70,14 @@ HeadCheck CheckHead(std::string_view bytes, size_t maxBytes) {
         if (colon == std::string_view::npos) return {Kind::Unframed};  // the library's 400
         const std::string_view name = line.substr(0, colon);
         if (name.find_first_of(" \t") != std::string_view::npos) return {Kind::Refuse, 0, 0, 400};
-        if (NameIs(name, "Transfer-Encoding")) return {Kind::Unframed};  // the server's 501
-        if (!NameIs(name, "Content-Length")) continue;
-        const std::string_view value = Value(line.substr(colon + 1));
-        if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos)
+        if (nameIs(name, "Transfer-Encoding")) return {Kind::Unframed};  // the server's 501
+        if (!nameIs(name, "Content-Length")) continue;
+        const std::string_view given = value(line.substr(colon + 1));
+        if (given.empty() || given.find_first_not_of("0123456789") != std::string_view::npos)
             return {Kind::Refuse, 0, 0, 400};
-        if (lengthSeen && value != length) return {Kind::Unframed};  // the server's 400
+        if (lengthSeen && given != length) return {Kind::Unframed};  // the server's 400
         lengthSeen = true;
-        length = value;
+        length = given;
     }
     size_t body = 0;
     if (lengthSeen) {

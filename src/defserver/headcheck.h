@@ -25,6 +25,6 @@ struct HeadCheck {
 
 // Checks the request head at the start of `bytes`. A head still incomplete past `maxBytes`
 // is left to the library (which refuses it as too long).
-HeadCheck CheckHead(std::string_view bytes, size_t maxBytes);
+HeadCheck checkHead(std::string_view bytes, size_t maxBytes);
 
 }  // namespace defhttp

@@ -8,14 +8,14 @@ namespace defhttp {
 
 namespace {
 
-std::string SimplePage(int status, std::string_view text) {
-    return "<!DOCTYPE html>\n<HTML><HEAD><TITLE>" + std::string(Reason(status)) +
+std::string simplePage(int status, std::string_view text) {
+    return "<!DOCTYPE html>\n<HTML><HEAD><TITLE>" + std::string(reason(status)) +
            "</TITLE></HEAD><BODY>\n<p>" + std::string(text) + "</p>\n</BODY></HTML>\n";
 }
 
 }  // namespace
 
-const char* Reason(int status) {
+const char* reason(int status) {
     switch (status) {
         case 200:
             return "OK";
@@ -40,12 +40,12 @@ const char* Reason(int status) {
     }
 }
 
-Answer Refusal(int status) { return {status, SimplePage(status, Reason(status)), false}; }
+Answer refusal(int status) { return {status, simplePage(status, reason(status)), false}; }
 
-Answer AnswerRequest(const wordnet::Database& db, std::string_view method,
+Answer answerRequest(const wordnet::Database& db, std::string_view method,
                      std::string_view target) {
     if (method != "GET" && method != "HEAD") {
-        return {405, SimplePage(405, "Only GET and HEAD are answered."), true};
+        return {405, simplePage(405, "Only GET and HEAD are answered."), true};
     }
     // An absolute-form target ("http://host:port/browse/cats") is served like its path.
     constexpr std::string_view kScheme = "http://";
@@ -53,11 +53,11 @@ Answer AnswerRequest(const wordnet::Database& db, std::string_view method,
         strncasecmp(target.data(), kScheme.data(), kScheme.size()) == 0) {
         const size_t path = target.find('/', kScheme.size());
         if (path == std::string_view::npos || target.find('@') < path) {
-            return {400, SimplePage(400, "The target names no path."), false};
+            return {400, simplePage(400, "The target names no path."), false};
         }
         target.remove_prefix(path);
     }
-    defpages::Reply reply = defpages::HandleTarget(db, target);
+    defpages::Reply reply = defpages::handleTarget(db, target);
     return {reply.status, std::move(reply.body), false};
 }
 

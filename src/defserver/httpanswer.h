@@ -24,12 +24,12 @@ struct Answer {
 
 // The answer to a whole request with `method` and the raw request target `target`
 // ("/browse/cat"): the page for a GET or HEAD, 405 for any other method.
-Answer AnswerRequest(const wordnet::Database& db, std::string_view method, std::string_view target);
+Answer answerRequest(const wordnet::Database& db, std::string_view method, std::string_view target);
 
 // The answer to a request refused for its form (400, 413, 431, 501, 505): a short page.
-Answer Refusal(int status);
+Answer refusal(int status);
 
 // The reason phrase of `status` ("Not Found").
-const char* Reason(int status);
+const char* reason(int status);
 
 }  // namespace defhttp

@@ -17,13 +17,13 @@ namespace {
 // Marks a request whose head has been seen (the library's per-request pointer).
 char g_headSeen;
 
-ConnectionWatch::Entry* EntryOf(MHD_Connection* connection) {
+ConnectionWatch::Entry* entryOf(MHD_Connection* connection) {
     const MHD_ConnectionInfo* info =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
     return info ? static_cast<ConnectionWatch::Entry*>(info->socket_context) : nullptr;
 }
 
-MHD_Result Queue(MHD_Connection* connection, const defhttp::Answer& answer) {
+MHD_Result queue(MHD_Connection* connection, const defhttp::Answer& answer) {
     MHD_Response* response = MHD_create_response_from_buffer(
         answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
     if (response == nullptr) return MHD_NO;
@@ -36,7 +36,7 @@ MHD_Result Queue(MHD_Connection* connection, const defhttp::Answer& answer) {
 }
 
 // The status a request's head is refused with before its body is read, or 0.
-int HeadRefusal(MHD_Connection* connection, const char* version, size_t maxHeadBytes,
+int headRefusal(MHD_Connection* connection, const char* version, size_t maxHeadBytes,
                 size_t maxBodyBytes) {
     const MHD_ConnectionInfo* head =
         MHD_get_connection_info(connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE);
@@ -93,9 +93,9 @@ struct LookupServer::Callbacks {
         auto& server = *static_cast<LookupServer*>(cls);
         if (*requestContext == nullptr) {
             *requestContext = &g_headSeen;
-            if (const int status = HeadRefusal(connection, version, server.m_limits.maxHeadBytes,
+            if (const int status = headRefusal(connection, version, server.m_limits.maxHeadBytes,
                                                server.m_limits.maxBodyBytes)) {
-                return answer(server, connection, defhttp::Refusal(status));
+                return answer(server, connection, defhttp::refusal(status));
             }
             return MHD_YES;  // a body, if any, comes in the next calls
         }
@@ -103,19 +103,19 @@ struct LookupServer::Callbacks {
             *uploadSize = 0;  // a lookup's body means nothing; it is read past
             return MHD_YES;
         }
-        return answer(server, connection, defhttp::AnswerRequest(server.m_db, method, url));
+        return answer(server, connection, defhttp::answerRequest(server.m_db, method, url));
     }
 
     static MHD_Result answer(LookupServer& server, MHD_Connection* connection,
                              const defhttp::Answer& answer) {
-        if (ConnectionWatch::Entry* entry = EntryOf(connection)) server.m_watch.answering(entry);
-        return Queue(connection, answer);
+        if (ConnectionWatch::Entry* entry = entryOf(connection)) server.m_watch.answering(entry);
+        return queue(connection, answer);
     }
 
     static void completed(void* cls, MHD_Connection* connection, void**,
                           MHD_RequestTerminationCode) {
         auto& server = *static_cast<LookupServer*>(cls);
-        if (ConnectionWatch::Entry* entry = EntryOf(connection)) server.m_watch.waiting(entry);
+        if (ConnectionWatch::Entry* entry = entryOf(connection)) server.m_watch.waiting(entry);
     }
 
     static void connection(void* cls, MHD_Connection* connection, void** socketContext,

@@ -5,7 +5,7 @@
 
 namespace loopback {
 
-bool IsLoopbackAddress(std::string_view address, std::string& why) {
+bool isLoopbackAddress(std::string_view address, std::string& why) {
     const std::string text(address);
     in_addr v4{};
     in6_addr v6{};
@@ -21,7 +21,7 @@ bool IsLoopbackAddress(std::string_view address, std::string& why) {
     return false;
 }
 
-std::string HostAndPort(const std::string& address, int port) {
+std::string hostAndPort(const std::string& address, int port) {
     const bool v6 = address.find(':') != std::string::npos;
     return (v6 ? '[' + address + ']' : address) + ':' + std::to_string(port);
 }

@@ -33,11 +33,11 @@ struct Options {
 };
 
 // The usage text, in the desktop's language when the game's translations have it.
-void PrintUsage(int argc, char** argv) {
+void printUsage(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const GamePaths paths =
-        GamePaths::Resolve(QCoreApplication::applicationDirPath(), PathEnvironment::System());
-    InstallTranslations(app, paths.translationsFolder(), DesktopLanguages(SystemEnvironment()));
+        GamePaths::resolve(QCoreApplication::applicationDirPath(), PathEnvironment::system());
+    installTranslations(app, paths.translationsFolder(), desktopLanguages(systemEnvironment()));
     //: The command-line help of the definitions service. Keep the options' names, ADDRESS,
     //: N, DIR and the paths; lines of up to 80 characters.
     const QString usage = QCoreApplication::translate(
@@ -56,11 +56,11 @@ void PrintUsage(int argc, char** argv) {
     std::cout << usage.arg(kDefaultPort).toLocal8Bit().constData();
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            PrintUsage(argc, argv);
+            printUsage(argc, argv);
             std::exit(0);
         }
         if (arg == "--version" || arg == "-v") {
@@ -94,13 +94,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a client that hangs up early must not end the service
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        PrintUsage(argc, argv);
+    if (!parseOptions(argc, argv, options)) {
+        printUsage(argc, argv);
         return 2;
     }
 
     std::string why;
-    if (!loopback::IsLoopbackAddress(options.listen, why)) {
+    if (!loopback::isLoopbackAddress(options.listen, why)) {
         std::cerr << "glyphdefs: --listen " << options.listen << ": " << why
                   << "; the service listens on loopback only (any 127.x.x.x address or ::1)\n";
         return 2;
@@ -128,10 +128,10 @@ int main(int argc, char** argv) {
     const std::string& host = options.listen;
     const int port = server.listen(host, options.port, error);
     if (port == 0) {
-        std::cerr << "glyphdefs: cannot listen on " << loopback::HostAndPort(host, options.port)
+        std::cerr << "glyphdefs: cannot listen on " << loopback::hostAndPort(host, options.port)
                   << ": " << error << '\n';
         return 1;
     }
-    std::cout << "listening on " << loopback::HostAndPort(host, port) << std::endl;
+    std::cout << "listening on " << loopback::hostAndPort(host, port) << std::endl;
     return server.run() ? 0 : 1;
 }

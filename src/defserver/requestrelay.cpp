@@ -22,15 +22,15 @@ char g_listenTag;
 char g_wakeTag;
 
 // The relay's own answer to a refused head, framed as the library frames the service's.
-std::string RefusalBytes(int status) {
-    const defhttp::Answer answer = defhttp::Refusal(status);
-    return "HTTP/1.1 " + std::to_string(status) + ' ' + defhttp::Reason(status) +
+std::string refusalBytes(int status) {
+    const defhttp::Answer answer = defhttp::refusal(status);
+    return "HTTP/1.1 " + std::to_string(status) + ' ' + defhttp::reason(status) +
            "\r\nConnection: close\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
            std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
 }
 
 // Writes what it can of `pending` to `fd`; false when the socket has failed.
-bool Flush(int fd, std::string& pending) {
+bool flush(int fd, std::string& pending) {
     while (!pending.empty()) {
         const ssize_t n = ::send(fd, pending.data(), pending.size(), MSG_NOSIGNAL);
         if (n > 0) {
@@ -182,7 +182,7 @@ void RequestRelay::serve(Connection& c, bool fromClient, unsigned events) {
                 c.broken = true;
             }
         }
-        if ((events & EPOLLOUT) && !Flush(c.client, c.toClient)) c.broken = true;
+        if ((events & EPOLLOUT) && !flush(c.client, c.toClient)) c.broken = true;
     } else {
         if (events & (EPOLLIN | EPOLLHUP | EPOLLERR)) {
             const ssize_t n = ::recv(c.library, buffer, sizeof buffer, 0);
@@ -192,7 +192,7 @@ void RequestRelay::serve(Connection& c, bool fromClient, unsigned events) {
                 endLibrary(c);
             }
         }
-        if (!c.libraryEnded && (events & EPOLLOUT) && !Flush(c.library, c.toLibrary)) endLibrary(c);
+        if (!c.libraryEnded && (events & EPOLLOUT) && !flush(c.library, c.toLibrary)) endLibrary(c);
     }
     relay(c);
 }
@@ -209,7 +209,7 @@ void RequestRelay::relay(Connection& c) {
             c.unchecked.erase(0, n);
             c.bodyLeft -= n;
         } else {
-            const defhttp::HeadCheck head = defhttp::CheckHead(c.unchecked, m_maxHeadBytes);
+            const defhttp::HeadCheck head = defhttp::checkHead(c.unchecked, m_maxHeadBytes);
             if (head.kind == defhttp::HeadCheck::Kind::Incomplete) break;
             if (head.kind == defhttp::HeadCheck::Kind::Unframed) {
                 c.unframed = true;
@@ -223,7 +223,7 @@ void RequestRelay::relay(Connection& c) {
             }
         }
     }
-    if (!c.libraryEnded && !Flush(c.library, c.toLibrary)) endLibrary(c);
+    if (!c.libraryEnded && !flush(c.library, c.toLibrary)) endLibrary(c);
     // After a refused head, or the client's end, the library hears that nothing more comes:
     // it answers what it has and closes.
     if ((c.refused || c.clientEnded) && c.toLibrary.empty() && !c.libraryShut && !c.libraryEnded) {
@@ -231,11 +231,11 @@ void RequestRelay::relay(Connection& c) {
         ::shutdown(c.library, SHUT_WR);
     }
     if (c.libraryEnded && c.refused) {
-        c.toClient += RefusalBytes(c.refused);
+        c.toClient += refusalBytes(c.refused);
         c.refused = 0;  // answered once
         c.clientEnded = true;
     }
-    if (!Flush(c.client, c.toClient)) c.broken = true;
+    if (!flush(c.client, c.toClient)) c.broken = true;
     if (c.broken || (c.libraryEnded && c.toClient.empty())) {
         close(c);
         return;

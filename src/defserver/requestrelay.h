@@ -10,7 +10,7 @@
 
 // Stands between the clients and the HTTP library: accepts every connection on a listening
 // socket, hands the library one end of a socket pair for it, and passes the client's bytes on
-// only once each request head has been checked (defhttp::CheckHead). A head the library would
+// only once each request head has been checked (defhttp::checkHead). A head the library would
 // misread is answered with 400 here, after whatever the library still answers before it; the
 // library's answers pass back unchanged. Runs on a thread of its own.
 class RequestRelay {

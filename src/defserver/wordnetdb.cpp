@@ -16,7 +16,7 @@ struct PosNames {
     const char* name;
 };
 
-PosNames NamesOf(Pos pos) {
+PosNames namesOf(Pos pos) {
     switch (pos) {
         case Pos::Noun:
             return {"noun", "noun"};
@@ -30,7 +30,7 @@ PosNames NamesOf(Pos pos) {
     return {"", ""};
 }
 
-std::string Displayed(std::string_view word) {
+std::string displayed(std::string_view word) {
     std::string out(word);
     // Adjective markers such as "(a)", "(p)" and "(ip)" are not part of the word.
     if (const size_t paren = out.find('('); paren != std::string::npos && out.back() == ')') {
@@ -46,7 +46,7 @@ struct Rule {
 };
 
 // WordNet's detachment rules, per part of speech.
-const std::vector<Rule>& Rules(Pos pos) {
+const std::vector<Rule>& rules(Pos pos) {
     static const std::vector<Rule> noun = {{"s", ""},      {"ses", "s"},   {"xes", "x"},
                                            {"zes", "z"},   {"ches", "ch"}, {"shes", "sh"},
                                            {"men", "man"}, {"ies", "y"}};
@@ -67,7 +67,7 @@ const std::vector<Rule>& Rules(Pos pos) {
     return none;
 }
 
-bool EndsWith(const std::string& text, std::string_view suffix) {
+bool endsWith(const std::string& text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -75,15 +75,15 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
 // How many bad lines of one file are told in full.
 constexpr size_t kShown = 10;
 
-void AddOnce(std::vector<std::string>& list, const std::string& item) {
+void addOnce(std::vector<std::string>& list, const std::string& item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
 }  // namespace
 
-const char* PosName(Pos pos) { return NamesOf(pos).name; }
+const char* posName(Pos pos) { return namesOf(pos).name; }
 
-std::string NormaliseWord(std::string_view word) {
+std::string normaliseWord(std::string_view word) {
     std::string out(word);
     for (char& c : out) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -97,7 +97,7 @@ bool Database::readIndexLine(Pos pos, const IndexEntry& entry,
     const std::string_view text = m_pos[static_cast<size_t>(pos)].indexText.view();
     std::string_view lemma;
     offsets.clear();
-    if (lines::ParseIndexLine(text.substr(entry.lineStart, entry.lineLength), lemma, offsets))
+    if (lines::parseIndexLine(text.substr(entry.lineStart, entry.lineLength), lemma, offsets))
         return true;
     recordBadLine(2 * static_cast<size_t>(pos), text, entry.lineStart);
     return false;
@@ -165,22 +165,22 @@ std::vector<std::string> Database::ruleBases(const std::string& word, Pos pos) c
     std::string stem = word;
     std::string tail;
     if (pos == Pos::Noun) {
-        if (EndsWith(word, "ful")) {
+        if (endsWith(word, "ful")) {
             stem = word.substr(0, word.size() - 3);
             tail = "ful";
-        } else if (EndsWith(word, "ss") || word.size() <= 2) {
+        } else if (endsWith(word, "ss") || word.size() <= 2) {
             return bases;
         }
     }
-    for (const Rule& rule : Rules(pos)) {
-        if (!EndsWith(stem, rule.suffix) ||
+    for (const Rule& rule : rules(pos)) {
+        if (!endsWith(stem, rule.suffix) ||
             stem.size() <= std::char_traits<char>::length(rule.suffix)) {
             continue;
         }
         const std::string base =
             stem.substr(0, stem.size() - std::char_traits<char>::length(rule.suffix)) +
             rule.ending + tail;
-        if (base != word && hasLemma(base, pos)) AddOnce(bases, base);
+        if (base != word && hasLemma(base, pos)) addOnce(bases, base);
     }
     return bases;
 }
@@ -190,7 +190,7 @@ std::vector<std::string> Database::baseForms(const std::string& word, Pos pos) c
     std::vector<std::string> bases;
     if (const auto it = pd.exceptions.find(word); it != pd.exceptions.end()) {
         for (const std::string& base : it->second) {
-            if (base != word && hasLemma(base, pos)) AddOnce(bases, base);
+            if (base != word && hasLemma(base, pos)) addOnce(bases, base);
         }
     }
     if (bases.empty()) bases = ruleBases(word, pos);
@@ -207,24 +207,24 @@ bool Database::readSense(Pos pos, std::uint32_t offset, Sense& sense) const {
     std::uint32_t lineOffset = 0;
     std::vector<std::string_view> words;
     std::string_view gloss;
-    if (!lines::ParseDataLine(line, lineOffset, &words, &gloss) || lineOffset != offset) {
+    if (!lines::parseDataLine(line, lineOffset, &words, &gloss) || lineOffset != offset) {
         recordBadLine(2 * static_cast<size_t>(pos) + 1, data, offset);
         return false;
     }
     sense.words.clear();
-    for (const std::string_view word : words) sense.words.push_back(Displayed(word));
+    for (const std::string_view word : words) sense.words.push_back(displayed(word));
     sense.gloss.assign(gloss);
     return true;
 }
 
 std::vector<Entry> Database::lookup(std::string_view word) const {
-    const std::string key = NormaliseWord(word);
+    const std::string key = normaliseWord(word);
     std::vector<Entry> entries;
     if (key.empty()) return entries;
     for (const Pos pos : AllPos) {
         std::vector<std::string> lemmas;
         if (hasLemma(key, pos)) lemmas.push_back(key);
-        for (const std::string& base : baseForms(key, pos)) AddOnce(lemmas, base);
+        for (const std::string& base : baseForms(key, pos)) addOnce(lemmas, base);
         std::vector<std::uint32_t> offsets;
         for (const std::string& lemma : lemmas) {
             Entry entry{pos, lemma, {}};

@@ -18,7 +18,7 @@ enum class Pos { Noun, Verb, Adjective, Adverb };
 inline constexpr std::array<Pos, 4> AllPos = {Pos::Noun, Pos::Verb, Pos::Adjective, Pos::Adverb};
 
 // "noun", "verb", "adjective" or "adverb".
-const char* PosName(Pos pos);
+const char* posName(Pos pos);
 
 // One meaning of a word: the synset's words (spaces for underscores) and its gloss.
 struct Sense {
@@ -121,6 +121,6 @@ private:
 };
 
 // `word` as WordNet keys it: ASCII lower case, blanks as underscores.
-std::string NormaliseWord(std::string_view word);
+std::string normaliseWord(std::string_view word);
 
 }  // namespace wordnet

@@ -5,7 +5,7 @@ namespace wordnet::lines {
 namespace {
 
 // Where the gloss separator " | " begins in `line`, or npos.
-size_t GlossBar(std::string_view line) {
+size_t glossBar(std::string_view line) {
     for (size_t bar = line.find('|'); bar != std::string_view::npos;
          bar = line.find('|', bar + 1)) {
         if (bar > 0 && bar + 1 < line.size() && line[bar - 1] == ' ' && line[bar + 1] == ' ')
@@ -16,7 +16,7 @@ size_t GlossBar(std::string_view line) {
 
 }  // namespace
 
-bool ParseIndexLine(std::string_view line, std::string_view& lemma,
+bool parseIndexLine(std::string_view line, std::string_view& lemma,
                     std::vector<std::uint32_t>& offsets) {
     Fields fields(line);
     std::string_view pos;
@@ -25,8 +25,8 @@ bool ParseIndexLine(std::string_view line, std::string_view& lemma,
     size_t synsets = 0;
     size_t pointers = 0;
     if (!fields.next(lemma) || !fields.next(pos) || !fields.next(synsetField) ||
-        !fields.next(pointerField) || !ToNumber(synsetField, synsets) ||
-        !ToNumber(pointerField, pointers) || synsets == 0) {
+        !fields.next(pointerField) || !toNumber(synsetField, synsets) ||
+        !toNumber(pointerField, pointers) || synsets == 0) {
         return false;
     }
     // The pointer symbols, then sense_cnt and tagsense_cnt.
@@ -35,7 +35,7 @@ bool ParseIndexLine(std::string_view line, std::string_view& lemma,
     std::string_view field;
     while (fields.next(field)) {
         std::uint32_t offset = 0;
-        if (offsets.size() - before == synsets || !ToNumber(field, offset)) {
+        if (offsets.size() - before == synsets || !toNumber(field, offset)) {
             offsets.resize(before);
             return false;
         }
@@ -48,15 +48,15 @@ bool ParseIndexLine(std::string_view line, std::string_view& lemma,
     return true;
 }
 
-bool ParseDataLine(std::string_view line, std::uint32_t& offset,
+bool parseDataLine(std::string_view line, std::uint32_t& offset,
                    std::vector<std::string_view>* words, std::string_view* gloss) {
-    const size_t bar = GlossBar(line);
+    const size_t bar = glossBar(line);
     Fields fields(line.substr(0, bar));
     std::string_view offsetField;
     std::string_view countField;
     size_t count = 0;
     if (!fields.next(offsetField) || !fields.skip(2) || !fields.next(countField) ||
-        !ToNumber(offsetField, offset) || !ToNumber(countField, count, 16) || count == 0) {
+        !toNumber(offsetField, offset) || !toNumber(countField, count, 16) || count == 0) {
         return false;
     }
     if (words) words->clear();

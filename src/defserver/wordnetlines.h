@@ -11,7 +11,7 @@ namespace wordnet::lines {
 
 // Calls `fn` with each line of `text` (without its line end).
 template <typename Fn>
-void ForEachLine(std::string_view text, Fn fn) {
+void forEachLine(std::string_view text, Fn fn) {
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
@@ -28,10 +28,10 @@ public:
 
     // The next field; false when there is none.
     bool next(std::string_view& field) {
-        while (m_at < m_text.size() && IsBlank(m_text[m_at])) ++m_at;
+        while (m_at < m_text.size() && isBlank(m_text[m_at])) ++m_at;
         if (m_at >= m_text.size()) return false;
         const size_t start = m_at;
-        while (m_at < m_text.size() && !IsBlank(m_text[m_at])) ++m_at;
+        while (m_at < m_text.size() && !isBlank(m_text[m_at])) ++m_at;
         field = m_text.substr(start, m_at - start);
         return true;
     }
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    static bool IsBlank(char c) { return c == ' ' || c == '\r'; }
+    static bool isBlank(char c) { return c == ' ' || c == '\r'; }
 
     std::string_view m_text;
     size_t m_at = 0;
@@ -53,7 +53,7 @@ private:
 
 // Whether all of `text` is a number in `base`, stored in `value`.
 template <typename T>
-bool ToNumber(std::string_view text, T& value, int base = 10) {
+bool toNumber(std::string_view text, T& value, int base = 10) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
@@ -61,13 +61,13 @@ bool ToNumber(std::string_view text, T& value, int base = 10) {
 // Index line: lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt offset...
 // Every count is checked against the fields the line really holds. The offsets are added to
 // `offsets` (nothing is added when the line does not hold).
-bool ParseIndexLine(std::string_view line, std::string_view& lemma,
+bool parseIndexLine(std::string_view line, std::string_view& lemma,
                     std::vector<std::uint32_t>& offsets);
 
 // Data line: offset lex_filenum ss_type w_cnt (hex) word lex_id [word lex_id...] ... | gloss.
 // Gives the synset's words as they stand and its gloss (each when asked for), or false when
 // a field or count does not hold.
-bool ParseDataLine(std::string_view line, std::uint32_t& offset,
+bool parseDataLine(std::string_view line, std::uint32_t& offset,
                    std::vector<std::string_view>* words, std::string_view* gloss);
 
 }  // namespace wordnet::lines

@@ -12,9 +12,9 @@ namespace wordnet {
 namespace {
 
 using lines::Fields;
-using lines::ForEachLine;
+using lines::forEachLine;
 
-const char* FileSuffix(Pos pos) {
+const char* fileSuffix(Pos pos) {
     switch (pos) {
         case Pos::Noun:
             return "noun";
@@ -33,11 +33,11 @@ const char* FileSuffix(Pos pos) {
 struct Database::Loader {
     // Every index line's lemma and place, in file order; true when each lemma comes after
     // the one before (WordNet's own files), so no sort is needed.
-    static bool ScanIndex(std::string_view text, std::vector<IndexEntry>& index) {
+    static bool scanIndex(std::string_view text, std::vector<IndexEntry>& index) {
         index.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
         bool ordered = true;
         size_t lineStart = 0;
-        ForEachLine(text, [&](std::string_view line) {
+        forEachLine(text, [&](std::string_view line) {
             const size_t start = lineStart;
             lineStart += line.size() + 1;
             if (line.empty() || line[0] == ' ') return;  // the licence at the top
@@ -53,8 +53,8 @@ struct Database::Loader {
         return ordered;
     }
 
-    static void ReadExceptions(std::string_view text, PosData& pd) {
-        ForEachLine(text, [&](std::string_view line) {
+    static void readExceptions(std::string_view text, PosData& pd) {
+        forEachLine(text, [&](std::string_view line) {
             Fields fields(line);
             std::string_view inflected;
             std::string_view base;
@@ -72,7 +72,7 @@ bool Database::load(const std::string& dir, std::string& error) {
     std::array<Files, 4> files;
     for (const Pos pos : AllPos) {
         Files& f = files[static_cast<size_t>(pos)];
-        const std::string suffix = FileSuffix(pos);
+        const std::string suffix = fileSuffix(pos);
         // The index is read whole at start; data lines only as lookups reach them.
         if (!f.index.map(dir + "/index." + suffix, FileText::Read::Whole) ||
             !f.data.map(dir + "/data." + suffix, FileText::Read::AsNeeded)) {
@@ -102,7 +102,7 @@ bool Database::build(std::array<Files, 4> files) {
     {
         const std::lock_guard<std::mutex> lock(m_badMutex);
         for (const Pos pos : AllPos) {
-            const std::string suffix = FileSuffix(pos);
+            const std::string suffix = fileSuffix(pos);
             m_bad[2 * static_cast<size_t>(pos)] = BadLines{"index." + suffix, {}};
             m_bad[2 * static_cast<size_t>(pos) + 1] = BadLines{"data." + suffix, {}};
         }
@@ -112,14 +112,14 @@ bool Database::build(std::array<Files, 4> files) {
         pd = PosData{};
         pd.indexText = std::move(files[i].index);
         pd.data = std::move(files[i].data);
-        if (!Loader::ScanIndex(pd.indexText.view(), pd.index)) {
+        if (!Loader::scanIndex(pd.indexText.view(), pd.index)) {
             // Of a lemma's lines the first that holds counts: equal lemmas keep file order.
             std::stable_sort(pd.index.begin(), pd.index.end(),
                              [](const IndexEntry& a, const IndexEntry& b) {
                                  return a.lemma < b.lemma;
                              });
         }
-        Loader::ReadExceptions(files[i].exceptions.view(), pd);
+        Loader::readExceptions(files[i].exceptions.view(), pd);
     }
     // The noun index holds a usable line: the first line that holds, of any lemma, will do
     // (a bad one is told when a lookup meets it).
@@ -127,7 +127,7 @@ bool Database::build(std::array<Files, 4> files) {
     std::vector<std::uint32_t> offsets;
     std::string_view lemma;
     for (const IndexEntry& entry : m_pos[0].index) {
-        if (lines::ParseIndexLine(nouns.substr(entry.lineStart, entry.lineLength), lemma, offsets))
+        if (lines::parseIndexLine(nouns.substr(entry.lineStart, entry.lineLength), lemma, offsets))
             return true;
     }
     return false;

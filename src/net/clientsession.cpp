@@ -44,25 +44,25 @@ void ClientSession::adoptConnection(QTcpSocket* socket) {
 
 bool ClientSession::isConnected() const { return m_client && m_client->isConnected(); }
 
-void ClientSession::SendToServer(const QString& text) {
+void ClientSession::sendToServer(const QString& text) {
     sendTraced(m_client, text, NetTuning::ClientSendPause);
 }
 
 void ClientSession::sendMove(qint16 square) {
-    SendToServer(wire::Build(wire::Move{m_context.MyPlayerName, square}));
+    sendToServer(wire::build(wire::Move{m_context.myPlayerName, square}));
 }
 
 void ClientSession::sendMadeWord(const QString& word, qint16 score) {
-    SendToServer(wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
+    sendToServer(wire::build(wire::MadeWord{m_context.myPlayerName, word, score}));
 }
 
 void ClientSession::sendTurnOver() {
-    SendToServer(wire::Build(wire::CantMakeWord{m_context.MyPlayerName}));
+    sendToServer(wire::build(wire::CantMakeWord{m_context.myPlayerName}));
 }
 
 void ClientSession::leave(std::function<void()> written) {
     beginLeaving({m_client});
-    SendToServer(wire::Build(wire::Leaving{m_context.MyPlayerName}));
+    sendToServer(wire::build(wire::Leaving{m_context.myPlayerName}));
     closeSends({m_client}, std::move(written));
 }
 
@@ -104,19 +104,19 @@ void ClientSession::onClosed(PeerConnection* peer) {
 void ClientSession::hostGone(int clearedRow) {
     if (m_hostGone) return;
     m_hostGone = true;
-    if (clearedRow >= 0) hooks().PlayerLeft(clearedRow);
+    if (clearedRow >= 0) hooks().playerLeft(clearedRow);
     // Nothing more from the host is handled; the box follows any box already open, and the
     // program ends when the player has closed it.
     beginLeaving({m_client});
     const QString hostName = m_lobby.slot(1).name;
     m_boxes.afterBox([this, hostName] {
-        m_boxes.open([&](BoxClosed closed) { hooks().ShowHostLeft(hostName, std::move(closed)); },
-                     [this] { hooks().EndProgram(); });
+        m_boxes.open([&](BoxClosed closed) { hooks().showHostLeft(hostName, std::move(closed)); },
+                     [this] { hooks().endProgram(); });
     });
 }
 
 int ClientSession::knownSlot(const QString& name) const {
-    const int slot = m_lobby.FindPlayerIndex(name);
+    const int slot = m_lobby.findPlayerIndex(name);
     return m_lobby.slot(slot).name == name ? slot : -1;
 }
 
@@ -129,55 +129,55 @@ void ClientSession::dispatch(const ReceivedFrame& frame) {
 void ClientSession::on(const wire::GameStarted&, const ReceivedFrame&) {
     if (m_gameStarted) return;  // the game starts once
     m_gameStarted = true;
-    hooks().StartMultiPlayerGame();
-    hooks().HideSetupDialog();
+    hooks().startMultiPlayerGame();
+    hooks().hideSetupDialog();
     status(tr("The game has started!"));
     // The host (slot 1) plays first, unless its "YourTurn" came before the start.
-    if (!m_comingBack && !m_turnBeforeStart) hooks().TurnTo(1);
+    if (!m_comingBack && !m_turnBeforeStart) hooks().turnTo(1);
 }
 
 void ClientSession::on(const wire::IAm& m, const ReceivedFrame& r) {
     r.need(1);
     m_taken = true;
     m_lobby.setName(1, m.name);
-    hooks().LobbyChanged();
+    hooks().showLobby();
     r.need(2);
-    m_lobby.SetLobbyCounter(1, m.colour);
-    hooks().LobbyChanged();
+    m_lobby.setLobbyCounter(1, m.colour);
+    hooks().showLobby();
 }
 
 void ClientSession::on(const wire::Who&, const ReceivedFrame&) {
     m_welcomed = true;
     emit welcomed();
-    SendToServer(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}));
+    sendToServer(wire::build(wire::IAm{m_context.myPlayerName, m_context.myCounterColour}));
     status(tr("Successfully connected to server"));
-    hooks().SetJoinEnabled(false);
+    hooks().setJoinEnabled(false);
 }
 
 void ClientSession::on(const wire::YourTurn&, const ReceivedFrame&) {
     status(tr("It's your go!"));
     if (!m_gameStarted) m_turnBeforeStart = true;
-    hooks().TurnTo(0);
+    hooks().turnTo(0);
 }
 
 void ClientSession::on(const wire::Msg& m, const ReceivedFrame& r) {
     r.needAll();
-    hooks().AddChatLine(m.name, ChatLine::ShownText(m.text), m.colour);
+    hooks().addChatLine(m.name, chatline::shownText(m.text), m.colour);
 }
 
 void ClientSession::on(const wire::Leaving& m, const ReceivedFrame& r) {
     r.need(1);
-    if (m.name == wire::HostLeavingName()) {
-        hooks().PlayerLeft(m_lobby.FindPlayerIndex(m.name));
+    if (m.name == wire::hostLeavingName()) {
+        hooks().playerLeft(m_lobby.findPlayerIndex(m.name));
         hostGone(-1);
         return;
     }
     const int row = knownSlot(m.name);
     if (row < 0) return;  // nobody of that name in the lobby
-    hooks().PlayerLeft(row);
+    hooks().playerLeft(row);
     if (!m_gameStarted && row != 0) {
         m_lobby.setName(row, QString());  // the lobby frees that player's slot
-        hooks().LobbyChanged();
+        hooks().showLobby();
     }
 }
 
@@ -186,7 +186,7 @@ void ClientSession::on(const wire::Move& m, const ReceivedFrame& r) {
     const int slot = knownSlot(m.name);
     r.need(2);
     if (slot < 0) return;
-    hooks().PlayerMoved(slot, m.square);
+    hooks().playerMoved(slot, m.square);
     if (!m_gameStarted) {
         // Before the start the host places its own counter, or, for a player coming back,
         // every counter (this player's among them).
@@ -194,7 +194,7 @@ void ClientSession::on(const wire::Move& m, const ReceivedFrame& r) {
         return;
     }
     // Another player moves in its own turn.
-    if (slot != 0) hooks().TurnTo(slot);
+    if (slot != 0) hooks().turnTo(slot);
 }
 
 void ClientSession::on(const wire::CounterChange& m, const ReceivedFrame& r) {
@@ -202,13 +202,13 @@ void ClientSession::on(const wire::CounterChange& m, const ReceivedFrame& r) {
     const int slot = knownSlot(m.name);
     r.need(2);
     if (slot < 0) return;
-    m_lobby.SetLobbyCounter(slot, m.colour);
+    m_lobby.setLobbyCounter(slot, m.colour);
     if (slot == 0) {
         // The host gives a player who comes back the colour of its seat.
-        m_context.MyCounterColour = m.colour;
-        m_context.MyChatColour = CounterTextColour(m.colour);
+        m_context.myCounterColour = m.colour;
+        m_context.myChatColour = counterTextColour(m.colour);
     }
-    hooks().LobbyChanged();
+    hooks().showLobby();
 }
 
 void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
@@ -216,16 +216,16 @@ void ClientSession::on(const wire::NewPlayer& m, const ReceivedFrame& r) {
     if (m_gameStarted && knownSlot(m.name) > 0) {
         // A player who had left the running game has come back to its row.
         r.need(2);
-        hooks().PlayerCame(knownSlot(m.name), m.name, true);
+        hooks().playerCame(knownSlot(m.name), m.name, true);
         return;
     }
-    const int slot = m_lobby.GetFreePlayerSlot();
+    const int slot = m_lobby.getFreePlayerSlot();
     if (slot == 0) return;  // no free lobby slot: the announcement is ignored
     m_lobby.setName(slot, m.name);
-    hooks().LobbyChanged();
+    hooks().showLobby();
     r.need(2);
-    m_lobby.SetLobbyCounter(m_lobby.FindPlayerIndex(m.name), m.colour);
-    hooks().LobbyChanged();
+    m_lobby.setLobbyCounter(m_lobby.findPlayerIndex(m.name), m.colour);
+    hooks().showLobby();
 }
 
 void ClientSession::on(const wire::CantMakeWord& m, const ReceivedFrame& r) {
@@ -233,7 +233,7 @@ void ClientSession::on(const wire::CantMakeWord& m, const ReceivedFrame& r) {
     // The host tells of every other player's finished turns, and of this player's own ones
     // when it comes back to the game.
     const int slot = knownSlot(m.name);
-    if (slot >= 0 && m_gameStarted) hooks().TurnFinished(slot);
+    if (slot >= 0 && m_gameStarted) hooks().turnFinished(slot);
 }
 
 void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
@@ -242,5 +242,5 @@ void ClientSession::on(const wire::MadeWord& m, const ReceivedFrame& r) {
     r.need(2);
     r.need(3);  // a bad score is reported, for a stranger's word too
     if (slot < 0) return;
-    hooks().WordPlayed(slot, m.word, m.score);
+    hooks().wordPlayed(slot, m.word, m.score);
 }

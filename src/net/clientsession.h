@@ -17,7 +17,7 @@ class ClientSession : public NetSession {
     Q_OBJECT
 public:
     ClientSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
-                  const NetTuning& tuning = NetTuning::Game(), QObject* parent = nullptr);
+                  const NetTuning& tuning = NetTuning::game(), QObject* parent = nullptr);
     ~ClientSession() override;
 
     // Closes the connection to the host, then connects it to `hostName` (computer name or IP
@@ -37,14 +37,14 @@ public:
 
     // Sends `text` to the host with its green trace and returns at once (the next message
     // follows on the next pass of the event loop); nothing when not connected.
-    void SendToServer(const QString& text);
-    // The sends: each goes to the host with SendToServer.
+    void sendToServer(const QString& text);
+    // The sends: each goes to the host with sendToServer.
     void sendMove(qint16 square) override;
     void sendMadeWord(const QString& word, qint16 score) override;
     // "CantMakeWord": the host passes the turn on.
     void sendTurnOver() override;
-    void sendToOthers(const QString& text) override { SendToServer(text); }
-    // "Leaving" (MyPlayerName) to the host; `written` runs once the system has taken it (or the
+    void sendToOthers(const QString& text) override { sendToServer(text); }
+    // "Leaving" (myPlayerName) to the host; `written` runs once the system has taken it (or the
     // connection has closed).
     void leave(std::function<void()> written) override;
     // Handles `raw` as if the host had sent it: the receive handlers driven without sockets.

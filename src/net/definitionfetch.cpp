@@ -14,13 +14,13 @@ constexpr quint16 kHttpPort = 80;
 
 // "http://" + the host's authority, or empty when `host` is not a name or address with an
 // optional port.
-QByteArray ServiceAddress(const QString& host) {
-    const hostport::Parsed parsed = hostport::Parse(host);
+QByteArray serviceAddress(const QString& host) {
+    const hostport::Parsed parsed = hostport::parse(host);
     if (!parsed.address || parsed.address->kind == hostport::HostKind::Other) return {};
     return "http://" + parsed.address->authority(kHttpPort).toLatin1();
 }
 
-bool IsValidTarget(const QByteArray& target) {
+bool isValidTarget(const QByteArray& target) {
     if (!target.startsWith('/')) return false;
     for (const char c : target) {
         if (c <= 0x20 || c >= 0x7F) return false;
@@ -35,14 +35,14 @@ bool IsValidTarget(const QByteArray& target) {
 }
 
 // Whether the reply's Content-Type names a single-byte character set.
-bool IsLatin1(const QByteArray& contentType) {
+bool isLatin1(const QByteArray& contentType) {
     const QByteArray type = contentType.toLower();
     return type.contains("charset=iso-8859-1") || type.contains("charset=latin1") ||
            type.contains("charset=windows-1252") || type.contains("charset=us-ascii");
 }
 
 // Why a reply without a status line ended: no answer, unless something else answered.
-DefinitionFetch::Failure NoStatusFailure(QNetworkReply::NetworkError error) {
+DefinitionFetch::Failure noStatusFailure(QNetworkReply::NetworkError error) {
     switch (error) {
         case QNetworkReply::ConnectionRefusedError:
         case QNetworkReply::RemoteHostClosedError:
@@ -84,8 +84,8 @@ void DefinitionFetch::start(const QString& host, const QByteArray& pathAndQuery,
                             QDeadlineTimer deadline, int capChars) {
     cancel();
     const quint64 generation = ++m_generation;
-    const QByteArray service = ServiceAddress(host);
-    if (service.isEmpty() || !IsValidTarget(pathAndQuery) || capChars < 0) {
+    const QByteArray service = serviceAddress(host);
+    if (service.isEmpty() || !isValidTarget(pathAndQuery) || capChars < 0) {
         m_pendingFailure = true;
         QMetaObject::invokeMethod(
             this,
@@ -143,12 +143,12 @@ void DefinitionFetch::end() {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     Result result;
     if (!status.isValid()) {
-        result.failure = NoStatusFailure(reply->error());
+        result.failure = noStatusFailure(reply->error());
     } else if (reply->error() != QNetworkReply::NoError || status.toInt() != 200) {
         result.failure = Failure::BadReply;
     } else {
         const QString text =
-            IsLatin1(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray())
+            isLatin1(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray())
                 ? QString::fromLatin1(m_body)
                 : QString::fromUtf8(m_body);
         if (text.size() > m_capChars) {

@@ -18,20 +18,20 @@ using definitionpage::ReplyKind;
 
 DefinitionLookup::DefinitionLookup(GameContext& context, QObject* parent)
     : QObject(parent), m_context(context) {
-    m_tmrComboLookup.setSingleShot(true);
-    m_tmrComboLookup.setInterval(1);
-    connect(&m_tmrComboLookup, &QTimer::timeout, this, [this] {
-        m_tmrComboLookup.stop();
-        LookupDefinition(m_pendingLookupWord);
+    m_lookupTimer.setSingleShot(true);
+    m_lookupTimer.setInterval(1);
+    connect(&m_lookupTimer, &QTimer::timeout, this, [this] {
+        m_lookupTimer.stop();
+        lookupDefinition(m_pendingWord);
     });
     connect(&m_fetch, &DefinitionFetch::finished, this, &DefinitionLookup::answered);
 }
 
-QString DefinitionLookup::DefaultDefinitionHost() {
-    return DefaultDefinitionHostFor(static_cast<quint32>(::getuid()));
+QString DefinitionLookup::defaultDefinitionHost() {
+    return defaultDefinitionHostFor(static_cast<quint32>(::getuid()));
 }
 
-QString DefinitionLookup::DefaultDefinitionHostFor(quint32 uid) {
+QString DefinitionLookup::defaultDefinitionHostFor(quint32 uid) {
     // B runs 1..254: never 127.0.x.x (other programs' loopback) nor the net's broadcast.
     const quint32 b = 1 + (uid >> 16) % 254;
     return QStringLiteral("127.%1.%2.%3:%4")
@@ -41,24 +41,24 @@ QString DefinitionLookup::DefaultDefinitionHostFor(quint32 uid) {
         .arg(DefaultDefinitionPort);
 }
 
-void DefinitionLookup::RequestLookup(const QString& word) {
-    m_pendingLookupWord = word;
-    m_tmrComboLookup.start();
+void DefinitionLookup::requestLookup(const QString& word) {
+    m_pendingWord = word;
+    m_lookupTimer.start();
 }
 
-void DefinitionLookup::LookupDefinition(const QString& word) {
+void DefinitionLookup::lookupDefinition(const QString& word) {
     ++m_generation;
     m_fetch.cancel();
     m_busy = false;
     navigate(QStringLiteral("about:") +
-             definitionpage::WaitingPage(word, DefinitionServiceName()));
+             definitionpage::waitingPage(word, definitionServiceName()));
 
     const QString cache = m_context.cacheFolder();
     // Without a program folder there is no cache: never write next to the file-system root.
     const QString path =
-        cache.isEmpty() ? QString() : cache + QLatin1Char('/') + CacheFileName(word);
+        cache.isEmpty() ? QString() : cache + QLatin1Char('/') + cacheFileName(word);
     m_pending = Pending{word, path, false};
-    if (!path.isEmpty() && modINIHandling::FileExists(path)) {
+    if (!path.isEmpty() && inifile::fileExists(path)) {
         qCDebug(lcDefs) << "cached:" << word << path;
         navigate(path);
         finish();
@@ -77,8 +77,8 @@ void DefinitionLookup::ask() {
             answered(DefinitionFetch::Result{QString(), DefinitionFetch::Failure::NoAnswer});
             return;
         }
-        m_fetch.start(DefinitionHost(),
-                      QByteArrayLiteral("/browse/") + EncodeWordForAddress(m_pending.word),
+        m_fetch.start(definitionHost(),
+                      QByteArrayLiteral("/browse/") + encodeWordForAddress(m_pending.word),
                       deadline, definitionpage::MaxReplyLength);
     };
     if (m_serviceWait) {
@@ -91,7 +91,7 @@ void DefinitionLookup::ask() {
 void DefinitionLookup::answered(const DefinitionFetch::Result& result) {
     if (!m_busy) return;
     const QString word = m_pending.word;
-    qCDebug(lcDefs) << "looked up" << word << "at" << DefinitionHost() << ":"
+    qCDebug(lcDefs) << "looked up" << word << "at" << definitionHost() << ":"
                     << result.body.size() << "characters, failure"
                     << static_cast<int>(result.failure);
     if (result.failure == DefinitionFetch::Failure::NoAnswer) {
@@ -101,28 +101,28 @@ void DefinitionLookup::answered(const DefinitionFetch::Result& result) {
             ask();
             return;
         }
-        const hostport::Parsed parsed = hostport::Parse(DefinitionHost());
+        const hostport::Parsed parsed = hostport::parse(definitionHost());
         const bool local = parsed.address && parsed.address->isLoopback();
         navigate(QStringLiteral("about:") +
-                 definitionpage::NoAnswerPage(DefinitionHost(), local));
+                 definitionpage::noAnswerPage(definitionHost(), local));
         finish();
         return;
     }
     const QString& reply = result.body;
-    switch (definitionpage::ClassifyReply(reply)) {
+    switch (definitionpage::classifyReply(reply)) {
         case ReplyKind::Null:
-            navigate(QStringLiteral("about:") + definitionpage::NullReplyPage());
+            navigate(QStringLiteral("about:") + definitionpage::nullReplyPage());
             finish();
             return;
         case ReplyKind::NoEntry:
-            showPage(definitionpage::NoEntryPage(word, DefinitionServiceName()));
+            showPage(definitionpage::noEntryPage(word, definitionServiceName()));
             return;
         case ReplyKind::Definition:
-            showPage(definitionpage::CutDefinition(reply));
+            showPage(definitionpage::cutDefinition(reply));
             return;
         case ReplyKind::Invalid:
             if (m_history) m_history(reply, ErrorColour, true, false);
-            navigate(QStringLiteral("about:") + definitionpage::InvalidReplyPage());
+            navigate(QStringLiteral("about:") + definitionpage::invalidReplyPage());
             finish();
             return;
     }
@@ -164,7 +164,7 @@ void DefinitionLookup::showPage(const QString& page) {
                 watcher->deleteLater();
                 if (generation == m_generation) shownHere(watcher->result());
             });
-    watcher->setFuture(QtConcurrent::run([page, path] { return SaveCacheFile(page, path); }));
+    watcher->setFuture(QtConcurrent::run([page, path] { return saveCacheFile(page, path); }));
 }
 
 void DefinitionLookup::finish() {
@@ -172,16 +172,16 @@ void DefinitionLookup::finish() {
     emit shown(m_pending.word);
 }
 
-QString DefinitionLookup::DefinitionHost() const {
-    return setting("DefinitionHost", DefaultDefinitionHost());
+QString DefinitionLookup::definitionHost() const {
+    return setting("DefinitionHost", defaultDefinitionHost());
 }
 
-QString DefinitionLookup::DefinitionServiceName() const {
+QString DefinitionLookup::definitionServiceName() const {
     return setting("DefinitionServiceName", QLatin1String(DefaultDefinitionServiceName));
 }
 
-bool DefinitionLookup::SaveCacheFile(const QString& text, const QString& path) {
-    modINIHandling::MakePath(path);
+bool DefinitionLookup::saveCacheFile(const QString& text, const QString& path) {
+    inifile::makePath(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(text.toUtf8());
@@ -195,7 +195,7 @@ void DefinitionLookup::navigate(const QString& target) const {
 
 QString DefinitionLookup::setting(const char* key, const QString& fallback) const {
     const QString value =
-        modINIHandling::ReadSetting(m_context.settingsPath(), QLatin1String(SettingsSection),
+        inifile::readSetting(m_context.settingsPath(), QLatin1String(SettingsSection),
                                     QLatin1String(key), fallback)
             .trimmed();
     return value.isEmpty() ? fallback : value;

@@ -39,9 +39,9 @@ public:
     // Where this user's own definitions service listens by default: an address of the
     // loopback net 127.0.0.0/8 of its own (127.B.C.D from the user id, B never 0) on port
     // 8466, so users of one computer never share, nor stop, each other's service.
-    static QString DefaultDefinitionHost();
+    static QString defaultDefinitionHost();
     // The same for the user id `uid`.
-    static QString DefaultDefinitionHostFor(quint32 uid);
+    static QString defaultDefinitionHostFor(quint32 uid);
 
     explicit DefinitionLookup(GameContext& context, QObject* parent = nullptr);
 
@@ -54,26 +54,26 @@ public:
     // How the game starts its own service when the one in use does not answer.
     void setServiceRestart(ServiceRestart restart) { m_serviceRestart = std::move(restart); }
 
-    // Records `word` as PendingLookupWord and (re)starts tmrComboLookup, so the lookup runs
+    // Records `word` as pendingWord and (re)starts lookupTimer, so the lookup runs
     // once after the current event, for the last word requested.
-    void RequestLookup(const QString& word);
+    void requestLookup(const QString& word);
 
     // Shows the waiting page, then the cached page of `word`, or fetches, caches and shows it
     // later; every outcome ends in one of the panel's pages and in shown(). Returns at once; a
     // lookup still running is dropped (its page never comes).
-    void LookupDefinition(const QString& word);
+    void lookupDefinition(const QString& word);
 
-    // The word the next tick of tmrComboLookup looks up.
-    const QString& PendingLookupWord() const { return m_pendingLookupWord; }
+    // The word the next tick of lookupTimer looks up.
+    const QString& pendingWord() const { return m_pendingWord; }
     // The 1 ms one-shot timer that runs the pending lookup.
-    QTimer& tmrComboLookup() { return m_tmrComboLookup; }
+    QTimer& lookupTimer() { return m_lookupTimer; }
     // Whether a lookup is waiting for the service or for its cache file.
     bool busy() const { return m_busy; }
 
     // The service's "host" or "host:port", from Settings.ini or this user's default.
-    QString DefinitionHost() const;
+    QString definitionHost() const;
     // The service's display name, from Settings.ini or the default.
-    QString DefinitionServiceName() const;
+    QString definitionServiceName() const;
 
     // Replaces the request time-out (tests use a short one).
     void setTimeoutMs(int timeoutMs) { m_timeoutMs = timeoutMs; }
@@ -81,7 +81,7 @@ public:
     // Writes `text` as the whole content of `path` (through a temporary file renamed over it),
     // creating missing folders first. Returns false when the file could not be written. Safe
     // on any thread.
-    static bool SaveCacheFile(const QString& text, const QString& path);
+    static bool saveCacheFile(const QString& text, const QString& path);
 
 signals:
     // The last page of the lookup of `word` is shown.
@@ -110,7 +110,7 @@ private:
     quint64 m_generation = 0;  // which lookup a later report belongs to
     bool m_busy = false;
     bool m_toldUnkept = false;  // the history said once that meanings cannot be kept
-    QString m_pendingLookupWord;
-    QTimer m_tmrComboLookup;
+    QString m_pendingWord;
+    QTimer m_lookupTimer;
     int m_timeoutMs = DefaultTimeoutMs;
 };

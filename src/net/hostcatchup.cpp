@@ -43,5 +43,5 @@ void HostSession::caughtUp(int back, const QPointer<PeerConnection>& peer) {
     // Nothing is left to send: from here on the game reaches this seat as every other seat.
     seat(back).catchingUp = false;
     // Its turn, if the rotation stood at its seat while it was away or catching up.
-    if (m_turn.holds(back)) SendToSocket(wire::Build(wire::YourTurn{}), back);
+    if (m_turn.holds(back)) sendToSocket(wire::build(wire::YourTurn{}), back);
 }

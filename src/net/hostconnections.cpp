@@ -44,7 +44,7 @@ quint16 HostConnections::listeningPort() const {
     return isListening() ? m_listen->serverPort() : 0;
 }
 
-qint16 HostConnections::GetNextFreeSocket() const {
+qint16 HostConnections::getNextFreeSocket() const {
     for (int i = 1; i <= MaxSockets; ++i)
         if (!seat(i).connection) return static_cast<qint16>(i);
     return MaxSockets + 1;
@@ -64,7 +64,7 @@ bool HostConnections::isRegistered(int socketIndex) const {
 
 // ---------------------------------------------------------------- sending
 
-void HostConnections::SendToSocket(const QString& text, int socketIndex) {
+void HostConnections::sendToSocket(const QString& text, int socketIndex) {
     if (!isConnected(socketIndex)) return;
     sendTraced(seat(socketIndex).connection, text, m_tuning.sendPause);
 }
@@ -74,7 +74,7 @@ void HostConnections::sendToAll(const QString& text, const std::vector<int>& tar
         if (isConnected(i)) sendTraced(seat(i).connection, text, m_tuning.sendPause);
 }
 
-void HostConnections::Broadcast(const QString& text, int exceptIndex) {
+void HostConnections::broadcast(const QString& text, int exceptIndex) {
     std::vector<int> targets;
     for (int i = 1; i <= MaxSockets; ++i)
         if (i != exceptIndex && seat(i).registered) targets.push_back(i);
@@ -90,12 +90,12 @@ void HostConnections::broadcastPlay(const QString& text, int from) {
     sendToAll(text, targets);
 }
 
-void HostConnections::BroadcastMove(int from, qint16 square, const QString& text) {
+void HostConnections::broadcastMove(int from, qint16 square, const QString& text) {
     if (m_gameRunning) m_return.record().noteMove(from, square);
     broadcastPlay(text, from);
 }
 
-void HostConnections::BroadcastWord(int from, const QString& word, qint16 score,
+void HostConnections::broadcastWord(int from, const QString& word, qint16 score,
                                     const QString& text) {
     if (m_gameRunning) m_return.record().noteWord(from, word, score);
     broadcastPlay(text, from);
@@ -112,13 +112,13 @@ void HostConnections::announce(int index, const QString& text) {
     sendToAll(text, targets);
 }
 
-void HostConnections::SendPlayerListTo(int p) {
+void HostConnections::sendPlayerListTo(int p) {
     for (int i = 1; i <= MaxSockets; ++i) {
         // A registration may already have announced that player to p.
         if (i == p || !isRegistered(i) || seat(p).announced[i]) continue;
         seat(p).announced[i] = true;
         const Lobby::Slot& slot = m_lobby.slot(i);
-        SendToSocket(wire::Build(wire::NewPlayer{slot.name, slot.colour}), p);
+        sendToSocket(wire::build(wire::NewPlayer{slot.name, slot.colour}), p);
     }
 }
 
@@ -148,7 +148,7 @@ void HostConnections::closeSocket(int index) {
 void HostConnections::onNewConnection() {
     while (m_listen && m_listen->hasPendingConnections()) {
         QTcpSocket* socket = m_listen->nextPendingConnection();
-        const int k = GetNextFreeSocket();
+        const int k = getNextFreeSocket();
         if (k > MaxSockets) {  // three players already: refused at once
             qCDebug(lcNet) << "host: refused a fourth connection from"
                            << socket->peerAddress().toString();
@@ -168,7 +168,7 @@ void HostConnections::onNewConnection() {
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
         QTimer::singleShot(peer->limits().introduction, peer,
                            [this, peer] { closeIfUnnamed(peer); });
-        SendToSocket(wire::Build(wire::Who{}), k);
+        sendToSocket(wire::build(wire::Who{}), k);
     }
 }
 

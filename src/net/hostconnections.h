@@ -40,7 +40,7 @@ public:
     quint16 listeningPort() const;
 
     // The lowest closed socket among 1..3, or 4 when all three are in use.
-    qint16 GetNextFreeSocket() const;
+    qint16 getNextFreeSocket() const;
     // Whether the connection socket `socketIndex` is connected.
     bool isConnected(int socketIndex) const;
     // Whether the player on socket `socketIndex` has registered with "IAm".
@@ -51,19 +51,19 @@ public:
 
     // Queues `text` for socket `socketIndex` with its green trace, the pause after it kept on
     // the wire, and returns at once; nothing when that socket is not connected.
-    void SendToSocket(const QString& text, int socketIndex);
+    void sendToSocket(const QString& text, int socketIndex);
     // `text` to every registered player on sockets 1 to 3 but `exceptIndex` (-1 skips none),
     // traced and queued in ascending order; each connection sends it when its own pause is
     // over. A connection that has not said who it is hears nothing.
-    void Broadcast(const QString& text, int exceptIndex);
+    void broadcast(const QString& text, int exceptIndex);
     // A move of the player on `seat` (0: the host) to every other player, `text` being the
     // "Move" as it goes out; while the game runs it is kept in the game record, and a player
     // being brought up to date gets it with the rest of the game instead.
-    void BroadcastMove(int seat, qint16 square, const QString& text);
-    // A played word of the player on `seat`, as BroadcastMove; `text` is the "MadeWord".
-    void BroadcastWord(int seat, const QString& word, qint16 score, const QString& text);
+    void broadcastMove(int seat, qint16 square, const QString& text);
+    // A played word of the player on `seat`, as broadcastMove; `text` is the "MadeWord".
+    void broadcastWord(int seat, const QString& word, qint16 score, const QString& text);
     // "NewPlayer" to socket p for every other registered player not yet announced to p.
-    void SendPlayerListTo(int p);
+    void sendPlayerListTo(int p);
 
     // The game has started: departures now move the turn on, a player who leaves keeps its
     // seat for coming back under the same name, and any other late "IAm" closes its socket.

@@ -8,8 +8,8 @@
 namespace {
 // Whether `score` is what the rules give for a word of `length` letters.
 bool isWordScore(qsizetype length, qint16 score) {
-    return length <= WordRules::LongestWord &&
-           WordRules::IsWordScore(static_cast<int>(length), score);
+    return length <= wordrules::LongestWord &&
+           wordrules::isWordScore(static_cast<int>(length), score);
 }
 }  // namespace
 
@@ -46,8 +46,8 @@ void HostSession::on(int index, const wire::Msg& m, const ReceivedFrame& r) {
     if (!isSender(index, m.name)) return;
     r.needAll();
     // The history shows a long line cut; the others get it as it came.
-    hooks().AddChatLine(m.name, ChatLine::ShownText(m.text), m.colour);
-    Broadcast(wire::Relay(wire::Kind::Msg, r.frame()), index);
+    hooks().addChatLine(m.name, chatline::shownText(m.text), m.colour);
+    broadcast(wire::relay(wire::Kind::Msg, r.frame()), index);
 }
 
 void HostSession::on(int index, const wire::CantMakeWord& m, const ReceivedFrame& r) {
@@ -69,22 +69,22 @@ void HostSession::on(int index, const wire::Move& m, const ReceivedFrame& r) {
     if (!isSender(index, m.name)) return;
     if (!inTurn(index, [&] {
             return tr("Refused a move from %1: it is not %1's turn.")
-                .arg(hostlines::Quoted(m.name));
+                .arg(hostlines::quoted(m.name));
         })) {
         return;
     }
     r.need(2);
-    hooks().PlayerMoved(index, m.square);
-    BroadcastMove(index, m.square, wire::Relay(wire::Kind::Move, r.frame()));
+    hooks().playerMoved(index, m.square);
+    broadcastMove(index, m.square, wire::relay(wire::Kind::Move, r.frame()));
 }
 
 void HostSession::on(int index, const wire::CounterChange& m, const ReceivedFrame& r) {
     r.need(1);
     if (!isSender(index, m.name)) return;
     r.need(2);
-    m_lobby.SetLobbyCounter(index, m.colour);
-    hooks().LobbyChanged();
-    Broadcast(wire::Relay(wire::Kind::CounterChange, r.frame()), index);
+    m_lobby.setLobbyCounter(index, m.colour);
+    hooks().showLobby();
+    broadcast(wire::relay(wire::Kind::CounterChange, r.frame()), index);
 }
 
 void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r) {
@@ -93,7 +93,7 @@ void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r)
     r.need(2);
     if (!inTurn(index, [&] {
             return tr("Refused the word %1 from %2: it is not %2's turn.")
-                .arg(hostlines::Quoted(m.word), hostlines::Quoted(m.name));
+                .arg(hostlines::quoted(m.word), hostlines::quoted(m.name));
         })) {
         return;
     }
@@ -101,13 +101,13 @@ void HostSession::on(int index, const wire::MadeWord& m, const ReceivedFrame& r)
     if (!isWordScore(m.word.size(), m.score)) {
         addHistory(tr("Refused the word %1 from %2: a word of %3 letters does not score %4 "
                       "points.")
-                       .arg(hostlines::Quoted(m.word), hostlines::Quoted(m.name),
+                       .arg(hostlines::quoted(m.word), hostlines::quoted(m.name),
                             QString::number(m.word.size()), QString::number(m.score)),
                    ErrorColour);
         return;
     }
-    hooks().WordPlayed(index, m.word, m.score);
-    BroadcastWord(index, m.word, m.score, wire::Relay(wire::Kind::MadeWord, r.frame()));
+    hooks().wordPlayed(index, m.word, m.score);
+    broadcastWord(index, m.word, m.score, wire::relay(wire::Kind::MadeWord, r.frame()));
 }
 
 void HostSession::departure(int index, const QString& leaver) {
@@ -118,11 +118,11 @@ void HostSession::departure(int index, const QString& leaver) {
     const bool hadTurn = m_gameRunning && !m_leaving && m_turn.holds(index);
     m_lobby.setName(index, QString());
     if (m_gameRunning && !m_leaving) m_return.vacate(index, name, from);
-    hooks().PlayerLeft(index);
-    hooks().LobbyChanged();
-    hooks().SetStartEnabled(false);
+    hooks().playerLeft(index);
+    hooks().showLobby();
+    hooks().setStartEnabled(false);
     status(tr("%1 has left the game!").arg(name));
-    Broadcast(wire::Build(wire::Leaving{name}), index);
+    broadcast(wire::build(wire::Leaving{name}), index);
     // Once the host is leaving, players answering its "Leaving" get no turn handed on.
     if (hadTurn) advanceTurn();
 }

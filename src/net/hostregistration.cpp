@@ -22,15 +22,15 @@ void HostRegistration::refuse(int index, const QString& line) {
 void HostRegistration::refuseLongName(int index, const QString& name) {
     addHistory(tr("The name %1 has %2 characters, more than the %3 a name may have; "
                   "the connection on socket %4 is closed.")
-                   .arg(hostlines::Quoted(name), QString::number(name.size()),
-                        QString::number(PlayerName::MaxLength), QString::number(index)),
+                   .arg(hostlines::quoted(name), QString::number(name.size()),
+                        QString::number(playername::MaxLength), QString::number(index)),
                ErrorColour);
     // The joining copy shows this in its history before it hears that the connection closed.
     const QString reason = tr("Your name has %1 characters, and a name may have at most %2. "
                               "Please choose a shorter name and join again.")
                                .arg(name.size())
-                               .arg(PlayerName::MaxLength);
-    SendToSocket(wire::Build(wire::Msg{m_context.MyPlayerName, reason, ErrorColour}), index);
+                               .arg(playername::MaxLength);
+    sendToSocket(wire::build(wire::Msg{m_context.myPlayerName, reason, ErrorColour}), index);
     Seat& s = seat(index);
     if (PeerConnection* peer = s.connection) {
         s.connection = nullptr;  // the socket is free at once; the reason still goes out
@@ -40,7 +40,7 @@ void HostRegistration::refuseLongName(int index, const QString& name) {
 }
 
 QString HostRegistration::refusalOf(int index, const QString& name) const {
-    if (name == wire::HostLeavingName()) {
+    if (name == wire::hostLeavingName()) {
         // Its departure would read as the host's own and end every other copy.
         return tr("A joining player may not be called SERVER; the connection on "
                   "socket %1 is closed.")
@@ -51,19 +51,19 @@ QString HostRegistration::refusalOf(int index, const QString& name) const {
         // slot in every lobby).
         return tr("A joining player may not be called %1; the connection on "
                   "socket %2 is closed.")
-            .arg(hostlines::Quoted(name), QString::number(index));
+            .arg(hostlines::quoted(name), QString::number(index));
     }
     // Names are compared as they arrive at the other copies: two that differ only in what
     // the wire cannot carry would be one name there.
-    bool taken = PlayerName::SameOnWire(m_lobby.slot(0).name, name);
+    bool taken = playername::sameOnWire(m_lobby.slot(0).name, name);
     for (int s = 1; s <= MaxSockets; ++s)
         taken = taken || (s != index && isRegistered(s) &&
-                          PlayerName::SameOnWire(m_lobby.slot(s).name, name));
+                          playername::sameOnWire(m_lobby.slot(s).name, name));
     if (taken) {
         // Every copy would put the two players' moves, words and scores on one row.
         return tr("A player called %1 is already in the game; the connection on "
                   "socket %2 is closed.")
-            .arg(hostlines::Quoted(name), QString::number(index));
+            .arg(hostlines::quoted(name), QString::number(index));
     }
     if (m_gameRunning && m_return.vacatedSeatOf(name) == 0) {
         return tr("A player tried to join after the game had started; the "
@@ -78,19 +78,19 @@ QString HostRegistration::returnRefusalOf(int index, const QString& name) const 
     const Seat& left = seat(m_return.vacatedSeatOf(name));
     const PeerConnection* peer = seat(index).connection;
     const QHostAddress from = peer ? peer->peerAddress() : QHostAddress();
-    if (hostlines::SameAddress(from, left.vacatedAddress)) return {};
+    if (hostlines::sameAddress(from, left.vacatedAddress)) return {};
     // Anyone else would take that player's colour, the game so far and its turns.
     return tr("%1 left the game from %2 and may come back only from there, not from %3; "
               "the connection on socket %4 is closed.")
-        .arg(hostlines::Quoted(name), hostlines::Address(left.vacatedAddress),
-             hostlines::Address(from), QString::number(index));
+        .arg(hostlines::quoted(name), hostlines::address(left.vacatedAddress),
+             hostlines::address(from), QString::number(index));
 }
 
 void HostRegistration::registerPlayer(int index, const wire::IAm& m, const ReceivedFrame& r) {
     if (seat(index).registered) return;  // a connection registers once
     r.need(1);
     const QString& name = m.name;
-    if (PlayerName::IsTooLong(name.size())) {
+    if (playername::isTooLong(name.size())) {
         refuseLongName(index, name);
         return;
     }
@@ -117,8 +117,8 @@ void HostRegistration::registerPlayer(int index, const wire::IAm& m, const Recei
     }
     m_lobby.setName(index, name);
     seat(index).registered = true;
-    hooks().PlayerCame(index, name, back != 0);
-    hooks().LobbyChanged();
+    hooks().playerCame(index, name, back != 0);
+    hooks().showLobby();
     if (back != 0) {
         status(tr("%1 has come back to your game on socket %2!").arg(name, QString::number(index)));
     } else {
@@ -127,15 +127,15 @@ void HostRegistration::registerPlayer(int index, const wire::IAm& m, const Recei
     }
     QString announcement;
     if (back != 0) {
-        announcement = wire::Build(wire::NewPlayer{name, m_lobby.slot(back).colour});
+        announcement = wire::build(wire::NewPlayer{name, m_lobby.slot(back).colour});
     } else {
-        m_lobby.SetLobbyCounter(index, m.colour);
-        hooks().LobbyChanged();
-        announcement = wire::Relay(wire::Kind::NewPlayer, r.frame());
+        m_lobby.setLobbyCounter(index, m.colour);
+        hooks().showLobby();
+        announcement = wire::relay(wire::Kind::NewPlayer, r.frame());
     }
     announce(index, announcement);
     seat(index).replied = true;
-    SendToSocket(wire::Build(wire::IAm{m_context.MyPlayerName, m_context.MyCounterColour}), index);
-    SendPlayerListTo(index);
+    sendToSocket(wire::build(wire::IAm{m_context.myPlayerName, m_context.myCounterColour}), index);
+    sendPlayerListTo(index);
     if (back != 0) bringUpToDate(back);
 }

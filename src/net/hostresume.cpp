@@ -9,7 +9,7 @@ void HostSession::resumeGame(qint16 hostSquare, int hostTurns, const std::vector
     for (int t = 0; t < hostTurns; ++t) record.noteTurn(0);
     for (const AwaySeat& a : away) {
         m_lobby.setName(a.seat, QString());
-        m_lobby.SetLobbyCounter(a.seat, a.colour);
+        m_lobby.setLobbyCounter(a.seat, a.colour);
         m_return.vacate(a.seat, a.name, QHostAddress(QHostAddress::LocalHost));
         if (a.square >= 0) record.noteMove(a.seat, a.square);
         for (int t = 0; t < a.turns; ++t) record.noteTurn(a.seat);

@@ -7,7 +7,7 @@ HostRotation::HostRotation(GameContext& context, Lobby& lobby, NetGameHooks* hoo
                            const NetTuning& tuning, QObject* parent)
     : HostRegistration(context, lobby, hooks, tuning, parent) {}
 
-void HostRotation::beginHostTurn() { hooks().TurnTo(0); }
+void HostRotation::beginHostTurn() { hooks().turnTo(0); }
 
 void HostRotation::advanceTurn() {
     const qint16 slot = m_turn.advance(m_seats);
@@ -17,31 +17,31 @@ void HostRotation::advanceTurn() {
         beginHostTurn();
         return;
     }
-    hooks().TurnTo(slot);
+    hooks().turnTo(slot);
     handTurnTo(slot);
 }
 
 void HostRotation::handTurnTo(qint16 slot) {
     if (m_leaving || !m_turn.holds(slot)) return;
     // A player being brought up to date gets its turn after the game so far.
-    if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
+    if (!seat(slot).catchingUp) sendToSocket(wire::build(wire::YourTurn{}), slot);
 }
 
 void HostRotation::turnOver(int from) {
-    if (from > 0) hooks().TurnFinished(from);
+    if (from > 0) hooks().turnFinished(from);
     if (!m_gameRunning) return;
     m_return.record().noteTurn(from);
-    broadcastPlay(wire::Build(wire::CantMakeWord{m_lobby.slot(from).name}), from);
+    broadcastPlay(wire::build(wire::CantMakeWord{m_lobby.slot(from).name}), from);
 }
 
-void HostRotation::EndOwnTurn() {
+void HostRotation::endOwnTurn() {
     turnOver(0);
     const qint16 slot = m_turn.passFromHost(m_seats);
     m_stall.turnTo(slot);
     qCDebug(lcNet) << "host: its turn is over; socket" << slot << "has the turn";
     if (slot != 0) {
-        hooks().TurnTo(slot);
-        if (!seat(slot).catchingUp) SendToSocket(wire::Build(wire::YourTurn{}), slot);
+        hooks().turnTo(slot);
+        if (!seat(slot).catchingUp) sendToSocket(wire::build(wire::YourTurn{}), slot);
         return;
     }
     // Nobody to hand the turn to: it is the host's again.

@@ -13,7 +13,7 @@ public:
     // The host's turn is over and everything it changed has been shown: the turn goes to the
     // first connected player (socket 1 while nobody has left); with nobody connected the
     // host's next turn begins at once.
-    void EndOwnTurn();
+    void endOwnTurn();
 
 protected:
     HostRotation(GameContext& context, Lobby& lobby, NetGameHooks* hooks, const NetTuning& tuning,

@@ -19,21 +19,21 @@ HostSession::~HostSession() { dropAllPlayers(); }
 // ---------------------------------------------------------------- sends
 
 void HostSession::sendMove(qint16 square) {
-    BroadcastMove(0, square, wire::Build(wire::Move{m_context.MyPlayerName, square}));
+    broadcastMove(0, square, wire::build(wire::Move{m_context.myPlayerName, square}));
 }
 
 void HostSession::sendMadeWord(const QString& word, qint16 score) {
-    BroadcastWord(0, word, score, wire::Build(wire::MadeWord{m_context.MyPlayerName, word, score}));
+    broadcastWord(0, word, score, wire::build(wire::MadeWord{m_context.myPlayerName, word, score}));
 }
 
 void HostSession::sendStartSquare(const QString& name, qint16 square) {
     setGameRunning(true);  // the lobby has been copied into the rows
-    BroadcastMove(0, square, wire::Build(wire::Move{name, square}));
+    broadcastMove(0, square, wire::build(wire::Move{name, square}));
 }
 
 void HostSession::sendGameStarted() {
     setGameRunning(true);
-    Broadcast(wire::Build(wire::GameStarted{}), -1);
+    broadcast(wire::build(wire::GameStarted{}), -1);
 }
 
 // ---------------------------------------------------------------- frames
@@ -77,6 +77,6 @@ bool HostSession::removePlayer(int index) {
 void HostSession::leave(std::function<void()> written) {
     m_stall.stop();
     beginLeaving({seat(1).connection, seat(2).connection, seat(3).connection});
-    Broadcast(wire::Build(wire::Leaving{wire::HostLeavingName()}), -1);
+    broadcast(wire::build(wire::Leaving{wire::hostLeavingName()}), -1);
     closeSends({seat(1).connection, seat(2).connection, seat(3).connection}, std::move(written));
 }

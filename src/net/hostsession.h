@@ -17,15 +17,15 @@ class HostSession : public HostRotation {
     Q_OBJECT
 public:
     HostSession(GameContext& context, Lobby& lobby, NetGameHooks* hooks,
-                const NetTuning& tuning = NetTuning::Game(), QObject* parent = nullptr);
+                const NetTuning& tuning = NetTuning::game(), QObject* parent = nullptr);
     ~HostSession() override;
 
     // The host's sends: its own moves and words to every player (kept in the game record once
     // the game runs), its end of turn through the rotation, anything else to every player.
     void sendMove(qint16 square) override;
     void sendMadeWord(const QString& word, qint16 score) override;
-    void sendTurnOver() override { EndOwnTurn(); }
-    void sendToOthers(const QString& text) override { Broadcast(text, -1); }
+    void sendTurnOver() override { endOwnTurn(); }
+    void sendToOthers(const QString& text) override { broadcast(text, -1); }
     // "Leaving" ("SERVER") to every player.
     void leave(std::function<void()> written) override;
     // From now on the game runs (the lobby has been copied into the rows).

@@ -96,7 +96,7 @@ void JoinDialer::onFailed(const QString& why, bool refused, bool notFound) {
         message = tr("The computer \"%1\" refused the connection on %2: no game is "
                      "hosted there. Check that the host has clicked \"Click to host "
                      "a game\", and the port the host's dialog shows.")
-                      .arg(m_host, NetSettings::PortList(m_refused));
+                      .arg(m_host, netsettings::portList(m_refused));
     } else {
         message = tr("The game at \"%1\" on port %2 could not be joined: %3.")
                       .arg(m_host, QString::number(port), why);

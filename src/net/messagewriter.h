@@ -4,13 +4,13 @@
 #include <QIODevice>
 #include <QString>
 
-// Turns message texts (keyword and fields joined by FieldSeparator) into the bytes of one
+// Turns message texts (keyword and fields joined by fieldSeparator) into the bytes of one
 // frame and writes them.
-namespace MessageWriter {
+namespace messagewriter {
 
-// MessageMarker + FieldSeparator + text in Windows-1252.
+// messageMarker + fieldSeparator + text in Windows-1252.
 QByteArray encodeFrame(const QString& text);
 // Writes the frame of `text` to `device` in one write; true when every byte was accepted.
 bool writeFrame(QIODevice& device, const QString& text);
 
-}  // namespace MessageWriter
+}  // namespace messagewriter

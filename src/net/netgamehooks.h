@@ -17,65 +17,65 @@ public:
     virtual ~NetGameHooks() = default;
 
     // Appends one line to the message history.
-    virtual void AddHistory(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/,
+    virtual void addHistory(const QString& /*text*/, ColourValue /*colour*/, bool /*bold*/,
                             bool /*italic*/) {}
     // Appends the chat line `name` + ": " + `text` in `colour`, bold (by default as a plain
     // history line).
-    virtual void AddChatLine(const QString& name, const QString& text, ColourValue colour) {
-        AddHistory(name + QStringLiteral(": ") + text, colour, true, false);
+    virtual void addChatLine(const QString& name, const QString& text, ColourValue colour) {
+        addHistory(name + QStringLiteral(": ") + text, colour, true, false);
     }
 
     // --- what happened in the game, one call per happening (the network never reads the game
     // back)
     // Counter of seat `seat` (0..3) now stands on square `square` (0..75): that player moved,
     // or the host placed it.
-    virtual void PlayerMoved(int /*seat*/, qint16 /*square*/) {}
+    virtual void playerMoved(int /*seat*/, qint16 /*square*/) {}
     // The player at `seat` (1..3) played `word` for `score` points.
-    virtual void WordPlayed(int /*seat*/, const QString& /*word*/, qint16 /*score*/) {}
+    virtual void wordPlayed(int /*seat*/, const QString& /*word*/, qint16 /*score*/) {}
     // The player at `seat` has finished a turn.
-    virtual void TurnFinished(int /*seat*/) {}
+    virtual void turnFinished(int /*seat*/) {}
     // The turn is `seat`'s now; 0: a turn of the local player begins.
-    virtual void TurnTo(int /*seat*/) {}
+    virtual void turnTo(int /*seat*/) {}
     // A player sat down at `seat` (1..3) as `name`: one coming back to its seat of the running
     // game (`comingBack`), or a new one, whose seat starts from nothing.
-    virtual void PlayerCame(int /*seat*/, const QString& /*name*/, bool /*comingBack*/) {}
+    virtual void playerCame(int /*seat*/, const QString& /*name*/, bool /*comingBack*/) {}
     // The player at `seat` (0..3) has left the game.
-    virtual void PlayerLeft(int /*seat*/) {}
+    virtual void playerLeft(int /*seat*/) {}
 
     // The setup dialog's StartMultiPlayerGame: copies the lobby into the main window's rows.
-    virtual void StartMultiPlayerGame() {}
+    virtual void startMultiPlayerGame() {}
     // Hides the setup dialog for good.
-    virtual void HideSetupDialog() {}
+    virtual void hideSetupDialog() {}
     // The lobby model changed (names or colours): the dialog shows it again.
-    virtual void LobbyChanged() {}
+    virtual void showLobby() {}
     // Enables or disables the join button.
-    virtual void SetJoinEnabled(bool /*enabled*/) {}
+    virtual void setJoinEnabled(bool /*enabled*/) {}
     // Enables or disables the Start Game button.
-    virtual void SetStartEnabled(bool /*enabled*/) {}
+    virtual void setStartEnabled(bool /*enabled*/) {}
     // Joining failed or was given up before the host took this player in: `text` says why.
     // Nothing of the attempt is left open. By default a message box.
-    virtual void JoinFailed(const QString& text) { ShowMessageBox(text); }
+    virtual void reportJoinFailure(const QString& text) { showMessageBox(text); }
 
     // A box with `text` and an OK button, modal to the game's window; `closed` is called once
     // the player has closed it (at once when nothing shows boxes).
-    virtual void ShowMessageBox(const QString& /*text*/, BoxClosed closed = {}) { closed(); }
+    virtual void showMessageBox(const QString& /*text*/, BoxClosed closed = {}) { closed(); }
     // The receive error box: three lines, the failing step, the error, the received data; as
-    // ShowMessageBox.
-    virtual void ShowReceiveError(const QString& /*step*/, const QString& /*description*/,
+    // showMessageBox.
+    virtual void showReceiveError(const QString& /*step*/, const QString& /*description*/,
                                   const QString& /*raw*/, BoxClosed closed = {}) {
         closed();
     }
     // The box telling a joining player that the host, called `hostName` (empty when not
-    // known), has left and that the program ends; as ShowMessageBox.
-    virtual void ShowHostLeft(const QString& /*hostName*/, BoxClosed closed = {}) {
-        ShowMessageBox(HostLeftSentence(), std::move(closed));
+    // known), has left and that the program ends; as showMessageBox.
+    virtual void showHostLeft(const QString& /*hostName*/, BoxClosed closed = {}) {
+        showMessageBox(hostLeftSentence(), std::move(closed));
     }
     // The sentence of the host-left box that says the game cannot go on.
-    static QString HostLeftSentence() {
+    static QString hostLeftSentence() {
         return QCoreApplication::translate(
             "NetGameHooks",
             "The server has left the game. You cannot continue. The game will now exit");
     }
     // Runs the leave procedure and ends the program.
-    virtual void EndProgram() {}
+    virtual void endProgram() {}
 };

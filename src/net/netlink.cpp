@@ -34,7 +34,7 @@ void NetLink::setHooks(NetGameHooks* hooks) {
 }
 
 void NetLink::showMessageBox(const QString& text) {
-    if (m_hooks) m_hooks->ShowMessageBox(text);
+    if (m_hooks) m_hooks->showMessageBox(text);
 }
 
 bool NetLink::setLobby(Lobby* lobby) {
@@ -44,10 +44,10 @@ bool NetLink::setLobby(Lobby* lobby) {
 }
 
 quint16 NetLink::port() const {
-    return m_portOverride ? *m_portOverride : NetSettings::ConfiguredPort(m_context);
+    return m_portOverride ? *m_portOverride : netsettings::configuredPort(m_context);
 }
 
-bool NetLink::RemovePlayer(int slot) { return m_host && m_host->removePlayer(slot); }
+bool NetLink::removePlayer(int slot) { return m_host && m_host->removePlayer(slot); }
 
 bool NetLink::host(QString* error) {
     if (!m_host) {
@@ -56,16 +56,16 @@ bool NetLink::host(QString* error) {
     m_host->setListenAddress(m_loopbackOnly ? QHostAddress(QHostAddress::LocalHost)
                                             : QHostAddress(QHostAddress::Any));
     m_hostingNote.clear();
-    const NetSettings::ListenStep listen =
+    const netsettings::ListenStep listen =
         m_listenStep ? m_listenStep : [this](quint16 p) { return listenOn(p); };
     const std::optional<quint16> fixed =
-        m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
-    const NetSettings::HostingOutcome outcome =
-        NetSettings::ListenForPlayers(listen, fixed, m_defaultPorts);
+        m_portOverride ? m_portOverride : netsettings::portSetting(m_context);
+    const netsettings::HostingOutcome outcome =
+        netsettings::listenForPlayers(listen, fixed, m_defaultPorts);
     if (outcome.listening) {
         const quint16 shown = outcome.port ? outcome.port : listeningPort();
-        if (shown != NetSettings::DefaultPort && !m_loopbackOnly) {
-            m_hostingNote = NetSettings::HostingNote(shown, NetSettings::LocalAddress(),
+        if (shown != netsettings::DefaultPort && !m_loopbackOnly) {
+            m_hostingNote = netsettings::hostingNote(shown, netsettings::localAddress(),
                                                      QHostInfo::localHostName());
         }
         return true;
@@ -75,19 +75,19 @@ bool NetLink::host(QString* error) {
     return false;
 }
 
-NetSettings::ListenResult NetLink::listenOn(quint16 port) {
-    NetSettings::ListenResult result;
+netsettings::ListenResult NetLink::listenOn(quint16 port) {
+    netsettings::ListenResult result;
     QAbstractSocket::SocketError kind = QAbstractSocket::UnknownSocketError;
     if (m_host->listen(port, &result.reason, &kind)) return result;
     switch (kind) {
         case QAbstractSocket::SocketAccessError:
-            result.failure = NetSettings::ListenFailure::NotAllowed;
+            result.failure = netsettings::ListenFailure::NotAllowed;
             break;
         case QAbstractSocket::AddressInUseError:
-            result.failure = NetSettings::ListenFailure::InUse;
+            result.failure = netsettings::ListenFailure::InUse;
             break;
         default:
-            result.failure = NetSettings::ListenFailure::Other;
+            result.failure = netsettings::ListenFailure::Other;
             break;
     }
     return result;
@@ -95,11 +95,11 @@ NetSettings::ListenResult NetLink::listenOn(quint16 port) {
 
 quint16 NetLink::listeningPort() const { return m_host ? m_host->listeningPort() : 0; }
 
-void NetLink::StopListening() {
+void NetLink::stopListening() {
     if (m_host) m_host->stopListening();
 }
 
-void NetLink::StopHosting() {
+void NetLink::stopHosting() {
     m_hostingNote.clear();
     if (!m_host) return;
     m_host->stopListening();
@@ -108,8 +108,8 @@ void NetLink::StopHosting() {
 
 void NetLink::join(const QString& hostName) {
     QString error;
-    const std::optional<NetSettings::JoinAddress> address =
-        NetSettings::ParseJoinAddress(hostName, &error);
+    const std::optional<netsettings::JoinAddress> address =
+        netsettings::parseJoinAddress(hostName, &error);
     if (!address) {
         failJoin(error);
         return;
@@ -127,10 +127,10 @@ void NetLink::join(const QString& hostName) {
         m_dialer->setFailedHandler([this](const QString& text) { failJoin(text); });
     }
     const std::optional<quint16> fixed =
-        m_portOverride ? m_portOverride : NetSettings::PortSetting(m_context);
+        m_portOverride ? m_portOverride : netsettings::portSetting(m_context);
     m_client->adoptConnection(nullptr);
     m_joinHost = address->host;
-    m_joinPorts = NetSettings::JoinPorts(address->port, fixed, m_defaultPorts);
+    m_joinPorts = netsettings::joinPorts(address->port, fixed, m_defaultPorts);
     m_welcomeWait.start(m_tuning.welcomeWait);
     m_dialer->dial(m_joinHost, m_joinPorts);
 }
@@ -139,16 +139,16 @@ void NetLink::failJoin(const QString& text) {
     m_welcomeWait.stop();
     if (m_dialer) m_dialer->cancel();
     if (m_client && !m_client->isWelcomed()) m_client->adoptConnection(nullptr);
-    if (m_hooks) m_hooks->JoinFailed(text);
+    if (m_hooks) m_hooks->reportJoinFailure(text);
 }
 
 void NetLink::welcomeOverdue() {
     if (m_client && m_client->isWelcomed()) return;
-    failJoin(NetSettings::NoAnswerMessage(m_joinHost, m_joinPorts, m_welcomeWait.interval()));
+    failJoin(netsettings::noAnswerMessage(m_joinHost, m_joinPorts, m_welcomeWait.interval()));
 }
 
 NetSession* NetLink::roleSession() const {
-    switch (m_context.NetworkRole) {
+    switch (m_context.networkRole) {
         case NetworkRole::Host:
             return m_host.get();
         case NetworkRole::Joining:
@@ -159,30 +159,30 @@ NetSession* NetLink::roleSession() const {
     return nullptr;
 }
 
-void NetLink::SendMove(qint16 square) {
+void NetLink::sendMove(qint16 square) {
     if (NetSession* session = roleSession()) session->sendMove(square);
 }
 
-void NetLink::SendMadeWord(const QString& word, qint16 score) {
+void NetLink::sendMadeWord(const QString& word, qint16 score) {
     if (NetSession* session = roleSession()) session->sendMadeWord(word, score);
 }
 
-void NetLink::SendTurnOver() {
+void NetLink::sendTurnOver() {
     if (NetSession* session = roleSession()) session->sendTurnOver();
 }
 
-void NetLink::SendChat(const QString& text) {
+void NetLink::sendChat(const QString& text) {
     if (NetSession* session = roleSession())
         session->sendToOthers(
-            wire::Build(wire::Msg{m_context.MyPlayerName, text, m_context.MyChatColour}));
+            wire::build(wire::Msg{m_context.myPlayerName, text, m_context.myChatColour}));
 }
 
-void NetLink::SendCounterChange(const QString& name, qint16 colour) {
+void NetLink::sendCounterChange(const QString& name, qint16 colour) {
     if (NetSession* session = roleSession())
-        session->sendToOthers(wire::Build(wire::CounterChange{name, colour}));
+        session->sendToOthers(wire::build(wire::CounterChange{name, colour}));
 }
 
-void NetLink::SendLeaving(std::function<void()> written) {
+void NetLink::sendLeaving(std::function<void()> written) {
     // Runs `written` once: when the notice has left, or when a peer that takes nothing has had
     // long enough.
     auto once = std::make_shared<std::function<void()>>(std::move(written));
@@ -198,10 +198,10 @@ void NetLink::SendLeaving(std::function<void()> written) {
     session->leave(done);
 }
 
-void NetLink::SendStartSquare(const QString& name, qint16 square) {
+void NetLink::sendStartSquare(const QString& name, qint16 square) {
     if (NetSession* session = roleSession()) session->sendStartSquare(name, square);
 }
 
-void NetLink::SendGameStarted() {
+void NetLink::sendGameStarted() {
     if (NetSession* session = roleSession()) session->sendGameStarted();
 }

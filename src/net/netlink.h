@@ -54,11 +54,11 @@ public:
     void setLoopbackOnly(bool loopbackOnly) { m_loopbackOnly = loopbackOnly; }
     bool loopbackOnly() const { return m_loopbackOnly; }
     // The ports used when none is set (tests choose free ones).
-    void setDefaultPorts(NetSettings::DefaultPorts ports) { m_defaultPorts = ports; }
+    void setDefaultPorts(netsettings::DefaultPorts ports) { m_defaultPorts = ports; }
     // Replaces the step that listens on one port (tests refuse a port with it).
-    void setListenStep(NetSettings::ListenStep step) { m_listenStep = std::move(step); }
+    void setListenStep(netsettings::ListenStep step) { m_listenStep = std::move(step); }
     // The real listen step: listens on `port` with the host session, naming why it could not.
-    NetSettings::ListenResult listenOn(quint16 port);
+    netsettings::ListenResult listenOn(quint16 port);
     // The connection settings of every session and connection (send pause, quiet gap,
     // limits, keepalive, the stall and welcome waits): read where they apply, so a change
     // reaches the next send, the next connection made and the next wait started.
@@ -67,7 +67,7 @@ public:
 
     // Host: removes the player of lobby slot `slot` (1..3) as if its connection had dropped.
     // False when this copy is not hosting or nobody is connected there.
-    bool RemovePlayer(int slot);
+    bool removePlayer(int slot);
     // Click to host a game: listens on the set port, or on 101 and, when this user may not
     // listen there, on 10101. On failure shows a message box naming the port, the reason and
     // the setting, puts that text in `error` and returns false.
@@ -78,42 +78,42 @@ public:
     // the computer name; empty otherwise.
     QString hostingNote() const { return m_hostingNote; }
     // Stops listening (Joining Player chosen); players stay connected.
-    void StopListening();
+    void stopListening();
     // Hosting ends before any game has begun: listening stops and every connection closes
     // without a word to the players. host() may start again later.
-    void StopHosting();
+    void stopHosting();
     // Click to join a hosted game: reads `hostName` as ADDRESS or ADDRESS:PORT, closes the
     // connection to the host and connects it to the typed port, else the set port, else 101
     // and then 10101.
     // A bad address, a failed connection, a host that turns the player away and a host that
     // has not said "Who?" within the welcome wait end the attempt (nothing stays open) and
-    // reach the hooks' JoinFailed with a text naming address and port.
+    // reach the hooks' reportJoinFailure with a text naming address and port.
     void join(const QString& hostName);
 
     // "Move": the local counter now stands on `square`.
-    void SendMove(qint16 square);
+    void sendMove(qint16 square);
     // "MadeWord": the local player played `word` for `score` points.
-    void SendMadeWord(const QString& word, qint16 score);
+    void sendMadeWord(const QString& word, qint16 score);
     // Passes the turn on at the end of a local turn ("YourTurn" to socket 1 at the host,
     // "CantMakeWord" from a joining player), once the turn's end has been shown: a host alone
     // begins its next turn within this call.
-    void SendTurnOver();
+    void sendTurnOver();
     // "Msg": a chat line in the local chat colour (the send step only; the local history line
     // and emptying the text box are the window's).
-    void SendChat(const QString& text);
+    void sendChat(const QString& text);
     // "CounterChange": the local counter colour changed to `colour` (1..6).
-    void SendCounterChange(const QString& name, qint16 colour);
+    void sendCounterChange(const QString& name, qint16 colour);
     // "Leaving": the local main window is closing. `written` runs once the system has taken
     // the notice for every connection, or at the latest after LeavingWrittenMs; at once in a
     // single-player game.
-    void SendLeaving(std::function<void()> written = {});
+    void sendLeaving(std::function<void()> written = {});
     // The longest the leave procedure waits for its notice to be taken (milliseconds).
     static constexpr int LeavingWrittenMs = 3000;
     // Host, Start Game: "Move" with the host's lobby name and its starting square; from now on
     // the game runs and a player who has not yet said who it is can no longer join.
-    void SendStartSquare(const QString& name, qint16 square);
+    void sendStartSquare(const QString& name, qint16 square);
     // Host, Start Game: "GameStarted" to every player; from now on departures move the turn.
-    void SendGameStarted();
+    void sendGameStarted();
 
     // The host's session, created by host(); null before.
     HostSession* hostSession() const { return m_host.get(); }
@@ -135,8 +135,8 @@ private:
     Lobby* m_lobby = &m_ownLobby;
     std::optional<quint16> m_portOverride;
     bool m_loopbackOnly = false;
-    NetSettings::DefaultPorts m_defaultPorts;
-    NetSettings::ListenStep m_listenStep;
+    netsettings::DefaultPorts m_defaultPorts;
+    netsettings::ListenStep m_listenStep;
     QString m_hostingNote;
     std::unique_ptr<JoinDialer> m_dialer;
     QTimer m_welcomeWait;

@@ -18,7 +18,7 @@ NetGameHooks& NetSession::hooks() const {
 }
 
 void NetSession::addHistory(const QString& text, ColourValue colour) {
-    hooks().AddHistory(text, colour, true, false);
+    hooks().addHistory(text, colour, true, false);
 }
 
 bool NetSession::sendTraced(PeerConnection* peer, const QString& text, Pause pause) {
@@ -28,7 +28,7 @@ bool NetSession::sendTraced(PeerConnection* peer, const QString& text, Pause pau
 }
 
 void NetSession::traceSent(const QString& text) {
-    addHistory(wire::Shortened(text, wire::TracedLength), SentTraceColour);
+    addHistory(wire::shortened(text, wire::TracedLength), SentTraceColour);
 }
 
 void NetSession::attach(PeerConnection* peer, std::function<void(const QString&)> onFrame) {
@@ -93,10 +93,10 @@ void NetSession::receive(const QString& raw, wire::Role role, const QString& rol
     if (m_leaving) return;
     const ReceivedFrame frame(raw, roleName);
     if (!frame.hasMarker()) return;
-    addHistory(wire::Shortened(raw, wire::TracedLength), ReceivedTraceColour);
+    addHistory(wire::shortened(raw, wire::TracedLength), ReceivedTraceColour);
     if (refuseOversized(frame)) return;
     try {
-        if (frame.kind() && wire::HandledBy(role, *frame.kind()))
+        if (frame.kind() && wire::handledBy(role, *frame.kind()))
             dispatch(frame);
         else
             unhandled(frame);
@@ -107,12 +107,12 @@ void NetSession::receive(const QString& raw, wire::Role role, const QString& rol
 
 bool NetSession::refuseOversized(const ReceivedFrame& frame) {
     const std::optional<wire::Kind>& kind = frame.kind();
-    const std::optional<qsizetype> longest = kind ? wire::LongestFrame(*kind) : std::nullopt;
+    const std::optional<qsizetype> longest = kind ? wire::longestFrame(*kind) : std::nullopt;
     const QString& raw = frame.frame().raw();
     if (!longest || raw.size() <= *longest) return false;
     //: %1 is a message keyword of the network protocol, %3 who sent it.
     addHistory(tr("Ignored a %1 of %2 bytes from %3: no %1 is longer than %4 bytes.")
-                   .arg(wire::KeywordOf(*kind), QString::number(raw.size()),
+                   .arg(wire::keywordOf(*kind), QString::number(raw.size()),
                         describePeer(m_handling), QString::number(*longest)),
                ErrorColour);
     noteFailure();
@@ -148,12 +148,12 @@ void NetSession::reportReceiveError(const QString& step, const QString& descript
     if (m_leaving || m_boxes.isOpen()) {
         //: %1 names the step that failed (an identifier), %3 the received data.
         addHistory(tr("Receive error (%1): %2 Data: %3")
-                       .arg(step, description, wire::Shortened(raw, wire::TracedLength)),
+                       .arg(step, description, wire::shortened(raw, wire::TracedLength)),
                    ErrorColour);
         return;
     }
     m_boxes.open([&](BoxClosed closed) {
-        hooks().ShowReceiveError(step, description, raw, std::move(closed));
+        hooks().showReceiveError(step, description, raw, std::move(closed));
     });
 }
 
@@ -161,9 +161,9 @@ void NetSession::reportUnknownKeyword(const QString& raw) {
     noteFailure();
     if (m_leaving || m_boxes.isOpen()) {
         addHistory(tr("Received a message that is not handled here: %1")
-                       .arg(wire::Shortened(raw, wire::TracedLength)),
+                       .arg(wire::shortened(raw, wire::TracedLength)),
                    ErrorColour);
         return;
     }
-    m_boxes.open([&](BoxClosed closed) { hooks().ShowMessageBox(raw, std::move(closed)); });
+    m_boxes.open([&](BoxClosed closed) { hooks().showMessageBox(raw, std::move(closed)); });
 }

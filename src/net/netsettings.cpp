@@ -9,7 +9,7 @@
 #include "setup/inifile.h"
 #include "wire/wire.h"
 
-namespace NetSettings {
+namespace netsettings {
 
 namespace {
 
@@ -24,31 +24,31 @@ QString portBoxHint() {
 
 }  // namespace
 
-std::optional<quint16> PortSetting(const GameContext& context) {
-    const QString value = modINIHandling::ReadSetting(
+std::optional<quint16> portSetting(const GameContext& context) {
+    const QString value = inifile::readSetting(
         context.settingsPath(), QLatin1String(Section), QLatin1String(PortKey), QString());
-    const std::optional<qint64> port = wire::ParseNumber(value.trimmed(), 1, 65535);
+    const std::optional<qint64> port = wire::parseNumber(value.trimmed(), 1, 65535);
     if (!port) return std::nullopt;
     return static_cast<quint16>(*port);
 }
 
-bool SavePortSetting(const GameContext& context, std::optional<quint16> port) {
-    return modINIHandling::WriteSetting(context.settingsPath(), QLatin1String(Section),
+bool savePortSetting(const GameContext& context, std::optional<quint16> port) {
+    return inifile::writeSetting(context.settingsPath(), QLatin1String(Section),
                                         QLatin1String(PortKey),
                                         port ? QString::number(*port) : QString());
 }
 
-quint16 ConfiguredPort(const GameContext& context) {
-    return PortSetting(context).value_or(DefaultPort);
+quint16 configuredPort(const GameContext& context) {
+    return portSetting(context).value_or(DefaultPort);
 }
 
-std::optional<JoinAddress> ParseJoinAddress(const QString& typed, QString* error) {
+std::optional<JoinAddress> parseJoinAddress(const QString& typed, QString* error) {
     const QString text = typed.trimmed();
     const auto fail = [error](const QString& message) -> std::optional<JoinAddress> {
         if (error) *error = message;
         return std::nullopt;
     };
-    const hostport::Parsed parsed = hostport::Parse(text);
+    const hostport::Parsed parsed = hostport::parse(text);
     switch (parsed.fault) {
         case hostport::Fault::UnclosedBracket:
             return fail(QCoreApplication::translate(
@@ -107,14 +107,14 @@ std::optional<JoinAddress> ParseJoinAddress(const QString& typed, QString* error
     return JoinAddress{parsed.address->host, parsed.address->port};
 }
 
-QList<quint16> JoinPorts(std::optional<quint16> typedPort, std::optional<quint16> fixedPort,
+QList<quint16> joinPorts(std::optional<quint16> typedPort, std::optional<quint16> fixedPort,
                          DefaultPorts defaults) {
     if (typedPort) return {*typedPort};
     if (fixedPort) return {*fixedPort};
     return {defaults.first, defaults.fallback};
 }
 
-HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16> fixedPort,
+HostingOutcome listenForPlayers(const ListenStep& listen, std::optional<quint16> fixedPort,
                                 DefaultPorts defaults) {
     const quint16 first = fixedPort.value_or(defaults.first);
     ListenResult result = listen(first);
@@ -162,7 +162,7 @@ HostingOutcome ListenForPlayers(const ListenStep& listen, std::optional<quint16>
     return outcome;
 }
 
-QString PortList(const QList<quint16>& ports) {
+QString portList(const QList<quint16>& ports) {
     QStringList parts;
     for (quint16 p : ports) parts << QString::number(p);
     //: Completes "on %2" in a message about joining.
@@ -174,27 +174,27 @@ QString PortList(const QList<quint16>& ports) {
         .arg(parts.join(QStringLiteral(", ")), last);
 }
 
-QString NoAnswerMessage(const QString& host, const QList<quint16>& ports, int waitedMs) {
+QString noAnswerMessage(const QString& host, const QList<quint16>& ports, int waitedMs) {
     return QCoreApplication::translate(
                "NetSettings",
                "The computer \"%1\" did not answer on %2 within %3 seconds, so joining was "
                "given up. Check the name or IP address and the port the host's dialog shows, "
                "and that the host has clicked \"Click to host a game\"; then try again.")
-        .arg(host, PortList(ports), QString::number(waitedMs / 1000.0));
+        .arg(host, portList(ports), QString::number(waitedMs / 1000.0));
 }
 
-QString HostingNote(quint16 port, const QString& address, const QString& computerName) {
+QString hostingNote(quint16 port, const QString& address, const QString& computerName) {
     return QCoreApplication::translate("NetSettings", "Hosting on port %1: give the others %2:%1")
                .arg(QString::number(port), address) +
            QStringLiteral("\r\n") +
            QCoreApplication::translate("NetSettings", "Computer Name is %1").arg(computerName);
 }
 
-QString LocalAddress() {
+QString localAddress() {
     for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
         if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
     }
     return QStringLiteral("127.0.0.1");
 }
 
-}  // namespace NetSettings
+}  // namespace netsettings

@@ -69,10 +69,10 @@ struct NetTuning {
     std::chrono::milliseconds welcomeWait{std::chrono::seconds{10}};
 
     // The game's own settings (every field at its default).
-    static const NetTuning& Game();
+    static const NetTuning& game();
 };
 
-inline const NetTuning& NetTuning::Game() {
+inline const NetTuning& NetTuning::game() {
     static const NetTuning game;
     return game;
 }

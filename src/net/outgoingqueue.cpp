@@ -69,7 +69,7 @@ void OutgoingQueue::writeWhatMayGo() {
                 if (!self) return;
                 continue;
             }
-            writeFrame({MessageWriter::encodeFrame(*text), m_feedPause});
+            writeFrame({messagewriter::encodeFrame(*text), m_feedPause});
             if (!self) return;
             continue;
         }

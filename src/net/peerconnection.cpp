@@ -27,12 +27,12 @@ PeerConnection::PeerConnection(QTcpSocket* socket, QObject* parent)
     });
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_peerAddress = m_socket->peerAddress();
-        socketoptions::Apply(*m_socket, m_keepAlive);
+        socketoptions::apply(*m_socket, m_keepAlive);
         if (m_onConnected) m_onConnected();
     });
     if (m_socket->state() == QAbstractSocket::ConnectedState) {
         m_peerAddress = m_socket->peerAddress();
-        socketoptions::Apply(*m_socket, m_keepAlive);
+        socketoptions::apply(*m_socket, m_keepAlive);
     }
 }
 
@@ -49,7 +49,7 @@ void PeerConnection::setTuning(const NetTuning& tuning) {
     m_receiver.setTuning(tuning.quietGap, m_limits);
     m_sender.setUnsentLimit(m_limits.unsentBytes);
     if (m_socket->state() == QAbstractSocket::ConnectedState)
-        socketoptions::Apply(*m_socket, m_keepAlive);
+        socketoptions::apply(*m_socket, m_keepAlive);
 }
 
 bool PeerConnection::isConnected() const {

@@ -98,7 +98,7 @@ void PeerReceiver::onSettled() {
         deliver();
         return;
     }
-    if (!m_peerGone && socketoptions::MoreToRead(m_socket)) {
+    if (!m_peerGone && socketoptions::moreToRead(m_socket)) {
         m_settle.start(m_quietGap);  // the socket hands on the rest as it reads it
         return;
     }
@@ -147,7 +147,7 @@ void PeerReceiver::deliver() {
         if (m_closed || m_muted || m_queue.isEmpty()) break;
         const QByteArray bytes = m_queue.takeFirst();
         m_queuedBytes -= bytes.size();
-        const QString raw = Cp1252::decode(bytes);
+        const QString raw = cp1252::decode(bytes);
         const FrameHandler handler = m_onFrame;  // outlives this object if a handler closes it
         if (handler) handler(raw);
         if (!self) return;

@@ -81,7 +81,7 @@ private:
     QList<QByteArray> m_queue;
     qsizetype m_queuedBytes = 0;
     QTimer m_settle;
-    std::chrono::milliseconds m_quietGap = NetTuning::Game().quietGap;
+    std::chrono::milliseconds m_quietGap = NetTuning::game().quietGap;
     // Since the last byte was taken from the socket.
     QElapsedTimer m_lastRead;
     QTimer m_grace;

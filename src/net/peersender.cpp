@@ -23,7 +23,7 @@ bool PeerSender::isOpen() const {
 
 bool PeerSender::send(const QString& text, OutgoingQueue::Pause pause) {
     if (!isOpen()) return false;
-    QByteArray bytes = MessageWriter::encodeFrame(text);
+    QByteArray bytes = messagewriter::encodeFrame(text);
     if (m_socket.bytesToWrite() + m_out.waitingBytes() + bytes.size() > m_unsentLimit) {
         m_onOverLimit();
         return true;

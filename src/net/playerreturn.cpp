@@ -32,6 +32,6 @@ std::vector<QString> PlayerReturn::catchUp(int back, int turnSlot) const {
     CatchUp catchUp(*this, back);
     while (std::optional<QString> text = catchUp.next()) texts.push_back(*text);
     // Its turn, if the rotation stood at its seat while it was away.
-    if (turnSlot == back) texts.push_back(wire::Build(wire::YourTurn{}));
+    if (turnSlot == back) texts.push_back(wire::build(wire::YourTurn{}));
     return texts;
 }

@@ -3,8 +3,8 @@
 ReceivedFrame::ReceivedFrame(const QString& raw, const QString& role)
     : m_frame(raw), m_hasMarker(m_frame.hasMarker()), m_role(role) {
     if (!m_hasMarker) return;
-    m_kind = wire::KindOf(QStringView(m_frame.keyword()));
-    if (m_kind) m_reading = wire::ReadFields(m_frame, *m_kind);
+    m_kind = wire::kindOf(QStringView(m_frame.keyword()));
+    if (m_kind) m_reading = wire::readFields(m_frame, *m_kind);
 }
 
 void ReceivedFrame::fail(const QString& what, const QString& description) const {

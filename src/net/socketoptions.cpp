@@ -11,7 +11,7 @@
 
 namespace socketoptions {
 
-void Apply(QTcpSocket& socket, const KeepAliveTimes& times) {
+void apply(QTcpSocket& socket, const KeepAliveTimes& times) {
     // The bytes themselves are the same.
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
@@ -28,7 +28,7 @@ void Apply(QTcpSocket& socket, const KeepAliveTimes& times) {
 #endif
 }
 
-bool MoreToRead(const QTcpSocket& socket) {
+bool moreToRead(const QTcpSocket& socket) {
     if (socket.bytesAvailable() > 0) return true;
 #if defined(Q_OS_LINUX)
     const auto fd = static_cast<int>(socket.socketDescriptor());

@@ -9,8 +9,8 @@ namespace socketoptions {
 
 // Every frame leaves in one piece at once (no waiting for the last one's acknowledgement),
 // and a peer that vanished is noticed after the keepalive `times` (on Linux).
-void Apply(QTcpSocket& socket, const KeepAliveTimes& times);
+void apply(QTcpSocket& socket, const KeepAliveTimes& times);
 // Whether bytes are waiting to be read, in the socket or still in the system.
-bool MoreToRead(const QTcpSocket& socket);
+bool moreToRead(const QTcpSocket& socket);
 
 }  // namespace socketoptions

@@ -25,7 +25,7 @@ void BestGamesFeed::onGameOver() {
     game.hints = m_hintsUsed ? m_hintsUsed(0) : 0;
     game.finished = QDateTime::currentDateTimeUtc();
 
-    BestGamesRead read = ReadBestGames(path);
+    BestGamesRead read = readBestGames(path);
     if (!read.readable()) {
         if (game.total > 0) emit offered(read.games, goal, -1, read.problem);
         return;
@@ -33,6 +33,6 @@ void BestGamesFeed::onGameOver() {
     const BestGames before = read.games;
     const std::optional<int> row = read.games.enter(goal, game);
     if (read.games == before) return;
-    const QString problem = WriteBestGames(path, read.games);
+    const QString problem = writeBestGames(path, read.games);
     if (row || !problem.isEmpty()) emit offered(read.games, goal, row.value_or(-1), problem);
 }

@@ -117,13 +117,13 @@ bool BotProcesses::start(const QString& name, qint16 colour, BotLevel level, qui
     QStringList arguments{QStringLiteral("--host"),   QStringLiteral("127.0.0.1:%1").arg(port),
                           QStringLiteral("--name"),   name,
                           QStringLiteral("--colour"), QString::number(colour),
-                          QStringLiteral("--level"),  BotLevelName(level)};
-    arguments << QStringLiteral("--pace") << QString::number(m_paceMs.value_or(BotPaceMs(m_pace)));
+                          QStringLiteral("--level"),  botLevelName(level)};
+    arguments << QStringLiteral("--pace") << QString::number(m_paceMs.value_or(botPaceMs(m_pace)));
     if (!m_stateFolder) m_stateFolder = std::make_unique<QTemporaryDir>();
     QString stateFile;
     if (m_stateFolder->isValid()) {
         stateFile = m_stateFolder->filePath(QStringLiteral("computer%1.state").arg(++m_started));
-        if (state) computerstate::Write(stateFile, *state);
+        if (state) computerstate::write(stateFile, *state);
         arguments << QStringLiteral("--state") << stateFile;
     }
 
@@ -228,7 +228,7 @@ void BotProcesses::stop(QProcess* process) {
 std::optional<SavedComputer> BotProcesses::stateOf(const QString& name) const {
     for (const auto& [started, kept] : m_states) {
         if (started != name) continue;
-        SavedComputer state = computerstate::Read(kept.second).value_or(SavedComputer{});
+        SavedComputer state = computerstate::read(kept.second).value_or(SavedComputer{});
         state.level = kept.first;
         return state;
     }

@@ -9,9 +9,9 @@ ColourClash::ColourClash(GameSession& session, QObject* parent)
 }
 
 void ColourClash::check() {
-    if (m_session.context().NetworkRole != NetworkRole::Joining) return;
+    if (m_session.context().networkRole != NetworkRole::Joining) return;
     const Lobby& lobby = m_session.lobby();
-    const int mine = m_session.context().MyCounterColour;
+    const int mine = m_session.context().myCounterColour;
     for (int i = 1; i < Lobby::SlotCount; ++i) {
         if (!lobby.holdsPlayer(i) || lobby.slot(i).colour != mine) continue;
         const QString name = lobby.slot(i).name;
@@ -21,6 +21,6 @@ void ColourClash::check() {
         m_session.addStatusLine(
             tr("Your counter colour, %1, is taken by %2: click your counter in Game Setup to "
                "choose another.")
-                .arg(colourchoice::ColourName(mine), name));
+                .arg(colourchoice::colourName(mine), name));
     }
 }

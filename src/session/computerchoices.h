@@ -14,7 +14,7 @@ struct ComputerChoices {
 
     // The choices in the settings file at `settingsPath`; a missing or bad value gives the
     // default (one opponent, normal level, normal pace).
-    static ComputerChoices Load(const QString& settingsPath);
+    static ComputerChoices load(const QString& settingsPath);
     // Writes the choices; false when the file cannot be written.
-    bool Save(const QString& settingsPath) const;
+    bool save(const QString& settingsPath) const;
 };

@@ -70,7 +70,7 @@ void ComputerGame::onLobbyChanged() {
 void ComputerGame::onJoinTimeout() {
     QStringList missing;
     for (const QString& name : m_bots.runningNames())
-        if (m_session.lobby().FindPlayerIndex(name) == 0) missing << name;
+        if (m_session.lobby().findPlayerIndex(name) == 0) missing << name;
     fail(tr("The computer players did not join the game within %1 seconds (still waiting for "
             "%2).")
              .arg(m_joinWaitMs / 1000.0)

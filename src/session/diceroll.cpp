@@ -44,7 +44,7 @@ void DiceRoll::showState(const GameState& state) {
     }
     m_dice.values = state.dice;
     m_dice.faces = faces;
-    m_dice.enabled = GameRules::DiceOffered(state);
+    m_dice.enabled = gamerules::diceOffered(state);
     emit changed();
 }
 
@@ -55,7 +55,7 @@ void DiceRoll::start() {
 
 void DiceRoll::tick() {
     for (int i = 0; i < Dice::Count; ++i) {
-        m_dice.values[static_cast<std::size_t>(i)] = DieValueFromDraw(m_context.random->next());
+        m_dice.values[static_cast<std::size_t>(i)] = dieValueFromDraw(m_context.random->next());
         m_dice.faces[static_cast<std::size_t>(i)] = DieFace::Plain;
     }
     ++m_ticks;

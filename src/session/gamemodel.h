@@ -40,7 +40,7 @@ public:
     // Shows the whole state as it now stands: counters, rows, word boxes, targets, rack, dice,
     // enables, and a letter on its way starts its flight.
     void showWholeState() { m_presenter.showWhole(); }
-    // Puts `game` back into the state whole (GameRules::restoreGame) and shows it.
+    // Puts `game` back into the state whole (gamerules::restoreGame) and shows it.
     void restoreGame(const SavedGame& game);
 
     // --- squares
@@ -123,7 +123,7 @@ public:
     // The local player holds the turn (or no longer does).
     void setMyTurn(bool on);
     // Whether this is a network game (hosting or joining) rather than a single-player one.
-    bool network() const { return m_context.NetworkRole != NetworkRole::SinglePlayer; }
+    bool network() const { return m_context.networkRole != NetworkRole::SinglePlayer; }
 
     // --- game start
     // Places the local counter (picture `colour`) of player `name` on a random letter square,

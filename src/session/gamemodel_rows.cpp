@@ -9,19 +9,19 @@ void GameModel::placeCounter(int k, qint16 square) {
     Q_ASSERT(square >= 0 && square < Board::SquareCount);
     Q_ASSERT(k >= 0 && k < PlayerCount);
     const ShownBefore before = shown();
-    present(before, GameRules::PlaceCounter(m_state, k, square), Origin::Told);
+    present(before, gamerules::placeCounter(m_state, k, square), Origin::Told);
 }
 
 void GameModel::setCounterColour(int k, qint16 colour) { m_presenter.setCounterColour(k, colour); }
 
 void GameModel::setRow(int k, const QString& name, qint16 colour) {
-    GameRules::SeatPlayer(m_state, k, name, colour);
+    gamerules::seatPlayer(m_state, k, name, colour);
     m_presenter.syncRow(k);
     emit rowChanged(k);
 }
 
 void GameModel::clearRowName(int k) {
-    GameRules::PlayerLeft(m_state, k);
+    gamerules::playerLeft(m_state, k);
     m_presenter.syncRow(k);
     emit rowChanged(k);
 }
@@ -40,7 +40,7 @@ void GameModel::setRowTotal(int k, ScoreTotal total) {
 
 void GameModel::countRowTurn(int k) {
     const ShownBefore before = shown();
-    present(before, GameRules::TurnFinished(m_state, k, m_state.holder), Origin::Told);
+    present(before, gamerules::turnFinished(m_state, k, m_state.holder), Origin::Told);
 }
 
 void GameModel::clearRowTurns(int k) {
@@ -55,7 +55,7 @@ void GameModel::clearRowTurns(int k) {
 
 void GameModel::wordPlayedBy(int k, const QString& word, qint16 score) {
     const ShownBefore before = shown();
-    const game::Events events = GameRules::WordPlayed(m_state, k, word, score);
+    const game::Events events = gamerules::wordPlayed(m_state, k, word, score);
     if (events.empty()) return;
     present(before, events, Origin::Told);
     emit wordBoxChanged(k);
@@ -64,21 +64,21 @@ void GameModel::wordPlayedBy(int k, const QString& word, qint16 score) {
 
 void GameModel::playerCame(int k, const QString& name, bool comingBack) {
     const ShownBefore before = shown();
-    const game::Events events = GameRules::PlayerCame(m_state, k, name, comingBack);
+    const game::Events events = gamerules::playerCame(m_state, k, name, comingBack);
     present(before, events, Origin::Told);
 }
 
 void GameModel::beginLocalTurn(bool placeFirst) {
     const ShownBefore before = shown();
-    present(before, GameRules::BeginLocalTurn(m_state, placeFirst), Origin::Told);
+    present(before, gamerules::beginLocalTurn(m_state, placeFirst), Origin::Told);
 }
 
-void GameModel::turnTo(int k) { GameRules::TurnTo(m_state, k); }
+void GameModel::turnTo(int k) { gamerules::turnTo(m_state, k); }
 
 void GameModel::setRowCounterDraggable(bool on) {
     const ShownBefore before = shown();
     if (on)
-        GameRules::AllowPlacing(m_state);
+        gamerules::allowPlacing(m_state);
     else if (m_state.phase == TurnPhase::Placing)
         m_state.phase = TurnPhase::ReadyToRoll;
     present(before, {}, Origin::Told);
@@ -87,9 +87,9 @@ void GameModel::setRowCounterDraggable(bool on) {
 
 void GameModel::setMyTurn(bool on) {
     if (on)
-        GameRules::TurnTo(m_state, 0);
+        gamerules::turnTo(m_state, 0);
     else if (m_state.holder == 0)
-        GameRules::TurnTo(m_state, GameState::Nobody);
+        gamerules::turnTo(m_state, GameState::Nobody);
 }
 
 // ---------------------------------------------------------------- game start
@@ -97,7 +97,7 @@ void GameModel::setMyTurn(bool on) {
 void GameModel::startSinglePlayerGame(qint16 colour, const QString& name) {
     const ShownBefore before = shown();
     const game::Events events =
-        GameRules::StartSinglePlayer(m_state, colour, name, *m_context.random);
+        gamerules::startSinglePlayer(m_state, colour, name, *m_context.random);
     m_presenter.syncRow(0);
     emit rowChanged(0);
     setCounterColour(0, colour);
@@ -105,6 +105,6 @@ void GameModel::startSinglePlayerGame(qint16 colour, const QString& name) {
 }
 
 void GameModel::restoreGame(const SavedGame& game) {
-    GameRules::restoreGame(m_state, game);
+    gamerules::restoreGame(m_state, game);
     showWholeState();
 }

@@ -6,12 +6,12 @@
 
 void GameModel::offerDice() {
     const ShownBefore before = shown();
-    present(before, GameRules::OfferDice(m_state), Origin::Told);
+    present(before, gamerules::offerDice(m_state), Origin::Told);
 }
 
 void GameModel::restDice() {
     const ShownBefore before = shown();
-    GameRules::EndGame(m_state);
+    gamerules::endGame(m_state);
     std::array<DieFace, Dice::Count> plain{};
     plain.fill(DieFace::Plain);
     m_roll.show(plain, false);
@@ -21,14 +21,14 @@ void GameModel::restDice() {
 
 void GameModel::highlightMoveTargets(int n) {
     const ShownBefore before = shown();
-    GameRules::TargetMoves(m_state, n);
+    gamerules::targetMoves(m_state, n);
     present(before, {}, Origin::Told);
 }
 
 void GameModel::clickDie() {
     const ShownBefore before = shown();
     bool offBoard = false;
-    if (GameRules::StartRoll(m_state, &offBoard)) {
+    if (gamerules::startRoll(m_state, &offBoard)) {
         present(before, {}, Origin::Local);
     } else if (offBoard) {
         // The designed sentence, then how to do it.
@@ -40,7 +40,7 @@ void GameModel::clickDie() {
 
 void GameModel::endRoll(const std::array<int, Dice::Count>& values) {
     const ShownBefore before = shown();
-    GameRules::EndRoll(m_state, values);
+    gamerules::endRoll(m_state, values);
     present(before, {}, Origin::Local);
     emit diceChanged();
     emit rollEnded();
@@ -52,8 +52,8 @@ bool GameModel::dropOnSquare(DragSource source, int i) {
     if (source != DragSource::BoardCounter && source != DragSource::RowCounter) return false;
     const ShownBefore before = shown();
     const game::Events events = source == DragSource::RowCounter
-                                    ? GameRules::PlaceRowCounter(m_state, i)
-                                    : GameRules::MoveTo(m_state, i);
+                                    ? gamerules::placeRowCounter(m_state, i)
+                                    : gamerules::moveTo(m_state, i);
     if (events.empty()) return false;
     if (source == DragSource::RowCounter) setCounterColour(0, m_state.rows[0].colour);
     present(before, events, Origin::Local);
@@ -62,12 +62,12 @@ bool GameModel::dropOnSquare(DragSource source, int i) {
 
 void GameModel::takeLetter(const QString& text) {
     const ShownBefore before = shown();
-    present(before, GameRules::TakeLetter(m_state, m_state.pickupSquare, text), Origin::Told);
+    present(before, gamerules::takeLetter(m_state, m_state.pickupSquare, text), Origin::Told);
 }
 
 void GameModel::land(int slot) {
     const ShownBefore before = shown();
-    present(before, GameRules::Land(m_state, slot), Origin::Told);
+    present(before, gamerules::land(m_state, slot), Origin::Told);
     // A checked word that the arrival overwrote must be checked again before it is played;
     // a letter landing in an empty arranging row gives Check Word something to check.
     if (slot >= Rack::FirstArrangingSlot) {

@@ -50,11 +50,11 @@ void GameSession::makeParts() {
 
 void GameSession::wireModel() {
     connect(&m_model, &GameModel::moveMade, this,
-            [this](qint16 square) { m_link->SendMove(square); });
+            [this](qint16 square) { m_link->sendMove(square); });
     connect(&m_model, &GameModel::wordPlayed, this,
-            [this](const QString& word, qint16 score) { m_link->SendMadeWord(word, score); });
+            [this](const QString& word, qint16 score) { m_link->sendMadeWord(word, score); });
     connect(&m_model, &GameModel::messageBox, this,
-            [this](const QString& text) { ShowMessageBox(text); });
+            [this](const QString& text) { showMessageBox(text); });
     connect(&m_model, &GameModel::lookupRequested, this, &GameSession::requestLookup);
     connect(&m_model, &GameModel::rollEnded, this, [this] {
         QList<int> values;
@@ -79,16 +79,16 @@ bool GameSession::loadWordList(QString* error) {
 // ---------------------------------------------------------------- setting up
 
 void GameSession::startSinglePlayerGame(qint16 colour, const QString& name) {
-    m_context.MyPlayerName = name;
+    m_context.myPlayerName = name;
     m_model.startSinglePlayerGame(colour, name);
     m_turns->told(0);  // a single player holds every turn
 }
 
 void GameSession::addStatusLine(const QString& text) {
-    AddHistory(text, StatusColour, true, false);
+    addHistory(text, StatusColour, true, false);
 }
 
-void GameSession::StartMultiPlayerGame() {
+void GameSession::startMultiPlayerGame() {
     for (int i = 0; i < Lobby::SlotCount; ++i) {
         const Lobby::Slot& slot = m_lobby.slot(i);
         // A seat nobody holds is an empty row: no name and no counter.
@@ -97,24 +97,24 @@ void GameSession::StartMultiPlayerGame() {
         m_model.setRow(i, held ? slot.name : QString(), colour);
         m_model.setCounterColour(i, colour);
     }
-    if (m_context.NetworkRole == NetworkRole::Joining) m_rackReturn->takeBack();
-    if (m_context.NetworkRole != NetworkRole::Host) return;
+    if (m_context.networkRole == NetworkRole::Joining) m_rackReturn->takeBack();
+    if (m_context.networkRole != NetworkRole::Host) return;
     emit hostStartingGame();
     // The host keeps listening after the start: a player whose connection closed may come
     // back to its seat (anyone else is turned away).
-    const qint16 square = GameRules::RandomStartSquare(*m_context.random);
+    const qint16 square = gamerules::randomStartSquare(*m_context.random);
     m_model.placeCounter(0, square);
-    m_link->SendStartSquare(m_lobby.slot(0).name, square);
+    m_link->sendStartSquare(m_lobby.slot(0).name, square);
 }
 
 bool GameSession::startGame() {
     if (m_gameStarted) return false;  // one run holds one game
     m_gameStarted = true;
-    StartMultiPlayerGame();
+    startMultiPlayerGame();
     emit setupDialogHidden();
     m_model.beginLocalTurn(false);
     m_localTurn->notePhase();
-    m_link->SendGameStarted();
+    m_link->sendGameStarted();
     emit gameStarted();
     m_turns->told(0);  // the host plays first
     return true;
@@ -123,17 +123,17 @@ bool GameSession::startGame() {
 // ---------------------------------------------------------------- the turn
 
 void GameSession::passTurnOn() {
-    m_link->SendTurnOver();
+    m_link->sendTurnOver();
     // The host's rotation tells who has the turn now; a joining copy is told the next holder
     // by that player's move.
-    if (m_context.NetworkRole == NetworkRole::Joining) m_turns->told(TurnTracker::Nobody);
+    if (m_context.networkRole == NetworkRole::Joining) m_turns->told(TurnTracker::Nobody);
 }
 
 // ---------------------------------------------------------------- talking and leaving
 
 void GameSession::chat(const QString& text) {
-    m_link->SendChat(text);
-    AddChatLine(m_context.MyPlayerName, ChatLine::ShownText(text), m_context.MyChatColour);
+    m_link->sendChat(text);
+    addChatLine(m_context.myPlayerName, chatline::shownText(text), m_context.myChatColour);
 }
 
 void GameSession::leave() {
@@ -141,5 +141,5 @@ void GameSession::leave() {
     m_leaving = true;
     m_rackReturn->keepOnLeaving(m_gameStarted);
     // In a network game once "Leaving" has been taken by the system.
-    m_link->SendLeaving([this] { emit programEnded(); });
+    m_link->sendLeaving([this] { emit programEnded(); });
 }

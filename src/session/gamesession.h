@@ -84,7 +84,7 @@ public:
     void addStatusLine(const QString& text);
     // Copies lobby slots 0..3 into the model's rows; on the host also places
     // the host's counter on a random letter square and sends it as "Move".
-    void StartMultiPlayerGame() override;
+    void startMultiPlayerGame() override;
     // Start Game on the host: the rows, the host's first turn, "GameStarted". Runs once;
     // false when it has already run.
     bool startGame();
@@ -158,26 +158,26 @@ private:
     // A network turn the last command ended passes on: "CantMakeWord" or the host's rotation.
     void passTurnOn();
     // NetGameHooks: the network reaching this seat.
-    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
-    void AddChatLine(const QString& name, const QString& text, ColourValue colour) override;
+    void addHistory(const QString& text, ColourValue colour, bool bold, bool italic) override;
+    void addChatLine(const QString& name, const QString& text, ColourValue colour) override;
     // The game's happenings, applied through the rules as the local player's own are.
-    void PlayerMoved(int seat, qint16 square) override;
-    void WordPlayed(int seat, const QString& word, qint16 score) override;
-    void TurnFinished(int seat) override;
-    void TurnTo(int seat) override;
-    void PlayerCame(int seat, const QString& name, bool comingBack) override;
-    void PlayerLeft(int seat) override;
-    void HideSetupDialog() override;
-    void LobbyChanged() override;
-    void SetJoinEnabled(bool enabled) override;
-    void SetStartEnabled(bool enabled) override;
-    void JoinFailed(const QString& text) override;
-    void ShowMessageBox(const QString& text, BoxClosed closed = {}) override;
-    void ShowReceiveError(const QString& step, const QString& description, const QString& raw,
+    void playerMoved(int seat, qint16 square) override;
+    void wordPlayed(int seat, const QString& word, qint16 score) override;
+    void turnFinished(int seat) override;
+    void turnTo(int seat) override;
+    void playerCame(int seat, const QString& name, bool comingBack) override;
+    void playerLeft(int seat) override;
+    void hideSetupDialog() override;
+    void showLobby() override;
+    void setJoinEnabled(bool enabled) override;
+    void setStartEnabled(bool enabled) override;
+    void reportJoinFailure(const QString& text) override;
+    void showMessageBox(const QString& text, BoxClosed closed = {}) override;
+    void showReceiveError(const QString& step, const QString& description, const QString& raw,
                           BoxClosed closed) override;
     // The host-left box with the standings so far once the game has begun.
-    void ShowHostLeft(const QString& hostName, BoxClosed closed) override;
-    void EndProgram() override;
+    void showHostLeft(const QString& hostName, BoxClosed closed) override;
+    void endProgram() override;
 
     std::unique_ptr<GameContext> m_ownContext;
     GameContext& m_context;

@@ -25,7 +25,7 @@ HintGiver::~HintGiver() = default;
 
 bool HintGiver::allowedInGame() const {
     GameSession& s = m_session;
-    switch (s.context().NetworkRole) {
+    switch (s.context().networkRole) {
         case NetworkRole::SinglePlayer: return true;
         // A game against the computer hosts on this computer only, for its computer players.
         case NetworkRole::Host: return s.net().loopbackOnly();
@@ -75,7 +75,7 @@ HintGiver::Hint HintGiver::wordHint() {
     GameModel& model = m_session.model();
     const WordChoice best = search().bestWord(RackTally::of(model.rack()));
     if (!best.isWord()) return {};
-    const auto steps = ArrangeSteps(model.rack(), best.word, best.doubled);
+    const auto steps = arrangeSteps(model.rack(), best.word, best.doubled);
     if (!steps) return {};
     for (const RackDrop& drop : *steps) m_session.localTurn().arrange(drop.first, drop.second);
     Hint hint;

@@ -32,7 +32,7 @@ void HistoryNotes::note(const QString& text) { m_session.addStatusLine(text); }
 
 void HistoryNotes::onSeats() {
     // The host's own lines say who connected, came back and left.
-    if (m_session.context().NetworkRole != NetworkRole::Joining) return;
+    if (m_session.context().networkRole != NetworkRole::Joining) return;
     for (int k = 1; k < ScoreSheet::SeatCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const QString now = seatedName(k);
@@ -69,7 +69,7 @@ void HistoryNotes::onHolder(int slot) {
     m_holderWord = false;
     if (slot > 0) {
         note(tr("It is %1's turn.").arg(nameOf(slot)));
-    } else if (slot == 0 && m_session.context().NetworkRole == NetworkRole::Host) {
+    } else if (slot == 0 && m_session.context().networkRole == NetworkRole::Host) {
         // A joining copy has the line from the host's "YourTurn" already.
         note(tr("It's your go!"));
     }

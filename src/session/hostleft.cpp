@@ -5,13 +5,13 @@
 
 #include "netgamehooks.h"
 
-QString HostLeftText(const QString& hostName, const QList<StandingsRow>& rows, int rounds) {
+QString hostLeftText(const QString& hostName, const QList<StandingsRow>& rows, int rounds) {
     QStringList lines;
     lines << (hostName.isEmpty()
                   ? QCoreApplication::translate("HostLeft", "The host has left the game.")
                   : QCoreApplication::translate("HostLeft", "The host, %1, has left the game.")
                         .arg(hostName));
-    lines << NetGameHooks::HostLeftSentence();
+    lines << NetGameHooks::hostLeftSentence();
     if (rows.isEmpty()) return lines.join(QLatin1Char('\n'));
     lines << QString();
     lines << (rounds == 1

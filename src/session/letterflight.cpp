@@ -29,7 +29,7 @@ void LetterFlight::tick() {
     if (!m_flight) return;
     Flight& f = *m_flight;
     if (f.ticks == 0) {
-        f.slot = DrawArrivalSlot(m_rack, *m_context.random);
+        f.slot = drawArrivalSlot(m_rack, *m_context.random);
         const QPoint step = flightStep(f.position, rackSlotPosition(f.slot));
         f.stepX = step.x();
         f.stepY = step.y();

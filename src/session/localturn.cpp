@@ -20,7 +20,7 @@ LocalTurn::LocalTurn(GameContext& context, GameModel& model, QObject* parent)
 }
 
 TurnPhase LocalTurn::phase() const {
-    if (m_context.NetworkRole != NetworkRole::SinglePlayer && !m_model.myTurn())
+    if (m_context.networkRole != NetworkRole::SinglePlayer && !m_model.myTurn())
         return TurnPhase::Waiting;
     return m_model.state().phase;
 }

@@ -12,26 +12,26 @@ RackReturn::RackReturn(GameContext& context, GameModel& model, NetLink& link,
 
 void RackReturn::keepOnLeaving(bool gameStarted) {
     const ClientSession* client = m_link.clientSession();
-    if (m_context.NetworkRole != NetworkRole::Joining || !gameStarted || !client) return;
+    if (m_context.networkRole != NetworkRole::Joining || !gameStarted || !client) return;
     const QString folder = m_context.racksFolder();
     if (client->hostGone()) {
-        keptrack::Forget(folder, m_setup.joinedHost(), m_context.MyPlayerName);
+        keptrack::forget(folder, m_setup.joinedHost(), m_context.myPlayerName);
         return;
     }
     // The window is closing: a rack that cannot be written is simply not there on return.
-    keptrack::Save(folder, m_setup.joinedHost(), m_context.MyPlayerName, m_model.rack());
+    keptrack::save(folder, m_setup.joinedHost(), m_context.myPlayerName, m_model.rack());
 }
 
 void RackReturn::takeBack() {
     const QString folder = m_context.racksFolder();
     if (!m_model.counter(0).visible) {
         // A new game: a rack kept for an earlier game on this host is no rack of this one.
-        keptrack::Forget(folder, m_setup.joinedHost(), m_context.MyPlayerName);
+        keptrack::forget(folder, m_setup.joinedHost(), m_context.myPlayerName);
         return;
     }
     const std::optional<Rack> kept =
         m_rackToTakeBack ? m_rackToTakeBack
-                         : keptrack::Load(folder, m_setup.joinedHost(), m_context.MyPlayerName);
+                         : keptrack::load(folder, m_setup.joinedHost(), m_context.myPlayerName);
     if (!kept) return;
     for (int s = 0; s < Rack::SlotCount; ++s) m_model.words().setRackSlot(s, kept->slot(s));
 }

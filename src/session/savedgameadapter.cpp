@@ -33,10 +33,10 @@ SavedTurn captureTurn(const GameModel& model) {
 
 }  // namespace
 
-bool SavedGameAdapter::Keepable(GameSession& session, const BotProcesses* bots) {
+bool SavedGameAdapter::keepable(GameSession& session, const BotProcesses* bots) {
     const GameModel& model = session.model();
     if (session.turns().over() || model.row(0).name.isEmpty()) return false;
-    switch (session.context().NetworkRole) {
+    switch (session.context().networkRole) {
         case NetworkRole::SinglePlayer: return model.counter(0).position >= 0;
         case NetworkRole::Host:
             return bots && session.net().loopbackOnly() && session.hasGameStarted();
@@ -45,11 +45,11 @@ bool SavedGameAdapter::Keepable(GameSession& session, const BotProcesses* bots) 
     return false;
 }
 
-SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bots,
+SavedGame SavedGameAdapter::capture(GameSession& session, const BotProcesses* bots,
                                    const HintGiver* hints, const QList<SavedLine>& history) {
     const GameModel& model = session.model();
     SavedGame game;
-    const bool computer = session.context().NetworkRole == NetworkRole::Host && bots;
+    const bool computer = session.context().networkRole == NetworkRole::Host && bots;
     game.kind = computer ? SavedGame::Kind::Computer : SavedGame::Kind::Single;
     game.playTo = session.turns().playTo();
     game.rounds = session.turns().roundsPlayed();
@@ -83,24 +83,24 @@ SavedGame SavedGameAdapter::Capture(GameSession& session, const BotProcesses* bo
     return game;
 }
 
-void SavedGameAdapter::Restore(GameSession& session, const SavedGame& game, HintGiver* hints) {
+void SavedGameAdapter::restore(GameSession& session, const SavedGame& game, HintGiver* hints) {
     GameContext& context = session.context();
     const SavedPlayer& me = game.players.front();
-    context.NetworkRole = NetworkRole::SinglePlayer;
-    context.MyPlayerName = me.name;
-    context.MyCounterColour = me.colour;
-    context.MyChatColour = CounterTextColour(me.colour);
+    context.networkRole = NetworkRole::SinglePlayer;
+    context.myPlayerName = me.name;
+    context.myCounterColour = me.colour;
+    context.myChatColour = counterTextColour(me.colour);
     restoreTable(session, game, hints);
     session.turns().told(0);  // a single player holds every turn
 }
 
-bool SavedGameAdapter::RestoreComputerGame(GameSession& session, BotProcesses& bots,
+bool SavedGameAdapter::restoreComputerGame(GameSession& session, BotProcesses& bots,
                                            const SavedGame& game, QString* error,
                                            HintGiver* hints) {
     GameContext& context = session.context();
     const SavedPlayer& me = game.players.front();
-    context.MyCounterColour = me.colour;
-    context.MyChatColour = CounterTextColour(me.colour);
+    context.myCounterColour = me.colour;
+    context.myChatColour = counterTextColour(me.colour);
     // Hosting on this computer only, on a free port, as a game against the computer does; a
     // port that cannot be opened has shown its box.
     ComputerGame hosting(session, bots);

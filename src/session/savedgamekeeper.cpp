@@ -19,22 +19,22 @@ SavedGameKeeper::SavedGameKeeper(GameSession& session, QString continueFile, QOb
     });
 }
 
-bool SavedGameKeeper::keepable() const { return SavedGameAdapter::Keepable(m_session, m_bots); }
+bool SavedGameKeeper::keepable() const { return SavedGameAdapter::keepable(m_session, m_bots); }
 
 bool SavedGameKeeper::saveTo(const QString& path, QString* error) {
-    return WriteSavedGameFile(path, SavedGameAdapter::Capture(m_session, m_bots, m_hints, m_history), error);
+    return writeSavedGameFile(path, SavedGameAdapter::capture(m_session, m_bots, m_hints, m_history), error);
 }
 
 void SavedGameKeeper::takeUp(const SavedGame& game) {
     m_history.clear();
-    SavedGameAdapter::Restore(m_session, game, m_hints);
+    SavedGameAdapter::restore(m_session, game, m_hints);
 }
 
 bool SavedGameKeeper::takeUpComputerGame(const SavedGame& game, BotProcesses& bots,
                                          QString* error) {
     m_history.clear();
     m_bots = &bots;
-    return SavedGameAdapter::RestoreComputerGame(m_session, bots, game, error, m_hints);
+    return SavedGameAdapter::restoreComputerGame(m_session, bots, game, error, m_hints);
 }
 
 void SavedGameKeeper::saveOnLeaving() {

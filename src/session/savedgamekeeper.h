@@ -23,14 +23,14 @@ public:
     void setComputerPlayers(const BotProcesses* bots) { m_bots = bots; }
     // The hints counted in this game; they are saved with it.
     void setHints(HintGiver* hints) { m_hints = hints; }
-    // Whether there is a game to save now (see SavedGameAdapter::Keepable).
+    // Whether there is a game to save now (see SavedGameAdapter::keepable).
     bool keepable() const;
     // Saves the game as it stands to `path`; false with a sentence for the player in `error`.
     bool saveTo(const QString& path, QString* error = nullptr);
     // Puts a single-player `game` into the session (which has not begun a game yet).
     void takeUp(const SavedGame& game);
     // Puts a game against the computer into the session (which has not begun a game yet) and
-    // starts its computer players with `bots` (see SavedGameAdapter::RestoreComputerGame).
+    // starts its computer players with `bots` (see SavedGameAdapter::restoreComputerGame).
     bool takeUpComputerGame(const SavedGame& game, BotProcesses& bots, QString* error);
     // Saves to the Continue file now if there is a game to save (the program is ending).
     void saveOnLeaving();

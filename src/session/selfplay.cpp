@@ -2,7 +2,7 @@
 
 #include "gamemodel.h"
 
-int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
+int selfPlayTurns(GameModel& model, BotPlayer& player, int turns,
                   const std::function<void(const SelfPlayStep&)>& observe) {
     using Kind = BotAction::Kind;
     const qint32 first = model.row(0).turns;

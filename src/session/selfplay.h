@@ -15,5 +15,5 @@ struct SelfPlayStep {
 // Plays `turns` turns of a single-player game in `model` (already started) with `player`,
 // stepping the dice and flight timers by hand instead of waiting for them. `observe` sees
 // every action with whether the model accepted it. Returns the turns played.
-int SelfPlayTurns(GameModel& model, BotPlayer& player, int turns,
+int selfPlayTurns(GameModel& model, BotPlayer& player, int turns,
                   const std::function<void(const SelfPlayStep&)>& observe = {});

@@ -17,24 +17,24 @@ SessionSetup::SessionSetup(GameContext& context, Lobby& lobby, NetLink& link,
 
 bool SessionSetup::setCounterColour(qint16 colour) {
     if (!isCounterColour(colour)) return false;
-    m_context.MyCounterColour = colour;
-    m_lobby.SetLobbyCounter(0, colour);
+    m_context.myCounterColour = colour;
+    m_lobby.setLobbyCounter(0, colour);
     emit lobbyChanged();
-    m_link.SendCounterChange(m_context.MyPlayerName, colour);
-    m_context.MyChatColour = CounterTextColour(colour);
+    m_link.sendCounterChange(m_context.myPlayerName, colour);
+    m_context.myChatColour = counterTextColour(colour);
     return true;
 }
 
 qint16 SessionSetup::nextCounterColour() const {
     return static_cast<qint16>(
-        colourchoice::NextColour(m_context.MyCounterColour, m_lobby.otherColours()));
+        colourchoice::nextColour(m_context.myCounterColour, m_lobby.otherColours()));
 }
 
 void SessionSetup::takeRole(NetworkRole role, const QString& name) {
     if (role == NetworkRole::Joining && !m_beforeJoin) m_beforeJoin = roleState();
-    m_context.NetworkRole = role;
-    m_context.MyPlayerName = name;
-    m_lobby.SetLobbyCounter(0, m_context.MyCounterColour);
+    m_context.networkRole = role;
+    m_context.myPlayerName = name;
+    m_lobby.setLobbyCounter(0, m_context.myCounterColour);
     m_lobby.setName(0, name);
     emit lobbyChanged();
 }
@@ -58,22 +58,22 @@ bool SessionSetup::join(const QString& address) {
 bool SessionSetup::joinGame(const QString& address, std::optional<quint16> port,
                             const QString& name, qint16 colour) {
     if (!isCounterColour(colour)) return false;
-    m_context.MyCounterColour = colour;
-    m_context.MyChatColour = CounterTextColour(colour);
+    m_context.myCounterColour = colour;
+    m_context.myChatColour = counterTextColour(colour);
     takeRole(NetworkRole::Joining, name);
     m_link.setPortOverride(port);
     return join(address);
 }
 
-void SessionSetup::stopListening() { m_link.StopListening(); }
+void SessionSetup::stopListening() { m_link.stopListening(); }
 
 SessionSetup::RoleState SessionSetup::roleState() const {
-    return {m_context.NetworkRole, m_context.MyPlayerName, m_lobby};
+    return {m_context.networkRole, m_context.myPlayerName, m_lobby};
 }
 
 bool SessionSetup::endHosting(const RoleState& before) {
     if (m_gameStarted()) return false;
-    m_link.StopHosting();
+    m_link.stopHosting();
     putBack(before);
     return true;
 }
@@ -84,8 +84,8 @@ void SessionSetup::noteJoinFailed(const QString& text) {
 }
 
 void SessionSetup::putBack(const RoleState& before) {
-    m_context.NetworkRole = before.role;
-    m_context.MyPlayerName = before.name;
+    m_context.networkRole = before.role;
+    m_context.myPlayerName = before.name;
     m_lobby = before.lobby;
     emit lobbyChanged();
 }

@@ -25,7 +25,7 @@ void StatePresenter::syncCounter(int k) {
 }
 
 QString StatePresenter::averageOf(const SeatRow& row) {
-    return row.turns > 0 ? FormatAverage(row.total, row.turns, LocaleDecimalPoint())
+    return row.turns > 0 ? formatAverage(row.total, row.turns, localeDecimalPoint())
                          : QStringLiteral("0");
 }
 
@@ -67,7 +67,7 @@ void StatePresenter::presentDice(const ShownBefore& before, const game::Events& 
             faces.fill(DieFace::Highlighted);
     }
     if (m_state.phase == TurnPhase::Rolling && before.phase != TurnPhase::Rolling) m_roll.start();
-    m_roll.show(faces, GameRules::DiceOffered(m_state));
+    m_roll.show(faces, gamerules::diceOffered(m_state));
 }
 
 void StatePresenter::present(const ShownBefore& before, const game::Events& events,

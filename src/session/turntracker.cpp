@@ -39,7 +39,7 @@ void TurnTracker::onRow(int k) {
     seen = model.row(k).turns;
     if (!finished || k != m_holder || m_over) return;
     // A single player's next turn begins at once.
-    if (m_session.context().NetworkRole != NetworkRole::SinglePlayer) m_holderDone = true;
+    if (m_session.context().networkRole != NetworkRole::SinglePlayer) m_holderDone = true;
     checkRound();
 }
 
@@ -60,7 +60,7 @@ void TurnTracker::checkRound() {
 
 int TurnTracker::roundsNow() const {
     // The host plays first in every round: a round is over once its next turn has begun.
-    const int hostRow = m_session.context().NetworkRole == NetworkRole::Joining ? 1 : 0;
+    const int hostRow = m_session.context().networkRole == NetworkRole::Joining ? 1 : 0;
     const int hostTurns = m_session.model().row(hostRow).turns;
     const bool hostInTurn = m_holder == hostRow && !m_holderDone;
     return hostInTurn ? hostTurns : std::max(0, hostTurns - 1);
@@ -78,7 +78,7 @@ QList<SeatScore> TurnTracker::scores() const {
     for (int k = 0; k < ScoreSheet::SeatCount; ++k) {
         const PlayerRow& row = model.row(k);
         if (k > 0) {
-            if (m_session.context().NetworkRole == NetworkRole::SinglePlayer) break;
+            if (m_session.context().networkRole == NetworkRole::SinglePlayer) break;
             const bool played = model.counter(k).visible || row.turns > 0 || row.total;
             if (!played || m_names[static_cast<std::size_t>(k)].isEmpty()) continue;
         }

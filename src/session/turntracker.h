@@ -45,7 +45,7 @@ public:
     // Every seat in the game with its name, total, turns, words and best word.
     QList<SeatScore> scores() const;
     // The same, ranked.
-    QList<StandingsRow> standings() const { return RankStandings(scores()); }
+    QList<StandingsRow> standings() const { return rankStandings(scores()); }
 
 signals:
     // The turn is now `slot`'s (or Nobody's).

@@ -1,7 +1,7 @@
 #include "wordpanel.h"
 
-void WordPanel::showCheck(const GameRules::WordCheck& check) {
-    using Result = GameRules::WordCheck::Result;
+void WordPanel::showCheck(const gamerules::WordCheck& check) {
+    using Result = gamerules::WordCheck::Result;
     switch (check.result) {
         case Result::Nothing:
             return;  // a token alone is no word

@@ -18,7 +18,7 @@ public:
     // Play Word opens or closes (its owner tells the buttons).
     void setPlayEnabled(bool on) { m_playEnabled = on; }
     // The result line says what Check Word found (nothing for nothing to check).
-    void showCheck(const GameRules::WordCheck& check);
+    void showCheck(const gamerules::WordCheck& check);
     // The turn is over: the result line of its checks goes.
     void clearResultLine();
 

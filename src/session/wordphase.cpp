@@ -55,7 +55,7 @@ bool WordPhase::dropOnRackSlot(int from, int to) {
 // ---------------------------------------------------------------- words
 
 bool WordPhase::canCheckWord() const {
-    return checkEnabled() && !m_state.rack.GetArrangedWord().isEmpty();
+    return checkEnabled() && !m_state.rack.getArrangedWord().isEmpty();
 }
 
 bool WordPhase::playEnabled() const { return m_panel.playEnabled(); }
@@ -63,21 +63,21 @@ bool WordPhase::playEnabled() const { return m_panel.playEnabled(); }
 void WordPhase::showHeaderFor(int k) { m_presenter.showHeaderFor(k); }
 
 void WordPhase::checkWord() {
-    const GameRules::WordCheck check = GameRules::CheckWord(m_state, m_words);
+    const gamerules::WordCheck check = gamerules::checkWord(m_state, m_words);
     m_panel.showCheck(check);
-    if (check.result != GameRules::WordCheck::Result::Found) return;
+    if (check.result != gamerules::WordCheck::Result::Found) return;
     const QString& word = check.word;
     if (!m_model.network() || m_model.myTurn()) {
         m_panel.setPlayEnabled(true);
         emit m_model.wordButtonsChanged();
     }
     auto& box = m_state.rows[0].words;
-    int i = box.FindComboItem(word);
+    int i = box.findComboItem(word);
     if (i == -1) {
         box.add(word);
         m_presenter.syncRow(0);
         emit m_model.wordBoxChanged(0);
-        i = box.FindComboItem(word);
+        i = box.findComboItem(word);
     }
     // The header first: the panel's word and its player change together.
     showHeaderFor(0);
@@ -91,7 +91,7 @@ void WordPhase::playWord() {
     // command disabled.
     m_panel.setPlayEnabled(false);
     const ShownBefore before = m_presenter.before();
-    m_presenter.present(before, GameRules::PlayWord(m_state, m_model.network()),
+    m_presenter.present(before, gamerules::playWord(m_state, m_model.network()),
                         ChangeOrigin::Local);
 }
 
@@ -103,6 +103,6 @@ void WordPhase::skipWord() {
 void WordPhase::endTurn() {
     m_panel.setPlayEnabled(false);
     const ShownBefore before = m_presenter.before();
-    m_presenter.present(before, GameRules::EndLocalTurn(m_state, m_model.network()),
+    m_presenter.present(before, gamerules::endLocalTurn(m_state, m_model.network()),
                         ChangeOrigin::Local);
 }

@@ -26,9 +26,9 @@ QString notice(const QString& resource, const QString& installed, const char* fa
 
 namespace about {
 
-QString Version() { return QStringLiteral(GLYPHQUEST_VERSION); }
+QString version() { return QStringLiteral(GLYPHQUEST_VERSION); }
 
-QString WordListNotice() {
+QString wordListNotice() {
     return notice(QStringLiteral(":/notices/scowl-copyright"),
                   QStringLiteral("/usr/share/doc/wamerican-huge/copyright"),
                   "SCOWL (Spell Checker Oriented Word Lists), Copyright 2000-2011 by Kevin "
@@ -36,14 +36,14 @@ QString WordListNotice() {
                   "/usr/share/doc/wamerican-huge/copyright.");
 }
 
-QString WordNetNotice() {
+QString wordNetNotice() {
     return notice(QStringLiteral(":/notices/wordnet-copyright"),
                   QStringLiteral("/usr/share/doc/wordnet-base/copyright"),
                   "WordNet 3.0 Copyright 2006 by Princeton University. All rights reserved. "
                   "See /usr/share/doc/wordnet-base/copyright.");
 }
 
-QString AboutHtml() {
+QString aboutHtml() {
     const auto pre = [](const QString& text) {
         return QStringLiteral(
                    "<p style=\"white-space:pre-wrap; font-family:monospace; "
@@ -57,7 +57,7 @@ QString AboutHtml() {
         return QStringLiteral("<h3>") + text + QStringLiteral("</h3>");
     };
     // The notices themselves stay as their authors wrote them.
-    return QStringLiteral("<h2>Glyphquest %1</h2>").arg(Version().toHtmlEscaped()) +
+    return QStringLiteral("<h2>Glyphquest %1</h2>").arg(version().toHtmlEscaped()) +
            para(QCoreApplication::translate("About",
                                             "A board-and-word game for one to four players.")) +
            //: %1 is the licence's short name, such as MIT.
@@ -77,9 +77,9 @@ QString AboutHtml() {
            para(
                QCoreApplication::translate("About", "The pictures are drawn by the game itself.")) +
            heading(QCoreApplication::translate("About", "Licence of the word lists")) +
-           pre(WordListNotice()) +
+           pre(wordListNotice()) +
            heading(QCoreApplication::translate("About", "Licence of WordNet")) +
-           pre(WordNetNotice());
+           pre(wordNetNotice());
 }
 
 }  // namespace about

@@ -7,13 +7,13 @@
 namespace about {
 
 // The version, as "0.1".
-QString Version();
+QString version();
 // The licence notice of the word lists (SCOWL, from Debian's wamerican-huge, wbritish-huge and
 // wcanadian-huge), word for word.
-QString WordListNotice();
+QString wordListNotice();
 // The licence notice of WordNet 3.0 (Debian's wordnet-base), word for word.
-QString WordNetNotice();
+QString wordNetNotice();
 // The About page as HTML: name, version, credits and both notices.
-QString AboutHtml();
+QString aboutHtml();
 
 }  // namespace about

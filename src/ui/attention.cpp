@@ -12,7 +12,7 @@ Handler& handler() {
 }
 }  // namespace
 
-void TurnBegins(QWidget* window) {
+void turnBegins(QWidget* window) {
     if (!window || window->isActiveWindow()) return;
     if (handler()) {
         handler()(window);
@@ -21,6 +21,6 @@ void TurnBegins(QWidget* window) {
     }
 }
 
-void SetHandler(Handler h) { handler() = std::move(h); }
+void setHandler(Handler h) { handler() = std::move(h); }
 
 }  // namespace attention

@@ -13,8 +13,8 @@ using Handler = std::function<void(QWidget* window)>;
 
 // The player's turn has begun: when `window` is not the active window, it asks for attention
 // (QApplication::alert, or the handler when one is set).
-void TurnBegins(QWidget* window);
+void turnBegins(QWidget* window);
 // Replaces QApplication::alert (tests record the calls); an empty handler restores it.
-void SetHandler(Handler handler);
+void setHandler(Handler handler);
 
 }  // namespace attention

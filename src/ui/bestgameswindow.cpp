@@ -108,7 +108,7 @@ void BestGamesWindow::showGames(const BestGames& games, const PlayTo& goal, int 
     const QSignalBlocker block(m_goals);
     m_goals->clear();
     for (const PlayTo& g : goals)
-        m_goals->addItem(g.Caption(), QVariant::fromValue(QList<int>{int(g.goal), g.amount}));
+        m_goals->addItem(g.caption(), QVariant::fromValue(QList<int>{int(g.goal), g.amount}));
     const qsizetype at = goals.indexOf(goal);
     m_goals->setCurrentIndex(at >= 0 ? static_cast<int>(at) : 0);
     m_goals->setEnabled(goals.size() > 1);
@@ -141,7 +141,7 @@ void BestGamesWindow::showTable() {
             locale.toString(r + 1),
             g.name,
             locale.toString(g.total),
-            goal.Caption(),
+            goal.caption(),
             best,
             g.hints > 0 ? locale.toString(g.hints) : QString(),
             locale.toString(g.finished.toLocalTime().date(), QLocale::ShortFormat)};

@@ -6,12 +6,12 @@
 
 namespace chatentry {
 
-void Bound(QLineEdit* entry, std::function<void()> onCut) {
+void bound(QLineEdit* entry, std::function<void()> onCut) {
     QObject::connect(entry, &QLineEdit::textChanged, entry,
                      [entry, onCut = std::move(onCut)](const QString& text) {
-                         if (text.size() <= ChatLine::MaxLength) return;
-                         const int caret = std::min(entry->cursorPosition(), ChatLine::MaxLength);
-                         entry->setText(text.left(ChatLine::MaxLength));
+                         if (text.size() <= chatline::MaxLength) return;
+                         const int caret = std::min(entry->cursorPosition(), chatline::MaxLength);
+                         entry->setText(text.left(chatline::MaxLength));
                          entry->setCursorPosition(caret);
                          if (onCut) onCut();
                      });

@@ -4,11 +4,11 @@
 
 class QLineEdit;
 
-// The chat entry takes at most ChatLine::MaxLength characters.
+// The chat entry takes at most chatline::MaxLength characters.
 namespace chatentry {
 
 // Keeps `entry` to the longest chat line: whatever puts more into it (a paste, a drop) is cut
 // there, and `onCut` runs so the player can be told.
-void Bound(QLineEdit* entry, std::function<void()> onCut);
+void bound(QLineEdit* entry, std::function<void()> onCut);
 
 }  // namespace chatentry

@@ -19,10 +19,10 @@ ComputerGameStart::ComputerGameStart(SetupDialog& dialog, GameSession& session, 
 
 void ComputerGameStart::start() {
     const GameContext& context = m_session.context();
-    if (m_dialog.started() || context.NetworkRole != NetworkRole::SinglePlayer) return;
+    if (m_dialog.started() || context.networkRole != NetworkRole::SinglePlayer) return;
     ComputerPanel& panel = m_dialog.computerPanel();
     const ComputerChoices choices = panel.choices();
-    choices.Save(context.settingsPath());
+    choices.save(context.settingsPath());
     // glyphbot must be there before anything is hosted.
     if (const QString missing = panel.bots().missingProgramMessage(); !missing.isEmpty()) {
         m_main.showMessageBox(missing, {}, &m_dialog);

@@ -124,7 +124,7 @@ ComputerPanel::ComputerPanel(GameSession& session, MainWindow& main, QWidget* di
     connect(&m_session, &GameSession::programEnded, m_bots.get(), &BotProcesses::stopAll);
     // Only where this copy runs every seat: before a network role is taken.
     connect(&m_session, &GameSession::lobbyChanged, this, [this] {
-        m_playToBox->setEnabled(m_session.context().NetworkRole == NetworkRole::SinglePlayer);
+        m_playToBox->setEnabled(m_session.context().networkRole == NetworkRole::SinglePlayer);
     });
 }
 
@@ -193,7 +193,7 @@ void ComputerPanel::showChoices(const ComputerChoices& choices) {
 }
 
 void ComputerPanel::saveChoices() {
-    if (!m_loading) choices().Save(m_session.context().settingsPath());
+    if (!m_loading) choices().save(m_session.context().settingsPath());
 }
 
 PlayTo ComputerPanel::playTo() const {
@@ -209,14 +209,14 @@ PlayTo ComputerPanel::playTo() const {
 void ComputerPanel::showPlayTo(const PlayTo& choice) {
     m_loading = true;
     m_playToBox->clear();
-    const PlayTo::Offer offer = PlayTo::Offered(choice);
-    for (const PlayTo& p : offer.choices) m_playToBox->addItem(p.Caption(), playToData(p));
+    const PlayTo::Offer offer = PlayTo::offered(choice);
+    for (const PlayTo& p : offer.choices) m_playToBox->addItem(p.caption(), playToData(p));
     m_playToBox->setCurrentIndex(static_cast<int>(offer.chosen));
     m_loading = false;
 }
 
 void ComputerPanel::savePlayTo() {
-    if (!m_loading) playTo().Save(m_session.context().settingsPath());
+    if (!m_loading) playTo().save(m_session.context().settingsPath());
 }
 
 QWidget* ComputerPanel::lastControl() const { return m_playToBox; }
@@ -230,7 +230,7 @@ void ComputerPanel::showSeatControls(bool shown) {
 void ComputerPanel::setPlayEnabled(bool enabled) { m_playButton->setEnabled(enabled); }
 
 void ComputerPanel::updateAddButton() {
-    const bool hosting = m_session.context().NetworkRole == NetworkRole::Host &&
+    const bool hosting = m_session.context().networkRole == NetworkRole::Host &&
                          m_session.setup().listeningPort() != 0;
     m_addButton->setEnabled(hosting && !m_begun && !m_session.hasGameStarted() &&
                             !m_game->waiting() && m_bots->freeSeats(m_session.lobby()) > 0);

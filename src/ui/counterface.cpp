@@ -21,8 +21,8 @@ QColor inkFor(int colour) {
 }
 }  // namespace
 
-QPixmap Picture(int colour, const QString& mark) {
-    QPixmap disc = pictures::CounterPicture(colour);
+QPixmap picture(int colour, const QString& mark) {
+    QPixmap disc = pictures::counterPicture(colour);
     if (mark.isEmpty() || disc.isNull()) return disc;
     static QHash<QString, QPixmap> cache;
     const QString key =
@@ -42,13 +42,13 @@ QPixmap Picture(int colour, const QString& mark) {
     return disc;
 }
 
-QPixmap ForPlayer(int colour, const QString& name) {
-    const QChar initial = colourchoice::Initial(name);
-    return Picture(colour, initial.isNull() ? QString() : QString(initial));
+QPixmap forPlayer(int colour, const QString& name) {
+    const QChar initial = colourchoice::initial(name);
+    return picture(colour, initial.isNull() ? QString() : QString(initial));
 }
 
-QString Description(int colour, const QString& name) {
-    const QString colourName = colourchoice::ColourName(colour);
+QString description(int colour, const QString& name) {
+    const QString colourName = colourchoice::colourName(colour);
     if (name.isEmpty()) return QCoreApplication::translate("counterface", "Counter colour %1").arg(colourName);
     //: %1 is a player's name, %2 the counter's colour.
     return QCoreApplication::translate("counterface", "%1's counter, %2").arg(name, colourName);

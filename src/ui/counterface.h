@@ -9,11 +9,11 @@ namespace counterface {
 
 // The counter picture of colour 1..6 with `mark` (one or two characters) drawn in its middle in
 // black or white, whichever stands out from the disc; the plain disc when `mark` is empty.
-QPixmap Picture(int colour, const QString& mark);
+QPixmap picture(int colour, const QString& mark);
 // The counter picture for the player called `name` (the initial of the name).
-QPixmap ForPlayer(int colour, const QString& name);
+QPixmap forPlayer(int colour, const QString& name);
 // "red counter" style words for a tooltip or an accessible name: "NAME's counter, red", or
 // "Counter colour red" without a name.
-QString Description(int colour, const QString& name = QString());
+QString description(int colour, const QString& name = QString());
 
 }  // namespace counterface

@@ -10,7 +10,7 @@ namespace {
 // Cache pages are small; anything bigger is not one of ours.
 constexpr qint64 kMaxPageBytes = 4 * 1024 * 1024;
 
-QByteArray ReadSmallFile(const QString& path) {
+QByteArray readSmallFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPageBytes) return QByteArray();
     return file.read(kMaxPageBytes);
@@ -39,7 +39,7 @@ void DictionaryView::navigate(const QString& target) {
     if (target.startsWith(QLatin1String("about:"))) {
         if (target != QLatin1String("about:blank")) html = target.mid(6);
     } else if (const QString path = resolveInCache(target); !path.isEmpty()) {
-        html = QString::fromUtf8(ReadSmallFile(path));
+        html = QString::fromUtf8(readSmallFile(path));
         m_pageUrl = QUrl::fromLocalFile(path);
     }
     if (html.isEmpty()) {
@@ -56,7 +56,7 @@ QVariant DictionaryView::loadResource(int type, const QUrl& name) {
     if (!resolved.isLocalFile()) return QVariant();
     const QString path = resolveInCache(resolved.toLocalFile());
     if (path.isEmpty()) return QVariant();
-    return ReadSmallFile(path);
+    return readSmallFile(path);
 }
 
 QString DictionaryView::resolveInCache(const QString& path) const {

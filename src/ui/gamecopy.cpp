@@ -76,7 +76,7 @@ void GameCopy::connectSetup() {
 
 bool GameCopy::openSavedGame(const QString& file) {
     const QString path = file;  // `file` may belong to the windows a new game replaces
-    const SavedGameRead read = ReadSavedGameFile(path);
+    const SavedGameRead read = readSavedGameFile(path);
     if (!read.game) {
         m_saved->showRefusal(path, read.reason);
         return false;

@@ -263,7 +263,7 @@ constexpr Piece kRules[] = {
 
 }  // namespace
 
-QString RulesHtml() {
+QString rulesHtml() {
     QString html;
     for (const Piece& piece : kRules)
         html += QLatin1String(piece.open) +
@@ -307,15 +307,15 @@ TextWindow* showNamed(QWidget* parent, const QString& name, const QString& title
 
 }  // namespace
 
-TextWindow* ShowContents(QWidget* parent) {
+TextWindow* showContents(QWidget* parent) {
     return showNamed(parent, QStringLiteral("frmHelpContents"),
-                     QCoreApplication::translate("HelpWindows", "Glyphquest Help"), RulesHtml());
+                     QCoreApplication::translate("HelpWindows", "Glyphquest Help"), rulesHtml());
 }
 
-TextWindow* ShowAbout(QWidget* parent) {
+TextWindow* showAbout(QWidget* parent) {
     return showNamed(parent, QStringLiteral("frmAbout"),
                      QCoreApplication::translate("HelpWindows", "About Glyphquest"),
-                     about::AboutHtml());
+                     about::aboutHtml());
 }
 
 }  // namespace helpwindows

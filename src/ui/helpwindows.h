@@ -11,7 +11,7 @@ namespace helpwindows {
 // The rules of the game as HTML: the end of a game ("Play to"), whose turn it is and the
 // standings, moving, special squares, rack and token, scoring, the keyboard, network play,
 // computer players (level and pace) and the message trace.
-QString RulesHtml();
+QString rulesHtml();
 
 // A window that shows one HTML page; scrolls, and follows the window's size.
 class TextWindow : public QDialog {
@@ -26,8 +26,8 @@ private:
 };
 
 // Shows (creating on first use) the rules window, a child of `parent`.
-TextWindow* ShowContents(QWidget* parent);
+TextWindow* showContents(QWidget* parent);
 // Shows (creating on first use) the About window, a child of `parent`.
-TextWindow* ShowAbout(QWidget* parent);
+TextWindow* showAbout(QWidget* parent);
 
 }  // namespace helpwindows

@@ -59,7 +59,7 @@ void HistoryView::addLine(const HistoryLine& line) {
     lineData->line = line;
     lineData->line.text = shownText(line);
     lineData->line.nameLength = std::min(line.nameLength, lineData->line.text.size());
-    lineData->trace = !line.isChat() && IsTraceLine(line.text, line.colour);
+    lineData->trace = !line.isChat() && isTraceLine(line.text, line.colour);
     const bool hidden = lineData->trace && !m_traceShown;
     QTextBlock block = cursor.block();
     block.setUserData(lineData);
@@ -70,12 +70,12 @@ void HistoryView::addLine(const HistoryLine& line) {
     if (shown.isChat()) {
         const ColourValue text = valueOf(palette().color(QPalette::Text));
         cursor.insertText(shown.text.left(shown.nameLength),
-                          charFormat(historyshade::Readable(shown.colour, ground), shown));
+                          charFormat(historyshade::readable(shown.colour, ground), shown));
         cursor.insertText(shown.text.mid(shown.nameLength),
-                          charFormat(historyshade::Readable(text, ground), shown));
+                          charFormat(historyshade::readable(text, ground), shown));
     } else {
-        const ColourValue colour = lineData->trace ? historyshade::Trace(shown.colour, ground)
-                                               : historyshade::Readable(shown.colour, ground);
+        const ColourValue colour = lineData->trace ? historyshade::trace(shown.colour, ground)
+                                               : historyshade::readable(shown.colour, ground);
         cursor.insertText(shown.text, charFormat(colour, shown));
     }
     if (hidden) showVisibility(block, false);
@@ -110,7 +110,7 @@ void HistoryView::changeEvent(QEvent* event) {
 
 void HistoryView::formatAll() {
     const ColourValue ground = valueOf(viewport()->palette().color(QPalette::Base));
-    const ColourValue text = historyshade::Readable(valueOf(palette().color(QPalette::Text)), ground);
+    const ColourValue text = historyshade::readable(valueOf(palette().color(QPalette::Text)), ground);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
@@ -123,15 +123,15 @@ void HistoryView::formatAll() {
             const int nameEnd = start + static_cast<int>(line.nameLength);
             cursor.setPosition(start);
             cursor.setPosition(nameEnd, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(charFormat(historyshade::Readable(line.colour, ground), line));
+            cursor.setCharFormat(charFormat(historyshade::readable(line.colour, ground), line));
             cursor.setPosition(nameEnd);
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             cursor.setCharFormat(charFormat(text, line));
         } else {
             cursor.setPosition(start);
             cursor.setPosition(end, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(charFormat(lineData->trace ? historyshade::Trace(line.colour, ground)
-                                                        : historyshade::Readable(line.colour, ground),
+            cursor.setCharFormat(charFormat(lineData->trace ? historyshade::trace(line.colour, ground)
+                                                        : historyshade::readable(line.colour, ground),
                                             line));
         }
     }

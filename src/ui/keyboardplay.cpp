@@ -160,14 +160,14 @@ bool KeyboardPlay::choose() {
 }
 
 bool KeyboardPlay::type(const QString& item) {
-    const auto move = racktyping::TypeMove(m_window.model().rack(), item);
+    const auto move = racktyping::typeMove(m_window.model().rack(), item);
     if (!move) return false;
     if (m_window.session().localTurn().arrange(move->from, move->to)) m_placed << move->to;
     return true;
 }
 
 bool KeyboardPlay::sendBack() {
-    const auto move = racktyping::BackMove(m_window.model().rack(), m_placed);
+    const auto move = racktyping::backMove(m_window.model().rack(), m_placed);
     if (!move) return false;
     if (m_window.session().localTurn().arrange(move->from, move->to))
         m_placed.removeAll(move->from);

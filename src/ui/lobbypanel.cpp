@@ -68,14 +68,14 @@ void LobbyPanel::showDisc(int slot) {
         disc->setAccessibleName(QString());
         return;
     }
-    disc->setPixmap(pictures::CounterPicture(s.colour));
-    const QString words = counterface::Description(s.colour, s.name);
+    disc->setPixmap(pictures::counterPicture(s.colour));
+    const QString words = counterface::description(s.colour, s.name);
     disc->setToolTip(words);
     disc->setAccessibleName(words);
 }
 
 bool LobbyPanel::slotUsed(int slot) const {
-    return slot == 0 ? m_context.NetworkRole != NetworkRole::SinglePlayer
+    return slot == 0 ? m_context.networkRole != NetworkRole::SinglePlayer
                      : m_lobby.holdsPlayer(slot);
 }
 

@@ -68,7 +68,7 @@ void MainMenus::buildViewAndHelp(MainWindow& window) {
     QAction* contents = help->addAction(tr("&Contents"));
     contents->setShortcut(QKeySequence(Qt::Key_F1));
     connect(contents, &QAction::triggered, &window,
-            [&window] { helpwindows::ShowContents(&window); });
+            [&window] { helpwindows::showContents(&window); });
     connect(help->addAction(tr("&About")), &QAction::triggered, &window,
-            [&window] { helpwindows::ShowAbout(&window); });
+            [&window] { helpwindows::showAbout(&window); });
 }

@@ -169,7 +169,7 @@ void MainWindow::addLine(const HistoryLine& line) {
     m_view->history->addLine(line);
 }
 
-void MainWindow::requestLookup(const QString& word) { m_lookup->RequestLookup(word); }
+void MainWindow::requestLookup(const QString& word) { m_lookup->requestLookup(word); }
 
 void MainWindow::showMessageBox(const QString& text, BoxClosed closed, QWidget* over) {
     if (m_messageBox) {

@@ -65,7 +65,7 @@ void MainWindowView::buildBoard(QWidget* client) {
     auto* title = new QLabel(client);
     title->setObjectName(QStringLiteral("imgTitle"));
     layout::place(title, 2520, 2160, 3315, 1560);
-    title->setPixmap(pictures::TitlePicture(title->size()));
+    title->setPixmap(pictures::titlePicture(title->size()));
     title->setScaledContents(true);
 
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
@@ -247,7 +247,7 @@ void MainWindowView::buildPanels(QWidget* client) {
     sendButton->setFont(fonts::fittedCaption(sendButton->font(), sendButton));
     QObject::connect(sendButton, &QPushButton::clicked, sendButton, [this] { sendChat(); });
     QObject::connect(chatEntry, &QLineEdit::returnPressed, chatEntry, [this] { sendChat(); });
-    chatentry::Bound(chatEntry, [this] { m_session.addStatusLine(ChatLine::CutNote()); });
+    chatentry::bound(chatEntry, [this] { m_session.addStatusLine(chatline::cutNote()); });
 
     layout::place(plainLabel(client, QStringLiteral("Label3"), tr("Game Instructions"), heading),
                   120, 9240, 4215, 375);

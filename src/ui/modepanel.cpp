@@ -85,11 +85,11 @@ void ModePanel::buildPortBox() {
     m_portBox = named(new QLineEdit(m_hostFrame), QStringLiteral("txtPort"));
     m_portBox->setValidator(new QIntValidator(1, 65535, m_portBox));
     m_portBox->setMaxLength(5);
-    m_portBox->setPlaceholderText(QString::number(NetSettings::DefaultPort));
+    m_portBox->setPlaceholderText(QString::number(netsettings::DefaultPort));
     m_portBox->setToolTip(
         tr("The TCP port to host on. Left empty: %1, or %2 when this user may not use %1.")
-            .arg(NetSettings::DefaultPort)
-            .arg(NetSettings::FallbackPort));
+            .arg(netsettings::DefaultPort)
+            .arg(netsettings::FallbackPort));
     m_portBox->setAccessibleName(tr("Port to host on"));
     m_portCaption->setBuddy(m_portBox);
     layout::place(m_portBox, 3960, 360, 975, 375);
@@ -124,17 +124,17 @@ bool ModePanel::hostButtonEnabled() const { return m_hostButton->isEnabled(); }
 void ModePanel::setHostButtonEnabled(bool enabled) { m_hostButton->setEnabled(enabled); }
 
 void ModePanel::showPort() {
-    const std::optional<quint16> port = NetSettings::PortSetting(m_context);
+    const std::optional<quint16> port = netsettings::portSetting(m_context);
     m_portBox->setText(port ? QString::number(*port) : QString());
 }
 
 void ModePanel::savePort() {
     const QString text = m_portBox->text().trimmed();
-    const std::optional<quint16> now = NetSettings::PortSetting(m_context);
+    const std::optional<quint16> now = netsettings::portSetting(m_context);
     bool ok = false;
     const uint value = text.toUInt(&ok);
     const std::optional<quint16> port =
         ok && value >= 1 && value <= 65535 ? std::optional<quint16>(quint16(value)) : std::nullopt;
     if (port == now) return;
-    NetSettings::SavePortSetting(m_context, port);
+    netsettings::savePortSetting(m_context, port);
 }

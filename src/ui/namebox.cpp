@@ -8,7 +8,7 @@
 
 namespace namebox {
 
-QString Reason(const QString& refused, bool cut) {
+QString reason(const QString& refused, bool cut) {
     QStringList lines;
     if (!refused.isEmpty()) {
         //: %1 is the characters that were left out of the player's name.
@@ -19,21 +19,21 @@ QString Reason(const QString& refused, bool cut) {
                      .arg(refused);
     }
     if (cut) {
-        lines << QCoreApplication::translate("namebox", "A name has at most %1 characters.").arg(PlayerName::MaxLength);
+        lines << QCoreApplication::translate("namebox", "A name has at most %1 characters.").arg(playername::MaxLength);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-bool Fit(QLineEdit* box) {
+bool fit(QLineEdit* box) {
     const QString text = box->text();
-    const PlayerName::Fitting fit = PlayerName::Fit(text);
+    const playername::Fitting fit = playername::fit(text);
     if (fit.name == text) return false;
     // The caret keeps its place among the characters that stay.
     const int caret = box->cursorPosition();
-    const int before = static_cast<int>(PlayerName::Fit(text.left(caret)).name.size());
+    const int before = static_cast<int>(playername::fit(text.left(caret)).name.size());
     box->setText(fit.name);
     box->setCursorPosition(std::min(before, static_cast<int>(fit.name.size())));
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), Reason(fit.refused, fit.cut),
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), reason(fit.refused, fit.cut),
                        box);
     return true;
 }

@@ -12,10 +12,10 @@ namespace namebox {
 // the longest name are left out, the caret stays where it was, and a tooltip at the box says
 // why. Returns whether the text changed (the box has then emitted its change once more, with
 // the fitting text).
-bool Fit(QLineEdit* box);
+bool fit(QLineEdit* box);
 
 // Why `refused` characters were left out of a name, and whether it was cut: the tooltip's
 // text (empty when nothing was left out).
-QString Reason(const QString& refused, bool cut);
+QString reason(const QString& refused, bool cut);
 
 }  // namespace namebox

@@ -56,7 +56,7 @@ void NetworkGameStart::join() {
 
 void NetworkGameStart::joinFailed(const QString& text) {
     // The session has put back the role, the name and the lobby; the dialog follows.
-    if (m_lookBeforeJoin && m_session.context().NetworkRole != NetworkRole::Host)
+    if (m_lookBeforeJoin && m_session.context().networkRole != NetworkRole::Host)
         m_lookBeforeJoin->showOn(m_dialog);
     m_lookBeforeJoin.reset();
     m_dialog.showLobby();

@@ -134,35 +134,35 @@ QPixmap drawTitle(QSize size, qreal ratio) {
 
 }  // namespace
 
-qreal PictureRatio() {
+qreal pictureRatio() {
     const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     return app ? std::max<qreal>(1.0, app->devicePixelRatio()) : 1.0;
 }
 
-QPixmap CounterPicture(int colour) {
+QPixmap counterPicture(int colour) {
     static QHash<QPair<int, qreal>, QPixmap> cache;
     if (!isCounterColour(colour)) return QPixmap();
-    const QPair<int, qreal> key(colour, PictureRatio());
+    const QPair<int, qreal> key(colour, pictureRatio());
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.insert(key, drawCounter(colour, key.second));
     return *it;
 }
 
-QPixmap DiePicture(int number) {
+QPixmap diePicture(int number) {
     static QHash<QPair<int, qreal>, QPixmap> cache;
     if (number < 1 || number > 18) return QPixmap();
-    const QPair<int, qreal> key(number, PictureRatio());
+    const QPair<int, qreal> key(number, pictureRatio());
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.insert(key, drawDie(number, key.second));
     return *it;
 }
 
-QPixmap TitlePicture(QSize size) {
+QPixmap titlePicture(QSize size) {
     static QHash<QPair<quint64, qreal>, QPixmap> cache;
     if (size.width() <= 0 || size.height() <= 0) return QPixmap();
     const QPair<quint64, qreal> key(
         (static_cast<quint64>(size.width()) << 32) | static_cast<quint32>(size.height()),
-        PictureRatio());
+        pictureRatio());
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.insert(key, drawTitle(size, key.second));
     return *it;

@@ -48,7 +48,7 @@ void RemovePlayerMenu::ask(int slot, const QString& name) {
         const HostSession* host = m_window.net().hostSession();
         if (host && host->isRegistered(slot) &&
             m_window.session().lobby().slot(slot).name == name)
-            m_window.net().RemovePlayer(slot);
+            m_window.net().removePlayer(slot);
     });
     m_box->open();
 }

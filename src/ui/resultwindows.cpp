@@ -57,7 +57,7 @@ BestGamesWindow& ResultWindows::bestGames() {
 }
 
 void ResultWindows::showBestGames() {
-    const BestGamesRead read = ReadBestGames(m_window.context().bestGamesPath());
+    const BestGamesRead read = readBestGames(m_window.context().bestGamesPath());
     BestGamesWindow& window = bestGames();
     window.showGames(read.games, m_window.session().turns().playTo(), -1, read.problem);
     window.show();

@@ -49,12 +49,12 @@ RosterPanel::RosterPanel(QWidget* dialog) : QObject(dialog) {
 }
 
 void RosterPanel::load(const QString& settingsPath) {
-    m_roster.LoadPlayerList(settingsPath);
+    m_roster.loadPlayerList(settingsPath);
     showRoster();
 }
 
 void RosterPanel::save(const QString& settingsPath) const {
-    m_roster.SavePlayerList(settingsPath, m_nameBox->text());
+    m_roster.savePlayerList(settingsPath, m_nameBox->text());
 }
 
 QString RosterPanel::name() const { return m_nameBox->text(); }
@@ -62,8 +62,8 @@ QString RosterPanel::name() const { return m_nameBox->text(); }
 void RosterPanel::setName(const QString& name) { m_nameBox->setText(name); }
 
 void RosterPanel::showCounter(int colour) {
-    m_counter->setPixmap(pictures::CounterPicture(colour));
-    const QString words = counterface::Description(colour);
+    m_counter->setPixmap(pictures::counterPicture(colour));
+    const QString words = counterface::description(colour);
     //: %1 describes the player's counter (its colour).
     m_counter->setToolTip(tr("%1 (click for another colour)").arg(words));
     m_counter->setAccessibleName(words);
@@ -98,7 +98,7 @@ void RosterPanel::showSelection() {
 
 void RosterPanel::nameChanged(const QString& text) {
     // A name the wire cannot carry is fitted first; the box then reports the fitting text.
-    if (namebox::Fit(m_nameBox)) return;
+    if (namebox::fit(m_nameBox)) return;
     m_roster.setNameBoxText(text);
     showSelection();
 }

@@ -38,7 +38,7 @@ SavedGameMenu::SavedGameMenu(QWidget& mainWindow, GameSession& session, SavedGam
     refresh();
 }
 
-QString SavedGameMenu::FileFilter() {
+QString SavedGameMenu::fileFilter() {
     //: The file dialog's choice of file type; keep "(*.glyphquest)".
     return tr("Saved Glyphquest games (*.glyphquest)");
 }
@@ -46,7 +46,7 @@ QString SavedGameMenu::FileFilter() {
 void SavedGameMenu::refresh() {
     // A game against the computer is hosted on this computer only; any other host or joining
     // player is in a network game.
-    const NetworkRole role = m_session.context().NetworkRole;
+    const NetworkRole role = m_session.context().networkRole;
     const bool network = role == NetworkRole::Joining ||
                          (role == NetworkRole::Host && !m_session.net().loopbackOnly());
     const QString why = tr("Network games cannot be saved.");
@@ -62,7 +62,7 @@ void SavedGameMenu::refresh() {
 void SavedGameMenu::askSavePath() {
     refresh();
     if (!m_save->isEnabled()) return;
-    auto* dialog = new QFileDialog(&m_window, tr("Save Game As"), QDir::homePath(), FileFilter());
+    auto* dialog = new QFileDialog(&m_window, tr("Save Game As"), QDir::homePath(), fileFilter());
     dialog->setObjectName(QStringLiteral("saveGameDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("glyphquest"));
@@ -77,7 +77,7 @@ void SavedGameMenu::askSavePath() {
 void SavedGameMenu::askOpenPath() {
     refresh();
     if (!m_open->isEnabled()) return;
-    auto* dialog = new QFileDialog(&m_window, tr("Open Game"), QDir::homePath(), FileFilter());
+    auto* dialog = new QFileDialog(&m_window, tr("Open Game"), QDir::homePath(), fileFilter());
     dialog->setObjectName(QStringLiteral("openGameDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -20,7 +20,7 @@ public:
     QAction& saveAction() { return *m_save; }
     QAction& openAction() { return *m_open; }
     // The file name a saved game gets: "*.glyphquest".
-    static QString FileFilter();
+    static QString fileFilter();
 
 signals:
     // The player chose the saved game `path` to open.

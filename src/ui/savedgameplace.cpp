@@ -41,7 +41,7 @@ SavedGamePlace::~SavedGamePlace() = default;
 
 bool SavedGamePlace::gameBegun() const {
     return m_setup.isHidden() || m_session.hasGameStarted() ||
-           m_session.context().NetworkRole != NetworkRole::SinglePlayer ||
+           m_session.context().networkRole != NetworkRole::SinglePlayer ||
            m_session.model().counter(0).visible;
 }
 

@@ -11,7 +11,7 @@
 
 namespace screenfit {
 
-double ScaleToFit(const QList<Designed>& windows, QSize available) {
+double scaleToFit(const QList<Designed>& windows, QSize available) {
     double s = 1.0;
     for (const Designed& d : windows) {
         if (d.scaled.isEmpty()) continue;
@@ -24,7 +24,7 @@ double ScaleToFit(const QList<Designed>& windows, QSize available) {
     return std::max(s, LeastScale);
 }
 
-QList<Designed> DesignedWindows() {
+QList<Designed> designedWindows() {
     // The menu bar in the desktop's own font, as the main window shows it.
     QMenuBar bar;
     bar.addMenu(QStringLiteral("File"));
@@ -38,23 +38,23 @@ QList<Designed> DesignedWindows() {
                      0}};
 }
 
-void FitWindows(const QScreen* screen, int slot) {
-    layout::setFit(FitFor(screen, slot));
+void fitWindows(const QScreen* screen, int slot) {
+    layout::setFit(fitFor(screen, slot));
     if (layout::scale() < 1.0) QApplication::setStyle(new ScaledStyle(layout::scale()));
 }
 
-layout::Fit FitFor(const QScreen* screen, int slot) {
+layout::Fit fitFor(const QScreen* screen, int slot) {
     layout::Fit fit;
     if (!screen) return fit;
     const int step = CascadeStep * (slot % 8);
     fit.available = screen->availableGeometry();
     fit.offset = QPoint(step, step);
     // Scaled to fit beside the offset, so that this copy's windows never cover another's.
-    fit.scale = ScaleToFit(DesignedWindows(), fit.available.size() - QSize(step, step));
+    fit.scale = scaleToFit(designedWindows(), fit.available.size() - QSize(step, step));
     return fit;
 }
 
-void CentreOver(QWidget& window, const QWidget& over) {
+void centreOver(QWidget& window, const QWidget& over) {
     const QRect main = over.frameGeometry();
     const QSize outer = window.frameGeometry().size();
     QPoint at = main.center() - QPoint(outer.width() / 2, outer.height() / 2);

@@ -28,20 +28,20 @@ struct Designed {
 
 // The largest scale, at most 1, at which every window of `windows` fits `available` with the
 // frame allowance round it.
-double ScaleToFit(const QList<Designed>& windows, QSize available);
+double scaleToFit(const QList<Designed>& windows, QSize available);
 // The game's two windows at their tallest: the main window with its menu bar, the setup
 // dialog with its whole lobby.
-QList<Designed> DesignedWindows();
+QList<Designed> designedWindows();
 // Fits the windows of copy number `slot` to `screen` before any is built: sets the fit of
-// FitFor() and, when it scales the windows down, the desktop's style at that scale.
-void FitWindows(const QScreen* screen, int slot);
+// fitFor() and, when it scales the windows down, the desktop's style at that scale.
+void fitWindows(const QScreen* screen, int slot);
 // The fit for the windows of copy number `slot` (0: the first on the desktop) on `screen`:
 // its available area, the cascade offset of the slot, and the scale at which the windows fit
 // the area beside that offset.
-layout::Fit FitFor(const QScreen* screen, int slot);
+layout::Fit fitFor(const QScreen* screen, int slot);
 
 // Moves `window` over the middle of `over`, kept inside the available area of the fit (or of
 // the screen of `over`).
-void CentreOver(QWidget& window, const QWidget& over);
+void centreOver(QWidget& window, const QWidget& over);
 
 }  // namespace screenfit

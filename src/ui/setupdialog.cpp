@@ -101,17 +101,17 @@ void SetupDialog::connectPanels() {
 
 bool SetupDialog::load() {
     m_rosterPanel->load(m_context.settingsPath());
-    m_computerPanel->showChoices(ComputerChoices::Load(m_context.settingsPath()));
-    m_computerPanel->showPlayTo(PlayTo::Load(m_context.settingsPath()));
+    m_computerPanel->showChoices(ComputerChoices::load(m_context.settingsPath()));
+    m_computerPanel->showPlayTo(PlayTo::load(m_context.settingsPath()));
     m_modePanel->showPort();
     if (!m_main.load()) return false;
     show();
     // Over the middle of the main window, kept on the screen.
-    screenfit::CentreOver(*this, m_main);
+    screenfit::centreOver(*this, m_main);
     raise();
     activateWindow();
     m_modePanel->showLocalAddress();
-    m_context.MyChatColour = 255;
+    m_context.myChatColour = 255;
     return true;
 }
 
@@ -122,7 +122,7 @@ void SetupDialog::closeEvent(QCloseEvent* event) {
     if (m_closed) return;
     m_closed = true;
     saveRoster();
-    m_context.MyPlayerName = m_rosterPanel->name();
+    m_context.myPlayerName = m_rosterPanel->name();
     m_main.closeGame();
 }
 
@@ -134,11 +134,11 @@ void SetupDialog::lobbyChanged() {
     updateStartButton();
 }
 
-void SetupDialog::showMyCounter() { m_rosterPanel->showCounter(m_context.MyCounterColour); }
+void SetupDialog::showMyCounter() { m_rosterPanel->showCounter(m_context.myCounterColour); }
 
 void SetupDialog::keepChoicesOf(const SetupDialog& previous) {
     m_rosterPanel->keepChoicesOf(*previous.m_rosterPanel);
-    m_session.setup().setCounterColour(previous.m_context.MyCounterColour);
+    m_session.setup().setCounterColour(previous.m_context.myCounterColour);
     showMyCounter();
     showLobby();
     m_computerPanel->showChoices(previous.m_computerPanel->choices());

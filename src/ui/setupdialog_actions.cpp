@@ -22,9 +22,9 @@ void SetupDialog::onCounterClicked() {
 
 void SetupDialog::onSinglePlayer() {
     const QString name = m_rosterPanel->name();
-    m_context.MyPlayerName = name;
+    m_context.myPlayerName = name;
     m_session.turns().setPlayTo(m_computerPanel->playTo());
-    m_main.startSinglePlayerGame(m_context.MyCounterColour, name);
+    m_main.startSinglePlayerGame(m_context.myCounterColour, name);
     hideForGood();
 }
 
@@ -40,13 +40,13 @@ void SetupDialog::showWholeLobby() {
 void SetupDialog::showLobby() { m_lobbyPanel->showLobby(); }
 
 bool SetupDialog::setLobbyCounter(int slot, int colour) {
-    if (!m_lobby.SetLobbyCounter(slot, colour)) return false;
+    if (!m_lobby.setLobbyCounter(slot, colour)) return false;
     m_lobbyPanel->showDisc(slot);
     return true;
 }
 
 void SetupDialog::showMyLobbyEntry() {
-    m_lobby.SetLobbyCounter(0, m_context.MyCounterColour);
+    m_lobby.setLobbyCounter(0, m_context.myCounterColour);
     m_lobby.setName(0, m_rosterPanel->name());
     m_singlePlayerButton->setEnabled(false);
     m_multiplayerButton->setEnabled(false);
@@ -54,7 +54,7 @@ void SetupDialog::showMyLobbyEntry() {
     showLobby();
 }
 
-void SetupDialog::startMultiPlayerGame() { m_session.StartMultiPlayerGame(); }
+void SetupDialog::startMultiPlayerGame() { m_session.startMultiPlayerGame(); }
 
 // --- Joining or hosting -----------------------------------------------------------------
 
@@ -79,7 +79,7 @@ void SetupDialog::onHostMode() {
 
 void SetupDialog::updateStartButton() {
     // Only a host that listens, with at least one other player in its lobby, can start.
-    const bool hosting = m_context.NetworkRole == NetworkRole::Host && m_modePanel->hostChosen() &&
+    const bool hosting = m_context.networkRole == NetworkRole::Host && m_modePanel->hostChosen() &&
                          m_session.setup().listeningPort() != 0;
     m_lobbyPanel->setStartButtonEnabled(hosting && m_lobbyPanel->hasCompany() && !m_started &&
                                         !m_session.hasGameStarted() &&

@@ -67,7 +67,7 @@ void TableDisplay::showSquare(int i) {
 void TableDisplay::showCounter(int k) {
     const Counter& c = m_model.counter(k);
     QLabel* img = m_view.counters[static_cast<std::size_t>(k)];
-    img->setPixmap(pictures::CounterPicture(c.colour));
+    img->setPixmap(pictures::counterPicture(c.colour));
     if (c.position >= 0) {
         const QPointF at = m_model.board().counterPosition(c.position);
         img->move(layout::px(at.x()), layout::px(at.y()));
@@ -79,7 +79,7 @@ void TableDisplay::showCounter(int k) {
 void TableDisplay::showRow(int k) {
     const PlayerRow& row = m_model.row(k);
     const auto i = static_cast<std::size_t>(k);
-    m_view.rowCounters[i]->setPixmap(pictures::CounterPicture(row.colour));
+    m_view.rowCounters[i]->setPixmap(pictures::counterPicture(row.colour));
     showElided(m_view.rowNames[i], row.name, true);  // bold while the player has the turn
     showNumber(m_view.rowTurns[i], QString::number(row.turns));
     showNumber(m_view.rowTotals[i], QString::number(row.total));
@@ -109,7 +109,7 @@ void TableDisplay::showWordBox(int k) {
 void TableDisplay::showDice() {
     for (int i = 0; i < Dice::Count; ++i)
         m_view.dice[static_cast<std::size_t>(i)]->setPixmap(
-            pictures::DiePicture(m_model.dice().pictureNumber(i)));
+            pictures::diePicture(m_model.dice().pictureNumber(i)));
 }
 
 void TableDisplay::showRackSlot(int i) {
@@ -153,7 +153,7 @@ void TableDisplay::showHeader() {
     // No disc before the panel has shown anybody's word.
     const WordPanel& panel = m_model.wordPanel();
     if (panel.headerShown())
-        m_view.headerDisc->setPixmap(pictures::CounterPicture(panel.headerColour()));
+        m_view.headerDisc->setPixmap(pictures::counterPicture(panel.headerColour()));
     else
         m_view.headerDisc->clear();
     m_view.headerName->setText(panel.headerName());

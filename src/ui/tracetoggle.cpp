@@ -8,7 +8,7 @@
 TraceToggle::TraceToggle(QAction* action, HistoryView* history, const QString& settingsPath,
                          QObject* parent)
     : QObject(parent), m_action(action), m_history(history), m_settingsPath(settingsPath) {
-    m_shown = TraceShownSetting(settingsPath);
+    m_shown = traceShownSetting(settingsPath);
     m_action->setCheckable(true);
     m_action->setChecked(m_shown);
     m_history->setTraceShown(m_shown);
@@ -19,6 +19,6 @@ void TraceToggle::setTraceShown(bool shown) {
     if (m_action->isChecked() != shown) m_action->setChecked(shown);  // toggled comes back
     if (shown == m_shown) return;
     m_shown = shown;
-    SaveTraceShownSetting(m_settingsPath, shown);
+    saveTraceShownSetting(m_settingsPath, shown);
     m_history->setTraceShown(shown);
 }

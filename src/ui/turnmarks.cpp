@@ -52,8 +52,8 @@ void TurnMarks::showHolder(int slot) {
     //: The main window's title during the player's own turn.
     m_window.setWindowTitle(slot == 0 ? tr("Glyphquest - Your turn") : QStringLiteral("Glyphquest"));
     // A turn handed over the network may begin while the player looks at another window.
-    if (slot == 0 && before != 0 && m_window.context().NetworkRole != NetworkRole::SinglePlayer)
-        attention::TurnBegins(&m_window);
+    if (slot == 0 && before != 0 && m_window.context().networkRole != NetworkRole::SinglePlayer)
+        attention::turnBegins(&m_window);
 }
 
 void TurnMarks::showFaces() {
@@ -70,7 +70,7 @@ void TurnMarks::showFaces() {
     // Before a network game the rows show placeholders, and an empty seat keeps "Game Host":
     // only the local player, players on the board and, once a network game runs, the seats
     // the game began with carry a mark, worked out over all of them from the start.
-    const bool started = m_window.context().NetworkRole != NetworkRole::SinglePlayer &&
+    const bool started = m_window.context().networkRole != NetworkRole::SinglePlayer &&
                          m_window.session().hasGameStarted();
     QStringList inGame;
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
@@ -78,22 +78,22 @@ void TurnMarks::showFaces() {
         const bool seated = started && !row.isEmpty() && row != QLatin1String("Game Host");
         inGame << (k == 0 || model.counter(k).visible || seated ? counterNames[k] : QString());
     }
-    const QStringList marks = colourchoice::CounterMarks(inGame);
+    const QStringList marks = colourchoice::counterMarks(inGame);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const PlayerRow& row = model.row(k);
         QLabel* disc = m_view.rowCounters[i];
-        disc->setPixmap(counterface::Picture(row.colour, row.name.isEmpty() ? QString() : marks[k]));
+        disc->setPixmap(counterface::picture(row.colour, row.name.isEmpty() ? QString() : marks[k]));
         // An empty seat's row shows no disc and says nothing of one.
         const QString rowWords =
-            row.colour == NoCounter ? QString() : counterface::Description(row.colour, row.name);
+            row.colour == NoCounter ? QString() : counterface::description(row.colour, row.name);
         disc->setToolTip(rowWords);
         disc->setAccessibleName(rowWords);
 
         const Counter& c = model.counter(k);
         QLabel* counter = m_view.counters[i];
-        counter->setPixmap(counterface::Picture(c.colour, marks[k]));
-        const QString words = counterface::Description(c.colour, counterNames[k]);
+        counter->setPixmap(counterface::picture(c.colour, marks[k]));
+        const QString words = counterface::description(c.colour, counterNames[k]);
         counter->setToolTip(words);
         counter->setAccessibleName(words);
     }

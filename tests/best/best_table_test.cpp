@@ -72,13 +72,13 @@ private slots:
     void theFileIsWrittenWholeAndReadBack() {
         QTemporaryDir dir;
         const QString path = dir.filePath("glyphquest/bestgames.json");  // the folder is made
-        QVERIFY(ReadBestGames(path).readable());
-        QVERIFY(ReadBestGames(path).games.goals().isEmpty());
+        QVERIFY(readBestGames(path).readable());
+        QVERIFY(readBestGames(path).games.goals().isEmpty());
         BestGames games;
         games.enter(Fifty, game("Ann", 60, 0, "TEE", 9, 2));
         games.enter(Five, game("Bob", 12, 1));
-        QCOMPARE(WriteBestGames(path, games), QString());
-        const BestGamesRead read = ReadBestGames(path);
+        QCOMPARE(writeBestGames(path, games), QString());
+        const BestGamesRead read = readBestGames(path);
         QVERIFY2(read.readable(), qPrintable(read.problem));
         QCOMPARE(read.games, games);
         QCOMPARE(read.games.table(Fifty).front().hints, 2);
@@ -113,7 +113,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        const BestGamesRead read = ReadBestGames(path);
+        const BestGamesRead read = readBestGames(path);
         QVERIFY(!read.readable());
         QVERIFY2(read.problem.contains(why), qPrintable(read.problem));
         QVERIFY(read.problem.contains(QDir::toNativeSeparators(path)));
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder would go
         blocker.close();
         const QString problem =
-            WriteBestGames(dir.filePath("blocked/glyphquest/bestgames.json"), BestGames{});
+            writeBestGames(dir.filePath("blocked/glyphquest/bestgames.json"), BestGames{});
         QVERIFY2(problem.startsWith("The table of best games cannot be saved in "),
                  qPrintable(problem));
     }

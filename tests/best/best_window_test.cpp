@@ -36,8 +36,8 @@ namespace {
 struct BestCopy : tabletest::Copy {
     explicit BestCopy(const QByteArray& words = tabletest::kWords, const QString& records = {})
         : Copy(words, [records](Copy& c) {
-              QVERIFY((PlayTo{PlayTo::Goal::Points, 3}.Save(c.dir.filePath("Settings.ini"))));
-              c.paths = GamePaths::Beside(c.dir.path());
+              QVERIFY((PlayTo{PlayTo::Goal::Points, 3}.save(c.dir.filePath("Settings.ini"))));
+              c.paths = GamePaths::beside(c.dir.path());
               if (!records.isEmpty()) c.paths->recordsFolder = c.dir.filePath(records);
           }) {}
     QString tablePath() { return session().context().bestGamesPath(); }
@@ -71,7 +71,7 @@ struct BestCopy : tabletest::Copy {
             QVERIFY(session().localTurn().arrange(1, Rack::FirstArrangingSlot));
             QVERIFY(session().localTurn().arrange(0, Rack::FirstArrangingSlot + 1));
         }
-        QCOMPARE(model().rack().GetArrangedWord(), QStringLiteral("AT"));
+        QCOMPARE(model().rack().getArrangedWord(), QStringLiteral("AT"));
         CHECKED(checkAndPlay());
         WAIT_VERIFY(session().turns().over(), 10000);
     }
@@ -120,7 +120,7 @@ private slots:
                  QStringLiteral("Hints"));
         QCOMPARE(standings->item(0, standings->columnCount() - 1)->text(), QStringLiteral("1"));
 
-        const BestGamesRead read = ReadBestGames(c.tablePath());
+        const BestGamesRead read = readBestGames(c.tablePath());
         QVERIFY(read.readable());
         const QList<BestGame> table = read.games.table(PlayTo{PlayTo::Goal::Points, 3});
         QCOMPARE(table.size(), 1);
@@ -184,7 +184,7 @@ private slots:
         BotBrain brain(index, BotLevel::Hard, std::make_shared<ScriptedRandom>(std::vector<double>{0.5}));
         const WordChoice best = brain.chooseWord(RackTally::of(c.model().rack()));
         QCOMPARE(best.word, QStringLiteral("THETA"));
-        QCOMPARE(c.model().rack().GetArrangedWord(), best.word);
+        QCOMPARE(c.model().rack().getArrangedWord(), best.word);
         QCOMPARE(c.model().rack().isDoubled(), best.doubled);
         QCOMPARE(c.main().hints().used(0), 1);
         // The player checks it as usual, and may still change it.

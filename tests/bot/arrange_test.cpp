@@ -9,7 +9,7 @@ namespace {
 
 // A rack of `items` board letters (a token first when asked) scattered over all twenty places.
 Rack scatteredRack(std::mt19937& engine, int items, bool token) {
-    const RackTally tally = DealBoardRack(engine, items, token);
+    const RackTally tally = dealBoardRack(engine, items, token);
     std::vector<QString> pieces;
     for (int l = 0; l < RackTally::LetterKinds; ++l)
         for (int n = 0; n < tally.letters[static_cast<std::size_t>(l)]; ++n) pieces.push_back(QChar(u'A' + l));
@@ -34,7 +34,7 @@ TEST(Arrange, TheBestWordOfAnyRackOfUpToTenItemsIsSpelledAndScoredByTheRules) {
         const Rack rack = scatteredRack(engine, 1 + round % 10, round % 4 == 0);
         const WordChoice choice = full.index.best(RackTally::of(rack));
         if (!choice.isWord()) continue;
-        const auto steps = ArrangeSteps(rack, choice.word, choice.doubled);
+        const auto steps = arrangeSteps(rack, choice.word, choice.doubled);
         ASSERT_TRUE(steps) << choice.word.toStdString();
         for (int s = 0; s < Rack::SlotCount; ++s) model.words().setRackSlot(s, rack.slot(s));
         for (const RackDrop& d : *steps) {
@@ -43,7 +43,7 @@ TEST(Arrange, TheBestWordOfAnyRackOfUpToTenItemsIsSpelledAndScoredByTheRules) {
             model.words().dropOnRackSlot(d.first, d.second);
             ASSERT_FALSE(model.rack().slot(d.second).isEmpty()) << d.first << "->" << d.second;
         }
-        EXPECT_EQ(model.rack().GetArrangedWord(), choice.word);
+        EXPECT_EQ(model.rack().getArrangedWord(), choice.word);
         model.words().checkWord();
         EXPECT_EQ(model.wordPanel().resultLine(),
                   QStringLiteral("\"%1\" was found in spellchecker & scores %2 points.")
@@ -61,14 +61,14 @@ TEST(Arrange, StrayItemsLeaveTheArrangingRowAndTheTokenGoesLast) {
     rack.setSlot(0, QStringLiteral("T"));
     rack.setSlot(19, QStringLiteral("A"));
     rack.setSlot(5, QStringLiteral("C"));
-    const auto steps = ArrangeSteps(rack, QStringLiteral("CAT"), true);
+    const auto steps = arrangeSteps(rack, QStringLiteral("CAT"), true);
     ASSERT_TRUE(steps);
     Rack after = rack;
     for (const RackDrop& d : *steps) ASSERT_EQ(after.drop(d.first, d.second), Rack::DropResult::Moved);
-    EXPECT_EQ(after.GetArrangedWord(), QStringLiteral("CAT"));
+    EXPECT_EQ(after.getArrangedWord(), QStringLiteral("CAT"));
     EXPECT_TRUE(after.isDoubled());
-    EXPECT_FALSE(ArrangeSteps(rack, QStringLiteral("DOG"), false));
-    EXPECT_FALSE(ArrangeSteps(rack, QStringLiteral("ABCDEFGHIJ"), true));
+    EXPECT_FALSE(arrangeSteps(rack, QStringLiteral("DOG"), false));
+    EXPECT_FALSE(arrangeSteps(rack, QStringLiteral("ABCDEFGHIJ"), true));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct FullList {
     }
 };
 
-inline QString Describe(const RackTally& rack) {
+inline QString describe(const RackTally& rack) {
     QString text;
     for (int l = 0; l < RackTally::LetterKinds; ++l)
         text += QString(rack.letters[static_cast<std::size_t>(l)], QChar(u'A' + l));

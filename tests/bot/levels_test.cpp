@@ -32,7 +32,7 @@ TEST_P(Levels, PlayOnlyLegalTargetsAndRealWords) {
     int moves = 0;
     int words = 0;
     ScoreTotal totalBefore = 0;
-    const int turns = SelfPlayTurns(model, player, 12, [&](const SelfPlayStep& step) {
+    const int turns = selfPlayTurns(model, player, 12, [&](const SelfPlayStep& step) {
         EXPECT_TRUE(step.accepted) << static_cast<int>(step.action.kind);
         if (step.action.kind == BotAction::Kind::Move) ++moves;
         if (step.action.kind == BotAction::Kind::Check) {
@@ -70,9 +70,9 @@ TEST(Levels, NormalAndHardPlayTheBestWordOfTheirRack) {
         int checked = 0;
         // At each check (or skip) the planned word scores what the plain search of the
         // same rack finds.
-        SelfPlayTurns(model, player, 8, [&](const SelfPlayStep& step) {
+        selfPlayTurns(model, player, 8, [&](const SelfPlayStep& step) {
             if (step.action.kind == BotAction::Kind::Check || step.action.kind == BotAction::Kind::Skip) {
-                const WordChoice plain = PlainBestWord(full.list, RackTally::of(model.rack()));
+                const WordChoice plain = plainBestWord(full.list, RackTally::of(model.rack()));
                 EXPECT_EQ(player.plannedWord()->score, plain.score);
                 ++checked;
             }
@@ -91,7 +91,7 @@ TEST(Levels, EasyPicksOnlyNearlyBestTargetsAndSometimesAShorterWord) {
     for (int i = 0; i < 200; ++i) {
         const WordChoice w = easy.chooseWord(rack);
         ASSERT_TRUE(w.isWord());
-        EXPECT_TRUE(full.list.IsInDictionary(w.word.toLower()));
+        EXPECT_TRUE(full.list.isInDictionary(w.word.toLower()));
         EXPECT_EQ(w.score, WordIndex::scoreOf(static_cast<int>(w.word.size()), rack));
         shorter += w.word.size() < 7;
     }
@@ -112,7 +112,7 @@ TEST(Levels, EasyPicksOnlyNearlyBestTargetsAndSometimesAShorterWord) {
 
 // The total a player of `level` reaches in `turns` turns on its own, the board and dice drawn
 // from `seed`.
-int SelfPlayTotal(BotLevel level, unsigned seed, int turns) {
+int selfPlayTotal(BotLevel level, unsigned seed, int turns) {
     FullList& full = FullList::get();
     GameContext ctx;
     ctx.random = std::make_shared<TwisterRandom>(seed);
@@ -121,7 +121,7 @@ int SelfPlayTotal(BotLevel level, unsigned seed, int turns) {
     BotBrain brain(full.index, level, std::make_shared<TwisterRandom>(seed + 1000));
     BotPlayer player(brain);
     model.startSinglePlayerGame(3, QStringLiteral("Robot"));
-    SelfPlayTurns(model, player, turns, [](const SelfPlayStep&) {});
+    selfPlayTurns(model, player, turns, [](const SelfPlayStep&) {});
     return static_cast<int>(model.row(0).total);
 }
 
@@ -130,8 +130,8 @@ TEST(Levels, HardOutscoresEasyOverThirtyTurns) {
     int easy = 0;
     int hard = 0;
     for (unsigned seed : {1u, 2u, 3u}) {
-        easy += SelfPlayTotal(BotLevel::Easy, seed, 30);
-        hard += SelfPlayTotal(BotLevel::Hard, seed, 30);
+        easy += selfPlayTotal(BotLevel::Easy, seed, 30);
+        hard += selfPlayTotal(BotLevel::Hard, seed, 30);
     }
     EXPECT_GT(hard, easy) << hard << " against " << easy;
 }
@@ -149,7 +149,7 @@ TEST(Levels, HardIsTheSameForTheSameSeed) {
         BotPlayer player(brain);
         model.startSinglePlayerGame(2, QStringLiteral("Robot"));
         std::vector<int> squares;
-        SelfPlayTurns(model, player, 4, [&](const SelfPlayStep& step) {
+        selfPlayTurns(model, player, 4, [&](const SelfPlayStep& step) {
             if (step.action.kind == BotAction::Kind::Move) squares.push_back(step.action.square);
         });
         if (run == 0) first = squares;
@@ -171,7 +171,7 @@ TEST(Levels, HardRemembersTheRacksOfOneTurnOnly) {
     model.startSinglePlayerGame(2, QStringLiteral("Robot"));
     std::size_t most = 0;
     int wordPhases = 0;
-    const int turns = SelfPlayTurns(model, player, 30, [&](const SelfPlayStep& step) {
+    const int turns = selfPlayTurns(model, player, 30, [&](const SelfPlayStep& step) {
         using Kind = BotAction::Kind;
         if (step.action.kind == Kind::Move) most = std::max(most, brain.rememberedRacks());
         if (step.action.kind == Kind::Check || step.action.kind == Kind::Skip) {

@@ -14,10 +14,10 @@ RackTally rackOf(const char* letters, int tokens = 0) {
 }
 
 void expectSame(const WordChoice& got, const WordChoice& want, const RackTally& rack) {
-    EXPECT_EQ(got.word, want.word) << Describe(rack).toStdString();
-    EXPECT_EQ(got.score, want.score) << Describe(rack).toStdString();
-    EXPECT_EQ(got.doubled, want.doubled) << Describe(rack).toStdString();
-    EXPECT_EQ(got.entry, want.entry) << Describe(rack).toStdString();
+    EXPECT_EQ(got.word, want.word) << describe(rack).toStdString();
+    EXPECT_EQ(got.score, want.score) << describe(rack).toStdString();
+    EXPECT_EQ(got.doubled, want.doubled) << describe(rack).toStdString();
+    EXPECT_EQ(got.entry, want.entry) << describe(rack).toStdString();
 }
 
 TEST(WordIndex, EqualsPlainSearchOverTheWholeListForRandomRacks) {
@@ -30,8 +30,8 @@ TEST(WordIndex, EqualsPlainSearchOverTheWholeListForRandomRacks) {
     for (int round = 0; round < 600; ++round) {
         const int items = 1 + round % 10;  // full racks of ten items every tenth round
         const bool token = round % 3 == 0;
-        const RackTally rack = DealBoardRack(engine, items, token);
-        const WordChoice want = PlainBestWord(full.list, rack);
+        const RackTally rack = dealBoardRack(engine, items, token);
+        const WordChoice want = plainBestWord(full.list, rack);
         expectSame(full.index.best(rack), want, rack);
         EXPECT_EQ(full.index.bestScore(rack), want.score);
         words += want.isWord();
@@ -49,8 +49,8 @@ TEST(WordIndex, RacksBeyondTheArrangingRowAndEdgeRacks) {
         rackOf(""), rackOf("", 2), rackOf("QZ"), rackOf("XQJ", 1), rackOf("ZZZZQ"),
         // Ten letters and a token: nine doubled (162) beats ten plain (100).
         rackOf("ETAOINSRLD", 1), rackOf("ETAOINSRLDU"), rackOf("CAT", 1), rackOf("CAT", 3),
-        DealBoardRack(engine, 14, false), DealBoardRack(engine, 16, true), DealBoardRack(engine, 20, true)};
-    for (const RackTally& rack : cases) expectSame(full.index.best(rack), PlainBestWord(full.list, rack), rack);
+        dealBoardRack(engine, 14, false), dealBoardRack(engine, 16, true), dealBoardRack(engine, 20, true)};
+    for (const RackTally& rack : cases) expectSame(full.index.best(rack), plainBestWord(full.list, rack), rack);
     EXPECT_FALSE(full.index.best(rackOf("")).isWord());
     EXPECT_FALSE(full.index.best(rackOf("", 2)).isWord());
     EXPECT_EQ(full.index.best(rackOf("CAT", 1)).score, 18);
@@ -77,7 +77,7 @@ TEST(WordIndex, OnlyWhatTheListAcceptsAndTheEarliestOfEqualWords) {
     for (const WordList* l : {&list, &shuffled}) {
         index.build(*l);
         for (const char* letters : {"TCA", "TAB", "TCAB", "ZZ", "Z"})
-            expectSame(index.best(rackOf(letters)), PlainBestWord(*l, rackOf(letters)), rackOf(letters));
+            expectSame(index.best(rackOf(letters)), plainBestWord(*l, rackOf(letters)), rackOf(letters));
     }
 }
 

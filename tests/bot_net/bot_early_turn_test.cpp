@@ -13,13 +13,13 @@ class BotEarlyTurnTest : public QObject {
 private slots:
     void turnBeforeTheStartIsPlayedOnceTheGameStarts() {
         QTemporaryDir dir;
-        QVERIFY(botfixture::CopyWordList(dir));
+        QVERIFY(botfixture::copyWordList(dir));
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        BotSeat bot(dir.path(), botfixture::Robo(server.serverPort(), 3));
+        BotSeat bot(dir.path(), botfixture::robo(server.serverPort(), 3));
         QStringList log;
         bot.setLogSink([&](const QString& line) { log << line; });
-        botfixture::FastNetwork(bot, 5);
+        botfixture::fastNetwork(bot, 5);
         bot.session().model().roll().timer().setInterval(1);
         QString error;
         QVERIFY2(bot.start(&error), qPrintable(error));

@@ -164,7 +164,7 @@ private slots:
             if (hs.localTurn().phase() == TurnPhase::ReadyToRoll && hs.model().myTurn() &&
                 hs.model().row(0).turns == kRounds)
                 return;  // the round after the last begins: stop here
-            PerformBotAction(hs, hostPlayer.next(hs.model().state(), hs.model().words().playEnabled()));
+            performBotAction(hs, hostPlayer.next(hs.model().state(), hs.model().words().playEnabled()));
         });
         hostStep.start(1);
         const bool done = waitUntil(

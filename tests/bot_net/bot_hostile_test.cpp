@@ -14,16 +14,16 @@ class BotHostileTest : public QObject {
 private slots:
     void survivesHostileFramesAndPlaysItsTurn() {
         QTemporaryDir dir;
-        QVERIFY(botfixture::CopyWordList(dir));
+        QVERIFY(botfixture::copyWordList(dir));
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
 
-        BotOptions o = botfixture::Robo(server.serverPort(), 9);
+        BotOptions o = botfixture::robo(server.serverPort(), 9);
         o.level = BotLevel::Hard;
         BotSeat bot(dir.path(), o);
         QStringList log;
         bot.setLogSink([&](const QString& line) { log << line; });
-        botfixture::FastNetwork(bot, 20);
+        botfixture::fastNetwork(bot, 20);
         bot.session().model().roll().timer().setInterval(1);
         std::array<int, Dice::Count> thrown{};
         QStringList wrong;
@@ -51,18 +51,18 @@ private slots:
         // is not a number and the unknown keyword come with 60,000 characters more.
         const QList<QByteArray> hostile = {
             rawFrame("Move"),
-            MessageWriter::encodeFrame(msg({"Move", "Hal", "abc" + QString(60000, QLatin1Char('c'))})),
-            MessageWriter::encodeFrame(msg({"Move", "Hal", "999"})),
-            MessageWriter::encodeFrame(msg({"CounterChange", "Hal", "9"})),
-            MessageWriter::encodeFrame(msg({"NewPlayer", "Ann", "1"})),
-            MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "3"})),
-            MessageWriter::encodeFrame(msg({"NewPlayer", "Cy", "5"})),
-            MessageWriter::encodeFrame(msg({"MadeWord", "Hal", "cat", "lots"})),
-            MessageWriter::encodeFrame(msg({"Bogus", "1", "2" + QString(60000, QLatin1Char('2'))})),
+            messagewriter::encodeFrame(msg({"Move", "Hal", "abc" + QString(60000, QLatin1Char('c'))})),
+            messagewriter::encodeFrame(msg({"Move", "Hal", "999"})),
+            messagewriter::encodeFrame(msg({"CounterChange", "Hal", "9"})),
+            messagewriter::encodeFrame(msg({"NewPlayer", "Ann", "1"})),
+            messagewriter::encodeFrame(msg({"NewPlayer", "Bob", "3"})),
+            messagewriter::encodeFrame(msg({"NewPlayer", "Cy", "5"})),
+            messagewriter::encodeFrame(msg({"MadeWord", "Hal", "cat", "lots"})),
+            messagewriter::encodeFrame(msg({"Bogus", "1", "2" + QString(60000, QLatin1Char('2'))})),
             QByteArray("no marker at all"),
-            MessageWriter::encodeFrame(msg({"Msg", "Hal", QString(100000, QLatin1Char('z')), "255"})),
-            MessageWriter::encodeFrame(msg({"Leaving", "Nobody"})),
-            MessageWriter::encodeFrame(msg({"YourTurn"})),  // before the game has started
+            messagewriter::encodeFrame(msg({"Msg", "Hal", QString(100000, QLatin1Char('z')), "255"})),
+            messagewriter::encodeFrame(msg({"Leaving", "Nobody"})),
+            messagewriter::encodeFrame(msg({"YourTurn"})),  // before the game has started
         };
         // Each frame on its own, as the host's pause would keep them apart: a chat line sent
         // after each is shown once the bot has handled the frame, and nothing is left over.
@@ -92,7 +92,7 @@ private slots:
         // Then a real game: the bot puts its counter on a letter square, plays five dice and
         // ends its turn.
         host.send(msg({"GameStarted"}));
-        QVERIFY(handled(MessageWriter::encodeFrame(msg({"Move", "Hal", "5"}))));
+        QVERIFY(handled(messagewriter::encodeFrame(msg({"Move", "Hal", "5"}))));
         host.send(msg({"YourTurn"}));
         QVERIFY(waitFor([&] { return host.receivedKeyword(QStringLiteral("CantMakeWord")); }, 60000));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));

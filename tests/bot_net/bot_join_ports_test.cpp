@@ -14,13 +14,13 @@ class BotJoinPortsTest : public QObject {
 private slots:
     void withoutAPortTheFallbackPortIsTriedToo() {
         QTemporaryDir dir;
-        QVERIFY(botfixture::CopyWordList(dir));
+        QVERIFY(botfixture::copyWordList(dir));
         closedport::ClosedPort first;
         QTcpServer fallback;
         QVERIFY(fallback.listen(QHostAddress::LocalHost, 0));
-        BotSeat bot(dir.path(), botfixture::Robo(std::nullopt, 3));
+        BotSeat bot(dir.path(), botfixture::robo(std::nullopt, 3));
         bot.session().net().setDefaultPorts({first.port(), fallback.serverPort()});
-        botfixture::FastNetwork(bot, 5);
+        botfixture::fastNetwork(bot, 5);
         QString error;
         QVERIFY2(bot.start(&error), qPrintable(error));
         QVERIFY(waitFor([&] { return fallback.hasPendingConnections(); }, 10000));

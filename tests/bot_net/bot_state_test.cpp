@@ -63,7 +63,7 @@ private slots:
         const QStringList letters{"Q", "Z", "X", "J"};
         for (int i = 0; i < letters.size(); ++i) given.rack[static_cast<std::size_t>(i)] = letters[i];
         const QString stateFile = dir.filePath(QStringLiteral("computer1.state"));
-        QVERIFY(computerstate::Write(stateFile, given));
+        QVERIFY(computerstate::write(stateFile, given));
 
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
@@ -106,7 +106,7 @@ private slots:
         // The first rack it writes that is not the one it was given: a letter has come in.
         std::optional<SavedComputer> kept;
         const bool changed = waitFor([&] {
-            kept = computerstate::Read(stateFile);
+            kept = computerstate::read(stateFile);
             return kept && kept->rack != given.rack;
         });
         QVERIFY2(changed, qPrintable(host.allFrames().join(QLatin1Char('|'))));

@@ -13,14 +13,14 @@
 namespace botfixture {
 
 // Copies the game's word list into `dir`, where a BotSeat made on that folder reads it.
-inline bool CopyWordList(const QTemporaryDir& dir) {
+inline bool copyWordList(const QTemporaryDir& dir) {
     return QFile::copy(QStringLiteral(DICTIONARY_PATH),
                        dir.filePath(QStringLiteral("dictionary.dic")));
 }
 
 // "Robo" in colour 4 joining 127.0.0.1 on `port` (none: the ports a join tries), playing at
 // once with `seed`.
-inline BotOptions Robo(std::optional<quint16> port, int seed) {
+inline BotOptions robo(std::optional<quint16> port, int seed) {
     BotOptions o;
     o.address = QStringLiteral("127.0.0.1");
     o.port = port;
@@ -32,7 +32,7 @@ inline BotOptions Robo(std::optional<quint16> port, int seed) {
 }
 
 // Short send pauses and quiet gaps, so a test's frames go through at once.
-inline void FastNetwork(BotSeat& bot, int settleMs) {
+inline void fastNetwork(BotSeat& bot, int settleMs) {
     bot.session().net().tuning().sendPause = std::chrono::microseconds{30};
     bot.session().net().tuning().quietGap = std::chrono::milliseconds{settleMs};
 }

@@ -29,7 +29,7 @@ TEST(CacheFileName, KeepsRackWordsAndEncodesEverythingElse) {
         {QString(QChar(0)), "%00.htm"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CacheFileName(c.word).toStdString(), c.name.toStdString())
+        EXPECT_EQ(cacheFileName(c.word).toStdString(), c.name.toStdString())
             << c.word.toStdString();
     }
 }
@@ -67,7 +67,7 @@ TEST(CacheFileName, NamesStayDirectlyInsideCacheAndApart) {
                                QString(100, '.') + "x"};
     QSet<QString> names;
     for (const QString& word : words) {
-        const QString name = CacheFileName(word);
+        const QString name = cacheFileName(word);
         EXPECT_FALSE(name.contains('/')) << name.toStdString();
         EXPECT_FALSE(name.contains('\\'));
         EXPECT_FALSE(name.contains(':'));
@@ -77,32 +77,32 @@ TEST(CacheFileName, NamesStayDirectlyInsideCacheAndApart) {
         EXPECT_FALSE(!stem.isEmpty() && stem.count('.') == stem.size()) << name.toStdString();
         names.insert(name);
 
-        const QString path = CacheFilePath("/game", word);
+        const QString path = cacheFilePath("/game", word);
         EXPECT_EQ(path, "/game/Cache/" + name);
     }
     EXPECT_EQ(names.size(), words.size()) << "two words share a cache file";
 }
 
 TEST(CacheFileName, ShortensLongWordsWithAHashOfTheWholeWord) {
-    const QString name = CacheFileName(QString(10000, 'A'));
+    const QString name = cacheFileName(QString(10000, 'A'));
     EXPECT_TRUE(name.startsWith(QString(MaxPlainCacheStem - 65, 'A') + "="));
     EXPECT_EQ(name.size(), MaxPlainCacheStem + 4);
     // An escape is never split by the shortening.
-    const QString mixed = CacheFileName(QString(300, QChar(0xE9)));
+    const QString mixed = cacheFileName(QString(300, QChar(0xE9)));
     EXPECT_TRUE(mixed.section('=', 0, 0).endsWith("%u00E9"));
-    EXPECT_EQ(CacheFileName(QString(MaxPlainCacheStem, 'x')),
+    EXPECT_EQ(cacheFileName(QString(MaxPlainCacheStem, 'x')),
               QString(MaxPlainCacheStem, 'x') + ".htm");
 }
 
 TEST(EncodeWordForAddress, KeepsTheWordInOnePathSegment) {
-    EXPECT_EQ(EncodeWordForAddress("CAT"), "CAT");
-    EXPECT_EQ(EncodeWordForAddress(""), "");
-    EXPECT_EQ(EncodeWordForAddress(".."), "%2E%2E");
-    EXPECT_EQ(EncodeWordForAddress("a/b"), "a%2Fb");
-    EXPECT_EQ(EncodeWordForAddress("x%2F"), "x%252F");
-    EXPECT_EQ(EncodeWordForAddress("a b?c#d"), "a%20b%3Fc%23d");
-    EXPECT_EQ(EncodeWordForAddress("caf\u00e9"), "caf%C3%A9");
-    EXPECT_EQ(EncodeWordForAddress("~"), "%7E");
+    EXPECT_EQ(encodeWordForAddress("CAT"), "CAT");
+    EXPECT_EQ(encodeWordForAddress(""), "");
+    EXPECT_EQ(encodeWordForAddress(".."), "%2E%2E");
+    EXPECT_EQ(encodeWordForAddress("a/b"), "a%2Fb");
+    EXPECT_EQ(encodeWordForAddress("x%2F"), "x%252F");
+    EXPECT_EQ(encodeWordForAddress("a b?c#d"), "a%20b%3Fc%23d");
+    EXPECT_EQ(encodeWordForAddress("caf\u00e9"), "caf%C3%A9");
+    EXPECT_EQ(encodeWordForAddress("~"), "%7E");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr int kTimeoutMs = 400;
 constexpr int kCap = 32767;
 
 // Holds the connection open without a word until the client hangs up.
-void WaitForHangUp(int fd, const std::atomic<bool>& stopping) {
+void waitForHangUp(int fd, const std::atomic<bool>& stopping) {
     while (!stopping) {
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
@@ -31,7 +31,7 @@ protected:
     QString get(const QByteArray& path = "/browse/CAT", int cap = kCap) {
         QElapsedTimer timer;
         timer.start();
-        const QString reply = FetchNow(QString::fromStdString(server.hostAndPort()), path,
+        const QString reply = fetchNow(QString::fromStdString(server.hostAndPort()), path,
                                        kTimeoutMs, cap, &failure);
         elapsedMs = timer.elapsed();
         return reply;
@@ -48,7 +48,7 @@ TEST_F(FetchTest, ReturnsTheBodyOfAGoodReply) {
     EXPECT_EQ(server.requests().front(), "GET /browse/CAT HTTP/1.1");
     // A host name is resolved too.
     const QString named = "localhost:" + QString::number(server.port());
-    EXPECT_EQ(FetchNow(named, "/browse/CAT", kTimeoutMs, kCap).toStdString(),
+    EXPECT_EQ(fetchNow(named, "/browse/CAT", kTimeoutMs, kCap).toStdString(),
               "<TABLE>cat</TABLE>");
 }
 
@@ -63,7 +63,7 @@ TEST_F(FetchTest, ReadsBodiesWithoutLengthOrInChunksOrInLatin1) {
         server.writeAll(fd,
                         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n",
                         stopping);
-        WaitForHangUp(fd, stopping);
+        waitForHangUp(fd, stopping);
     });
     EXPECT_EQ(get().toStdString(), "ok");
     EXPECT_LT(elapsedMs, kTimeoutMs);
@@ -114,7 +114,7 @@ TEST_F(FetchTest, AnyFailureGivesAnEmptyReply) {
 }
 
 TEST_F(FetchTest, NoAnswerEndsWithinTheTimeout) {
-    server.setBehaviour(WaitForHangUp);
+    server.setBehaviour(waitForHangUp);
     EXPECT_TRUE(get().isEmpty());
     EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);
     EXPECT_GE(elapsedMs, kTimeoutMs - 50);
@@ -176,12 +176,12 @@ TEST(Fetch, RefusesBadHostsAndPathsWithoutConnecting) {
                              "[::1",
                              "bad host:" + port};
     for (const QString& host : hosts) {
-        EXPECT_TRUE(FetchNow(host, "/browse/CAT", kTimeoutMs, kCap).isEmpty())
+        EXPECT_TRUE(fetchNow(host, "/browse/CAT", kTimeoutMs, kCap).isEmpty())
             << host.toStdString();
     }
     const QByteArray paths[] = {"browse/CAT", "/browse/C AT", "/browse/CAT\r\nX: y", ""};
     for (const QByteArray& path : paths) {
-        EXPECT_TRUE(FetchNow("127.0.0.1:" + port, path, kTimeoutMs, kCap).isEmpty());
+        EXPECT_TRUE(fetchNow("127.0.0.1:" + port, path, kTimeoutMs, kCap).isEmpty());
     }
     EXPECT_TRUE(server.requests().empty());
 }
@@ -193,7 +193,7 @@ TEST(Fetch, AClosedPortFailsAtOnce) {
         port = gone.port();
     }
     DefinitionFetch::Failure failure = DefinitionFetch::Failure::None;
-    EXPECT_TRUE(FetchNow("127.0.0.1:" + QString::number(port), "/browse/CAT", 2000, kCap,
+    EXPECT_TRUE(fetchNow("127.0.0.1:" + QString::number(port), "/browse/CAT", 2000, kCap,
                          &failure)
                     .isEmpty());
     EXPECT_EQ(failure, DefinitionFetch::Failure::NoAnswer);

@@ -28,19 +28,19 @@ struct HistoryLine {
     bool italic;
 };
 
-QString ReadFile(const QString& path) {
+QString readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void WriteFile(const QString& path, const QByteArray& data) {
+void writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(data);
 }
 
 // Every file below `dir`, as paths relative to it.
-QStringList FilesBelow(const QString& dir) {
+QStringList filesBelow(const QString& dir) {
     QStringList files;
     QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) files << QDir(dir).relativeFilePath(it.next());
@@ -81,15 +81,15 @@ private:
     // Looks `word` up and waits until its last page is shown.
     void lookup(const QString& word) {
         QSignalSpy shown(m_lookup.get(), &DefinitionLookup::shown);
-        m_lookup->LookupDefinition(word);
+        m_lookup->lookupDefinition(word);
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
     }
     void pointAt(const std::string& hostAndPort) {
-        WriteFile(m_dir->filePath("Settings.ini"),
+        writeFile(m_dir->filePath("Settings.ini"),
                   "[Definitions]\r\nDefinitionHost=" + QByteArray::fromStdString(hostAndPort) +
                       "\r\nDefinitionServiceName=Test Words\r\n");
     }
-    QString path(const QString& word) const { return CacheFilePath(m_dir->path(), word); }
+    QString path(const QString& word) const { return cacheFilePath(m_dir->path(), word); }
     QString about(const QString& html) const { return QStringLiteral("about:") + html; }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -134,7 +134,7 @@ void DefinitionLookupTest::definitionIsCutCachedAndShown() {
              QStringList({about(R"(<HTML><b>Checking meaning of "CAT" on Test Words</b></HTML>)"),
                           path("CAT")}));
     QCOMPARE(path("CAT"), m_dir->path() + "/Cache/CAT.htm");
-    QCOMPARE(ReadFile(path("CAT")), QStringLiteral("<TABLE>ab<BR>cde\n"));
+    QCOMPARE(readFile(path("CAT")), QStringLiteral("<TABLE>ab<BR>cde\n"));
     QVERIFY(m_history.isEmpty());
 }
 
@@ -144,8 +144,8 @@ void DefinitionLookupTest::noEntryIsCachedEvenBesideATable() {
 
     QCOMPARE(m_targets.size(), 2);
     QCOMPARE(m_targets.last(), path("QZX"));
-    QCOMPARE(ReadFile(path("QZX")), definitionpage::NoEntryPage("QZX", "Test Words") + "\n");
-    QVERIFY(ReadFile(path("QZX")).startsWith("<HTML><I><b>There is no entry for QZX</b><BR>"));
+    QCOMPARE(readFile(path("QZX")), definitionpage::noEntryPage("QZX", "Test Words") + "\n");
+    QVERIFY(readFile(path("QZX")).startsWith("<HTML><I><b>There is no entry for QZX</b><BR>"));
 }
 
 void DefinitionLookupTest::nullRepliesShowTheNullPageAndCacheNothing_data() {
@@ -164,7 +164,7 @@ void DefinitionLookupTest::nullRepliesShowTheNullPageAndCacheNothing() {
     lookup("CAT");
 
     QCOMPARE(m_targets.size(), 2);
-    QCOMPARE(m_targets.last(), about(definitionpage::NullReplyPage()));
+    QCOMPARE(m_targets.last(), about(definitionpage::nullReplyPage()));
     QVERIFY(!QFile::exists(path("CAT")));
     QVERIFY(m_history.isEmpty());
     // Asked for CAT alone: a redirect is not followed. (A request resent on a kept-alive
@@ -187,7 +187,7 @@ void DefinitionLookupTest::unusableRepliesGoToTheHistoryInRed() {
     m_server->setBody(body.toStdString());
     lookup("CAT");
 
-    QCOMPARE(m_targets.last(), about(definitionpage::InvalidReplyPage()));
+    QCOMPARE(m_targets.last(), about(definitionpage::invalidReplyPage()));
     QCOMPARE(m_history.size(), 1);
     QCOMPARE(m_history[0].text, body);
     QCOMPARE(m_history[0].colour, ColourValue{255});
@@ -200,7 +200,7 @@ void DefinitionLookupTest::aCachedWordIsShownWithoutARequest() {
     m_server->setBody("<p>No entry found for DOG</p>");
     lookup("DOG");
     QCOMPARE(m_server->requests().size(), size_t{1});
-    const QString cached = ReadFile(path("DOG"));
+    const QString cached = readFile(path("DOG"));
 
     m_targets.clear();
     m_server->setBody("<TABLE>changed<BR></TABLE>");
@@ -208,7 +208,7 @@ void DefinitionLookupTest::aCachedWordIsShownWithoutARequest() {
     QCOMPARE(m_server->requests().size(), size_t{1});
     QCOMPARE(m_targets.size(), 2);
     QCOMPARE(m_targets.last(), path("DOG"));
-    QCOMPARE(ReadFile(path("DOG")), cached);
+    QCOMPARE(readFile(path("DOG")), cached);
 
     // A word whose reply was unusable is fetched again next time.
     m_server->setBody("");
@@ -236,17 +236,17 @@ void DefinitionLookupTest::oddWordsNeverLeaveTheCacheFolder() {
         lookup(word);
         // A word of dots alone cannot be asked for: an address drops such a segment.
         if (word == "." || word == "..") {
-            QCOMPARE(m_targets.last(), about(definitionpage::NullReplyPage()));
+            QCOMPARE(m_targets.last(), about(definitionpage::nullReplyPage()));
             continue;
         }
         QCOMPARE(m_targets.last(), path(word));
         QVERIFY2(QFileInfo(path(word)).isFile(), qPrintable(word.left(20)));
         QCOMPARE(QFileInfo(path(word)).absolutePath(), m_dir->path() + "/Cache");
-        expected << "Cache/" + CacheFileName(word);
+        expected << "Cache/" + cacheFileName(word);
     }
     expected.sort();
-    QCOMPARE(FilesBelow(m_dir->path()), expected);
-    QCOMPARE(ReadFile(m_dir->filePath("Settings.ini")).left(12), QStringLiteral("[Definitions"));
+    QCOMPARE(filesBelow(m_dir->path()), expected);
+    QCOMPARE(readFile(m_dir->filePath("Settings.ini")).left(12), QStringLiteral("[Definitions"));
 
     const std::vector<std::string> requests = m_server->requests();
     QCOMPARE(requests.size(), size_t(words.size() - 2));
@@ -270,7 +270,7 @@ void DefinitionLookupTest::wordsFromOutsideAreEscapedInPages() {
     const QString escaped = QStringLiteral("&lt;img src=&quot;http://127.0.0.1:1/x&quot;&gt;&amp;");
     QVERIFY(m_targets.first().contains("Checking meaning of \"" + escaped + "\""));
     QVERIFY(!m_targets.first().contains("<img"));
-    const QString page = ReadFile(path(word));
+    const QString page = readFile(path(word));
     QVERIFY(page.contains("There is no entry for " + escaped + "</b>"));
     QVERIFY(!page.contains("<img"));
 }
@@ -294,7 +294,7 @@ void DefinitionLookupTest::theWindowRunsWhileTheRequestWaits() {
     other.start();
 
     QSignalSpy shown(m_lookup.get(), &DefinitionLookup::shown);
-    m_lookup->LookupDefinition("LATE");
+    m_lookup->lookupDefinition("LATE");
     // The lookup returns at once, showing that it is checking; other handlers run meanwhile.
     QCOMPARE(m_targets.size(), 1);
     QVERIFY(m_targets.first().contains("Checking meaning of"));
@@ -304,15 +304,15 @@ void DefinitionLookupTest::theWindowRunsWhileTheRequestWaits() {
     *answer = true;
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
     QCOMPARE(m_targets.last(), path("LATE"));
-    QCOMPARE(ReadFile(path("LATE")), QStringLiteral("BR>reply\n"));
+    QCOMPARE(readFile(path("LATE")), QStringLiteral("BR>reply\n"));
     QVERIFY(!m_lookup->busy());
 }
 
 void DefinitionLookupTest::aLaterLookupDropsTheEarlierOne() {
     m_server->setBody("<TABLE>x<BR>fish</TABLE>");
     QSignalSpy shown(m_lookup.get(), &DefinitionLookup::shown);
-    m_lookup->LookupDefinition("COD");
-    m_lookup->LookupDefinition("EEL");
+    m_lookup->lookupDefinition("COD");
+    m_lookup->lookupDefinition("EEL");
     QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
     QCOMPARE(shown.first().first().toString(), QStringLiteral("EEL"));
     QCOMPARE(m_targets.last(), path("EEL"));
@@ -343,7 +343,7 @@ void DefinitionLookupTest::silenceNamesTheServiceNotTheInternet() {
     }
     lookup("CAT");
     const QString page = m_targets.last();
-    QCOMPARE(page, about(definitionpage::NoAnswerPage(QString::fromStdString(where), true)));
+    QCOMPARE(page, about(definitionpage::noAnswerPage(QString::fromStdString(where), true)));
     QVERIFY(page.contains(QString::fromStdString(where)));
     QVERIFY(!page.contains("internet"));
     QVERIFY(!page.contains("Check Word"));
@@ -377,7 +377,7 @@ void DefinitionLookupTest::aSilentServiceIsStartedAgainAndAskedOnce() {
     });
     lookup("DOG");
     QCOMPARE(restarts, 1);
-    QCOMPARE(m_targets.last(), about(definitionpage::NoAnswerPage(QString::fromStdString(gone), true)));
+    QCOMPARE(m_targets.last(), about(definitionpage::noAnswerPage(QString::fromStdString(gone), true)));
 
     // A service that cannot be started: told at once.
     restarts = 0;
@@ -387,15 +387,15 @@ void DefinitionLookupTest::aSilentServiceIsStartedAgainAndAskedOnce() {
     });
     lookup("EMU");
     QCOMPARE(restarts, 1);
-    QCOMPARE(m_targets.last(), about(definitionpage::NoAnswerPage(QString::fromStdString(gone), true)));
+    QCOMPARE(m_targets.last(), about(definitionpage::noAnswerPage(QString::fromStdString(gone), true)));
 }
 
 void DefinitionLookupTest::aCacheThatCannotBeWrittenStillShowsTheMeaning() {
     // A file where the cache folder should be: nothing can be written below it.
-    WriteFile(m_dir->filePath("Cache"), "not a folder");
+    writeFile(m_dir->filePath("Cache"), "not a folder");
     m_server->setBody("<TABLE>ab<BR>cde</TABLE>");
     lookup("CAT");
-    QCOMPARE(m_targets.last(), about(definitionpage::CutDefinition("<TABLE>ab<BR>cde</TABLE>")));
+    QCOMPARE(m_targets.last(), about(definitionpage::cutDefinition("<TABLE>ab<BR>cde</TABLE>")));
     QCOMPARE(m_history.size(), 1);
     QVERIFY2(m_history[0].text.contains("not kept"), qPrintable(m_history[0].text));
     QVERIFY(m_history[0].text.contains(QDir::toNativeSeparators(m_dir->filePath("Cache"))));
@@ -404,26 +404,26 @@ void DefinitionLookupTest::aCacheThatCannotBeWrittenStillShowsTheMeaning() {
     // Said once only; every meaning is still shown.
     m_server->setBody("<p>No entry found for QZX</p>");
     lookup("QZX");
-    QCOMPARE(m_targets.last(), about(definitionpage::NoEntryPage("QZX", "Test Words")));
+    QCOMPARE(m_targets.last(), about(definitionpage::noEntryPage("QZX", "Test Words")));
     QCOMPARE(m_history.size(), 1);
 }
 
 void DefinitionLookupTest::requestsInOneEventGiveOneLookupOfTheLast() {
     m_server->setBody("<TABLE><a>x</a><BR>fish</TABLE>");
-    QVERIFY(!m_lookup->tmrComboLookup().isActive());
-    QCOMPARE(m_lookup->tmrComboLookup().interval(), 1);
-    QVERIFY(m_lookup->tmrComboLookup().isSingleShot());
+    QVERIFY(!m_lookup->lookupTimer().isActive());
+    QCOMPARE(m_lookup->lookupTimer().interval(), 1);
+    QVERIFY(m_lookup->lookupTimer().isSingleShot());
 
-    m_lookup->RequestLookup("");
-    m_lookup->RequestLookup("COD");
-    QCOMPARE(m_lookup->PendingLookupWord(), QStringLiteral("COD"));
+    m_lookup->requestLookup("");
+    m_lookup->requestLookup("COD");
+    QCOMPARE(m_lookup->pendingWord(), QStringLiteral("COD"));
     QVERIFY(m_targets.isEmpty());  // nothing runs inside the requesting event
 
     QTRY_COMPARE_WITH_TIMEOUT(m_targets.size(), 2, 30000);
     QCOMPARE(m_targets.last(), path("COD"));
-    QVERIFY(!m_lookup->tmrComboLookup().isActive());
+    QVERIFY(!m_lookup->lookupTimer().isActive());
     // A later lookup comes next: nothing else was looked up in between.
-    m_lookup->RequestLookup("EEL");
+    m_lookup->requestLookup("EEL");
     QTRY_VERIFY_WITH_TIMEOUT(m_targets.size() >= 4, 30000);
     QCOMPARE(m_targets.size(), 4);
     QVERIFY2(m_targets[2].contains("EEL"), qPrintable(m_targets[2]));
@@ -433,24 +433,24 @@ void DefinitionLookupTest::requestsInOneEventGiveOneLookupOfTheLast() {
 }
 
 void DefinitionLookupTest::settingsComeFromSettingsIni() {
-    QCOMPARE(m_lookup->DefinitionHost(), QString::fromStdString(m_server->hostAndPort()));
-    QCOMPARE(m_lookup->DefinitionServiceName(), QStringLiteral("Test Words"));
+    QCOMPARE(m_lookup->definitionHost(), QString::fromStdString(m_server->hostAndPort()));
+    QCOMPARE(m_lookup->definitionServiceName(), QStringLiteral("Test Words"));
 
     QFile::remove(m_dir->filePath("Settings.ini"));
-    QCOMPARE(m_lookup->DefinitionHost(), DefinitionLookup::DefaultDefinitionHost());
-    QCOMPARE(DefinitionLookup::DefaultDefinitionHost(),
-             DefinitionLookup::DefaultDefinitionHostFor(static_cast<quint32>(::getuid())));
-    QCOMPARE(m_lookup->DefinitionServiceName(), QStringLiteral("WordNet"));
+    QCOMPARE(m_lookup->definitionHost(), DefinitionLookup::defaultDefinitionHost());
+    QCOMPARE(DefinitionLookup::defaultDefinitionHost(),
+             DefinitionLookup::defaultDefinitionHostFor(static_cast<quint32>(::getuid())));
+    QCOMPARE(m_lookup->definitionServiceName(), QStringLiteral("WordNet"));
     QVERIFY(!QFile::exists(m_dir->filePath("Settings.ini")));  // never written
 }
 
 void DefinitionLookupTest::eachUserHasAnAddressOfTheirOwn() {
-    QCOMPARE(DefinitionLookup::DefaultDefinitionHostFor(1000), QStringLiteral("127.1.3.232:8466"));
-    QCOMPARE(DefinitionLookup::DefaultDefinitionHostFor(0), QStringLiteral("127.1.0.0:8466"));
-    QCOMPARE(DefinitionLookup::DefaultDefinitionHostFor(65536), QStringLiteral("127.2.0.0:8466"));
+    QCOMPARE(DefinitionLookup::defaultDefinitionHostFor(1000), QStringLiteral("127.1.3.232:8466"));
+    QCOMPARE(DefinitionLookup::defaultDefinitionHostFor(0), QStringLiteral("127.1.0.0:8466"));
+    QCOMPARE(DefinitionLookup::defaultDefinitionHostFor(65536), QStringLiteral("127.2.0.0:8466"));
     QSet<QString> seen;
     for (quint32 uid = 0; uid < 300000; uid += 7) {
-        const QString host = DefinitionLookup::DefaultDefinitionHostFor(uid);
+        const QString host = DefinitionLookup::defaultDefinitionHostFor(uid);
         QVERIFY(!host.startsWith("127.0.") && !host.startsWith("127.255."));
         seen.insert(host);
     }
@@ -485,7 +485,7 @@ void DefinitionLookupTest::aStartingServiceIsWaitedForWithinTheLimit() {
     });
     lookup("DOG");
     QCOMPARE(m_targets.last(),
-             about(definitionpage::NoAnswerPage(QString::fromStdString(m_server->hostAndPort()), true)));
+             about(definitionpage::noAnswerPage(QString::fromStdString(m_server->hostAndPort()), true)));
     QCOMPARE(m_server->requests().size(), size_t{1});
     QVERIFY(!QFile::exists(path("DOG")));
 }

@@ -20,7 +20,7 @@ inline void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
 class CutTest : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(CutTest, FollowsTheLiteralFormula) {
-    EXPECT_EQ(CutDefinition(GetParam().reply).toStdString(), GetParam().expected.toStdString());
+    EXPECT_EQ(cutDefinition(GetParam().reply).toStdString(), GetParam().expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,35 +67,35 @@ TEST(ClassifyReply, SortsRepliesInTheLookupOrder) {
         {QStringLiteral("plain text"), ReplyKind::Invalid},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ClassifyReply(c.reply), c.kind) << c.reply.left(60).toStdString();
+        EXPECT_EQ(classifyReply(c.reply), c.kind) << c.reply.left(60).toStdString();
     }
-    EXPECT_EQ(ReplyLength(QString(MaxReplyLength, QLatin1Char('x'))), MaxReplyLength);
-    EXPECT_EQ(ReplyLength(QString(MaxReplyLength + 1, QLatin1Char('x'))), 0);
+    EXPECT_EQ(replyLength(QString(MaxReplyLength, QLatin1Char('x'))), MaxReplyLength);
+    EXPECT_EQ(replyLength(QString(MaxReplyLength + 1, QLatin1Char('x'))), 0);
 }
 
 TEST(Pages, HaveTheGameTextsWithTheWordEscaped) {
-    EXPECT_EQ(WaitingPage("CAT", "WordNet"),
+    EXPECT_EQ(waitingPage("CAT", "WordNet"),
               "<HTML><b>Checking meaning of \"CAT\" on WordNet</b></HTML>");
-    EXPECT_EQ(NoEntryPage("QZX", "WordNet"),
+    EXPECT_EQ(noEntryPage("QZX", "WordNet"),
               "<HTML><I><b>There is no entry for QZX</b><BR>Please note that the spellchecking "
               "dictionary and the definition dictionary are different services.  The "
               "spellchecking dictionary is a compilation of many different spellchecking "
               "dictionaries and has words in it that are not found on the WordNet "
               "website.</I></HTML>");
-    EXPECT_EQ(NullReplyPage(),
+    EXPECT_EQ(nullReplyPage(),
               "<HTML><I><b>The server returned a null reply.</b><BR>Please ensure that your "
               "internet is connected and try again by clicking on the 'Check Word' "
               "button.</I></HTML>");
-    EXPECT_EQ(InvalidReplyPage(),
+    EXPECT_EQ(invalidReplyPage(),
               "<HTML><I><b>The server returned an invalid reply.</b><BR>Please ensure that your "
               "internet is connected and try again.</I></HTML>");
 
     const QString hostile = QStringLiteral("<img src=x onerror=\"a&b\">'");
     const QString escaped = QStringLiteral("&lt;img src=x onerror=&quot;a&amp;b&quot;&gt;&#39;");
-    EXPECT_TRUE(WaitingPage(hostile, "S").contains("\"" + escaped + "\""));
-    EXPECT_TRUE(NoEntryPage(hostile, "S").contains("There is no entry for " + escaped + "</b>"));
-    EXPECT_FALSE(NoEntryPage(hostile, "S").contains("<img"));
-    EXPECT_EQ(EscapeHtml("ABCXYZ"), "ABCXYZ");
+    EXPECT_TRUE(waitingPage(hostile, "S").contains("\"" + escaped + "\""));
+    EXPECT_TRUE(noEntryPage(hostile, "S").contains("There is no entry for " + escaped + "</b>"));
+    EXPECT_FALSE(noEntryPage(hostile, "S").contains("<img"));
+    EXPECT_EQ(escapeHtml("ABCXYZ"), "ABCXYZ");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString ReadFile(const QString& path) {
+QString readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -39,7 +39,7 @@ private slots:
 namespace {
 
 // Starts the service on a free port; returns "127.0.0.1:PORT", or empty.
-QString StartService(QProcess& service) {
+QString startService(QProcess& service) {
     service.start(QStringLiteral(GLYPHDEFS_PATH), {"--port", "0"});
     if (!service.waitForStarted(5000)) return QString();
     QString line;
@@ -55,7 +55,7 @@ QString StartService(QProcess& service) {
 
 void DefinitionsEndToEndTest::answersWhileIdleClientsHangOn() {
     QProcess service;
-    const QString host = StartService(service);
+    const QString host = startService(service);
     QVERIFY(!host.isEmpty());
     const quint16 port = host.section(':', 1).toUShort();
     // Connections that never send a byte must not hold up the game's lookup (it waits 4 s).
@@ -66,7 +66,7 @@ void DefinitionsEndToEndTest::answersWhileIdleClientsHangOn() {
         QVERIFY(idle.back()->waitForConnected(2000));
     }
     for (const char* word : {"/browse/CAT", "/browse/DOG", "/browse/GEESE"}) {
-        QVERIFY2(FetchNow(host, word, 4000, 32767).contains("<TABLE>"), word);
+        QVERIFY2(fetchNow(host, word, 4000, 32767).contains("<TABLE>"), word);
     }
     service.terminate();
     QVERIFY(service.waitForFinished(5000));
@@ -195,13 +195,13 @@ void DefinitionsEndToEndTest::looksWordsUpThroughTheRealService() {
 
         QSignalSpy shown(&lookup, &DefinitionLookup::shown);
 
-        lookup.LookupDefinition("CAT");
+        lookup.lookupDefinition("CAT");
 
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
 
     }
-    const QString cat = ReadFile(CacheFilePath(dir.path(), "CAT"));
-    QCOMPARE(targets.last(), CacheFilePath(dir.path(), "CAT"));
+    const QString cat = readFile(cacheFilePath(dir.path(), "CAT"));
+    QCOMPARE(targets.last(), cacheFilePath(dir.path(), "CAT"));
     QVERIFY2(cat.contains("feline mammal usually having thick soft fur"), qPrintable(cat));
     QVERIFY(cat.startsWith("<TABLE>"));
     QVERIFY(!cat.contains("<a") && !cat.contains("</TABLE>"));
@@ -210,24 +210,24 @@ void DefinitionsEndToEndTest::looksWordsUpThroughTheRealService() {
 
         QSignalSpy shown(&lookup, &DefinitionLookup::shown);
 
-        lookup.LookupDefinition("CATS");
+        lookup.lookupDefinition("CATS");
 
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
 
     }
-    const QString cats = ReadFile(CacheFilePath(dir.path(), "CATS"));
+    const QString cats = readFile(cacheFilePath(dir.path(), "CATS"));
     QVERIFY2(cats.contains("feline mammal"), qPrintable(cats));
     QVERIFY(cats.contains("base form of cats"));
 
     const QString nonsense = QStringLiteral("QZXVBNJ");
-    const QString noEntryPath = CacheFilePath(dir.path(), nonsense);
+    const QString noEntryPath = cacheFilePath(dir.path(), nonsense);
     {
         QSignalSpy shown(&lookup, &DefinitionLookup::shown);
-        lookup.LookupDefinition(nonsense);
+        lookup.lookupDefinition(nonsense);
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
     }
     QCOMPARE(targets.last(), noEntryPath);
-    const QString noEntry = ReadFile(noEntryPath);
+    const QString noEntry = readFile(noEntryPath);
     QVERIFY(noEntry.startsWith("<HTML><I><b>There is no entry for QZXVBNJ</b><BR>"));
     QVERIFY(noEntry.contains("not found on the WordNet website."));
 
@@ -237,17 +237,17 @@ void DefinitionsEndToEndTest::looksWordsUpThroughTheRealService() {
     targets.clear();
     {
         QSignalSpy shown(&lookup, &DefinitionLookup::shown);
-        lookup.LookupDefinition(nonsense);
+        lookup.lookupDefinition(nonsense);
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
     }
     QCOMPARE(targets.size(), 2);
     QCOMPARE(targets.last(), noEntryPath);
-    QCOMPARE(ReadFile(noEntryPath), noEntry);
+    QCOMPARE(readFile(noEntryPath), noEntry);
 
     // With the service gone, a new word ends in the page that says it does not answer.
     {
         QSignalSpy shown(&lookup, &DefinitionLookup::shown);
-        lookup.LookupDefinition("DOG");
+        lookup.lookupDefinition("DOG");
         QTRY_VERIFY_WITH_TIMEOUT(shown.count() == 1, 30000);
     }
     QVERIFY2(targets.last().contains("does not answer"), qPrintable(targets.last()));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const wordnet::Database& Db() {
+const wordnet::Database& db() {
     static const wordnet::Database* db = [] {
         auto* loaded = new wordnet::Database;
         std::string error;
@@ -16,7 +16,7 @@ const wordnet::Database& Db() {
     return *db;
 }
 
-size_t Count(const std::string& text, const std::string& needle) {
+size_t count(const std::string& text, const std::string& needle) {
     size_t n = 0;
     for (size_t pos = text.find(needle); pos != std::string::npos; pos = text.find(needle, pos + 1))
         ++n;
@@ -36,38 +36,38 @@ TEST(WordNet, FindsBaseFormsOfInflectedWords) {
         {"making", wordnet::Pos::Verb, "make"}, {"bigger", wordnet::Pos::Adjective, "big"},
         {"women", wordnet::Pos::Noun, "woman"}};
     for (const Case& c : cases) {
-        const std::vector<std::string> bases = Db().baseForms(c.word, c.pos);
+        const std::vector<std::string> bases = db().baseForms(c.word, c.pos);
         EXPECT_NE(std::find(bases.begin(), bases.end(), c.base), bases.end()) << c.word;
     }
-    EXPECT_TRUE(Db().baseForms("glass", wordnet::Pos::Noun).empty());
-    EXPECT_TRUE(Db().lookup("qzxvbnj").empty());
-    EXPECT_TRUE(Db().lookup("").empty());
+    EXPECT_TRUE(db().baseForms("glass", wordnet::Pos::Noun).empty());
+    EXPECT_TRUE(db().lookup("qzxvbnj").empty());
+    EXPECT_TRUE(db().lookup("").empty());
 }
 
 TEST(DefinitionsService, AnswersAWordWithOneCleanTable) {
-    const defpages::Reply reply = defpages::HandleTarget(Db(), "/browse/CAT");
+    const defpages::Reply reply = defpages::handleTarget(db(), "/browse/CAT");
     EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(Count(reply.body, "<TABLE>"), 1u);
-    EXPECT_EQ(Count(reply.body, "</TABLE>"), 1u);
-    EXPECT_EQ(Count(reply.body, "No entry found for "), 0u);
+    EXPECT_EQ(count(reply.body, "<TABLE>"), 1u);
+    EXPECT_EQ(count(reply.body, "</TABLE>"), 1u);
+    EXPECT_EQ(count(reply.body, "No entry found for "), 0u);
     EXPECT_NE(reply.body.find("feline mammal usually having thick soft fur"), std::string::npos);
 
     // The game's cut leaves the senses and drops only the heading link.
-    const QString cut = definitionpage::CutDefinition(QString::fromStdString(reply.body));
+    const QString cut = definitionpage::cutDefinition(QString::fromStdString(reply.body));
     EXPECT_TRUE(cut.startsWith("<TABLE><tr><td><BR>")) << cut.left(80).toStdString();
     EXPECT_FALSE(cut.contains("<a"));
     EXPECT_TRUE(cut.contains("feline mammal"));
-    EXPECT_EQ(definitionpage::ClassifyReply(QString::fromStdString(reply.body)),
+    EXPECT_EQ(definitionpage::classifyReply(QString::fromStdString(reply.body)),
               definitionpage::ReplyKind::Definition);
 
-    const defpages::Reply cats = defpages::HandleTarget(Db(), "/browse/cats?x=1");
+    const defpages::Reply cats = defpages::handleTarget(db(), "/browse/cats?x=1");
     EXPECT_NE(cats.body.find("feline mammal"), std::string::npos);
     EXPECT_NE(cats.body.find("(base form of cats)"), std::string::npos);
-    EXPECT_NE(defpages::HandleTarget(Db(), "/browse/geese").body.find("<b>goose</b>"),
+    EXPECT_NE(defpages::handleTarget(db(), "/browse/geese").body.find("<b>goose</b>"),
               std::string::npos);
-    EXPECT_NE(defpages::HandleTarget(Db(), "/browse/ran").body.find("<b>run</b> <i>verb</i>"),
+    EXPECT_NE(defpages::handleTarget(db(), "/browse/ran").body.find("<b>run</b> <i>verb</i>"),
               std::string::npos);
-    EXPECT_NE(defpages::HandleTarget(Db(), "/browse/ice%20cream").body.find("<b>ice cream</b>"),
+    EXPECT_NE(defpages::handleTarget(db(), "/browse/ice%20cream").body.find("<b>ice cream</b>"),
               std::string::npos);
 }
 
@@ -94,14 +94,14 @@ TEST(DefinitionsService, EscapesAndCapsTheWordAndChecksThePath) {
         {"/", 200, "/browse/WORD"},
     };
     for (const Case& c : cases) {
-        const defpages::Reply reply = defpages::HandleTarget(Db(), c.target);
+        const defpages::Reply reply = defpages::handleTarget(db(), c.target);
         EXPECT_EQ(reply.status, c.status) << c.target;
         EXPECT_NE(reply.body.find(c.contains), std::string::npos) << c.target << "\n" << reply.body;
         EXPECT_EQ(reply.body.find("<script"), std::string::npos);
     }
 
     const std::string longWord(10000, 'a');
-    const defpages::Reply capped = defpages::HandleTarget(Db(), "/browse/" + longWord);
+    const defpages::Reply capped = defpages::handleTarget(db(), "/browse/" + longWord);
     EXPECT_EQ(capped.status, 200);
     EXPECT_NE(
         capped.body.find("No entry found for " + std::string(defpages::MaxWordBytes, 'a') + "..."),

@@ -7,7 +7,7 @@
 
 // For tests and benchmarks only: one request through the game's own client, waited for here.
 // The body, or empty text on any failure (told in `failure` when given).
-inline QString FetchNow(const QString& host, const QByteArray& pathAndQuery, int timeoutMs,
+inline QString fetchNow(const QString& host, const QByteArray& pathAndQuery, int timeoutMs,
                         int capChars, DefinitionFetch::Failure* failure = nullptr) {
     if (!QCoreApplication::instance()) {
         // A benchmark's own main has no application object.

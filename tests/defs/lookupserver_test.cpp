@@ -145,7 +145,7 @@ protected:
     }
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
     bool looksUpDog(int timeoutMs = 30000) const {
-        return FetchNow(host(), "/browse/dog", timeoutMs, 32767).contains("a loyal animal");
+        return fetchNow(host(), "/browse/dog", timeoutMs, 32767).contains("a loyal animal");
     }
 
     TinyWordNet m_files;
@@ -288,7 +288,7 @@ TEST_F(LookupServerTest, AnswersWhatCameBeforeARefusedHeadFirst) {
 }
 
 // A GET of dog whose head (request line, headers and the empty line) is `size` bytes.
-std::string HeadOfSize(size_t size) {
+std::string headOfSize(size_t size) {
     const std::string start = "GET /browse/dog HTTP/1.1\r\nHost: x\r\nX: ";
     return start + std::string(size - start.size() - 4, 'a') + "\r\n\r\n";
 }
@@ -349,8 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "GET http://127.0.0.1:8466 HTTP/1.1\r\nHost: x\r\n\r\n", "HTTP/1.1 400 "},
         HostileCase{"POST", "POST /browse/dog HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n",
                     "HTTP/1.1 405 "},
-        HostileCase{"a head of 8 KiB", HeadOfSize(8192), "HTTP/1.1 200 OK"},
-        HostileCase{"a head past 8 KiB", HeadOfSize(8193), "HTTP/1.1 431 "},
+        HostileCase{"a head of 8 KiB", headOfSize(8192), "HTTP/1.1 200 OK"},
+        HostileCase{"a head past 8 KiB", headOfSize(8193), "HTTP/1.1 431 "},
         HostileCase{"an endless head",
                     "GET /browse/dog HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n",
                     "HTTP/1.1 431 "},

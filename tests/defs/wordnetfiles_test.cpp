@@ -22,7 +22,7 @@ constexpr const char* kDataLine3 = "data.noun line 3 is malformed and skipped";
 
 class CraftedWordNet : public ::testing::TestWithParam<BadLineCase> {};
 
-std::string WithOffset(std::string line, const std::string& offset) {
+std::string withOffset(std::string line, const std::string& offset) {
     for (size_t at = line.find('@'); at != std::string::npos; at = line.find('@'))
         line.replace(at, 1, offset);
     return line;
@@ -33,8 +33,8 @@ TEST_P(CraftedWordNet, SkipsTheBadLineWithOneMessageAndServesTheRest) {
     TinyWordNet files;
     const std::string dog = files.addNounData("05 n 01 dog 0 000 | a loyal animal");
     const std::string own = *c.dataLine ? files.nextNounOffset() : dog;
-    if (*c.dataLine) files.addRawNounData(WithOffset(c.dataLine, own));
-    files.addNounIndex("cat " + WithOffset(c.indexLine, own));
+    if (*c.dataLine) files.addRawNounData(withOffset(c.dataLine, own));
+    files.addNounIndex("cat " + withOffset(c.indexLine, own));
     files.addNounIndex("dog n 1 0 1 0 " + dog);
 
     wordnet::Database db;
@@ -49,7 +49,7 @@ TEST_P(CraftedWordNet, SkipsTheBadLineWithOneMessageAndServesTheRest) {
     EXPECT_EQ(dogs.front().senses.front().gloss, "a loyal animal");
     // "cat" is either not in the index or its senses do not hold: no entry at all.
     EXPECT_TRUE(db.lookup("cat").empty()) << c.name;
-    EXPECT_NE(defpages::HandleTarget(db, "/browse/cat").body.find("No entry found for cat"),
+    EXPECT_NE(defpages::handleTarget(db, "/browse/cat").body.find("No entry found for cat"),
               std::string::npos);
     // The bad line is told once, however often it is met.
     ASSERT_EQ(db.warnings().size(), 1u) << c.name;

@@ -5,7 +5,7 @@
 
 #include "netsettings.h"
 
-using namespace NetSettings;
+using namespace netsettings;
 
 namespace {
 
@@ -21,7 +21,7 @@ class JoinAddressCases : public ::testing::TestWithParam<AddressCase> {};
 TEST_P(JoinAddressCases, ReadsOrExplains) {
     const AddressCase& c = GetParam();
     QString error;
-    const auto address = ParseJoinAddress(QString::fromUtf8(c.typed), &error);
+    const auto address = parseJoinAddress(QString::fromUtf8(c.typed), &error);
     if (!c.host) {
         ASSERT_FALSE(address.has_value()) << c.typed;
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.typed).trimmed())) << error.toStdString();
@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"my host", nullptr, 0, "no spaces"}));
 
 TEST(JoinPorts, TypedPortThenSettingThenTheTwoDefaults) {
-    EXPECT_EQ(JoinPorts(std::nullopt, std::nullopt), (QList<quint16>{101, 10101}));
-    EXPECT_EQ(JoinPorts(std::nullopt, 4242), (QList<quint16>{4242}));
-    EXPECT_EQ(JoinPorts(5000, 4242), (QList<quint16>{5000}));
-    EXPECT_EQ(JoinPorts(std::nullopt, std::nullopt, {7, 8}), (QList<quint16>{7, 8}));
+    EXPECT_EQ(joinPorts(std::nullopt, std::nullopt), (QList<quint16>{101, 10101}));
+    EXPECT_EQ(joinPorts(std::nullopt, 4242), (QList<quint16>{4242}));
+    EXPECT_EQ(joinPorts(5000, 4242), (QList<quint16>{5000}));
+    EXPECT_EQ(joinPorts(std::nullopt, std::nullopt, {7, 8}), (QList<quint16>{7, 8}));
 }
 
 // A listen step that refuses some ports and records every port asked for.
@@ -123,7 +123,7 @@ TEST(ListenForPlayers, FallsBackOnlyWhenNotAllowedOnTheDefaultPort) {
     for (const auto& c : cases) {
         FakeListen fake;
         fake.refusals = c.refusals;
-        const HostingOutcome out = ListenForPlayers(fake.step(), c.fixed);
+        const HostingOutcome out = listenForPlayers(fake.step(), c.fixed);
         EXPECT_EQ(fake.asked, c.asked) << c.what;
         EXPECT_EQ(out.listening, c.listening) << c.what;
         EXPECT_EQ(out.port, c.port) << c.what;
@@ -139,7 +139,7 @@ TEST(ListenForPlayers, FallsBackOnlyWhenNotAllowedOnTheDefaultPort) {
 }
 
 TEST(HostingNote, NamesThePortAndTheAddressToGive) {
-    const QString note = HostingNote(10101, "192.168.1.5", "hal-pc");
+    const QString note = hostingNote(10101, "192.168.1.5", "hal-pc");
     EXPECT_TRUE(note.startsWith("Hosting on port 10101")) << note.toStdString();
     EXPECT_TRUE(note.contains("192.168.1.5:10101"));
     EXPECT_TRUE(note.contains("hal-pc"));

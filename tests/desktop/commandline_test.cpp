@@ -28,7 +28,7 @@ TEST(CommandLine, ReadsHelpVersionAndLetsQtOptionsThrough) {
     };
     for (const auto& c : cases) {
         QString wrong;
-        EXPECT_EQ(commandline::Read(c.arguments, &wrong), c.request)
+        EXPECT_EQ(commandline::read(c.arguments, &wrong), c.request)
             << c.arguments.join(' ').toStdString();
         EXPECT_EQ(wrong, QString::fromUtf8(c.wrong)) << c.arguments.join(' ').toStdString();
     }
@@ -37,18 +37,18 @@ TEST(CommandLine, ReadsHelpVersionAndLetsQtOptionsThrough) {
 TEST(CommandLine, OneArgumentThatIsNoOptionIsASavedGame) {
     QString wrong;
     QString saved;
-    EXPECT_EQ(commandline::Read({"-platform", "offscreen", "My game.glyphquest"}, &wrong, &saved),
+    EXPECT_EQ(commandline::read({"-platform", "offscreen", "My game.glyphquest"}, &wrong, &saved),
               Request::Play);
     EXPECT_EQ(saved, QStringLiteral("My game.glyphquest"));
     EXPECT_TRUE(wrong.isEmpty());
 }
 
 TEST(CommandLine, HelpNamesTheOptionsAndTheFiles) {
-    const QString help = commandline::HelpText();
+    const QString help = commandline::helpText();
     for (const char* part : {"Usage: glyphquest", "--help", "--version", "Settings.ini",
                              "$XDG_CONFIG_HOME/glyphquest", "glyphdefs", "10101"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part;
-    EXPECT_TRUE(commandline::VersionText().startsWith("glyphquest " GLYPHQUEST_VERSION "\n"));
+    EXPECT_TRUE(commandline::versionText().startsWith("glyphquest " GLYPHQUEST_VERSION "\n"));
 }
 
 }  // namespace

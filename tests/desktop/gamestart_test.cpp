@@ -216,7 +216,7 @@ private slots:
         writeFile(config + "/Settings.ini", roster);
         QVERIFY(QFile::setPermissions(config, QFileDevice::Permissions()));
         GameStart::Options o = options(bin);
-        o.environment = PathEnvironment::System();
+        o.environment = PathEnvironment::system();
         o.environment.home = m_home;
         o.environment.xdgConfigHome.clear();
         o.environment.xdgCacheHome.clear();
@@ -280,7 +280,7 @@ private slots:
         NetLink& net = game.main().net();
         net.setListenStep([&](quint16 port) {
             if (port == 101)
-                return NetSettings::ListenResult{NetSettings::ListenFailure::NotAllowed,
+                return netsettings::ListenResult{netsettings::ListenFailure::NotAllowed,
                                                  "Permission denied"};
             return net.listenOn(port);
         });
@@ -305,7 +305,7 @@ private slots:
                                                    ": give the others "),
                  qPrintable(note));
         QVERIFY(historyText(game).contains("Hosting on port " + QString::number(fallback)));
-        net.StopListening();
+        net.stopListening();
         closeSetupDialog(game);
     }
 
@@ -315,18 +315,18 @@ private slots:
         GameStart start(options(dir));
         QVERIFY(start.load());
         QList<QWidget*> asked;
-        attention::SetHandler([&](QWidget* w) { asked << w; });
+        attention::setHandler([&](QWidget* w) { asked << w; });
         MainWindow& main = start.game().main();
         start.game().setup().activateWindow();
         QApplication::setActiveWindow(&start.game().setup());
         QVERIFY(!main.isActiveWindow());
-        attention::TurnBegins(&main);  // "YourTurn" arriving
+        attention::turnBegins(&main);  // "YourTurn" arriving
         QCOMPARE(asked, QList<QWidget*>{&main});
         QApplication::setActiveWindow(&main);
         QVERIFY(main.isActiveWindow());
-        attention::TurnBegins(&main);
+        attention::turnBegins(&main);
         QCOMPARE(asked.size(), 1);  // the player is already looking
-        attention::SetHandler({});
+        attention::setHandler({});
         closeSetupDialog(start.game());
     }
 };

@@ -4,7 +4,7 @@
 #include "helpwindows.h"
 
 TEST(HelpContents, NamesTheComputerPlayersButtons) {
-    const QString html = helpwindows::RulesHtml();
+    const QString html = helpwindows::rulesHtml();
     for (const char* caption : {"Play against the computer", "Add computer player", "glyphbot",
                                 "Easy", "Normal", "Hard"})
         EXPECT_TRUE(html.contains(QString::fromLatin1(caption))) << caption;
@@ -13,7 +13,7 @@ TEST(HelpContents, NamesTheComputerPlayersButtons) {
 // Help > Contents tells what the game does now: how a game ends ("Play to"), the standings,
 // the computer players' pace, keyboard play and the message trace, by the game's own captions.
 TEST(HelpContents, TellsTheEndOfAGameTheStandingsPaceKeysAndTrace) {
-    const QString html = helpwindows::RulesHtml();
+    const QString html = helpwindows::rulesHtml();
     EXPECT_FALSE(html.contains(QStringLiteral("A game has no end")));
     for (const char* words :
          {"Play to", "No end", "points", "rounds", "Game &gt; Standings", "New Game", "Exit",

@@ -26,18 +26,18 @@ Rack someRack() {
 TEST(KeptRack, ComesBackForTheSameGameOnly) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("not yet/Racks"));
-    ASSERT_TRUE(keptrack::Save(folder, kHost, kName, someRack()));
-    const std::optional<Rack> back = keptrack::Load(folder, kHost, kName);
+    ASSERT_TRUE(keptrack::save(folder, kHost, kName, someRack()));
+    const std::optional<Rack> back = keptrack::load(folder, kHost, kName);
     ASSERT_TRUE(back);
     for (int s = 0; s < Rack::SlotCount; ++s) EXPECT_EQ(back->slot(s), someRack().slot(s)) << s;
-    EXPECT_FALSE(keptrack::Load(folder, kHost, QStringLiteral("Zoe")));
-    EXPECT_FALSE(keptrack::Load(folder, QStringLiteral("192.168.1.8:10101"), kName));
+    EXPECT_FALSE(keptrack::load(folder, kHost, QStringLiteral("Zoe")));
+    EXPECT_FALSE(keptrack::load(folder, QStringLiteral("192.168.1.8:10101"), kName));
     // The file stays inside the folder whatever the host and the name hold.
-    const QString odd = keptrack::FilePath(folder, QStringLiteral("../../x"), QStringLiteral("/.."));
+    const QString odd = keptrack::filePath(folder, QStringLiteral("../../x"), QStringLiteral("/.."));
     EXPECT_EQ(QFileInfo(odd).absolutePath(), QFileInfo(folder).absoluteFilePath());
-    keptrack::Forget(folder, kHost, kName);
-    EXPECT_FALSE(keptrack::Load(folder, kHost, kName));
-    EXPECT_FALSE(keptrack::Save(QString(), kHost, kName, someRack()));
+    keptrack::forget(folder, kHost, kName);
+    EXPECT_FALSE(keptrack::load(folder, kHost, kName));
+    EXPECT_FALSE(keptrack::save(QString(), kHost, kName, someRack()));
 }
 
 TEST(KeptRack, ADamagedFileIsNoRack) {
@@ -62,20 +62,20 @@ TEST(KeptRack, ADamagedFileIsNoRack) {
         {"a number", kept(slots20 + QStringLiteral("7"))},
         {"far too long", QByteArray(64 * 1024, ' ') + kept(slots20 + QStringLiteral("\"A\""))},
     };
-    const QString file = keptrack::FilePath(dir.path(), kHost, kName);
+    const QString file = keptrack::filePath(dir.path(), kHost, kName);
     for (const auto& c : cases) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.bytes);
         f.close();
-        EXPECT_FALSE(keptrack::Load(dir.path(), kHost, kName)) << c.what;
+        EXPECT_FALSE(keptrack::load(dir.path(), kHost, kName)) << c.what;
     }
     // The same form, whole, is a rack.
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(kept(slots20 + QStringLiteral("\"x2\"")));
     f.close();
-    const std::optional<Rack> rack = keptrack::Load(dir.path(), kHost, kName);
+    const std::optional<Rack> rack = keptrack::load(dir.path(), kHost, kName);
     ASSERT_TRUE(rack);
     EXPECT_TRUE(rack->isDoubled());
 }

@@ -30,8 +30,8 @@ struct Copy {
     explicit Copy(qint16 role, const QString& name) {
         dir = std::make_unique<QTemporaryDir>();
         ctx.programDir = dir->path();
-        ctx.NetworkRole = static_cast<NetworkRole>(role);
-        ctx.MyPlayerName = name;
+        ctx.networkRole = static_cast<NetworkRole>(role);
+        ctx.myPlayerName = name;
         lobby.setName(0, name);
         hooks.lobby = &lobby;
         link = std::make_unique<NetLink>(ctx);
@@ -61,13 +61,13 @@ class NetworkPathsTest : public QObject {
 private slots:
     void hostNotAllowedOnTheFirstPortListensOnTheFallbackAndSaysWhere() {
         Copy hal(1, "Hal");
-        const NetSettings::DefaultPorts ports{freePort(), freePort()};
+        const netsettings::DefaultPorts ports{freePort(), freePort()};
         QList<quint16> asked;
         hal.link->setDefaultPorts(ports);
         hal.link->setListenStep([&](quint16 port) {
             asked << port;
             if (port == ports.first)
-                return NetSettings::ListenResult{NetSettings::ListenFailure::NotAllowed,
+                return netsettings::ListenResult{netsettings::ListenFailure::NotAllowed,
                                                  "Permission denied"};
             return hal.link->listenOn(port);
         });
@@ -78,7 +78,7 @@ private slots:
         const QString note = hal.link->hostingNote();
         QVERIFY2(note.startsWith("Hosting on port " + QString::number(ports.fallback)),
                  qPrintable(note));
-        QVERIFY2(note.contains(NetSettings::LocalAddress() + ":" + QString::number(ports.fallback)),
+        QVERIFY2(note.contains(netsettings::localAddress() + ":" + QString::number(ports.fallback)),
                  qPrintable(note));
 
         // A joining player given no port finds the first one refused and gets in on the second.
@@ -147,7 +147,7 @@ private slots:
 
     void refusedOnEveryPortNamesAddressAndPorts() {
         Copy ann(2, "Ann");
-        const NetSettings::DefaultPorts ports{freePort(), freePort()};
+        const netsettings::DefaultPorts ports{freePort(), freePort()};
         ann.link->setDefaultPorts(ports);
         ann.link->join("127.0.0.1");
         QVERIFY(waitFor([&] { return !ann.hooks.boxes.isEmpty(); }));
@@ -191,7 +191,7 @@ private slots:
         QVERIFY2(ann.hooks.boxes[0].contains(typed) && ann.hooks.boxes[0].contains(says),
                  qPrintable(ann.hooks.boxes[0]));
         QVERIFY(!ann.link->clientSession() || !ann.link->clientSession()->isConnected());
-        ann.link->SendChat("still here");  // nothing is sent, nothing breaks
+        ann.link->sendChat("still here");  // nothing is sent, nothing breaks
     }
 
     void joiningAgainWhileDiallingStartsOver() {

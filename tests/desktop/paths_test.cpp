@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(PathsTest, WritablePortableFolderKeepsEverythingBesideTheProgram) {
-    const GamePaths p = GamePaths::Resolve(portable, env);
+    const GamePaths p = GamePaths::resolve(portable, env);
     EXPECT_TRUE(p.besideProgram);
     EXPECT_EQ(p.settingsFile(), portable + "/Settings.ini");
     EXPECT_EQ(p.cacheFolder, portable + "/Cache");
@@ -66,7 +66,7 @@ TEST_F(PathsTest, InstalledProgramUsesTheXdgFoldersAndTheDataFolder) {
     } cases[] = {{"read-only folder", true}, {"writable folder without the game's files", false}};
     for (const auto& c : cases) {
         readOnly = c.readOnlyBin ? QStringList{bin} : QStringList{};
-        const GamePaths p = GamePaths::Resolve(bin, env);
+        const GamePaths p = GamePaths::resolve(bin, env);
         EXPECT_FALSE(p.besideProgram) << c.what;
         EXPECT_EQ(p.settingsFile(), m_root.filePath("cfg/glyphquest/Settings.ini")) << c.what;
         EXPECT_EQ(p.cacheFolder, m_root.filePath("cache/glyphquest/Cache")) << c.what;
@@ -79,7 +79,7 @@ TEST_F(PathsTest, InstalledProgramUsesTheXdgFoldersAndTheDataFolder) {
 
 TEST_F(PathsTest, ReadOnlyPortableFolderReadsItsOwnDictionaryAndWritesInHome) {
     readOnly = {portable};
-    const GamePaths p = GamePaths::Resolve(portable, env);
+    const GamePaths p = GamePaths::resolve(portable, env);
     EXPECT_FALSE(p.besideProgram);
     EXPECT_EQ(p.dictionaryFile(), portable + "/dictionary.dic");
     EXPECT_EQ(p.settingsFile(), home + "/.config/glyphquest/Settings.ini");
@@ -91,7 +91,7 @@ TEST_F(PathsTest, MissingOrRelativeXdgVariablesFallBackToHome) {
         env.xdgConfigHome = value;
         env.xdgCacheHome = value;
         env.xdgDataHome = value;
-        const GamePaths p = GamePaths::Resolve(bin, env);
+        const GamePaths p = GamePaths::resolve(bin, env);
         EXPECT_EQ(p.configFolder, home + "/.config/glyphquest") << value.toStdString();
         EXPECT_EQ(p.cacheFolder, home + "/.cache/glyphquest/Cache") << value.toStdString();
         EXPECT_EQ(p.racksFolder, home + "/.local/share/glyphquest/Racks") << value.toStdString();
@@ -102,7 +102,7 @@ TEST_F(PathsTest, MissingOrRelativeXdgVariablesFallBackToHome) {
 
 TEST_F(PathsTest, SettingsBesideAWritableProgramKeepThePlaceBeside) {
     writeFile(bin + "/Settings.ini", "[Players]\r\nNumOf=1\r\nplayer1=Ann\r\n");
-    const GamePaths p = GamePaths::Resolve(bin, env);
+    const GamePaths p = GamePaths::resolve(bin, env);
     EXPECT_TRUE(p.besideProgram);
     EXPECT_EQ(p.settingsFile(), bin + "/Settings.ini");
 }
@@ -111,25 +111,25 @@ TEST_F(PathsTest, SettingsBesideAReadOnlyProgramAreCarriedIntoTheConfigFolder) {
     const QByteArray roster = "[Players]\r\nNumOf=1\r\nplayer1=Ann\r\n";
     writeFile(bin + "/Settings.ini", roster);
     readOnly = {bin};
-    const GamePaths p = GamePaths::Resolve(bin, env);
+    const GamePaths p = GamePaths::resolve(bin, env);
     ASSERT_FALSE(p.besideProgram);
-    EXPECT_EQ(PrepareFolders(p, bin, QString()), QString());
+    EXPECT_EQ(prepareFolders(p, bin, QString()), QString());
     EXPECT_EQ(readFile(p.settingsFile()), roster);
     EXPECT_TRUE(QFileInfo(p.cacheFolder).isDir());
     EXPECT_EQ(readFile(bin + "/Settings.ini"), roster);  // the original stays
 
     // A config file of the player's own is never replaced.
     writeFile(p.settingsFile(), "[Players]\r\nNumOf=0\r\n");
-    EXPECT_EQ(PrepareFolders(p, bin, QString()), QString());
+    EXPECT_EQ(prepareFolders(p, bin, QString()), QString());
     EXPECT_EQ(readFile(p.settingsFile()), "[Players]\r\nNumOf=0\r\n");
 }
 
 TEST_F(PathsTest, APortableFolderWithoutSettingsTakesOverTheInstalledOnes) {
     const QString config = home + "/.config/glyphquest";
     writeFile(config + "/Settings.ini", "[General]\r\nLastPlayer=Bo\r\n");
-    const GamePaths p = GamePaths::Resolve(portable, env);
+    const GamePaths p = GamePaths::resolve(portable, env);
     ASSERT_TRUE(p.besideProgram);
-    EXPECT_EQ(PrepareFolders(p, portable, config), QString());
+    EXPECT_EQ(prepareFolders(p, portable, config), QString());
     EXPECT_EQ(readFile(portable + "/Settings.ini"), "[General]\r\nLastPlayer=Bo\r\n");
 }
 
@@ -137,23 +137,23 @@ TEST_F(PathsTest, AConfigFolderThatCannotBeMadeIsReported) {
     writeFile(home + "/blocked", "a file where the folder should be");
     env.xdgConfigHome = home + "/blocked";
     readOnly = {bin};
-    const GamePaths p = GamePaths::Resolve(bin, env);
-    const QString message = PrepareFolders(p, bin, QString());
+    const GamePaths p = GamePaths::resolve(bin, env);
+    const QString message = prepareFolders(p, bin, QString());
     EXPECT_TRUE(message.contains(p.configFolder)) << message.toStdString();
 }
 
 TEST_F(PathsTest, SettingsFileProblemsNameTheFile) {
     const QString file = portable + "/Settings.ini";
     const auto writable = [](const QString&) { return true; };
-    EXPECT_EQ(SettingsFileProblem(file, writable), QString());  // missing: nothing wrong
+    EXPECT_EQ(settingsFileProblem(file, writable), QString());  // missing: nothing wrong
     writeFile(file, "[Players]\r\n");
-    EXPECT_EQ(SettingsFileProblem(file, writable), QString());
-    const QString readOnlyFolder = SettingsFileProblem(file, [](const QString&) { return false; });
+    EXPECT_EQ(settingsFileProblem(file, writable), QString());
+    const QString readOnlyFolder = settingsFileProblem(file, [](const QString&) { return false; });
     EXPECT_TRUE(readOnlyFolder.contains(portable)) << readOnlyFolder.toStdString();
     // A folder in the settings file's place cannot be read as one.
     const QString folderFile = portable + "/Folder.ini";
     ASSERT_TRUE(QDir().mkpath(folderFile));
-    const QString unreadable = SettingsFileProblem(folderFile, writable);
+    const QString unreadable = settingsFileProblem(folderFile, writable);
     EXPECT_TRUE(unreadable.contains("cannot read")) << unreadable.toStdString();
 }
 
@@ -177,7 +177,7 @@ TEST(GameContextPaths, EveryFileFollowsThePathsObject) {
 
 TEST(SystemEnvironment, TheWriteTestTellsAFolderFromAFile) {
     QTemporaryDir dir;
-    const PathEnvironment env = PathEnvironment::System();
+    const PathEnvironment env = PathEnvironment::system();
     EXPECT_TRUE(env.folderWritable(dir.path()));
     EXPECT_FALSE(env.folderWritable(dir.filePath("missing")));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());  // the probe leaves nothing behind

@@ -11,7 +11,7 @@
 
 namespace {
 
-int Hex(QChar c) {
+int hex(QChar c) {
     const char16_t u = c.unicode();
     if (u >= '0' && u <= '9') return u - '0';
     if (u >= 'A' && u <= 'F') return u - 'A' + 10;
@@ -19,7 +19,7 @@ int Hex(QChar c) {
 }
 
 // The word a plain stem stands for; a null string when the stem is not well formed.
-QString DecodeStem(const QString& stem) {
+QString decodeStem(const QString& stem) {
     QString word;
     for (qsizetype i = 0; i < stem.size();) {
         if (stem[i] != QLatin1Char('%')) {
@@ -32,7 +32,7 @@ QString DecodeStem(const QString& stem) {
         if (first + digits > stem.size()) return QString();
         char16_t code = 0;
         for (qsizetype k = 0; k < digits; ++k) {
-            const int h = Hex(stem[first + k]);
+            const int h = hex(stem[first + k]);
             if (h < 0) return QString();
             code = static_cast<char16_t>(code * 16 + h);
         }
@@ -44,7 +44,7 @@ QString DecodeStem(const QString& stem) {
     return word.isNull() ? QStringLiteral("") : word;
 }
 
-bool KeptAsIs(QChar c) {
+bool keptAsIs(QChar c) {
     const char16_t u = c.unicode();
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
            u == '_';
@@ -67,30 +67,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (mode & 2) word = word.repeated(8);
 
-    const QString name = CacheFileName(word);
+    const QString name = cacheFileName(word);
     FUZZ_CHECK(name.endsWith(QStringLiteral(".htm")));
     const QString stem = name.chopped(4);
     FUZZ_CHECK(stem.size() <= MaxPlainCacheStem);
-    for (const QChar c : stem) FUZZ_CHECK(KeptAsIs(c) || c == '%' || c == '=');
+    for (const QChar c : stem) FUZZ_CHECK(keptAsIs(c) || c == '%' || c == '=');
 
     const QString folder = QStringLiteral("/games/glyphquest/Cache");
-    const QString path = CacheFilePath(QStringLiteral("/games/glyphquest"), word);
+    const QString path = cacheFilePath(QStringLiteral("/games/glyphquest"), word);
     FUZZ_CHECK(path == folder + QLatin1Char('/') + name);
     FUZZ_CHECK(QDir::cleanPath(path) == path || name == QStringLiteral(".htm"));
     FUZZ_CHECK(QFileInfo(path).absolutePath() == folder);
 
     const qsizetype equals = stem.indexOf(QLatin1Char('='));
     if (equals < 0) {
-        FUZZ_CHECK(DecodeStem(stem) == word);
+        FUZZ_CHECK(decodeStem(stem) == word);
     } else {
         // A long name: a whole-escape prefix of the word's encoding, then its digest.
         const QString prefix = stem.left(equals);
-        const QString decoded = DecodeStem(prefix);
+        const QString decoded = decodeStem(prefix);
         FUZZ_CHECK(!decoded.isNull() && word.startsWith(decoded));
         FUZZ_CHECK(stem.size() - equals - 1 == 64);
         QString full;
         for (const QChar c : word) {
-            if (KeptAsIs(c)) {
+            if (keptAsIs(c)) {
                 full += c;
             } else if (c.unicode() < 0x80) {
                 full += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(stem.mid(equals + 1) == QString::fromLatin1(digest));
     }
 
-    const QByteArray address = EncodeWordForAddress(word);
+    const QByteArray address = encodeWordForAddress(word);
     for (const char c : address) {
         FUZZ_CHECK((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                    c == '-' || c == '_' || c == '%');

@@ -10,14 +10,14 @@
 
 namespace {
 
-void CheckAnswer(const defhttp::Answer& answer) {
+void checkAnswer(const defhttp::Answer& answer) {
     FUZZ_CHECK(answer.status == 200 || answer.status == 400 || answer.status == 404 ||
                answer.status == 405);
     FUZZ_CHECK(answer.allowHeader == (answer.status == 405));
     FUZZ_CHECK(answer.body.find("<script") == std::string::npos);
     FUZZ_CHECK(answer.body.find("\"feline\"") == std::string::npos);  // glosses are escaped
     FUZZ_CHECK(answer.body.size() < 4096);
-    FUZZ_CHECK(std::string_view(defhttp::Reason(answer.status)) != "Error");
+    FUZZ_CHECK(std::string_view(defhttp::reason(answer.status)) != "Error");
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (mode & 1) {
         // The bytes as a request target on their own.
-        const defpages::Reply reply = defpages::HandleTarget(TinyDatabase(), bytes);
+        const defpages::Reply reply = defpages::handleTarget(tinyDatabase(), bytes);
         FUZZ_CHECK(reply.status == 200 || reply.status == 400 || reply.status == 404);
         FUZZ_CHECK(reply.body.find("<script") == std::string::npos);
         FUZZ_CHECK(reply.body.size() < 4096);
@@ -38,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The bytes as the start of what a client sent.
     using Kind = defhttp::HeadCheck::Kind;
-    const defhttp::HeadCheck head = defhttp::CheckHead(bytes, 64 + mode);
+    const defhttp::HeadCheck head = defhttp::checkHead(bytes, 64 + mode);
     if (head.kind == Kind::Pass) {
         FUZZ_CHECK(head.length > 0 && head.length <= bytes.size());
         const std::string_view whole = bytes.substr(0, head.length);
         FUZZ_CHECK(whole.back() == '\n');
         FUZZ_CHECK(whole.find('\0') == std::string_view::npos);
-        const defhttp::HeadCheck alone = defhttp::CheckHead(whole, 64 + mode);
+        const defhttp::HeadCheck alone = defhttp::checkHead(whole, 64 + mode);
         FUZZ_CHECK(alone.kind == Kind::Pass && alone.length == head.length &&
                    alone.bodyBytes == head.bodyBytes);
     } else if (head.kind == Kind::Refuse) {
@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view target =
         space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
     target = target.substr(0, target.find(' '));
-    CheckAnswer(defhttp::AnswerRequest(TinyDatabase(), method, target));
+    checkAnswer(defhttp::answerRequest(tinyDatabase(), method, target));
 
     const int refused = 400 + mode % 106;
-    const defhttp::Answer refusal = defhttp::Refusal(refused);
+    const defhttp::Answer refusal = defhttp::refusal(refused);
     FUZZ_CHECK(refusal.status == refused && !refusal.allowHeader);
-    FUZZ_CHECK(refusal.body.find(defhttp::Reason(refused)) != std::string::npos);
+    FUZZ_CHECK(refusal.body.find(defhttp::reason(refused)) != std::string::npos);
     return 0;
 }

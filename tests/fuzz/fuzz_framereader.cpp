@@ -17,7 +17,7 @@ struct Result {
 
 // Feeds `stream` in pieces whose sizes come from `next(at)`.
 template <typename Next>
-Result Run(const QByteArray& stream, qsizetype cap, Next next) {
+Result run(const QByteArray& stream, qsizetype cap, Next next) {
     FrameReader reader(cap);
     Result result;
     qsizetype at = 0;
@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const Result whole = Run(stream, cap, [&](qsizetype) { return stream.size(); });
-    const Result bytes = Run(stream, cap, [](qsizetype) { return qsizetype{1}; });
+    const Result whole = run(stream, cap, [&](qsizetype) { return stream.size(); });
+    const Result bytes = run(stream, cap, [](qsizetype) { return qsizetype{1}; });
     uint32_t state = seed * 2654435761u + 1;
-    const Result mixed = Run(stream, cap, [&](qsizetype) {
+    const Result mixed = run(stream, cap, [&](qsizetype) {
         state = state * 1103515245u + 12345u;
         return static_cast<qsizetype>((state >> 16) % 23 + 1);
     });

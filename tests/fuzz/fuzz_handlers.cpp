@@ -35,9 +35,9 @@ QList<QString> framesOf(std::string_view bytes) {
     FrameReader reader;
     QList<QString> frames;
     for (const QByteArray& f : reader.feed(QByteArrayView(bytes.data(), qsizetype(bytes.size()))))
-        frames.append(Cp1252::decode(f));
+        frames.append(cp1252::decode(f));
     const QByteArray tail = reader.takePending();
-    if (!tail.isEmpty()) frames.append(Cp1252::decode(tail));
+    if (!tail.isEmpty()) frames.append(cp1252::decode(tail));
     return frames;
 }
 
@@ -55,19 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QList<QString> frames = framesOf(in.rest());
 
     GameContext context;
-    context.MyPlayerName = QStringLiteral("Hal");
+    context.myPlayerName = QStringLiteral("Hal");
     FakeHooks hooks;
     Lobby lobby;
     hooks.lobby = &lobby;
     if (mode & 1) {
-        context.NetworkRole = NetworkRole::Joining;
-        lobby.setName(0, context.MyPlayerName);
+        context.networkRole = NetworkRole::Joining;
+        lobby.setName(0, context.myPlayerName);
         ClientSession client(context, lobby, &hooks);
         for (const QString& frame : frames) client.handleFrame(frame);
         checkSquares(hooks);
     } else {
-        context.NetworkRole = NetworkRole::Host;
-        lobby.setName(0, context.MyPlayerName);
+        context.networkRole = NetworkRole::Host;
+        lobby.setName(0, context.myPlayerName);
         HostSession host(context, lobby, &hooks);
         host.setGameRunning(mode & 2);
         int i = 0;

@@ -12,25 +12,25 @@
 
 namespace {
 
-const QTemporaryDir& Scratch() {
+const QTemporaryDir& scratch() {
     static const QTemporaryDir dir;
     return dir;
 }
 
-void WriteFile(const QString& path, QByteArrayView bytes) {
+void writeFile(const QString& path, QByteArrayView bytes) {
     QFile file(path);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     FUZZ_CHECK(file.write(bytes.data(), bytes.size()) == bytes.size());
 }
 
-QByteArray ReadFile(const QString& path) {
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A section or key name the file can hold: not empty, no blanks at its ends, no control
 // character and none of [ ] = (the game's own names all are).
-bool IsPlainName(const QString& name) {
+bool isPlainName(const QString& name) {
     if (name.isEmpty() || name.front() == ' ' || name.back() == ' ') return false;
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == '[' || c == ']' || c == '=')
@@ -40,7 +40,7 @@ bool IsPlainName(const QString& name) {
 }
 
 // A value that reads back as written: no blanks at its ends, no line break, not quoted.
-bool ReadsBackAsWritten(const QString& value) {
+bool readsBackAsWritten(const QString& value) {
     if (value.size() > iniparse::MaxValueLength) return false;
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) return false;
     const QString blanks = QStringLiteral(" \t\r\v\f");
@@ -53,7 +53,7 @@ bool ReadsBackAsWritten(const QString& value) {
 }
 
 // Every (section, key) the file names, in file order.
-QList<QPair<QString, QString>> NamedEntries(QByteArrayView file) {
+QList<QPair<QString, QString>> namedEntries(QByteArrayView file) {
     QList<QPair<QString, QString>> out;
     QString section;
     bool inSection = false;
@@ -78,37 +78,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString key = QString::fromLatin1(in.take(in.byte() % 12));
     const QString value = QString::fromLatin1(in.take(in.byte()));
     const QByteArrayView file(in.rest());
-    const QString path = Scratch().filePath(QStringLiteral("Settings.ini"));
+    const QString path = scratch().filePath(QStringLiteral("Settings.ini"));
 
-    WriteFile(path, file);
-    const QList<QPair<QString, QString>> entries = NamedEntries(file);
+    writeFile(path, file);
+    const QList<QPair<QString, QString>> entries = namedEntries(file);
     const QString missing = QStringLiteral("\x01missing");
     QList<QString> before;
     const iniparse::Snapshot snapshot = iniparse::Snapshot::load(path);
     for (const auto& [s, k] : entries) {
-        before.append(modINIHandling::ReadSetting(path, s, k, missing));
+        before.append(inifile::readSetting(path, s, k, missing));
         FUZZ_CHECK(snapshot.value(s, k, missing) == before.back());
         FUZZ_CHECK(before.back().size() <= iniparse::MaxValueLength);
     }
 
     // A roster read from the file comes back the same after a save and a load.
     Roster roster;
-    roster.LoadPlayerList(path);
+    roster.loadPlayerList(path);
     if (roster.count() <= 2000) {
         bool stable = true;
-        for (const QString& name : roster.entries()) stable = stable && ReadsBackAsWritten(name);
+        for (const QString& name : roster.entries()) stable = stable && readsBackAsWritten(name);
         const QStringList loaded = roster.entries();
-        FUZZ_CHECK(roster.SavePlayerList(path, QStringLiteral("last")));
-        roster.LoadPlayerList(path);
+        FUZZ_CHECK(roster.savePlayerList(path, QStringLiteral("last")));
+        roster.loadPlayerList(path);
         if (stable) FUZZ_CHECK(roster.entries() == loaded);
-        WriteFile(path, file);
+        writeFile(path, file);
     }
 
-    FUZZ_CHECK(modINIHandling::WriteSetting(path, section, key, value));
-    const QByteArray written = ReadFile(path);
-    const bool plain = IsPlainName(section) && IsPlainName(key);
-    if (plain && ReadsBackAsWritten(value)) {
-        FUZZ_CHECK(modINIHandling::ReadSetting(path, section, key, missing) == value);
+    FUZZ_CHECK(inifile::writeSetting(path, section, key, value));
+    const QByteArray written = readFile(path);
+    const bool plain = isPlainName(section) && isPlainName(key);
+    if (plain && readsBackAsWritten(value)) {
+        FUZZ_CHECK(inifile::readSetting(path, section, key, missing) == value);
     }
     if (plain) {
         for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -116,10 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (s.toCaseFolded() == section.toCaseFolded() &&
                 k.toCaseFolded() == key.toCaseFolded())
                 continue;
-            FUZZ_CHECK(modINIHandling::ReadSetting(path, s, k, missing) == before[i]);
+            FUZZ_CHECK(inifile::readSetting(path, s, k, missing) == before[i]);
         }
     }
-    FUZZ_CHECK(modINIHandling::WriteSetting(path, section, key, value));
-    if (plain) FUZZ_CHECK(ReadFile(path) == written);
+    FUZZ_CHECK(inifile::writeSetting(path, section, key, value));
+    if (plain) FUZZ_CHECK(readFile(path) == written);
     return 0;
 }

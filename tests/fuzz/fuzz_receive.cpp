@@ -30,10 +30,10 @@ QList<QByteArray> cut(QByteArrayView bytes, qsizetype splitAt) {
 // Whether the receive handlers' reading of `frame` as `kind` holds every field; a field that
 // fails is one the kind carries, and the error names it under the handler's step.
 bool handlerReadsSucceed(const wire::ReceivedMessage& frame, wire::Kind kind) {
-    const wire::Reading reading = wire::Read(frame, kind);
-    check(wire::KindOf(reading.message) == kind);
+    const wire::Reading reading = wire::read(frame, kind);
+    check(wire::kindOf(reading.message) == kind);
     if (reading.error)
-        check(reading.error->field >= 1 && reading.error->field <= wire::InfoOf(kind).fields);
+        check(reading.error->field >= 1 && reading.error->field <= wire::infoOf(kind).fields);
     // The handlers' one parse of the frame reads it as wire::Read does.
     const ReceivedFrame received(frame.raw(), QStringLiteral("Fuzz"));
     check(received.hasMarker() && received.kind() == kind);
@@ -47,41 +47,41 @@ bool handlerReadsSucceed(const wire::ReceivedMessage& frame, wire::Kind kind) {
         check(failure.description == reading.error->description);
         return false;
     }
-    const auto parsed = wire::Parse(frame);
+    const auto parsed = wire::parse(frame);
     check(std::holds_alternative<wire::Message>(parsed) &&
           std::get<wire::Message>(parsed) == reading.message);
     return true;
 }
 
 void readFrame(const QByteArray& bytes) {
-    const QString raw = Cp1252::decode(bytes);
-    check(Cp1252::encode(raw) == bytes);
+    const QString raw = cp1252::decode(bytes);
+    check(cp1252::encode(raw) == bytes);
     const wire::ReceivedMessage frame(raw);
-    const auto parsed = wire::Parse(frame);
-    const std::optional<wire::Kind> kind = wire::KindOf(QStringView(frame.keyword()));
+    const auto parsed = wire::parse(frame);
+    const std::optional<wire::Kind> kind = wire::kindOf(QStringView(frame.keyword()));
     if (!frame.hasMarker() || !kind) {
         check(std::holds_alternative<wire::ParseError>(parsed));
         return;
     }
     // A role either handles a keyword or not; the host hands every other one to its box.
-    check(wire::HandledBy(wire::Role::Host, *kind) || wire::HandledBy(wire::Role::Joining, *kind));
+    check(wire::handledBy(wire::Role::Host, *kind) || wire::handledBy(wire::Role::Joining, *kind));
     const bool ok = std::holds_alternative<wire::Message>(parsed);
     check(ok == handlerReadsSucceed(frame, *kind));
     if (!ok) return;
     const wire::Message& message = std::get<wire::Message>(parsed);
-    check(wire::KindOf(message) == *kind);
-    check(frame.fieldCount() >= wire::InfoOf(*kind).fields);
+    check(wire::kindOf(message) == *kind);
+    check(frame.fieldCount() >= wire::infoOf(*kind).fields);
     // What a copy receives it can send again: the builder's frame reads back the same.
-    const QString rebuilt = wire::FrameText(wire::Build(message));
+    const QString rebuilt = wire::frameText(wire::build(message));
     const wire::ReceivedMessage again(rebuilt);
-    check(again.fieldCount() == wire::InfoOf(*kind).fields);
-    const auto reparsed = wire::Parse(again);
+    check(again.fieldCount() == wire::infoOf(*kind).fields);
+    const auto reparsed = wire::parse(again);
     check(std::holds_alternative<wire::Message>(reparsed));
     check(std::get<wire::Message>(reparsed) == message);
     // And it travels as one frame.
     FrameReader reader;
-    check(reader.feed(Cp1252::encode(rebuilt)).isEmpty());
-    check(Cp1252::decode(reader.takePending()) == rebuilt);
+    check(reader.feed(cp1252::encode(rebuilt)).isEmpty());
+    check(cp1252::decode(reader.takePending()) == rebuilt);
 }
 
 }  // namespace

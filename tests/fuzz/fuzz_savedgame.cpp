@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const SavedGameRead read = ReadSavedGame(bytes);
+    const SavedGameRead read = readSavedGame(bytes);
     if (!read.game) {
         FUZZ_CHECK(read.problem != SavedGameProblem::None);
         FUZZ_CHECK(!read.reason.isEmpty());
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(read.problem == SavedGameProblem::None);
     FUZZ_CHECK(!read.game->players.isEmpty() && read.game->players.size() <= 4);
-    const SavedGameRead again = ReadSavedGame(read.game->toJson());
+    const SavedGameRead again = readSavedGame(read.game->toJson());
     FUZZ_CHECK(again.game.has_value());
     FUZZ_CHECK(*again.game == *read.game);
     return 0;

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::string_view> PlainSplit(std::string_view content) {
+std::vector<std::string_view> plainSplit(std::string_view content) {
     std::vector<std::string_view> entries;
     if (content.empty()) return entries;
     size_t start = 0;
@@ -23,16 +23,16 @@ std::vector<std::string_view> PlainSplit(std::string_view content) {
 }
 
 // Ordinal comparison of bytes as unsigned; a proper prefix is smaller.
-bool Less(std::string_view a, std::string_view b) {
+bool less(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     });
 }
 
-bool PlainScan(const std::vector<std::string_view>& entries, std::string_view word) {
+bool plainScan(const std::vector<std::string_view>& entries, std::string_view word) {
     for (const std::string_view entry : entries) {
         if (entry == word) return true;
-        if (Less(word, entry)) return false;
+        if (less(word, entry)) return false;
     }
     return false;
 }
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     WordList list;
     list.setContent(QByteArray(content.data(), static_cast<qsizetype>(content.size())));
-    const std::vector<std::string_view> entries = PlainSplit(content);
+    const std::vector<std::string_view> entries = plainSplit(content);
     FUZZ_CHECK(list.count() == static_cast<qsizetype>(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {
         const QByteArrayView e = list.entry(static_cast<qsizetype>(i));
@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     auto check = [&](std::string_view word) {
-        const bool found = list.IsInDictionary(QByteArrayView(word.data(), word.size()));
-        FUZZ_CHECK(found == PlainScan(entries, word));
+        const bool found = list.isInDictionary(QByteArrayView(word.data(), word.size()));
+        FUZZ_CHECK(found == plainScan(entries, word));
     };
     check({});
     for (size_t i = 0; i < entries.size() && i < 200; ++i) {

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 for (const wordnet::Sense& sense : entry.senses) FUZZ_CHECK(!sense.words.empty());
             }
             const defpages::Reply reply =
-                defpages::HandleTarget(db, "/browse/" + defpages::PercentEncode(word));
+                defpages::handleTarget(db, "/browse/" + defpages::percentEncode(word));
             FUZZ_CHECK(reply.status == 200 || reply.status == 400);
             start = end + 1;
             ++lookups;

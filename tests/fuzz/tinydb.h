@@ -8,7 +8,7 @@
 // A few WordNet lines held in memory: "dog" and "cat" as nouns, "run" as a verb with "ran" as
 // an exception, each line at its own byte offset.
 
-inline const wordnet::Database& TinyDatabase() {
+inline const wordnet::Database& tinyDatabase() {
     static const wordnet::Database* db = [] {
         auto line = [](std::string& data, const std::string& rest) {
             char offset[16];

@@ -94,7 +94,7 @@ TEST(Counters, RandomStartSquareIsAlwaysALetterSquareBelow75) {
     TwisterRandom random(1234);
     QSet<int> seen;
     for (int n = 0; n < 20000; ++n) {
-        const int s = GameRules::RandomStartSquare(random);
+        const int s = gamerules::randomStartSquare(random);
         ASSERT_GE(s, 1);
         ASSERT_LE(s, 74);
         ASSERT_FALSE(board().isSpecial(s)) << s;
@@ -103,21 +103,21 @@ TEST(Counters, RandomStartSquareIsAlwaysALetterSquareBelow75) {
     EXPECT_EQ(seen.size(), 67);
     // Draws landing on special squares are drawn again.
     ScriptedRandom scripted(std::vector<double>{0.0, 15.0 / 75, 0.5});
-    EXPECT_EQ(GameRules::RandomStartSquare(scripted), 37);
+    EXPECT_EQ(gamerules::randomStartSquare(scripted), 37);
 }
 
 TEST(Dice, ValueFromDrawRoundsHalvesToEven) {
     struct Case { double r; int value; };
     const Case cases[] = {{0.0, 1},  {0.0999, 1}, {0.1, 2},  {0.2999, 2}, {0.3, 2},
                           {0.5, 4},  {0.7, 4},    {0.8999, 5}, {0.9, 6},  {0.999999, 6}};
-    for (const Case& c : cases) EXPECT_EQ(DieValueFromDraw(c.r), c.value) << c.r;
+    for (const Case& c : cases) EXPECT_EQ(dieValueFromDraw(c.r), c.value) << c.r;
 }
 
 TEST(Dice, OddsOverAFixedSeed) {
     TwisterRandom random(42);
     std::array<int, 7> counts{};
     const int n = 200000;
-    for (int i = 0; i < n; ++i) ++counts[static_cast<std::size_t>(DieValueFromDraw(random.next()))];
+    for (int i = 0; i < n; ++i) ++counts[static_cast<std::size_t>(dieValueFromDraw(random.next()))];
     const std::array<double, 7> expected{0, 0.1, 0.2, 0.2, 0.2, 0.2, 0.1};
     for (int v = 1; v <= 6; ++v) {
         const double p = expected[static_cast<std::size_t>(v)];

@@ -35,7 +35,7 @@ SavedGame twoPlayers() {
 TEST(RestoreGame, PutsBackRowsCountersRackAndDice) {
     GameState state;
     state.rows[2].name = QStringLiteral("Player 2");
-    GameRules::restoreGame(state, twoPlayers());
+    gamerules::restoreGame(state, twoPlayers());
 
     EXPECT_EQ(state.rows[0].name, QStringLiteral("Ann"));
     EXPECT_EQ(state.rows[0].colour, 3);
@@ -99,7 +99,7 @@ TEST(RestoreGame, TheTurnGoesOnWhereItStood) {
         GameState state;
         state.carried = QStringLiteral("Z");  // whatever was on its way before goes
         state.targets.set(40);
-        GameRules::restoreGame(state, game);
+        gamerules::restoreGame(state, game);
         EXPECT_EQ(state.phase, c.expected);
         EXPECT_EQ(state.currentDie, c.currentDie);
         EXPECT_EQ(state.holder, c.holderAfter);

@@ -20,7 +20,7 @@ GameState moving(qint16 square, std::array<int, 5> dice, int current = 0) {
     s.currentDie = current;
     s.phase = TurnPhase::Moving;
     s.holder = 0;
-    GameRules::TargetMoves(s, dice[static_cast<std::size_t>(current)]);
+    gamerules::targetMoves(s, dice[static_cast<std::size_t>(current)]);
     return s;
 }
 
@@ -60,7 +60,7 @@ struct RuleCase {
 
 const RuleCase kCases[] = {
     {"a letter square takes its letter and plays the die", [] { return moving(3, {2, 3, 1, 1, 1}); },
-     [](GameState& s) { return GameRules::MoveTo(s, 5); },
+     [](GameState& s) { return gamerules::moveTo(s, 5); },
      [](GameState& s) {
          s.positions[0] = 5;
          s.currentDie = 1;
@@ -70,32 +70,32 @@ const RuleCase kCases[] = {
      },
      {CounterMoved{0, 5}, DieUsed{0}, LetterTaken{5, QStringLiteral("G")}}},
     {"a square that is no target is refused", [] { return moving(3, {2, 3, 1, 1, 1}); },
-     [](GameState& s) { return GameRules::MoveTo(s, 4); }, [](GameState&) {}, {}},
+     [](GameState& s) { return gamerules::moveTo(s, 4); }, [](GameState&) {}, {}},
     {"no move while a letter is on its way",
      [] {
          GameState s = moving(3, {2, 3, 1, 1, 1});
          s.carried = QStringLiteral("A");
          return s;
      },
-     [](GameState& s) { return GameRules::MoveTo(s, 5); }, [](GameState&) {}, {}},
+     [](GameState& s) { return gamerules::moveTo(s, 5); }, [](GameState&) {}, {}},
     {"a vowel square keeps the die for a pick among the vowels",
      [] { return moving(71, {1, 1, 1, 1, 5}, 4); },
-     [](GameState& s) { return GameRules::MoveTo(s, 0); },
+     [](GameState& s) { return gamerules::moveTo(s, 0); },
      [](GameState& s) {
          s.positions[0] = 0;
          s.phase = TurnPhase::Choosing;
-         GameRules::TargetAnyVowel(s);
+         gamerules::targetAnyVowel(s);
      },
      {CounterMoved{0, 0}}},
     {"the last die opens the word phase",
      [] {
          GameState s = moving(71, {1, 1, 1, 1, 5}, 4);
          s.phase = TurnPhase::Choosing;
-         GameRules::TargetAnyVowel(s);
+         gamerules::targetAnyVowel(s);
          s.positions[0] = 0;
          return s;
      },
-     [](GameState& s) { return GameRules::MoveTo(s, 10); },
+     [](GameState& s) { return gamerules::moveTo(s, 10); },
      [](GameState& s) {
          s.positions[0] = 10;
          s.currentDie = 0;
@@ -106,7 +106,7 @@ const RuleCase kCases[] = {
      },
      {CounterMoved{0, 10}, DieUsed{4}, LetterTaken{10, QStringLiteral("A")}}},
     {"a roll-again square offers every die again", [] { return moving(17, {2, 1, 1, 1, 1}); },
-     [](GameState& s) { return GameRules::MoveTo(s, 15); },
+     [](GameState& s) { return gamerules::moveTo(s, 15); },
      [](GameState& s) {
          s.positions[0] = 15;
          s.targets.reset();
@@ -114,7 +114,7 @@ const RuleCase kCases[] = {
      },
      {CounterMoved{0, 15}, DiceOffered{}}},
     {"a double-word square takes the token", [] { return moving(47, {2, 1, 1, 1, 1}); },
-     [](GameState& s) { return GameRules::MoveTo(s, 49); },
+     [](GameState& s) { return gamerules::moveTo(s, 49); },
      [](GameState& s) {
          s.positions[0] = 49;
          s.currentDie = 1;
@@ -129,14 +129,14 @@ const RuleCase kCases[] = {
          s.phase = TurnPhase::Placing;
          return s;
      },
-     [](GameState& s) { return GameRules::PlaceRowCounter(s, 35); }, [](GameState&) {}, {}},
+     [](GameState& s) { return gamerules::placeRowCounter(s, 35); }, [](GameState&) {}, {}},
     {"placing puts the counter on a letter square and offers the dice",
      [] {
          GameState s;
          s.phase = TurnPhase::Placing;
          return s;
      },
-     [](GameState& s) { return GameRules::PlaceRowCounter(s, 36); },
+     [](GameState& s) { return gamerules::placeRowCounter(s, 36); },
      [](GameState& s) {
          s.positions[0] = 36;
          s.phase = TurnPhase::ReadyToRoll;
@@ -145,7 +145,7 @@ const RuleCase kCases[] = {
      },
      {LetterTaken{36, QStringLiteral("E")}, DiceOffered{}, CounterMoved{0, 36}}},
     {"a joining player's first turn begins with placing", [] { return GameState{}; },
-     [](GameState& s) { return GameRules::BeginLocalTurn(s, true); },
+     [](GameState& s) { return gamerules::beginLocalTurn(s, true); },
      [](GameState& s) {
          s.phase = TurnPhase::Placing;
          s.holder = 0;
@@ -157,7 +157,7 @@ const RuleCase kCases[] = {
          s.positions[0] = 12;
          return s;
      },
-     [](GameState& s) { return GameRules::BeginLocalTurn(s, true); },
+     [](GameState& s) { return gamerules::beginLocalTurn(s, true); },
      [](GameState& s) {
          s.phase = TurnPhase::ReadyToRoll;
          s.holder = 0;
@@ -169,7 +169,7 @@ const RuleCase kCases[] = {
          s.carried = QStringLiteral("Z");
          return s;
      },
-     [](GameState& s) { return GameRules::Land(s, 7); },
+     [](GameState& s) { return gamerules::land(s, 7); },
      [](GameState& s) {
          s.carried.clear();
          s.rack.setSlot(7, QStringLiteral("Z"));
@@ -177,7 +177,7 @@ const RuleCase kCases[] = {
      {LetterLanded{7, QStringLiteral("Z")}}},
     {"a single player's word scores, empties the row and starts the next turn",
      [] { return arranged(QStringLiteral("CAT")); },
-     [](GameState& s) { return GameRules::PlayWord(s, false); },
+     [](GameState& s) { return gamerules::playWord(s, false); },
      [](GameState& s) {
          s.rows[0].total = 9;
          s.rows[0].turns = 1;
@@ -187,7 +187,7 @@ const RuleCase kCases[] = {
      {WordScored{0, QStringLiteral("CAT"), 9}, TurnPassed{0, 0}, DiceOffered{}}},
     {"a doubled word in a network game scores twice and passes the turn on",
      [] { return arranged(QStringLiteral("CAT"), true); },
-     [](GameState& s) { return GameRules::PlayWord(s, true); },
+     [](GameState& s) { return gamerules::playWord(s, true); },
      [](GameState& s) {
          s.rows[0].total = 18;
          s.rows[0].turns = 1;
@@ -202,7 +202,7 @@ const RuleCase kCases[] = {
          s.rows[2].total = 20;
          return s;
      },
-     [](GameState& s) { return GameRules::WordPlayed(s, 2, QStringLiteral("DOGS"), 16); },
+     [](GameState& s) { return gamerules::wordPlayed(s, 2, QStringLiteral("DOGS"), 16); },
      [](GameState& s) {
          s.rows[2].total = 36;
          s.rows[2].lastScore = 16;
@@ -216,17 +216,17 @@ const RuleCase kCases[] = {
          s.rows[1].turns = 3;
          return s;
      },
-     [](GameState& s) { return GameRules::TurnFinished(s, 1, 2); },
+     [](GameState& s) { return gamerules::turnFinished(s, 1, 2); },
      [](GameState& s) {
          s.rows[1].turns = 4;
          s.holder = 2;
      },
      {TurnPassed{1, 2}}},
     {"another player's move sets its counter", [] { return GameState{}; },
-     [](GameState& s) { return GameRules::PlaceCounter(s, 3, 44); },
+     [](GameState& s) { return gamerules::placeCounter(s, 3, 44); },
      [](GameState& s) { s.positions[3] = 44; }, {CounterMoved{3, 44}}},
     {"a square off the track moves nothing", [] { return GameState{}; },
-     [](GameState& s) { return GameRules::PlaceCounter(s, 1, 76); }, [](GameState&) {}, {}},
+     [](GameState& s) { return gamerules::placeCounter(s, 1, 76); }, [](GameState&) {}, {}},
 };
 
 class RuleCases : public ::testing::TestWithParam<RuleCase> {};
@@ -259,7 +259,7 @@ TEST(Rules, RollNeedsTheCounterOnTheBoard) {
         s.positions[0] = c.position;
         s.phase = c.phase;
         bool offBoard = false;
-        EXPECT_EQ(GameRules::StartRoll(s, &offBoard), c.rolls);
+        EXPECT_EQ(gamerules::startRoll(s, &offBoard), c.rolls);
         EXPECT_EQ(offBoard, c.offBoard);
         EXPECT_EQ(s.phase, c.after);
     }
@@ -269,7 +269,7 @@ TEST(Rules, RollEndTargetsDieZero) {
     GameState s;
     s.positions[0] = 74;
     s.phase = TurnPhase::Rolling;
-    GameRules::EndRoll(s, {3, 1, 1, 1, 1});
+    gamerules::endRoll(s, {3, 1, 1, 1, 1});
     EXPECT_EQ(s.phase, TurnPhase::Moving);
     EXPECT_EQ(s.targets, squares({1, 71}));
 }
@@ -277,8 +277,8 @@ TEST(Rules, RollEndTargetsDieZero) {
 TEST(Rules, CheckWordFindsGapsUnknownAndScoredWords) {
     WordList words;
     words.setContent("cat\r\n");
-    struct Case { QString row; bool doubled; GameRules::WordCheck::Result result; qint16 score; };
-    using R = GameRules::WordCheck::Result;
+    struct Case { QString row; bool doubled; gamerules::WordCheck::Result result; qint16 score; };
+    using R = gamerules::WordCheck::Result;
     const Case cases[] = {
         {QStringLiteral("CAT"), false, R::Found, 9},
         {QStringLiteral("CAT"), true, R::Found, 18},
@@ -289,7 +289,7 @@ TEST(Rules, CheckWordFindsGapsUnknownAndScoredWords) {
     for (const Case& c : cases) {
         GameState s = arranged(c.row, c.doubled);
         if (c.row.contains(QLatin1Char(' '))) s.rack.setSlot(12, QString());
-        const GameRules::WordCheck check = GameRules::CheckWord(s, words);
+        const gamerules::WordCheck check = gamerules::checkWord(s, words);
         EXPECT_EQ(check.result, c.result) << c.row.toStdString();
         EXPECT_EQ(check.score, c.score) << c.row.toStdString();
     }
@@ -298,7 +298,7 @@ TEST(Rules, CheckWordFindsGapsUnknownAndScoredWords) {
 TEST(Rules, SinglePlayerStartTakesTheLetterOfALetterSquare) {
     ScriptedRandom random({0.5});
     GameState s;
-    const Events events = GameRules::StartSinglePlayer(s, 6, QStringLiteral("Ann"), random);
+    const Events events = gamerules::startSinglePlayer(s, 6, QStringLiteral("Ann"), random);
     const qint16 square = s.positions[0];
     ASSERT_GE(square, 1);
     ASSERT_LE(square, 74);
@@ -314,7 +314,7 @@ TEST(Rules, StateIsAValue) {
     GameState a = moving(3, {2, 3, 1, 1, 1});
     const GameState b = a;
     EXPECT_TRUE(a == b);
-    GameRules::MoveTo(a, 5);
+    gamerules::moveTo(a, 5);
     EXPECT_FALSE(a == b);
     EXPECT_EQ(b.positions[0], 3);
 }

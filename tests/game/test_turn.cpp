@@ -7,7 +7,7 @@
 
 namespace {
 
-// A draw that makes DieValueFromDraw give v.
+// A draw that makes dieValueFromDraw give v.
 double drawFor(int v) { return v == 6 ? 0.99 : (v - 1) / 5.0; }
 
 class TurnTest : public ::testing::Test {
@@ -201,7 +201,7 @@ TEST_F(TurnTest, ArrivingLetterTakesTheFreeSlotOrReplacesARandomOne) {
         for (int t = 0; t < Flight::Ticks; ++t) m.letterFlight().tick();
         EXPECT_EQ(m.rack().slot(c.expectedSlot), QStringLiteral("Z")) << c.expectedSlot;
         const int n = static_cast<int>(c.filled.size());
-        EXPECT_EQ(m.rack().CountRackLetters(), n < 10 ? n + 1 : n);
+        EXPECT_EQ(m.rack().countRackLetters(), n < 10 ? n + 1 : n);
     }
 }
 
@@ -235,7 +235,7 @@ TEST_F(TurnTest, ArrivalOverwritingTheArrangedWordDisablesPlayWord) {
 }
 
 TEST_F(TurnTest, TurnHandedBackDuringTheEndOfTurnSendStaysLocal) {
-    ctx.NetworkRole = NetworkRole::Host;
+    ctx.networkRole = NetworkRole::Host;
     model.setMyTurn(true);
     // The send's pause lets the turn come straight back (every other player has gone).
     QObject::connect(&model, &GameModel::turnPassed, &model, [this] { model.setMyTurn(true); });

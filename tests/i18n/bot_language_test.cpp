@@ -86,7 +86,7 @@ private slots:
             const Said english = run(program, arguments, QString());
             const Said translated = run(program, arguments, language);
             QCOMPARE(translated.code, english.code);
-            const QStringList left = englishleft::Left(english.out + english.err,
+            const QStringList left = englishleft::left(english.out + english.err,
                                                        translated.out + translated.err);
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         }

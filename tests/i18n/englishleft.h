@@ -11,7 +11,7 @@
 namespace englishleft {
 
 // The sentences, headings, list items and lines of `text` that have at least two words.
-inline QStringList Sentences(const QString& text) {
+inline QStringList sentences(const QString& text) {
     static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+|\\n"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList sentences;
@@ -29,18 +29,18 @@ inline QStringList Sentences(const QString& text) {
 }
 
 // The sentences of `english` still found in `translated`, less those in `kept`.
-inline QStringList Left(const QString& english, const QString& translated,
+inline QStringList left(const QString& english, const QString& translated,
                         const QString& kept = QString()) {
     QStringList left;
     const QString simple = translated.simplified();
     const QString keptSimple = kept.simplified();
-    for (const QString& sentence : Sentences(english))
+    for (const QString& sentence : sentences(english))
         if (simple.contains(sentence) && !keptSimple.contains(sentence)) left << sentence;
     return left;
 }
 
 // Takes out every translator the application holds and the default locale with them.
-inline void BackToEnglish() {
+inline void backToEnglish() {
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

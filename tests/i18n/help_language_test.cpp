@@ -31,10 +31,10 @@ class HelpLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { englishleft::BackToEnglish(); }
+    void cleanup() { englishleft::backToEnglish(); }
 
     void englishSaysTheWordsAreEnglish() {
-        QVERIFY(helpwindows::RulesHtml().contains(
+        QVERIFY(helpwindows::rulesHtml().contains(
             QStringLiteral("<p>The word list and the meanings are English.</p>")));
     }
 
@@ -51,26 +51,26 @@ private slots:
     void helpAndAboutAreTranslated() {
         QFETCH(QString, language);
         QFETCH(QString, wordsAreEnglish);
-        const Page englishHelp = openPage(&helpwindows::ShowContents);
-        const Page englishAbout = openPage(&helpwindows::ShowAbout);
-        QVERIFY(englishleft::Sentences(englishHelp.text).size() > 60);
+        const Page englishHelp = openPage(&helpwindows::showContents);
+        const Page englishAbout = openPage(&helpwindows::showAbout);
+        QVERIFY(englishleft::sentences(englishHelp.text).size() > 60);
 
-        QCOMPARE(InstallTranslations(*QCoreApplication::instance(),
+        QCOMPARE(installTranslations(*QCoreApplication::instance(),
                                      QStringLiteral(GQ_TRANSLATIONS_DIR), {language}),
                  language);
-        const Page help = openPage(&helpwindows::ShowContents);
-        const Page about = openPage(&helpwindows::ShowAbout);
+        const Page help = openPage(&helpwindows::showContents);
+        const Page about = openPage(&helpwindows::showAbout);
 
         QVERIFY(help.title != englishHelp.title);
         QVERIFY(about.title != englishAbout.title);
         QVERIFY(help.text.contains(wordsAreEnglish));
-        const QStringList helpLeft = englishleft::Left(englishHelp.text, help.text);
+        const QStringList helpLeft = englishleft::left(englishHelp.text, help.text);
         QVERIFY2(helpLeft.isEmpty(), qPrintable(helpLeft.join(QLatin1Char('\n'))));
-        const QString notices = about::WordListNotice() + QLatin1Char('\n') + about::WordNetNotice();
-        const QStringList aboutLeft = englishleft::Left(englishAbout.text, about.text, notices);
+        const QString notices = about::wordListNotice() + QLatin1Char('\n') + about::wordNetNotice();
+        const QStringList aboutLeft = englishleft::left(englishAbout.text, about.text, notices);
         QVERIFY2(aboutLeft.isEmpty(), qPrintable(aboutLeft.join(QLatin1Char('\n'))));
         // The notices themselves stay word for word.
-        QVERIFY(about.text.simplified().contains(about::WordNetNotice().simplified()));
+        QVERIFY(about.text.simplified().contains(about::wordNetNotice().simplified()));
     }
 };
 

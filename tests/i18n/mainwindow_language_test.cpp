@@ -67,7 +67,7 @@ private slots:
         windowdriver::writeFile(m_dir.filePath(QStringLiteral("Settings.ini")),
                                 m_definitions.settings());
     }
-    void cleanup() { englishleft::BackToEnglish(); }
+    void cleanup() { englishleft::backToEnglish(); }
 
     void captionsAreTranslatedAndFit_data() {
         QTest::addColumn<QString>("language");
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(english.contains(QStringLiteral("Show message trace")));
         QVERIFY(english.contains(QStringLiteral("Av Score/ Turn:")));
 
-        QCOMPARE(InstallTranslations(*QCoreApplication::instance(),
+        QCOMPARE(installTranslations(*QCoreApplication::instance(),
                                      QStringLiteral(GQ_TRANSLATIONS_DIR), {language}),
                  language);
         GameContext ctx;
@@ -125,12 +125,12 @@ private slots:
     void helpNamesTheWordButtonsKeys() {
         QFETCH(QString, language);
         if (!language.isEmpty())
-            QCOMPARE(InstallTranslations(*QCoreApplication::instance(),
+            QCOMPARE(installTranslations(*QCoreApplication::instance(),
                                          QStringLiteral(GQ_TRANSLATIONS_DIR), {language}),
                      language);
         GameContext ctx;
         auto win = makeWindow(ctx);
-        const QString help = helpwindows::RulesHtml();
+        const QString help = helpwindows::rulesHtml();
         for (const char* name : {"cmdCheck", "cmdSubmitWord", "cmdCant"}) {
             const auto* b = win->findChild<QAbstractButton*>(QLatin1String(name));
             QVERIFY(b);

@@ -11,14 +11,14 @@ namespace {
 
 QString joinError(const QString& typed) {
     QString error;
-    NetSettings::ParseJoinAddress(typed, &error);
+    netsettings::parseJoinAddress(typed, &error);
     return error;
 }
 
 QString hostLeftFirstLines() {
     const QList<StandingsRow> rows{
         {1, SeatScore{0, QStringLiteral("Ann"), 12, 1, 0, {}, 0, 0}, QStringLiteral("12")}};
-    return HostLeftText(QStringLiteral("Bob"), rows, 2).section(QLatin1Char('\n'), 3);
+    return hostLeftText(QStringLiteral("Bob"), rows, 2).section(QLatin1Char('\n'), 3);
 }
 
 class NetTexts : public TranslatedTexts {};
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "d'abord le nom ou l'adresse IP de l'ordinateur hôte."},
         TextCase{"hosting_note",
                  [] {
-                     return NetSettings::HostingNote(10101, QStringLiteral("10.0.0.2"),
+                     return netsettings::hostingNote(10101, QStringLiteral("10.0.0.2"),
                                                      QStringLiteral("box"));
                  },
                  "Hosting on port 10101: give the others 10.0.0.2:10101\r\nComputer Name is box",

@@ -25,7 +25,7 @@ class TranslatedTexts : public ::testing::TestWithParam<TextCase> {
 protected:
     // Installs the game's translation for `languages`; returns the language installed.
     QString install(const QStringList& languages) {
-        return InstallTranslations(*QCoreApplication::instance(),
+        return installTranslations(*QCoreApplication::instance(),
                                    QStringLiteral(GQ_TRANSLATIONS_FOLDER), languages);
     }
 
@@ -42,7 +42,7 @@ protected:
 #define GQ_TRANSLATED_TEXT_TESTS(Fixture)                                          \
     TEST_P(Fixture, IsTodaysEnglishUnderNoLanguage) {                              \
         const auto none = [](const char*) { return QString(); };                  \
-        EXPECT_EQ(install(DesktopLanguages(none)), QString());                     \
+        EXPECT_EQ(install(desktopLanguages(none)), QString());                     \
         EXPECT_EQ(GetParam().text(), QString::fromUtf8(GetParam().english));       \
     }                                                                              \
     TEST_P(Fixture, IsGermanUnderGerman) {                                         \

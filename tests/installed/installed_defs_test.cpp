@@ -48,7 +48,7 @@ class InstalledDefinitionsTest : public QObject {
         QString reply;
         const bool served = QTest::qWaitFor(
             [&] {
-                reply = FetchNow(host, "/browse/CATS", 2000, 32767);
+                reply = fetchNow(host, "/browse/CATS", 2000, 32767);
                 return reply.contains(QStringLiteral("feline"));
             },
             kStepMs);
@@ -89,7 +89,7 @@ private slots:
 
     void aPlayerWithoutSettingsHasAServiceOnTheirOwnAddress() {
         QFile::remove(QDir::homePath() + QStringLiteral("/.config/glyphquest/Settings.ini"));
-        const QString host = DefinitionLookup::DefaultDefinitionHost();
+        const QString host = DefinitionLookup::defaultDefinitionHost();
         const QHostAddress on(host.section(QLatin1Char(':'), 0, 0));
         const quint16 port = DefinitionLookup::DefaultDefinitionPort;
         QVERIFY2(!answers(on, port), qPrintable(host + QStringLiteral(" is taken already")));

@@ -163,7 +163,7 @@ private slots:
         saved.players = {me};
         saved.rack[0] = QStringLiteral("Q");
         const QString file = QDir::homePath() + QStringLiteral("/My saved game.glyphquest");
-        QVERIFY(WriteSavedGameFile(file, saved));
+        QVERIFY(writeSavedGameFile(file, saved));
 
         QProcess game;
         game.setProcessEnvironment(x.environment());
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         const QString kept =
             QDir::homePath() + QStringLiteral("/.local/share/glyphquest/Continue.glyphquest");
-        const SavedGameRead read = ReadSavedGameFile(kept);
+        const SavedGameRead read = readSavedGameFile(kept);
         QVERIFY2(read.game, qPrintable(read.reason));
         QCOMPARE(read.game->players.front().name, me.name);
         QCOMPARE(read.game->players.front().total, me.total);

@@ -33,7 +33,7 @@ struct Player {
 };
 
 bool answers(const QString& host) {
-    const hostport::Parsed parsed = hostport::Parse(host);
+    const hostport::Parsed parsed = hostport::parse(host);
     if (!parsed.address || !parsed.address->port) return false;
     QTcpSocket probe;
     probe.connectToHost(parsed.address->host, *parsed.address->port);
@@ -43,7 +43,7 @@ bool answers(const QString& host) {
 // The user id owning the socket that listens at `host` ("a.b.c.d:port"), from the kernel's
 // table of TCP sockets; -1 when nothing listens there.
 long long listenerOwner(const QString& host) {
-    const hostport::Parsed parsed = hostport::Parse(host);
+    const hostport::Parsed parsed = hostport::parse(host);
     const QHostAddress address(parsed.address->host);
     // /proc/net/tcp writes the address as the 32-bit number in the machine's order (little
     // endian here) and the port in hex.
@@ -79,7 +79,7 @@ private slots:
             QVERIFY2(user != nullptr, qPrintable(p.name));
             p.uid = user->pw_uid;
             p.gid = user->pw_gid;
-            p.host = DefinitionLookup::DefaultDefinitionHostFor(p.uid);
+            p.host = DefinitionLookup::defaultDefinitionHostFor(p.uid);
             QVERIFY2(!answers(p.host), qPrintable(p.host + QStringLiteral(" is taken already")));
             players.push_back(std::move(p));
         }
@@ -107,7 +107,7 @@ private slots:
             QString reply;
             const bool served = QTest::qWaitFor(
                 [&] {
-                    reply = FetchNow(p.host, "/browse/CATS", 2000, 32767);
+                    reply = fetchNow(p.host, "/browse/CATS", 2000, 32767);
                     return reply.contains(QStringLiteral("feline"));
                 },
                 kStepMs);
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(players[0].game->waitForFinished(kStepMs));
         QVERIFY2(QTest::qWaitFor([&] { return !answers(players[0].host); }, kStepMs),
                  "the first user's service outlived their game");
-        QVERIFY(FetchNow(players[1].host, "/browse/CATS", 4000, 32767).contains("feline"));
+        QVERIFY(fetchNow(players[1].host, "/browse/CATS", 4000, 32767).contains("feline"));
         QCOMPARE(listenerOwner(players[1].host), static_cast<long long>(players[1].uid));
 
         players[1].game->terminate();

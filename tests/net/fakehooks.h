@@ -46,7 +46,7 @@ struct FakeHooks : NetGameHooks {
     // the callback below for its kind, once that has run from the event loop.
     bool holdBoxes = false;
     std::function<void()> duringErrorBox;        // while a receive error box is open
-    std::function<void()> duringBox;             // while a ShowMessageBox box is open
+    std::function<void()> duringBox;             // while a showMessageBox box is open
     std::function<void(const Line&)> onHistory;  // after each history line
     std::function<void()> onEndProgram;
 
@@ -69,21 +69,21 @@ struct FakeHooks : NetGameHooks {
         return countLines(colour, text) > 0;
     }
 
-    void AddHistory(const QString& text, ColourValue colour, bool bold, bool italic) override {
+    void addHistory(const QString& text, ColourValue colour, bool bold, bool italic) override {
         history.append({text, colour, bold, italic});
         if (colour != SentTraceColour && colour != ReceivedTraceColour)
             effects.append(QStringLiteral("History(%1)").arg(text.left(80)));
         if (onHistory) onHistory(Line{text, colour, bold, italic});
     }
-    void PlayerMoved(int seat, qint16 square) override {
+    void playerMoved(int seat, qint16 square) override {
         squares[static_cast<std::size_t>(seat)] = square;
         effects.append(QStringLiteral("Move(%1,%2)").arg(seat).arg(square));
     }
-    void PlayerLeft(int seat) override {
+    void playerLeft(int seat) override {
         rows[static_cast<std::size_t>(seat)].clear();
         effects.append(QStringLiteral("ClearPlayerName(%1)").arg(seat));
     }
-    void PlayerCame(int seat, const QString& name, bool comingBack) override {
+    void playerCame(int seat, const QString& name, bool comingBack) override {
         const auto k = static_cast<std::size_t>(seat);
         if (comingBack) {
             rows[k] = name;
@@ -93,45 +93,45 @@ struct FakeHooks : NetGameHooks {
         }
         effects.append(QStringLiteral("PlayerCame(%1,%2,%3)").arg(seat).arg(name.left(80)).arg(comingBack));
     }
-    void WordPlayed(int seat, const QString& word, qint16 score) override {
+    void wordPlayed(int seat, const QString& word, qint16 score) override {
         const auto k = static_cast<std::size_t>(seat);
         words[k].append(word);
-        scores[k] = AddToTotal(scores[k], score);
+        scores[k] = addToTotal(scores[k], score);
         effects.append(
             QStringLiteral("WordPlayed(%1,%2,%3)").arg(seat).arg(word.left(80)).arg(score));
     }
     // A turn passed on is no effect on the windows but for the local player's own turn.
-    void TurnFinished(int seat) override { finished[static_cast<std::size_t>(seat)] += 1; }
-    void TurnTo(int seat) override {
+    void turnFinished(int seat) override { finished[static_cast<std::size_t>(seat)] += 1; }
+    void turnTo(int seat) override {
         myTurn = seat == 0;
         holder = seat;
         if (seat == 0) effects.append(QStringLiteral("TurnTo(0)"));
     }
-    void StartMultiPlayerGame() override {
+    void startMultiPlayerGame() override {
         started = true;
         if (lobby)
             for (int i = 0; i < 4; ++i) rows[i] = lobby->slot(i).name;
         effects.append(QStringLiteral("StartMultiPlayerGame"));
     }
-    void HideSetupDialog() override { effects.append(QStringLiteral("HideSetupDialog")); }
-    void LobbyChanged() override { effects.append(QStringLiteral("LobbyChanged")); }
-    void SetJoinEnabled(bool e) override {
+    void hideSetupDialog() override { effects.append(QStringLiteral("HideSetupDialog")); }
+    void showLobby() override { effects.append(QStringLiteral("LobbyChanged")); }
+    void setJoinEnabled(bool e) override {
         effects.append(QStringLiteral("SetJoinEnabled(%1)").arg(e));
     }
-    void SetStartEnabled(bool e) override {
+    void setStartEnabled(bool e) override {
         effects.append(QStringLiteral("SetStartEnabled(%1)").arg(e));
     }
-    void ShowMessageBox(const QString& text, BoxClosed closed) override {
+    void showMessageBox(const QString& text, BoxClosed closed) override {
         boxes.append(text);
         effects.append(QStringLiteral("Box(%1)").arg(text.left(80)));
         open(std::move(closed), duringBox);
     }
-    void ShowReceiveError(const QString& step, const QString& description, const QString& raw,
+    void showReceiveError(const QString& step, const QString& description, const QString& raw,
                           BoxClosed closed) override {
         errors.append({step, description, raw});
         open(std::move(closed), duringErrorBox);
     }
-    void EndProgram() override {
+    void endProgram() override {
         ended = true;
         effects.append(QStringLiteral("EndProgram"));
         if (onEndProgram) onEndProgram();

@@ -22,7 +22,7 @@ struct Player : FakePlayer {
            std::chrono::microseconds pause = std::chrono::microseconds{30})
         : FakePlayer(name, role, counter, pause, 20) {
         // The main window's leave procedure.
-        hooks.onEndProgram = [this] { link->SendLeaving(); };
+        hooks.onEndProgram = [this] { link->sendLeaving(); };
     }
     QStringList lobbyNames() const {
         QStringList names;
@@ -46,12 +46,12 @@ struct Player : FakePlayer {
 
 // Start Game at the host, as the setup dialog does it; waits until every player has started.
 bool startGame(Player& host, const QList<Player*>& players, qint16 square) {
-    host.hooks.StartMultiPlayerGame();
-    host.link->StopListening();
-    host.hooks.PlayerMoved(0, square);
-    host.link->SendStartSquare(host.lobby.slot(0).name, square);
-    host.hooks.TurnTo(0);
-    host.link->SendGameStarted();
+    host.hooks.startMultiPlayerGame();
+    host.link->stopListening();
+    host.hooks.playerMoved(0, square);
+    host.link->sendStartSquare(host.lobby.slot(0).name, square);
+    host.hooks.turnTo(0);
+    host.link->sendGameStarted();
     return waitFor([&] {
         for (Player* p : players)
             if (!p->hooks.started || p->hooks.squares[1] != square) return false;
@@ -85,7 +85,7 @@ void GameTest::fourPlayersPlayAndLeave() {
         // The joining player's history right after connecting, in order.
         const QList<FakeHooks::Line>& h = ann.hooks.history;
         QVERIFY(h.size() >= 3);
-        QCOMPARE(h[0].text, wire::FrameText(QStringLiteral("Who?")));
+        QCOMPARE(h[0].text, wire::frameText(QStringLiteral("Who?")));
         QCOMPARE(h[0].colour, ReceivedTraceColour);
         QCOMPARE(h[1].text, msg({"IAm", "Ann", "3"}));
         QCOMPARE(h[1].colour, SentTraceColour);
@@ -107,8 +107,8 @@ void GameTest::fourPlayersPlayAndLeave() {
     QCOMPARE(cy.lobbyColours(), (QList<int>{6, 2, 3, 4}));
 
     // A colour change in the lobby reaches everybody.
-    bob.lobby.SetLobbyCounter(0, 1);
-    bob.link->SendCounterChange(QStringLiteral("Bob"), 1);
+    bob.lobby.setLobbyCounter(0, 1);
+    bob.link->sendCounterChange(QStringLiteral("Bob"), 1);
     QVERIFY(waitFor([&] {
         return hal.lobby.slot(2).colour == 1 && ann.lobby.slot(2).colour == 1 &&
                cy.lobby.slot(3).colour == 1;
@@ -122,20 +122,20 @@ void GameTest::fourPlayersPlayAndLeave() {
     QVERIFY(!hal.link->hostSession()->isListening());
 
     // The host's turn: a move and a chat line.
-    hal.link->SendMove(10);
+    hal.link->sendMove(10);
     QVERIFY(waitFor([&] {
         return ann.hooks.squares[1] == 10 && bob.hooks.squares[1] == 10 &&
                cy.hooks.squares[1] == 10;
     }));
-    hal.link->SendChat(QStringLiteral("hello all"));
+    hal.link->sendChat(QStringLiteral("hello all"));
     QCOMPARE(hal.hooks.countLines(SentTraceColour, msg({"Msg", "Hal", "hello all", "16711680"})),
              3);
     QVERIFY(waitFor([&] {
-        return cy.hooks.hasLine(CounterTextColour(2), QStringLiteral("Hal: hello all")) &&
-               ann.hooks.hasLine(CounterTextColour(2), QStringLiteral("Hal: hello all"));
+        return cy.hooks.hasLine(counterTextColour(2), QStringLiteral("Hal: hello all")) &&
+               ann.hooks.hasLine(counterTextColour(2), QStringLiteral("Hal: hello all"));
     }));
     hal.hooks.myTurn = false;
-    hal.link->SendTurnOver();
+    hal.link->sendTurnOver();
     QCOMPARE(hal.hooks.holder, 1);  // the rotation tells its copy whose turn it is
     QVERIFY(hal.hooks.boxes.isEmpty());  // the host's own hand-over shows no box
 
@@ -143,25 +143,25 @@ void GameTest::fourPlayersPlayAndLeave() {
     QVERIFY(waitFor([&] { return ann.hooks.myTurn; }));
     QCOMPARE(ann.effectCount(QStringLiteral("TurnTo(0)")), 1);
     QVERIFY(ann.saw(QStringLiteral("It's your go!")));
-    ann.link->SendMove(20);
+    ann.link->sendMove(20);
     QVERIFY(waitFor([&] {
         return hal.hooks.squares[1] == 20 && bob.hooks.squares[2] == 20 &&
                cy.hooks.squares[2] == 20;
     }));
-    ann.link->SendMadeWord(QStringLiteral("CAT"), 9);
+    ann.link->sendMadeWord(QStringLiteral("CAT"), 9);
     QVERIFY(waitFor([&] {
         return hal.hooks.scores[1] == 9 && bob.hooks.scores[2] == 9 && cy.hooks.scores[2] == 9;
     }));
     QCOMPARE(hal.hooks.words[1], QStringList{"CAT"});
     QCOMPARE(cy.hooks.words[2], QStringList{"CAT"});
     QVERIFY(cy.hooks.effects.contains(QStringLiteral("WordPlayed(2,CAT,9)")));
-    ann.link->SendChat(QStringLiteral("hi from Ann"));
+    ann.link->sendChat(QStringLiteral("hi from Ann"));
     QVERIFY(waitFor([&] {
         const QString line = QStringLiteral("Ann: hi from Ann");
         return hal.saw(line) && bob.saw(line) && cy.saw(line);
     }));
     ann.hooks.myTurn = false;
-    ann.link->SendTurnOver();
+    ann.link->sendTurnOver();
 
     // Bob's turn (handed over at once, without a box); then Bob leaves mid-game.
     QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
@@ -170,9 +170,9 @@ void GameTest::fourPlayersPlayAndLeave() {
     // Ann's finished turn is told once on every copy: at the host and to the others.
     QCOMPARE(hal.hooks.finished[1], 1);
     QVERIFY(waitFor([&] { return bob.hooks.finished[2] == 1 && cy.hooks.finished[2] == 1; }));
-    bob.link->SendMove(33);
+    bob.link->sendMove(33);
     QVERIFY(waitFor([&] { return ann.hooks.squares[2] == 33 && cy.hooks.squares[3] == 33; }));
-    bob.link->SendLeaving();
+    bob.link->sendLeaving();
     QVERIFY(waitFor([&] { return cy.hooks.myTurn; }));
     QVERIFY(hal.saw(QStringLiteral("Bob has left the game!")));
     QVERIFY(hal.hooks.boxes.isEmpty());
@@ -184,23 +184,23 @@ void GameTest::fourPlayersPlayAndLeave() {
     QVERIFY(!hal.link->hostSession()->isConnected(2));
 
     // The game goes on round the players still there.
-    cy.link->SendMove(44);
+    cy.link->sendMove(44);
     QVERIFY(waitFor([&] { return ann.hooks.squares[3] == 44 && hal.hooks.squares[3] == 44; }));
     cy.hooks.myTurn = false;
-    cy.link->SendTurnOver();
+    cy.link->sendTurnOver();
     QVERIFY(waitFor([&] { return hal.hooks.myTurn; }));
     QCOMPARE(hal.hooks.holder, 0);
     hal.hooks.myTurn = false;
-    hal.link->SendTurnOver();
+    hal.link->sendTurnOver();
     QVERIFY(waitFor([&] { return ann.hooks.myTurn; }));
     QCOMPARE(ann.effectCount(QStringLiteral("TurnTo(0)")), 2);  // told each turn once
     ann.hooks.myTurn = false;
-    ann.link->SendTurnOver();
+    ann.link->sendTurnOver();
     QVERIFY(waitFor([&] { return cy.hooks.myTurn; }));  // socket 2 is skipped
     QVERIFY(hal.hooks.boxes.isEmpty());
 
     // The host leaves: every joining player is told and ends.
-    hal.link->SendLeaving();
+    hal.link->sendLeaving();
     const QString left =
         QStringLiteral("The server has left the game. You cannot continue. The game will now exit");
     QVERIFY(waitFor([&] { return ann.hooks.ended && cy.hooks.ended; }));
@@ -215,7 +215,7 @@ void GameTest::droppedConnectionsCountAsLeaving() {
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
     QVERIFY(hostWith(hal, {ann.get(), &bob}));
     QVERIFY(startGame(hal, {ann.get(), &bob}, 3));
-    hal.link->SendTurnOver();
+    hal.link->sendTurnOver();
     QVERIFY(waitFor([&] { return ann->hooks.myTurn; }));
 
     // Ann's copy vanishes during her turn without a word: the turn goes on to Bob.
@@ -223,7 +223,7 @@ void GameTest::droppedConnectionsCountAsLeaving() {
     QVERIFY(waitFor([&] { return bob.hooks.myTurn; }));
     QVERIFY(hal.saw(QStringLiteral("Ann has left the game!")));
     QVERIFY(waitFor([&] { return bob.effectCount(QStringLiteral("ClearPlayerName(2)")) == 1; }));
-    QCOMPARE(hal.link->hostSession()->GetNextFreeSocket(), 1);
+    QCOMPARE(hal.link->hostSession()->getNextFreeSocket(), 1);
 
     // The host's copy vanishes: Bob is told and ends.
     hal.link.reset();
@@ -252,8 +252,8 @@ void GameTest::hostSendPausesForTheGamesPause() {
     ticker.start();
     QElapsedTimer clock;
     clock.start();
-    hal.link->hostSession()->SendToSocket(QStringLiteral("YourTurn"), 1);
-    hal.link->hostSession()->SendToSocket(msg({"Msg", "Hal", "after", "0"}), 1);
+    hal.link->hostSession()->sendToSocket(QStringLiteral("YourTurn"), 1);
+    hal.link->hostSession()->sendToSocket(msg({"Msg", "Hal", "after", "0"}), 1);
     ticker.stop();
     QCOMPARE(ticks, 0);
     QVERIFY(waitFor([&] { return peer->received(msg({"Msg", "Hal", "after", "0"})); }));
@@ -264,7 +264,7 @@ void GameTest::hostSendPausesForTheGamesPause() {
 
     // A socket that is not connected: no trace.
     const qsizetype lines = hal.hooks.history.size();
-    hal.link->hostSession()->SendToSocket(QStringLiteral("YourTurn"), 2);
+    hal.link->hostSession()->sendToSocket(QStringLiteral("YourTurn"), 2);
     QCOMPARE(hal.hooks.history.size(), lines);
 }
 
@@ -273,16 +273,16 @@ void GameTest::sendWithoutConnectionLeavesNoTrace() {
         single(QStringLiteral("Sol"), 0, 5);
     QVERIFY(host.link->host());
     for (Player* p : {&host, &joiner, &single}) {
-        p->link->SendChat(QStringLiteral("anyone?"));
-        p->link->SendMove(5);
-        p->link->SendCounterChange(p->ctx.MyPlayerName, 4);
-        p->link->SendMadeWord(QStringLiteral("DOG"), 9);
-        p->link->SendTurnOver();
-        p->link->SendLeaving();
+        p->link->sendChat(QStringLiteral("anyone?"));
+        p->link->sendMove(5);
+        p->link->sendCounterChange(p->ctx.myPlayerName, 4);
+        p->link->sendMadeWord(QStringLiteral("DOG"), 9);
+        p->link->sendTurnOver();
+        p->link->sendLeaving();
         QVERIFY(p->hooks.history.isEmpty());
     }
     joiner.link->join(QStringLiteral("127.0.0.1"));  // nobody listens on the port of a free one
-    joiner.link->SendChat(QStringLiteral("anyone?"));
+    joiner.link->sendChat(QStringLiteral("anyone?"));
     QVERIFY(joiner.hooks.history.isEmpty());
 }
 

@@ -19,7 +19,7 @@ struct Host : FakeHost {
         QStringList lines;
         for (const FakeHooks::Line& l : hooks.history)
             if (l.colour == SentTraceColour &&
-                wire::ReceivedMessage(wire::FrameText(l.text)).keyword() == keyword)
+                wire::ReceivedMessage(wire::frameText(l.text)).keyword() == keyword)
                 lines.append(l.text);
         return lines;
     }
@@ -56,12 +56,12 @@ void HostOrderTest::nestedBroadcastsReachEveryoneInOneOrder() {
     const QString four = msg({"CounterChange", "Hal", "4"});
 
     // The second colour change is made while the first one's pause lets events run.
-    QTimer::singleShot(0, &h.link, [&] { h.link.SendCounterChange(QStringLiteral("Hal"), 4); });
-    h.link.SendCounterChange(QStringLiteral("Hal"), 3);
+    QTimer::singleShot(0, &h.link, [&] { h.link.sendCounterChange(QStringLiteral("Hal"), 4); });
+    h.link.sendCounterChange(QStringLiteral("Hal"), 3);
     QVERIFY(waitFor([&] { return ann->received(four) && bob->received(four); }));
     QVERIFY(hostSentinel(h.link, {ann.get(), bob.get()}));  // nothing more is on its way
 
-    const QStringList inOrder{wire::FrameText(three), wire::FrameText(four)};
+    const QStringList inOrder{wire::frameText(three), wire::frameText(four)};
     QCOMPARE(framesWith(*ann, QStringLiteral("CounterChange")), inOrder);
     QCOMPARE(framesWith(*bob, QStringLiteral("CounterChange")), inOrder);
     QCOMPARE(h.sentTraces(QStringLiteral("CounterChange")),
@@ -92,8 +92,8 @@ void HostOrderTest::broadcastPausesOncePerPlayer() {
     ticker.start();
     QElapsedTimer clock;
     clock.start();
-    h.session().Broadcast(first, -1);
-    h.session().Broadcast(second, -1);
+    h.session().broadcast(first, -1);
+    h.session().broadcast(second, -1);
     ticker.stop();
     QCOMPARE(ticks, 0);
     QCOMPARE(h.hooks.history.size(), lines + 4);  // one trace per message and player
@@ -143,13 +143,13 @@ void HostOrderTest::everyPlayerIsAnnouncedOnce() {
     QVERIFY(hostSentinel(h.link, {yuri.get(), xena.get()}));  // nothing more is on its way
 
     QCOMPARE(framesWith(*yuri, QStringLiteral("NewPlayer")),
-             QStringList{wire::FrameText(msg({"NewPlayer", "Xena", "3"}))});
+             QStringList{wire::frameText(msg({"NewPlayer", "Xena", "3"}))});
     // Xena hears of Yuri only after the host's own "IAm", which fills her lobby's slot 1.
     QStringList xenaFrames = xena->allFrames();
     xenaFrames.removeIf(isSentinel);
-    QCOMPARE(xenaFrames, (QStringList{wire::FrameText(QStringLiteral("Who?")),
-                                             wire::FrameText(msg({"IAm", "Hal", "2"})),
-                                             wire::FrameText(msg({"NewPlayer", "Yuri", "4"}))}));
+    QCOMPARE(xenaFrames, (QStringList{wire::frameText(QStringLiteral("Who?")),
+                                             wire::frameText(msg({"IAm", "Hal", "2"})),
+                                             wire::frameText(msg({"NewPlayer", "Yuri", "4"}))}));
 }
 
 void HostOrderTest::aFreedSocketsNewPlayerIsAnnouncedAgain() {

@@ -61,7 +61,7 @@ inline bool hasAllAcknowledged(const QTcpSocket& socket) {
 
 // The frame bytes of a message from its keyword and fields, as a copy of the game writes them.
 inline QByteArray frameOf(const QStringList& pieces) {
-    return MessageWriter::encodeFrame(msg(pieces));
+    return messagewriter::encodeFrame(msg(pieces));
 }
 
 // The frame bytes of a message whose payload (after marker and separator) is given as bytes.
@@ -77,7 +77,7 @@ public:
     explicit RawPeer(QTcpSocket* socket) : m_socket(socket) {
         QObject::connect(m_socket.get(), &QTcpSocket::readyRead, [this] {
             for (const QByteArray& f : m_reader.feed(m_socket->readAll()))
-                frames.append(Cp1252::decode(f));
+                frames.append(cp1252::decode(f));
         });
     }
     static std::unique_ptr<RawPeer> connectTo(quint16 port) {
@@ -99,20 +99,20 @@ public:
         m_socket->write(bytes);
         m_socket->flush();
     }
-    void send(const QString& text) { sendBytes(MessageWriter::encodeFrame(text)); }
+    void send(const QString& text) { sendBytes(messagewriter::encodeFrame(text)); }
 
     // Every received frame, decoded, in order (the last one may still be pending).
     QStringList frames;
     // The received frames plus the pending one.
     QStringList allFrames() const {
         QStringList all = frames;
-        if (!m_reader.pending().isEmpty()) all.append(Cp1252::decode(m_reader.pending()));
+        if (!m_reader.pending().isEmpty()) all.append(cp1252::decode(m_reader.pending()));
         return all;
     }
     // Whether a frame with this message text has been received.
-    bool received(const QString& text) const { return allFrames().contains(wire::FrameText(text)); }
+    bool received(const QString& text) const { return allFrames().contains(wire::frameText(text)); }
     int countReceived(const QString& text) const {
-        return static_cast<int>(allFrames().count(wire::FrameText(text)));
+        return static_cast<int>(allFrames().count(wire::frameText(text)));
     }
     // Whether any frame with this keyword has been received.
     bool receivedKeyword(const QString& keyword) const {

@@ -22,11 +22,11 @@ inline void preparePlayer(GameContext& ctx, Lobby& lobby, FakeHooks& hooks, NetL
                           qint16 role, const QString& name, qint16 counter,
                           std::chrono::microseconds pause,
                           int settleMs) {
-    ctx.NetworkRole = static_cast<NetworkRole>(role);
-    ctx.MyPlayerName = name;
-    ctx.MyCounterColour = counter;
+    ctx.networkRole = static_cast<NetworkRole>(role);
+    ctx.myPlayerName = name;
+    ctx.myCounterColour = counter;
     lobby.setName(0, name);
-    lobby.SetLobbyCounter(0, counter);
+    lobby.setLobbyCounter(0, counter);
     hooks.lobby = &lobby;
     link.setHooks(&hooks);
     link.setLobby(&lobby);
@@ -85,7 +85,7 @@ struct FakePlayer {
 
     FakePlayer(const QString& name, qint16 role, qint16 counter, std::chrono::microseconds pause,
                int settleMs) {
-        ctx.MyChatColour = CounterTextColour(counter);
+        ctx.myChatColour = counterTextColour(counter);
         link = std::make_unique<NetLink>(ctx);
         preparePlayer(ctx, lobby, hooks, *link, role, name, counter, pause, settleMs);
     }
@@ -98,8 +98,8 @@ inline bool joinHost(FakePlayer& host, FakePlayer& p, quint16 port, int socket) 
     p.link->join(QStringLiteral("127.0.0.1"));
     const bool ok = waitFor([&] {
         return host.link->hostSession()->isRegistered(socket) &&
-               host.lobby.slot(socket).name == p.ctx.MyPlayerName &&
-               p.lobby.slot(1).name == host.ctx.MyPlayerName;
+               host.lobby.slot(socket).name == p.ctx.myPlayerName &&
+               p.lobby.slot(1).name == host.ctx.myPlayerName;
     });
     if (!ok) {
         for (const auto& l : p.hooks.history) qWarning() << "joiner:" << l.text;
@@ -142,8 +142,8 @@ struct FakeJoiner {
         host = std::make_unique<RawPeer>(server.nextPendingConnection());
         host->send(QStringLiteral("Who?"));
         if (!waitFor([&] { return host->received(msg({"IAm", "Ann", "3"})); })) return false;
-        host->sendBytes(MessageWriter::encodeFrame(msg({"IAm", "Hal", "2"})) +
-                        MessageWriter::encodeFrame(msg({"NewPlayer", "Bob", "4"})));
+        host->sendBytes(messagewriter::encodeFrame(msg({"IAm", "Hal", "2"})) +
+                        messagewriter::encodeFrame(msg({"NewPlayer", "Bob", "4"})));
         return waitFor([&] { return lobby.slot(2).name == QLatin1String("Bob"); });
     }
 };
@@ -167,8 +167,8 @@ struct HostTable {
         ann = joinPeer(link, QStringLiteral("Ann"), QStringLiteral("3"), 1);
         bob = ann ? joinPeer(link, QStringLiteral("Bob"), QStringLiteral("4"), 2) : nullptr;
         if (!bob) return false;
-        link.SendGameStarted();
-        link.SendTurnOver();
+        link.sendGameStarted();
+        link.sendTurnOver();
         return waitFor([&] {
             return ann->received(QStringLiteral("YourTurn")) &&
                    bob->received(QStringLiteral("GameStarted"));
@@ -182,7 +182,7 @@ struct HostTable {
 
 // Sends one frame and waits until its black trace line shows that it has been handled.
 inline bool deliver(FakeHooks& hooks, RawPeer& from, const QByteArray& frame) {
-    const QString raw = wire::Shortened(Cp1252::decode(frame), wire::TracedLength);
+    const QString raw = wire::shortened(cp1252::decode(frame), wire::TracedLength);
     const int before = hooks.countLines(ReceivedTraceColour, raw);
     from.sendBytes(frame);
     return waitFor([&] { return hooks.countLines(ReceivedTraceColour, raw) > before; });
@@ -209,7 +209,7 @@ inline bool isSentinel(const QString& frame) {
 // it: whatever the host sent them before has arrived.
 inline bool hostSentinel(NetLink& host, std::initializer_list<RawPeer*> peers) {
     const QString text = nextSentinel();
-    host.SendChat(text);
+    host.sendChat(text);
     return waitFor([&] {
         for (RawPeer* p : peers) {
             bool heard = false;
@@ -226,7 +226,7 @@ inline bool hostSentinel(NetLink& host, std::initializer_list<RawPeer*> peers) {
 inline bool hostSentinel(NetLink& host, const QString& hostName,
                          std::initializer_list<FakeHooks*> copies) {
     const QString text = nextSentinel();
-    host.SendChat(text);
+    host.sendChat(text);
     return waitFor([&] {
         for (FakeHooks* c : copies) {
             bool shown = false;
@@ -241,5 +241,5 @@ inline bool hostSentinel(NetLink& host, const QString& hostName,
 // `peer` sends a chat line as `name` and the host behind `hooks` has traced it: whatever
 // `peer` sent before has been handled.
 inline bool peerSentinel(FakeHooks& hooks, RawPeer& peer, const QString& name) {
-    return deliver(hooks, peer, MessageWriter::encodeFrame(msg({"Msg", name, nextSentinel(), "0"})));
+    return deliver(hooks, peer, messagewriter::encodeFrame(msg({"Msg", name, nextSentinel(), "0"})));
 }

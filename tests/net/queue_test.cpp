@@ -38,14 +38,14 @@ struct LongGame : FakeHost {
             seats[s] = join(names[s - 1], QString::number(s + 2), s);
             if (!seats[s]) return false;
         }
-        link.SendStartSquare(QStringLiteral("Hal"), 7);
-        link.SendGameStarted();
+        link.sendStartSquare(QStringLiteral("Hal"), 7);
+        link.sendGameStarted();
         for (const QString& name : away) {
             const int s = static_cast<int>(names.indexOf(name)) + 1;
             seats[s].reset();
             if (!waitFor([&] { return session().vacatedName(s) == name; })) return false;
         }
-        for (words = 0; words < wordCount; ++words) link.SendMadeWord(QStringLiteral("CAT"), 9);
+        for (words = 0; words < wordCount; ++words) link.sendMadeWord(QStringLiteral("CAT"), 9);
         return waitFor([&] { return wordsOf(*seats[3]) == wordCount; }, 30000);
     }
     // A connection that has had "Who?" on the lowest free socket.
@@ -79,15 +79,15 @@ void QueueTest::othersChatWhileAPlayerIsCaughtUp() {
     g.hooks.onHistory = [&](const FakeHooks::Line& line) {
         if (registered || line.colour != SentTraceColour || line.text != first) return;
         registered = true;
-        g.session().handleFrame(1, wire::FrameText(msg({"IAm", "Ann", "3"})));
+        g.session().handleFrame(1, wire::frameText(msg({"IAm", "Ann", "3"})));
     };
-    g.ctx.MyChatColour = 0;
-    g.link.SendChat(QStringLiteral("first"));
+    g.ctx.myChatColour = 0;
+    g.link.sendChat(QStringLiteral("first"));
     QVERIFY(registered);
     QVERIFY(waitFor([&] { return g.seats[2]->received(first) && g.seats[3]->received(first); }));
     QVERIFY2(wordsOf(*ann) < g.words, qPrintable(QString::number(wordsOf(*ann))));
     const QString second = msg({"Msg", "Hal", "second", "0"});
-    g.link.SendChat(QStringLiteral("second"));
+    g.link.sendChat(QStringLiteral("second"));
     QVERIFY(waitFor([&] { return g.seats[2]->received(second) && g.seats[3]->received(second); }));
     QVERIFY(wordsOf(*ann) < g.words);
     // Bob's chat line reaches Cy meanwhile too.
@@ -165,9 +165,9 @@ void QueueTest::aFailingIAmLeavesNoPlayer() {
         QVERIFY(waitFor([&] { return !h.hooks.errors.isEmpty(); }));
     QVERIFY(!h.session().isRegistered(2));
     QCOMPARE(h.lobby.slot(2).name, h.lobby.slot(3).name);  // as free as the empty seat
-    QCOMPARE(h.session().GetNextFreeSocket(), refused ? 2 : 3);
-    h.link.SendGameStarted();
-    h.link.SendTurnOver();
+    QCOMPARE(h.session().getNextFreeSocket(), refused ? 2 : 3);
+    h.link.sendGameStarted();
+    h.link.sendTurnOver();
     QVERIFY(hostSentinel(h.link, {ann.get()}));
     QCOMPARE(countKeyword(*ann, QStringLiteral("NewPlayer")), 0);
     QVERIFY(!dee->received(QStringLiteral("GameStarted")));
@@ -185,9 +185,9 @@ void QueueTest::aBusyJoiningCopyTakesLongFramesWhole() {
     };
     QByteArray bytes;
     for (int i = 0; i < 3; ++i)
-        bytes += MessageWriter::encodeFrame(
+        bytes += messagewriter::encodeFrame(
             msg({"Msg", "Hal", QString(60 * 1024, QLatin1Char(static_cast<char>('a' + i))), "255"}));
-    bytes += MessageWriter::encodeFrame(msg({"Msg", "Hal", "sentinel", "0"}));
+    bytes += messagewriter::encodeFrame(msg({"Msg", "Hal", "sentinel", "0"}));
     j.host->sendBytes(bytes);
     QVERIFY(waitFor([&] { return j.hooks.hasLine(0, QStringLiteral("Hal: sentinel")); }, 30000));
     QVERIFY(j.hooks.errors.isEmpty());
@@ -196,7 +196,7 @@ void QueueTest::aBusyJoiningCopyTakesLongFramesWhole() {
     for (const FakeHooks::Line& l : j.hooks.history) {
         if (l.text.size() < 6) continue;
         const QString line = QString(60 * 1024, l.text.at(5));
-        whole += l.colour == 255 && l.text == QStringLiteral("Hal: ") + ChatLine::ShownText(line);
+        whole += l.colour == 255 && l.text == QStringLiteral("Hal: ") + chatline::shownText(line);
     }
     QCOMPARE(whole, 3);
 }
@@ -233,13 +233,13 @@ void QueueTest::leavingSendsWhatWasQueuedFirst() {
     auto ann = h.join(QStringLiteral("Ann"), QStringLiteral("3"), 1);
     QVERIFY(ann);
     h.link.tuning().sendPause = std::chrono::seconds{60};
-    h.ctx.MyChatColour = 0;
+    h.ctx.myChatColour = 0;
     const QStringList lines{"one", "two", "three"};
-    for (const QString& line : lines) h.link.SendChat(line);
+    for (const QString& line : lines) h.link.sendChat(line);
     QVERIFY(waitFor([&] { return ann->received(msg({"Msg", "Hal", "one", "0"})); }));
     QVERIFY(h.session().isSending(1));
     bool written = false;
-    h.link.SendLeaving([&] { written = true; });
+    h.link.sendLeaving([&] { written = true; });
     const QString leaving = msg({"Leaving", "SERVER"});
     QVERIFY(waitFor([&] { return ann->received(leaving); }));
     QVERIFY(waitFor([&] { return written; }));
@@ -260,7 +260,7 @@ void QueueTest::aTurnedAwayPlayerHearsWhyWhileAPauseRuns() {
     QVERIFY(h.link.host());
     auto dee = h.connect();
     QVERIFY(dee);
-    dee->send(msg({"IAm", QString(PlayerName::MaxLength + 1, QLatin1Char('D')), "3"}));
+    dee->send(msg({"IAm", QString(playername::MaxLength + 1, QLatin1Char('D')), "3"}));
     QVERIFY(waitFor([&] { return !dee->connected(); }, 30000));
     bool told = false;
     for (const QString& f : dee->allFrames()) {

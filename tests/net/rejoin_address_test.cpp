@@ -48,7 +48,7 @@ void RejoinAddressTest::seatGoesBackOnlyToTheAddressItWasLeftFrom() {
     QVERIFY(waitFor([&] { return t.session().isRegistered(1); }));
     auto bob = t.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);
     QVERIFY(bob);
-    t.link.SendGameStarted();
+    t.link.sendGameStarted();
     QVERIFY(waitFor([&] { return bob->received(QStringLiteral("GameStarted")); }));
 
     // Ann's connection ends; her seat waits for her.

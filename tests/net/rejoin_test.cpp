@@ -22,15 +22,15 @@ struct Player : FakePlayer {
     // The local player's turn as the main window plays it: the counter moves to `square`,
     // `word` (if any) is played for its score, and the turn is passed on.
     void playTurn(qint16 square, const QString& word) {
-        hooks.PlayerMoved(0, square);
-        link->SendMove(square);
+        hooks.playerMoved(0, square);
+        link->sendMove(square);
         if (!word.isEmpty()) {
-            const qint16 score = WordScore(static_cast<int>(word.size()), false);
-            hooks.WordPlayed(0, word, score);
-            link->SendMadeWord(word, score);
+            const qint16 score = wordScore(static_cast<int>(word.size()), false);
+            hooks.wordPlayed(0, word, score);
+            link->sendMadeWord(word, score);
         }
         hooks.myTurn = false;
-        link->SendTurnOver();
+        link->sendTurnOver();
     }
 };
 
@@ -65,7 +65,7 @@ QString describe(const QList<const Player*>& copies, const QMap<QString, Seen>& 
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             const Seen s = seenBy(*p, it.key());
             text += QStringLiteral("%1 sees %2: %3 %4 [%5]\n")
-                        .arg(p->ctx.MyPlayerName, it.key())
+                        .arg(p->ctx.myPlayerName, it.key())
                         .arg(s.square)
                         .arg(s.score)
                         .arg(s.words.join(QLatin1Char(',')));
@@ -76,10 +76,10 @@ QString describe(const QList<const Player*>& copies, const QMap<QString, Seen>& 
 // Hal hosts, Ann joins on socket 1 and Bob on socket 2, and Hal starts the game on square 7.
 bool startGameOfThree(Player& hal, Player& ann, Player& bob) {
     if (!hostWith(hal, {&ann, &bob})) return false;
-    hal.hooks.StartMultiPlayerGame();
-    hal.hooks.PlayerMoved(0, 7);
-    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
-    hal.link->SendGameStarted();
+    hal.hooks.startMultiPlayerGame();
+    hal.hooks.playerMoved(0, 7);
+    hal.link->sendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->sendGameStarted();
     return true;
 }
 
@@ -114,11 +114,11 @@ void RejoinTest::droppedPlayerComesBackToItsSeat() {
     const quint16 port = hal.link->listeningPort();
 
     // Start Game at the host; the host keeps listening.
-    hal.hooks.StartMultiPlayerGame();
-    hal.hooks.PlayerMoved(0, 7);
-    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
-    hal.hooks.TurnTo(0);
-    hal.link->SendGameStarted();
+    hal.hooks.startMultiPlayerGame();
+    hal.hooks.playerMoved(0, 7);
+    hal.link->sendStartSquare(QStringLiteral("Hal"), 7);
+    hal.hooks.turnTo(0);
+    hal.link->sendGameStarted();
     QVERIFY(hal.link->hostSession()->isListening());
 
     QMap<QString, Seen> expected{{"Hal", {7, 0, {}}}, {"Ann", {}}, {"Bob", {}}, {"Cy", {}}};
@@ -199,9 +199,9 @@ void RejoinTest::newNameIsTurnedAwayAfterTheStart() {
     auto ann = std::make_unique<Player>(QStringLiteral("Ann"), 2, 3);
     QVERIFY(hostWith(hal, {ann.get(), &bob}));
     const quint16 port = hal.link->listeningPort();
-    hal.hooks.StartMultiPlayerGame();
-    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
-    hal.link->SendGameStarted();
+    hal.hooks.startMultiPlayerGame();
+    hal.link->sendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->sendGameStarted();
     ann.reset();
     QVERIFY(waitFor([&] { return hal.link->hostSession()->vacatedName(1) == "Ann"; }));
 
@@ -254,11 +254,11 @@ void RejoinTest::wordPlayedWhileAPlayerComesBackReachesItOnce() {
     QVERIFY(hostSentinel(*hal.link, QStringLiteral("Hal"), {&again.hooks, &bob.hooks}));
     QVERIFY(allShow(copies, expected));
     QCOMPARE(again.hooks.countLines(ReceivedTraceColour,
-                                    wire::FrameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
+                                    wire::frameText(msg({"MadeWord", "Hal", "DOG", "9"}))),
              1);
     // Its turn came once, after the start.
     QCOMPARE(
-        again.hooks.countLines(ReceivedTraceColour, wire::FrameText(QStringLiteral("YourTurn"))),
+        again.hooks.countLines(ReceivedTraceColour, wire::frameText(QStringLiteral("YourTurn"))),
         1);
     const QStringList& e = again.hooks.effects;
     QVERIFY(e.indexOf(QStringLiteral("StartMultiPlayerGame")) <
@@ -277,10 +277,10 @@ void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
     QVERIFY(ann);
     auto bob = joinPeer(*hal.link, QStringLiteral("Bob"), QStringLiteral("4"), 2);
     QVERIFY(bob);
-    hal.hooks.StartMultiPlayerGame();
-    hal.link->SendStartSquare(QStringLiteral("Hal"), 7);
-    hal.link->SendGameStarted();
-    hal.link->SendTurnOver();
+    hal.hooks.startMultiPlayerGame();
+    hal.link->sendStartSquare(QStringLiteral("Hal"), 7);
+    hal.link->sendGameStarted();
+    hal.link->sendTurnOver();
     QVERIFY(waitFor([&] { return ann->received(QStringLiteral("YourTurn")); }));
     ann->send(msg({"Move", "Ann", "20"}));
     ann->send(msg({"MadeWord", "Ann", "ANTS", "16"}));
@@ -319,7 +319,7 @@ void RejoinTest::connectionsMoveToTheSeatsOfThoseComingBack() {
 
     // The turn goes round in seat order again.
     hal.hooks.myTurn = false;
-    hal.link->SendTurnOver();
+    hal.link->sendTurnOver();
     QVERIFY(waitFor([&] { return annAgain->received(QStringLiteral("YourTurn")); }));
     annAgain->send(msg({"Msg", "Ann", "back", "65535"}));
     annAgain->send(msg({"CantMakeWord", "Ann"}));
@@ -361,9 +361,9 @@ void RejoinTest::aLongGameIsTakenWholeOnComingBack() {
     QStringList halWords{QStringLiteral("CAT")};
     for (int w = 1; w < words; ++w) {
         const QString word = w % 2 ? QStringLiteral("DOG") : QStringLiteral("NEST");
-        const qint16 score = WordScore(static_cast<int>(word.size()), false);
-        hal.hooks.WordPlayed(0, word, score);
-        hal.link->SendMadeWord(word, score);
+        const qint16 score = wordScore(static_cast<int>(word.size()), false);
+        hal.hooks.wordPlayed(0, word, score);
+        hal.link->sendMadeWord(word, score);
         halWords << word;
     }
     QVERIFY(waitFor([&] { return bob.hooks.words[1].size() == words; }, 30000));
@@ -379,7 +379,7 @@ void RejoinTest::aLongGameIsTakenWholeOnComingBack() {
     QVERIFY(joinHost(hal, again, port, 1));
     halWords << QStringLiteral("EGGS");
     int halScore = 0;
-    for (const QString& w : halWords) halScore += WordScore(static_cast<int>(w.size()), false);
+    for (const QString& w : halWords) halScore += wordScore(static_cast<int>(w.size()), false);
     const QMap<QString, Seen> expected{{"Hal", {33, halScore, halWords}},
                                        {"Ann", {20, 16, {"ANTS"}}},
                                        {"Bob", {30, 4, {"BE"}}}};

@@ -18,11 +18,11 @@ struct Host : FakeHost {
     using FakeHost::FakeHost;
     // Start Game as the setup dialog does it at the host, then the host's turn ends.
     void startAndPassTurn(qint16 square = 10) {
-        hooks.StartMultiPlayerGame();
-        hooks.PlayerMoved(0, square);
-        link.SendStartSquare(lobby.slot(0).name, square);
-        link.SendGameStarted();
-        link.SendTurnOver();
+        hooks.startMultiPlayerGame();
+        hooks.playerMoved(0, square);
+        link.sendStartSquare(lobby.slot(0).name, square);
+        link.sendGameStarted();
+        link.sendTurnOver();
     }
     int redLines() const {
         int n = 0;

@@ -40,14 +40,14 @@ TEST(PlayerReturn, KnowsWhoLeftWhichSeatUntilTheyComeBack) {
     back.record().noteMove(3, 40);
     const std::vector<QString> texts = back.catchUp(2, 2);
     const std::vector<QString> expected = {
-        wire::Build(wire::NewPlayer{"Cy", lobby.slot(3).colour}),
-        wire::Build(wire::CounterChange{"", lobby.slot(2).colour}),  // seat 2 has no socket here
-        wire::Build(wire::Move{"Hal", 12}),
-        wire::Build(wire::Move{"Cy", 40}),
-        wire::Build(wire::GameStarted{}),
-        wire::Build(wire::MadeWord{"Hal", "CAT", 9}),
-        wire::Build(wire::Leaving{"Cy"}),
-        wire::Build(wire::YourTurn{}),
+        wire::build(wire::NewPlayer{"Cy", lobby.slot(3).colour}),
+        wire::build(wire::CounterChange{"", lobby.slot(2).colour}),  // seat 2 has no socket here
+        wire::build(wire::Move{"Hal", 12}),
+        wire::build(wire::Move{"Cy", 40}),
+        wire::build(wire::GameStarted{}),
+        wire::build(wire::MadeWord{"Hal", "CAT", 9}),
+        wire::build(wire::Leaving{"Cy"}),
+        wire::build(wire::YourTurn{}),
     };
     EXPECT_EQ(texts, expected);
     back.newPlayer(0);
@@ -69,18 +69,18 @@ TEST(CatchUp, FollowsTheGameAsItGoesOn) {
     back.record().noteWord(0, QStringLiteral("CAT"), 9);
     CatchUp catchUp(back, 1);
     const auto next = [&] { return catchUp.next().value_or(QStringLiteral("(nothing)")); };
-    EXPECT_EQ(next(), wire::Build(wire::NewPlayer{"Cy", lobby.slot(3).colour}));
-    EXPECT_EQ(next(), wire::Build(wire::CounterChange{"", lobby.slot(1).colour}));
-    EXPECT_EQ(next(), wire::Build(wire::Move{"Hal", 12}));
-    EXPECT_EQ(next(), wire::Build(wire::GameStarted{}));
+    EXPECT_EQ(next(), wire::build(wire::NewPlayer{"Cy", lobby.slot(3).colour}));
+    EXPECT_EQ(next(), wire::build(wire::CounterChange{"", lobby.slot(1).colour}));
+    EXPECT_EQ(next(), wire::build(wire::Move{"Hal", 12}));
+    EXPECT_EQ(next(), wire::build(wire::GameStarted{}));
     back.record().noteWord(0, QStringLiteral("DOG"), 9);
     back.record().noteMove(0, 20);
-    EXPECT_EQ(next(), wire::Build(wire::MadeWord{"Hal", "CAT", 9}));
-    EXPECT_EQ(next(), wire::Build(wire::MadeWord{"Hal", "DOG", 9}));
-    EXPECT_EQ(next(), wire::Build(wire::Move{"Hal", 20}));
-    EXPECT_EQ(next(), wire::Build(wire::Leaving{"Cy"}));
+    EXPECT_EQ(next(), wire::build(wire::MadeWord{"Hal", "CAT", 9}));
+    EXPECT_EQ(next(), wire::build(wire::MadeWord{"Hal", "DOG", 9}));
+    EXPECT_EQ(next(), wire::build(wire::Move{"Hal", 20}));
+    EXPECT_EQ(next(), wire::build(wire::Leaving{"Cy"}));
     back.record().noteWord(0, QStringLiteral("EGGS"), 16);
-    EXPECT_EQ(next(), wire::Build(wire::MadeWord{"Hal", "EGGS", 16}));
+    EXPECT_EQ(next(), wire::build(wire::MadeWord{"Hal", "EGGS", 16}));
     EXPECT_FALSE(catchUp.next());
 
     // Cy is back before her departure would be told: it is not.
@@ -89,6 +89,6 @@ TEST(CatchUp, FollowsTheGameAsItGoesOn) {
     back.comeBack(3);
     QStringList rest;
     while (const auto text = again.next()) rest << *text;
-    EXPECT_FALSE(rest.contains(wire::Build(wire::Leaving{"Cy"})));
-    EXPECT_TRUE(rest.contains(wire::Build(wire::MadeWord{"Hal", "EGGS", 16})));
+    EXPECT_FALSE(rest.contains(wire::build(wire::Leaving{"Cy"})));
+    EXPECT_TRUE(rest.contains(wire::build(wire::MadeWord{"Hal", "EGGS", 16})));
 }

@@ -23,17 +23,17 @@ void UnnamedTest::unnamedConnectionHearsNoBroadcast() {
     QVERIFY(silent);
     ann->send(msg({"Msg", "Ann", "hello", "255"}));
     ann->send(msg({"CounterChange", "Ann", "5"}));
-    t.link.SendChat(QStringLiteral("welcome"));
-    t.link.SendStartSquare(QStringLiteral("Hal"), 7);
-    t.link.SendGameStarted();
-    t.link.SendMove(12);
-    t.link.SendMadeWord(QStringLiteral("CAT"), 9);
-    t.link.SendChat(QStringLiteral("sentinel"));
+    t.link.sendChat(QStringLiteral("welcome"));
+    t.link.sendStartSquare(QStringLiteral("Hal"), 7);
+    t.link.sendGameStarted();
+    t.link.sendMove(12);
+    t.link.sendMadeWord(QStringLiteral("CAT"), 9);
+    t.link.sendChat(QStringLiteral("sentinel"));
     QVERIFY(waitFor([&] {
-        return ann->received(msg({"Msg", "Hal", "sentinel", QString::number(t.ctx.MyChatColour)}));
+        return ann->received(msg({"Msg", "Hal", "sentinel", QString::number(t.ctx.myChatColour)}));
     }));
     QVERIFY(ann->received(msg({"MadeWord", "Hal", "CAT", "9"})));
-    QCOMPARE(silent->allFrames(), QStringList{wire::FrameText(QStringLiteral("Who?"))});
+    QCOMPARE(silent->allFrames(), QStringList{wire::frameText(QStringLiteral("Who?"))});
     QVERIFY(t.session().isConnected(2));
 }
 
@@ -47,7 +47,7 @@ void UnnamedTest::unnamedConnectionIsClosedInTime() {
     auto bob = t.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);
     auto cy = t.join(QStringLiteral("Cy"), QStringLiteral("6"), 3);
     QVERIFY(ann && bob && cy);
-    t.link.SendGameStarted();
+    t.link.sendGameStarted();
     QVERIFY(waitFor([&] { return cy->received(QStringLiteral("GameStarted")); }));
 
     // Bob's connection ends and a connection that never says who it is takes his socket.
@@ -55,14 +55,14 @@ void UnnamedTest::unnamedConnectionIsClosedInTime() {
     QVERIFY(waitFor([&] { return t.session().vacatedName(2) == QLatin1String("Bob"); }));
     auto silent = t.connect();
     QVERIFY(silent);
-    QCOMPARE(t.session().GetNextFreeSocket(), 4);
+    QCOMPARE(t.session().getNextFreeSocket(), 4);
     QVERIFY(waitFor([&] { return !silent->connected(); }));
     QVERIFY(t.hooks.hasLine(ErrorColour, QStringLiteral("The connection on socket 2 did not say "
                                                         "who it is within 0.3 seconds and is "
                                                         "closed.")));
     // The players who said who they are stay, though their time is long over too.
     QVERIFY(t.session().isRegistered(1) && t.session().isRegistered(3));
-    QCOMPARE(t.session().GetNextFreeSocket(), 2);
+    QCOMPARE(t.session().getNextFreeSocket(), 2);
 
     // Bob comes back to his seat.
     auto back = t.join(QStringLiteral("Bob"), QStringLiteral("4"), 2);

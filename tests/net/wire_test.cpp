@@ -18,9 +18,9 @@ QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text));
 TEST(Cp1252, EveryByteRoundTrips) {
     QByteArray all;
     for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
-    const QString text = Cp1252::decode(all);
+    const QString text = cp1252::decode(all);
     ASSERT_EQ(text.size(), 256);
-    EXPECT_EQ(Cp1252::encode(text), all);
+    EXPECT_EQ(cp1252::encode(text), all);
 }
 
 TEST(Cp1252, HighRangeMatchesWindows) {
@@ -29,9 +29,9 @@ TEST(Cp1252, HighRangeMatchesWindows) {
                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     for (int i = 0; i < 32; ++i)
-        EXPECT_EQ(Cp1252::toUnicode(static_cast<unsigned char>(0x80 + i)), expected[i]) << i;
-    for (int b = 0; b < 0x80; ++b) EXPECT_EQ(Cp1252::toUnicode(static_cast<unsigned char>(b)), char16_t(b));
-    for (int b = 0xA0; b < 0x100; ++b) EXPECT_EQ(Cp1252::toUnicode(static_cast<unsigned char>(b)), char16_t(b));
+        EXPECT_EQ(cp1252::toUnicode(static_cast<unsigned char>(0x80 + i)), expected[i]) << i;
+    for (int b = 0; b < 0x80; ++b) EXPECT_EQ(cp1252::toUnicode(static_cast<unsigned char>(b)), char16_t(b));
+    for (int b = 0xA0; b < 0x100; ++b) EXPECT_EQ(cp1252::toUnicode(static_cast<unsigned char>(b)), char16_t(b));
 }
 
 TEST(Cp1252, CharactersOutsideBecomeOneQuestionMarkEach) {
@@ -45,40 +45,40 @@ TEST(Cp1252, CharactersOutsideBecomeOneQuestionMarkEach) {
         {QString::fromUtf16(u"\u20AC\u2122\u00FF"), hex("8099FF")},
         {QString(QChar(0xD800)), "?"},  // a lone surrogate
     };
-    for (const Case& c : cases) EXPECT_EQ(Cp1252::encode(c.text), c.bytes) << c.text.toStdString();
+    for (const Case& c : cases) EXPECT_EQ(cp1252::encode(c.text), c.bytes) << c.text.toStdString();
 }
 
 TEST(Wire, MarkerAndSeparatorBytes) {
-    EXPECT_EQ(Cp1252::encode(wire::MessageMarker()), hex("A7B6807C7CFEB0B5F1D0"));
-    EXPECT_EQ(Cp1252::encode(wire::FieldSeparator()), hex("A7FE"));
+    EXPECT_EQ(cp1252::encode(wire::messageMarker()), hex("A7B6807C7CFEB0B5F1D0"));
+    EXPECT_EQ(cp1252::encode(wire::fieldSeparator()), hex("A7FE"));
     EXPECT_EQ(FrameReader::markerBytes().toByteArray(), hex("A7B6807C7CFEB0B5F1D0"));
-    EXPECT_FALSE(wire::MessageMarker().contains(wire::FieldSeparator()));
+    EXPECT_FALSE(wire::messageMarker().contains(wire::fieldSeparator()));
 }
 
 TEST(Wire, WorkedExampleFrames) {
-    const QByteArray move = MessageWriter::encodeFrame(msg({"Move", "Ann", "12"}));
+    const QByteArray move = messagewriter::encodeFrame(msg({"Move", "Ann", "12"}));
     EXPECT_EQ(move, hex("A7B6807C7CFEB0B5F1D0A7FE4D6F7665A7FE416E6EA7FE3132"));
     EXPECT_EQ(move.size(), 25);
-    const QByteArray turn = MessageWriter::encodeFrame(QStringLiteral("YourTurn"));
+    const QByteArray turn = messagewriter::encodeFrame(QStringLiteral("YourTurn"));
     EXPECT_EQ(turn, hex("A7B6807C7CFEB0B5F1D0A7FE596F75725475726E"));
     EXPECT_EQ(turn.size(), 20);
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(MessageWriter::writeFrame(buffer, msg({"Move", "Ann", "12"})));
+    ASSERT_TRUE(messagewriter::writeFrame(buffer, msg({"Move", "Ann", "12"})));
     EXPECT_EQ(buffer.data(), move);
 }
 
 TEST(Wire, MessageTexts) {
-    const QString s = wire::FieldSeparator();
+    const QString s = wire::fieldSeparator();
     EXPECT_EQ(msg({"Who?"}), QStringLiteral("Who?"));
     EXPECT_EQ(msg({"IAm", "Ann", "3"}), "IAm" + s + "Ann" + s + "3");
     EXPECT_EQ(msg({"Leaving", ""}), "Leaving" + s);  // an empty name keeps its place
 }
 
 TEST(Wire, ReceivedPieces) {
-    const QString s = wire::FieldSeparator();
-    const QString m = wire::MessageMarker();
+    const QString s = wire::fieldSeparator();
+    const QString m = wire::messageMarker();
     {
         const wire::ReceivedMessage r(m + s + "Msg" + s + "a" + s + "b" + s + "255");
         EXPECT_TRUE(r.hasMarker());
@@ -126,8 +126,8 @@ TEST(Wire, NumberFields) {
         {"16711680", 0, 0xFFFFFF, 16711680},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(wire::ParseNumber(QString::fromLatin1(c.text), c.min, c.max), c.value) << c.text;
-    EXPECT_EQ(wire::ParseNumber(QString::fromUtf16(u"\u0661\u0662"), 0, 75), std::nullopt);
+        EXPECT_EQ(wire::parseNumber(QString::fromLatin1(c.text), c.min, c.max), c.value) << c.text;
+    EXPECT_EQ(wire::parseNumber(QString::fromUtf16(u"\u0661\u0662"), 0, 75), std::nullopt);
 }
 
 // A stream of frames of every kind, some with bytes that resemble the marker's start.
@@ -142,7 +142,7 @@ QList<QByteArray> sampleFrames() {
         QStringLiteral("GameStarted"),
         msg({"MadeWord", "Bob", "QUIZ", "32"}),
     };
-    for (const QString& t : texts) frames.append(MessageWriter::encodeFrame(t));
+    for (const QString& t : texts) frames.append(messagewriter::encodeFrame(t));
     return frames;
 }
 
@@ -195,8 +195,8 @@ TEST(FrameReader, FiftyFramesInOneRead) {
 }
 
 TEST(FrameReader, ReadsWhatADeviceHolds) {
-    const QByteArray a = MessageWriter::encodeFrame(msg({"Move", "Ann", "12"}));
-    const QByteArray b = MessageWriter::encodeFrame(QStringLiteral("YourTurn"));
+    const QByteArray a = messagewriter::encodeFrame(msg({"Move", "Ann", "12"}));
+    const QByteArray b = messagewriter::encodeFrame(QStringLiteral("YourTurn"));
     QBuffer buffer;
     buffer.setData(a + b);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
@@ -208,7 +208,7 @@ TEST(FrameReader, ReadsWhatADeviceHolds) {
 }
 
 TEST(FrameReader, BytesBeforeTheFirstMarkerAreDropped) {
-    const QByteArray f = MessageWriter::encodeFrame(QStringLiteral("YourTurn"));
+    const QByteArray f = messagewriter::encodeFrame(QStringLiteral("YourTurn"));
     FrameReader reader;
     EXPECT_TRUE(reader.feed("hello world").isEmpty());
     EXPECT_TRUE(reader.pending().isEmpty());
@@ -219,9 +219,9 @@ TEST(FrameReader, BytesBeforeTheFirstMarkerAreDropped) {
 }
 
 TEST(FrameReader, OversizedFrameIsDroppedOnceAndTheNextOneSurvives) {
-    const QByteArray big = MessageWriter::encodeFrame(
+    const QByteArray big = messagewriter::encodeFrame(
         msg({"Msg", "Ann", QString(70 * 1024, QLatin1Char('a')), "255"}));
-    const QByteArray next = MessageWriter::encodeFrame(QStringLiteral("YourTurn"));
+    const QByteArray next = messagewriter::encodeFrame(QStringLiteral("YourTurn"));
     for (int size : {1000, 4096, 80000}) {
         FrameReader reader;
         QList<QByteArray> reads;
@@ -231,7 +231,7 @@ TEST(FrameReader, OversizedFrameIsDroppedOnceAndTheNextOneSurvives) {
         EXPECT_EQ(reader.takeOverflows(), 1) << size;
     }
     // A frame just under the cap passes.
-    const QByteArray fits = MessageWriter::encodeFrame(
+    const QByteArray fits = messagewriter::encodeFrame(
         msg({"Msg", "Ann", QString(60 * 1024, QLatin1Char('a')), "255"}));
     FrameReader reader;
     EXPECT_EQ(readAll(reader, {fits.left(30000), fits.mid(30000)}), QList{fits});

@@ -141,7 +141,7 @@ void IntakeTest::frameSplitAtEveryOffsetDecodesTheSame() {
     QVERIFY(waitFor([&] { return handed(offsets, 1); }, 30000));
     for (int cut = 1; cut <= offsets; ++cut) pairs.send(offsets + cut - 1, next);
     QVERIFY(waitFor([&] { return handed(0, 2) && handed(offsets, 2); }, 30000));
-    const QStringList expected{Cp1252::decode(frame), Cp1252::decode(next)};
+    const QStringList expected{cp1252::decode(frame), cp1252::decode(next)};
     for (int i = 0; i < 2 * offsets; ++i)
         QCOMPARE(pairs.frames[static_cast<std::size_t>(i)], expected);
 }
@@ -231,7 +231,7 @@ void IntakeTest::badFramesInOneWriteOpenOneBox() {
                                               "connection is closed.")),
              1);
     QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "Ann"})); }));
-    QCOMPARE(t.session().GetNextFreeSocket(), 1);
+    QCOMPARE(t.session().getNextFreeSocket(), 1);
 }
 
 void IntakeTest::joiningCopyOpensOneBoxAndDropsAFailingHost() {
@@ -251,7 +251,7 @@ void IntakeTest::joiningCopyOpensOneBoxAndDropsAFailingHost() {
     QVERIFY(t.hooks.boxes.isEmpty());
     QVERIFY(!t.hooks.ended);
     QVERIFY(t.hooks.closeBox());
-    QCOMPARE(t.hooks.boxes, QStringList{NetGameHooks::HostLeftSentence()});
+    QCOMPARE(t.hooks.boxes, QStringList{NetGameHooks::hostLeftSentence()});
     QVERIFY(!t.hooks.ended);
     QVERIFY(t.hooks.closeBox());
     QVERIFY(t.hooks.ended);
@@ -307,7 +307,7 @@ void IntakeTest::peerThatNeverReadsIsDropped() {
     t.bob->socket().setReadBufferSize(1);
     QObject::disconnect(&t.bob->socket(), &QTcpSocket::readyRead, nullptr, nullptr);
     const QString line = msg({"Msg", "Hal", QString(60 * 1024, QLatin1Char('h')), "0"});
-    for (int i = 0; i < 1000 && t.session().isConnected(2); ++i) t.session().SendToSocket(line, 2);
+    for (int i = 0; i < 1000 && t.session().isConnected(2); ++i) t.session().sendToSocket(line, 2);
     QVERIFY(!t.session().isConnected(2));
     QVERIFY(waitFor(
         [&] { return t.hooks.hasLine(StatusColour, QStringLiteral("Bob has left the game!")); }));
@@ -332,7 +332,7 @@ void IntakeTest::closedConnectionFreesItsSeatWhileFramesWait() {
     int handledWhenFree = -1;
     QVERIFY(waitFor(
         [&] {
-            if (t.session().GetNextFreeSocket() != 1) return false;
+            if (t.session().getNextFreeSocket() != 1) return false;
             handledWhenFree = static_cast<int>(t.hooks.effects.filter("Move(").size());
             return true;
         },
@@ -354,7 +354,7 @@ void IntakeTest::closedConnectionIsHandledWhileABoxIsOpen() {
     t.ann->socket().disconnectFromHost();
     QVERIFY(waitFor([&] { return t.annGone(); }, 30000));
     QCOMPARE(t.hooks.openBoxes, 1);
-    QCOMPARE(t.session().GetNextFreeSocket(), 1);
+    QCOMPARE(t.session().getNextFreeSocket(), 1);
 }
 
 void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
@@ -371,14 +371,14 @@ void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
         exitAsked = true;
         QTimer::singleShot(0, &t.link, [&] {
             movesAtExit = static_cast<int>(t.hooks.effects.filter("Move(").size());
-            t.link.SendLeaving();
+            t.link.sendLeaving();
         });
     };
     t.ann->sendBytes(moves);
     QVERIFY(waitFor([&] { return t.bob->received(msg({"Leaving", "SERVER"})); }));
     QVERIFY(movesAtExit > 0);
     const qsizetype lines = t.hooks.history.size();
-    t.link.SendChat(QStringLiteral("too late"));
+    t.link.sendChat(QStringLiteral("too late"));
     t.ann->sendBytes(frameOf({"Msg", "Ann", "anyone?", "255"}) + frameOf({"YourTurn"}));
     // The host has read all that Ann sent, before and after, and Bob all that the host wrote.
     QVERIFY(readAndHandled(t.session()));
@@ -390,7 +390,7 @@ void IntakeTest::nothingIsHandledOrSentOnceLeaving() {
     QCOMPARE(static_cast<int>(t.hooks.effects.filter("Move(").size()), movesAtExit);
     // Bob hears nothing after the host's "Leaving".
     const QStringList bobs = t.bob->allFrames();
-    QCOMPARE(bobs.last(), wire::FrameText(msg({"Leaving", "SERVER"})));
+    QCOMPARE(bobs.last(), wire::frameText(msg({"Leaving", "SERVER"})));
     QCOMPARE(t.bob->countReceived(msg({"Leaving", "SERVER"})), 1);
     QCOMPARE(t.hooks.history.size(), lines);
 }
@@ -407,7 +407,7 @@ void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
     QCOMPARE(t.hooks.errors.size(), 1);
     QVERIFY(t.hooks.boxes.isEmpty());
     QVERIFY(t.hooks.closeBox());
-    QCOMPARE(t.hooks.boxes, QStringList{NetGameHooks::HostLeftSentence()});
+    QCOMPARE(t.hooks.boxes, QStringList{NetGameHooks::hostLeftSentence()});
     QVERIFY(!t.hooks.ended);
     QVERIFY(t.hooks.closeBox());
     QVERIFY(t.hooks.ended);
@@ -416,14 +416,14 @@ void IntakeTest::serverLeavingIsHandledWhileAnErrorBoxIsOpen() {
 void IntakeTest::joiningCopyHandlesAndSendsNothingOnceLeaving() {
     FakeJoiner t;
     QVERIFY(t.setUp());
-    t.link.SendLeaving();
+    t.link.sendLeaving();
     QVERIFY(waitFor([&] { return t.host->received(msg({"Leaving", "Ann"})); }));
     const qsizetype lines = t.hooks.history.size();
     const qsizetype effects = t.hooks.effects.size();
     t.host->sendBytes(frameOf({"Msg", "Hal", "still there?", "0"}) + frameOf({"Move", "Hal", "4"}) +
                       frameOf({"YourTurn"}));
-    t.link.SendChat(QStringLiteral("bye"));
-    t.link.SendMove(9);
+    t.link.sendChat(QStringLiteral("bye"));
+    t.link.sendMove(9);
     // The copy has read all that the host sent, and the host all that the copy wrote.
     QVERIFY(readAndHandled(*t.link.clientSession()));
     QVERIFY(waitFor([&] {

@@ -18,7 +18,7 @@ QByteArray chatLines(const QString& name, qsizetype bytes, QStringList& lines) {
     QByteArray all;
     for (int i = 0; all.size() < bytes; ++i) {
         const QString text = QStringLiteral("line %1 ").arg(i) + QString(1000, QLatin1Char('c'));
-        lines.append(name + QStringLiteral(": ") + ChatLine::ShownText(text));  // as shown
+        lines.append(name + QStringLiteral(": ") + chatline::shownText(text));  // as shown
         all += frameOf({"Msg", name, text, "255"});
     }
     return all;

@@ -41,21 +41,21 @@ void TraceTest::everyTracedLineIsCut() {
     const QByteArray chat = frameOf({"Msg", "Ann", kLong, "255"});
     QVERIFY(deliver(t.hooks, *t.ann, chat));            // a long chat line, passed on
     QVERIFY(deliver(t.hooks, *t.bob, frameOf({"Move", "Ann", kLong})));  // ignored
-    t.link.SendChat(kLong);                              // the host's own long line
+    t.link.sendChat(kLong);                              // the host's own long line
     QVERIFY(waitFor([&] { return t.bob->received(msg({"Msg", "Ann", kLong, "255"})); }));
     QVERIFY(waitFor([&] {
-        return t.ann->received(msg({"Msg", "Hal", kLong, QString::number(t.ctx.MyChatColour)}));
+        return t.ann->received(msg({"Msg", "Hal", kLong, QString::number(t.ctx.myChatColour)}));
     }));
 
-    const QString raw = Cp1252::decode(chat);
+    const QString raw = cp1252::decode(chat);
     const QString cut = raw.left(wire::TracedLength) +
                         QStringLiteral("... (%1 bytes left out)").arg(raw.size() - wire::TracedLength);
     QVERIFY(t.hooks.hasLine(ReceivedTraceColour, cut));
     // The chat line shows the player's first 1,000 characters and how many more there were
     // (the others still get the whole line).
-    QVERIFY(t.hooks.hasLine(255, QStringLiteral("Ann: ") + kLong.left(ChatLine::MaxLength) +
+    QVERIFY(t.hooks.hasLine(255, QStringLiteral("Ann: ") + kLong.left(chatline::MaxLength) +
                                      QStringLiteral("... (%1 more characters not shown)")
-                                         .arg(kLong.size() - ChatLine::MaxLength)));
+                                         .arg(kLong.size() - chatline::MaxLength)));
     int traces = 0;
     for (const FakeHooks::Line& l : t.hooks.history) {
         if (!isTrace(l)) continue;

@@ -82,7 +82,7 @@ void VanishedTest::vanishedPlayerIsHandledAsLeaving() {
     QVERIFY(link.host());
 
     // Kay joins from inside the namespace and then neither reads nor writes.
-    const QByteArray iam = MessageWriter::encodeFrame(msg({"IAm", "Kay", "3"}));
+    const QByteArray iam = messagewriter::encodeFrame(msg({"IAm", "Kay", "3"}));
     QString printable;
     for (const char c : iam)
         printable +=
@@ -116,7 +116,7 @@ void VanishedTest::vanishedPlayerIsHandledAsLeaving() {
         [&] { return hooks.hasLine(StatusColour, QStringLiteral("Kay has left the game!")); },
         20000));
     QVERIFY(!link.hostSession()->isConnected(1));
-    QCOMPARE(link.hostSession()->GetNextFreeSocket(), 1);
+    QCOMPARE(link.hostSession()->getNextFreeSocket(), 1);
 }
 
 QTEST_GUILESS_MAIN(VanishedTest)

@@ -97,7 +97,7 @@ private slots:
             wm.setProcessEnvironment(wmEnvironment);
             wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             wm.setStandardOutputFile(QProcess::nullDevice());
-            QVERIFY(xdisplay::StartProgram(wm, QStringLiteral("openbox"), {}, kToolMs));
+            QVERIFY(xdisplay::startProgram(wm, QStringLiteral("openbox"), {}, kToolMs));
             // It manages the display once it names itself on the root window.
             QVERIFY(QTest::qWaitFor(
                 [&] {
@@ -120,7 +120,7 @@ private slots:
         game.setProcessEnvironment(x.environment());
         game.setWorkingDirectory(dir);
         game.setProcessChannelMode(QProcess::ForwardedChannels);
-        QVERIFY(xdisplay::StartProgram(game, dir + QStringLiteral("/glyphquest"), {}, kToolMs));
+        QVERIFY(xdisplay::startProgram(game, dir + QStringLiteral("/glyphquest"), {}, kToolMs));
         const auto killGame = qScopeGuard([&] {
             if (game.state() == QProcess::NotRunning) return;
             game.kill();

@@ -154,7 +154,7 @@ private slots:
             game.setProcessEnvironment(displayEnvironment());
             game.setWorkingDirectory(QFileInfo(program).path());
             game.setProcessChannelMode(QProcess::ForwardedChannels);
-            QVERIFY(xdisplay::StartProgram(game, program, {}, kToolMs));
+            QVERIFY(xdisplay::startProgram(game, program, {}, kToolMs));
         }
         for (std::size_t i = 0; i < 2; ++i) {
             dialogs[i] = setupDialogOf(m_games[i]->processId());
@@ -232,7 +232,7 @@ private slots:
         game.setProcessEnvironment(displayEnvironment());
         game.setWorkingDirectory(QFileInfo(program).path());
         game.setProcessChannelMode(QProcess::ForwardedChannels);
-        QVERIFY(xdisplay::StartProgram(game, program, {}, kToolMs));
+        QVERIFY(xdisplay::startProgram(game, program, {}, kToolMs));
         const QString dialog = setupDialogOf(game.processId());
         QVERIFY(!dialog.isEmpty());
         QVERIFY(moveWindow(dialog, 1100));
@@ -242,7 +242,7 @@ private slots:
         // The bot joins first (socket 1), the test second (socket 2).
         QProcess bot;
         bot.setProcessChannelMode(QProcess::SeparateChannels);
-        QVERIFY(xdisplay::StartProgram(
+        QVERIFY(xdisplay::startProgram(
             bot, botDir + QStringLiteral("/glyphbot"),
             {QStringLiteral("--host"), QStringLiteral("127.0.0.1:%1").arg(port),
              QStringLiteral("--name"), QStringLiteral("Robo"), QStringLiteral("--colour"),

@@ -66,10 +66,10 @@ int slotOf(int viewer, int player) {
     return player < viewer ? player + 1 : player;
 }
 
-QImage counterImage(int colour) { return pictures::CounterPicture(colour).toImage(); }
+QImage counterImage(int colour) { return pictures::counterPicture(colour).toImage(); }
 // A counter on the board or a row disc: the colour's disc with the player's initial.
 QImage playerCounterImage(int colour, const QString& name) {
-    return counterface::ForPlayer(colour, name).toImage();
+    return counterface::forPlayer(colour, name).toImage();
 }
 
 // One running copy of the game with its own folder; its message boxes are recorded.
@@ -216,7 +216,7 @@ private:
     // The average a row shows for `p`.
     QString averageOf(int p) const {
         const int turns = m_turns[std::size_t(p)];
-        return turns > 0 ? FormatAverage(m_total[std::size_t(p)], turns) : QStringLiteral("0");
+        return turns > 0 ? formatAverage(m_total[std::size_t(p)], turns) : QStringLiteral("0");
     }
 
     // Every copy still playing shows every player's name, total, turns, average, last word
@@ -284,9 +284,9 @@ private:
             if (!m_inGame[v]) continue;
             for (const auto& [sender, text] : m_chats.mid(m_chatFrom[std::size_t(v)])) {
                 const QString line = kNames[sender] + QStringLiteral(": ") + text;
-                WAIT_VERIFY2(copy(v).hasLine(line, CounterTextColour(m_colour[sender])),
+                WAIT_VERIFY2(copy(v).hasLine(line, counterTextColour(m_colour[sender])),
                              qPrintable(kNames[v] + QStringLiteral(" lacks ") + line), kWait);
-                QCOMPARE(copy(v).countLines(line, CounterTextColour(m_colour[sender])), 1);
+                QCOMPARE(copy(v).countLines(line, counterTextColour(m_colour[sender])), 1);
             }
         }
     }
@@ -381,7 +381,7 @@ private:
         QVERIFY(controls(w).skipButton()->isEnabled());
         QVERIFY(controls(w).resultLine()->text().isEmpty());  // nothing said of this turn yet
         // Check Word waits for a letter in the arranging row.
-        QCOMPARE(controls(w).checkButton()->isEnabled(), !m.rack().GetArrangedWord().isEmpty());
+        QCOMPARE(controls(w).checkButton()->isEnabled(), !m.rack().getArrangedWord().isEmpty());
         CHECKED(checkBoards());
 
         if (!t.chat.isEmpty()) {
@@ -426,7 +426,7 @@ private:
             std::array<int, kPlayers> before{};
             for (int v = 0; v < kPlayers; ++v)
                 before[std::size_t(v)] =
-                    copy(v).countLines(v == p ? made : wire::FrameText(made),
+                    copy(v).countLines(v == p ? made : wire::frameText(made),
                                        v == p ? SentTraceColour : ReceivedTraceColour);
             QTest::mouseClick(controls(w).playButton(), Qt::LeftButton);
             m_total[p] += t.score;
@@ -439,7 +439,7 @@ private:
                      p == Hal ? 3 : 1);
             for (int v = 0; v < kPlayers; ++v) {
                 if (v == p || !m_inGame[v]) continue;
-                WAIT_COMPARE(copy(v).countLines(wire::FrameText(made), ReceivedTraceColour) -
+                WAIT_COMPARE(copy(v).countLines(wire::frameText(made), ReceivedTraceColour) -
                                  before[std::size_t(v)],
                              1, kWait);
             }
@@ -504,7 +504,7 @@ private:
             for (int k = 0; k <= p; ++k)
                 QTest::mouseClick(c.control("imgMyCounter"), Qt::LeftButton);
             m_colour[p] = (4 + p + 1) % 6 + 1;
-            QCOMPARE(int(c.game->context().MyCounterColour), m_colour[p]);
+            QCOMPARE(int(c.game->context().myCounterColour), m_colour[p]);
             QTest::mouseClick(c.control("cmdMultiPlayer"), Qt::LeftButton);
             QVERIFY(c.control("cmdStart")->isVisible());
         }
@@ -641,7 +641,7 @@ private:
         QCOMPARE(m_total, (std::array<int, kPlayers>{41, 61, 32, 41}));
         QVERIFY2(copy(Hal).boxes.isEmpty(), qPrintable(copy(Hal).boxes.join('|')));
         for (int p = Ann; p <= Cy; ++p) {
-            QCOMPARE(copy(p).countLines(wire::FrameText(QStringLiteral("YourTurn")),
+            QCOMPARE(copy(p).countLines(wire::frameText(QStringLiteral("YourTurn")),
                                         ReceivedTraceColour),
                      3);
             QVERIFY2(copy(p).boxes.isEmpty(), qPrintable(copy(p).boxes.join('|')));
@@ -667,7 +667,7 @@ private:
                     kWait);
         QCOMPARE(copy(Hal).setup().lobby().slot(2).name, QString());
         QVERIFY(!copy(Hal).main().net().hostSession()->isConnected(2));
-        const QString left = wire::FrameText(msg({QStringLiteral("Leaving"), kNames[Bob]}));
+        const QString left = wire::frameText(msg({QStringLiteral("Leaving"), kNames[Bob]}));
         for (int p : {Hal, Ann, Cy})
             WAIT_COMPARE(copy(p).countLines(left, ReceivedTraceColour), 1, kWait);
         for (int p : {Ann, Cy}) CHECKED(expectSaid(p, QStringLiteral("Bob has left the game!")));
@@ -684,7 +684,7 @@ private:
         CHECKED(playTurn(Hal, {-1, {40, 39, 38, 37, 36}, {}, {}, 0, {}}, Ann));
         CHECKED(checkBoards());
         QCOMPARE(bob.ended->count(), 1);
-        QVERIFY(!bob.hasLine(QStringLiteral("Hal: bye Bob"), CounterTextColour(m_colour[Hal])));
+        QVERIFY(!bob.hasLine(QStringLiteral("Hal: bye Bob"), counterTextColour(m_colour[Hal])));
         m_stage = Stage::BobLeft;
     }
 
@@ -783,7 +783,7 @@ private:
         // after the gap's own.
         WAIT_VERIFY(readAndHandled(*hal.main().net().hostSession()), kWait);
         bool quiet = false;
-        QTimer::singleShot(2 * NetTuning::Game().quietGap, &hal.main(), [&] { quiet = true; });
+        QTimer::singleShot(2 * NetTuning::game().quietGap, &hal.main(), [&] { quiet = true; });
         WAIT_VERIFY(quiet, kWait);
         QCOMPARE(hal.boxes, m_hostBoxes);
         QCOMPARE(copy(Cy).countLines(QStringLiteral("It's your go!"), StatusColour), cyGoes);

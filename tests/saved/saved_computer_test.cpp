@@ -98,7 +98,7 @@ private slots:
             QVERIFY(windowdriver::waitUntil([&] { return !ended.isEmpty(); }, 30000));
             QVERIFY(boxes.isEmpty());
         }
-        const SavedGameRead kept = ReadSavedGameFile(dir.filePath("Continue.glyphquest"));
+        const SavedGameRead kept = readSavedGameFile(dir.filePath("Continue.glyphquest"));
         QVERIFY2(kept.game, qPrintable(kept.reason));
         QCOMPARE(kept.game->kind, SavedGame::Kind::Computer);
 

@@ -148,7 +148,7 @@ private slots:
         saved.players = {ann};
         saved.playTo = PlayTo{PlayTo::Goal::Rounds, 1};
         const QString file = c.dir.filePath(QStringLiteral("Continue.glyphquest"));
-        QVERIFY(WriteSavedGameFile(file, saved));
+        QVERIFY(writeSavedGameFile(file, saved));
         c.game->saved().continueGame().refresh();
         QTest::mouseClick(continueButton(*c.game), Qt::LeftButton);
         WAIT_VERIFY(c.main().isVisible(), 30000);
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(c.loaded);
         windowdriver::writeFile(c.dir.filePath(QStringLiteral("file")), "");
         const QString folder = c.dir.filePath(QStringLiteral("file/saved"));
-        GamePaths paths = GamePaths::Beside(c.dir.path());
+        GamePaths paths = GamePaths::beside(c.dir.path());
         paths.recordsFolder = folder;
         GameCopy game(c.dir.path(), c.random, paths);
         QStringList boxes;

@@ -49,7 +49,7 @@ SavedGame sampleGame() {
 
 TEST(SavedGame, ReadsBackWhatItWrote) {
     const SavedGame game = sampleGame();
-    const SavedGameRead read = ReadSavedGame(game.toJson());
+    const SavedGameRead read = readSavedGame(game.toJson());
     ASSERT_TRUE(read.game) << read.reason.toStdString();
     EXPECT_EQ(*read.game, game);
 }
@@ -57,8 +57,8 @@ TEST(SavedGame, ReadsBackWhatItWrote) {
 TEST(SavedGame, WritesAtomicallyAndReadsTheFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sub/Game.glyphquest"));
-    ASSERT_TRUE(WriteSavedGameFile(path, sampleGame()));
-    EXPECT_EQ(*ReadSavedGameFile(path).game, sampleGame());
+    ASSERT_TRUE(writeSavedGameFile(path, sampleGame()));
+    EXPECT_EQ(*readSavedGameFile(path).game, sampleGame());
 }
 
 TEST(SavedGame, AFolderThatCannotBeMadeSaysWhy) {
@@ -68,14 +68,14 @@ TEST(SavedGame, AFolderThatCannotBeMadeSaysWhy) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QString error;
-    EXPECT_FALSE(WriteSavedGameFile(dir.filePath(QStringLiteral("file/sub/Game.glyphquest")),
+    EXPECT_FALSE(writeSavedGameFile(dir.filePath(QStringLiteral("file/sub/Game.glyphquest")),
                                     sampleGame(), &error));
     EXPECT_TRUE(error.contains(QLatin1String("cannot be made"))) << error.toStdString();
 }
 
 TEST(SavedGame, AnOlderFileIsReadWithDefaults) {
     // The first format's smallest file: only the players.
-    const SavedGameRead read = ReadSavedGame(
+    const SavedGameRead read = readSavedGame(
         R"({"format":"glyphquest-saved-game","version":1,"players":[{"name":"Ann"}]})");
     ASSERT_TRUE(read.game) << read.reason.toStdString();
     EXPECT_EQ(read.game->players.front().name, QStringLiteral("Ann"));
@@ -111,7 +111,7 @@ TEST(SavedGame, RefusesWhatItCannotTakeUp) {
         {"newer", newer, SavedGameProblem::Newer, "format 7"},
     };
     for (const RefusedCase& c : cases) {
-        const SavedGameRead read = ReadSavedGame(c.bytes);
+        const SavedGameRead read = readSavedGame(c.bytes);
         EXPECT_FALSE(read.game) << c.what;
         EXPECT_EQ(read.problem, c.problem) << c.what << ": " << read.reason.toStdString();
         EXPECT_TRUE(read.reason.contains(QLatin1String(c.reasonHolds))) << c.what << ": "

@@ -20,7 +20,7 @@ std::shared_ptr<RandomSource> allOnes() {
 
 // Hal hosts on a free loopback port; returns the port (0 on failure).
 quint16 hostAs(GameSession& s, const QString& name, qint16 colour) {
-    s.context().MyCounterColour = colour;
+    s.context().myCounterColour = colour;
     s.setup().takeRole(NetworkRole::Host, name);
     s.net().setPortOverride(0);
     return s.setup().host() ? s.net().listeningPort() : 0;
@@ -123,7 +123,7 @@ private slots:
     void aSinglePlayerSeatPlaysWithoutAnyNetwork() {
         Seat solo(allOnes());
         solo->startSinglePlayerGame(4, QStringLiteral("Sol"));
-        QCOMPARE(solo->context().MyPlayerName, QStringLiteral("Sol"));
+        QCOMPARE(solo->context().myPlayerName, QStringLiteral("Sol"));
         QVERIFY(spinUntil([&] { return solo->localTurn().phase() == TurnPhase::ReadyToRoll; }));
         QVERIFY(solo->localTurn().rollDice());
         for (int die = 0; die < 5; ++die) {
@@ -171,7 +171,7 @@ private slots:
              {QStringList{"IAm", "Hal", "2"}, {"NewPlayer", "Bob", "4"}, {"CounterChange", "Ann", "3"},
               {"Move", "Hal", "12"}, {"Move", "Ann", "20"}, {"Move", "Bob", "30"},
               {"GameStarted"}, {"MadeWord", "Bob", "BE", "4"}, {"Msg", "Hal", "sentinel 1", "0"}})
-            catchUp += MessageWriter::encodeFrame(msg(m));
+            catchUp += messagewriter::encodeFrame(msg(m));
         host.sendBytes(catchUp);
         QVERIFY(spinUntil([&] {
             return ann->hasGameStarted() && ann->model().counter(2).position == 30 &&

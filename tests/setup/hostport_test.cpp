@@ -26,7 +26,7 @@ class HostPortForms : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(HostPortForms, ReadsOrNamesTheFault) {
     const FormCase& c = GetParam();
-    const hostport::Parsed parsed = hostport::Parse(QString::fromUtf8(c.text));
+    const hostport::Parsed parsed = hostport::parse(QString::fromUtf8(c.text));
     EXPECT_EQ(parsed.fault, c.fault);
     EXPECT_EQ(parsed.host, QString::fromUtf8(c.host));
     if (c.fault != Fault::None) {
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(HostPort, TheFaultyPortIsQuoted) {
-    EXPECT_EQ(hostport::Parse(QStringLiteral("hal:abc")).portText, QStringLiteral("abc"));
-    EXPECT_EQ(hostport::Parse(QStringLiteral("[::1]:99999")).portText, QStringLiteral("99999"));
+    EXPECT_EQ(hostport::parse(QStringLiteral("hal:abc")).portText, QStringLiteral("abc"));
+    EXPECT_EQ(hostport::parse(QStringLiteral("[::1]:99999")).portText, QStringLiteral("99999"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "testfiles.h"
 
-using namespace modINIHandling;
+using namespace inifile;
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST_P(ReadSettingTable, FindsTrimsAndUnquotes) {
         QByteArray bytes = c.file;
         if (crlf) bytes.replace("\n", "\r\n");
         writeIni(bytes);
-        EXPECT_EQ(ReadSetting(ini(), QString::fromLatin1(c.section), QString::fromLatin1(c.key),
+        EXPECT_EQ(readSetting(ini(), QString::fromLatin1(c.section), QString::fromLatin1(c.key),
                               QStringLiteral("<default>")),
                   c.expected)
             << c.name << (crlf ? " (CR LF)" : " (LF)");
@@ -87,15 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(IniFile, ReadCutsLongValuesTo254Characters) {
     const QByteArray longValue(300, 'x');
     writeIni("[Players]\nplayer1=" + longValue + "\nplayer2=" + QByteArray(254, 'y') + "\n");
-    EXPECT_EQ(ReadSetting(ini(), "Players", "player1", ""), QString(254, QLatin1Char('x')));
-    EXPECT_EQ(ReadSetting(ini(), "Players", "player2", ""), QString(254, QLatin1Char('y')));
-    EXPECT_EQ(ReadSetting(ini(), "Players", "missing", QString(300, QLatin1Char('d'))).size(), 254);
+    EXPECT_EQ(readSetting(ini(), "Players", "player1", ""), QString(254, QLatin1Char('x')));
+    EXPECT_EQ(readSetting(ini(), "Players", "player2", ""), QString(254, QLatin1Char('y')));
+    EXPECT_EQ(readSetting(ini(), "Players", "missing", QString(300, QLatin1Char('d'))).size(), 254);
 }
 
 TEST_F(IniFile, ReadOfMissingFileOrFolderGivesTheDefault) {
-    EXPECT_EQ(ReadSetting(ini(), "Players", "NumOf", "0"), "0");
-    EXPECT_EQ(ReadSetting(m_dir.path(), "Players", "NumOf", "0"), "0");
-    EXPECT_EQ(ReadSetting(QString(), "Players", "NumOf", "0"), "0");
+    EXPECT_EQ(readSetting(ini(), "Players", "NumOf", "0"), "0");
+    EXPECT_EQ(readSetting(m_dir.path(), "Players", "NumOf", "0"), "0");
+    EXPECT_EQ(readSetting(QString(), "Players", "NumOf", "0"), "0");
 }
 
 TEST_F(IniFile, ReadSurvivesBinaryNoiseAndHugeFiles) {
@@ -104,11 +104,11 @@ TEST_F(IniFile, ReadSurvivesBinaryNoiseAndHugeFiles) {
     const char alphabet[] = "[]=\n\r\0 'Playersx\xff";
     for (char& ch : noise) ch = alphabet[gen() % (sizeof alphabet - 1)];
     writeIni(noise + "\n[Players]\nNumOf=2\n");
-    EXPECT_EQ(ReadSetting(ini(), "Players", "NumOf", "0"), "2");
+    EXPECT_EQ(readSetting(ini(), "Players", "NumOf", "0"), "2");
 
     // One line of many megabytes and no line end at all.
     writeIni("[Players]\nNumOf=" + QByteArray(20 * 1024 * 1024, '7'));
-    EXPECT_EQ(ReadSetting(ini(), "Players", "NumOf", "0"), QString(254, QLatin1Char('7')));
+    EXPECT_EQ(readSetting(ini(), "Players", "NumOf", "0"), QString(254, QLatin1Char('7')));
 }
 
 // Write steps and the exact bytes of the file they leave.
@@ -129,7 +129,7 @@ TEST_P(WriteSettingTable, LeavesTheFileAsExpected) {
     const WriteCase& c = GetParam();
     if (c.before != "<none>") writeIni(c.before);
     ASSERT_TRUE(
-        WriteSetting(ini(), QString::fromLatin1(c.section), QString::fromLatin1(c.key), c.value))
+        writeSetting(ini(), QString::fromLatin1(c.section), QString::fromLatin1(c.key), c.value))
         << c.name;
     EXPECT_EQ(readIni(), c.after) << c.name;
     EXPECT_EQ(listing(), QStringList{"Settings.ini"}) << c.name << ": no temporary file left";
@@ -176,7 +176,7 @@ TEST_F(IniFile, RepeatedWritesOfTheSameValueLeaveTheFileAlone) {
           QByteArray("[General]\r\nLastPlayer=A\r\nx=1\r\r\r\n\r\r\n")}) {
         writeIni(before);
         for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(WriteSetting(ini(), "General", "LastPlayer", "A"));
+            ASSERT_TRUE(writeSetting(ini(), "General", "LastPlayer", "A"));
             EXPECT_EQ(readIni(), before) << "after write " << i + 1;
         }
     }
@@ -185,8 +185,8 @@ TEST_F(IniFile, RepeatedWritesOfTheSameValueLeaveTheFileAlone) {
 TEST_F(IniFile, WritesTheSevenLineExampleByteForByte) {
     const std::pair<const char*, const char*> steps[] = {
         {"NumOf", "3"}, {"player1", "Ace"}, {"player2", "bee"}, {"player3", "Cat"}};
-    for (const auto& [key, value] : steps) ASSERT_TRUE(WriteSetting(ini(), "Players", key, value));
-    ASSERT_TRUE(WriteSetting(ini(), "General", "LastPlayer", "bee"));
+    for (const auto& [key, value] : steps) ASSERT_TRUE(writeSetting(ini(), "Players", key, value));
+    ASSERT_TRUE(writeSetting(ini(), "General", "LastPlayer", "bee"));
     EXPECT_EQ(readIni(),
               "[Players]\r\nNumOf=3\r\nplayer1=Ace\r\nplayer2=bee\r\nplayer3=Cat\r\n"
               "[General]\r\nLastPlayer=bee\r\n");
@@ -196,17 +196,17 @@ TEST_F(IniFile, WrittenValuesReadBack) {
     const QString values[] = {"plain",         "  padded  ", "",
                               "\"in quotes\"", "x=y",        QString(300, QLatin1Char('z'))};
     for (const QString& v : values) {
-        ASSERT_TRUE(WriteSetting(ini(), "S", "k", v));
+        ASSERT_TRUE(writeSetting(ini(), "S", "k", v));
         QString expected = v.trimmed();
         if (expected.startsWith('"') && expected.endsWith('"') && expected.size() >= 2)
             expected = expected.mid(1, expected.size() - 2);
-        EXPECT_EQ(ReadSetting(ini(), "s", "K", "<default>"), expected.left(254));
+        EXPECT_EQ(readSetting(ini(), "s", "K", "<default>"), expected.left(254));
     }
 }
 
 TEST_F(IniFile, WriteFailsWithoutHarm) {
-    EXPECT_FALSE(WriteSetting(path("missing/Settings.ini"), "S", "k", "v"));
-    EXPECT_FALSE(WriteSetting(m_dir.path(), "S", "k", "v"));
+    EXPECT_FALSE(writeSetting(path("missing/Settings.ini"), "S", "k", "v"));
+    EXPECT_FALSE(writeSetting(m_dir.path(), "S", "k", "v"));
     EXPECT_TRUE(QFileInfo(m_dir.path()).isDir());
     EXPECT_TRUE(listing().isEmpty());
 }
@@ -215,41 +215,41 @@ TEST_F(IniFile, FileExistsOnlyForFiles) {
     write("empty.txt", "");
     write("full.txt", "x");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
-    EXPECT_TRUE(FileExists(path("empty.txt")));
-    EXPECT_TRUE(FileExists(path("full.txt")));
-    EXPECT_FALSE(FileExists(path("folder")));
-    EXPECT_FALSE(FileExists(path("folder/")));
-    EXPECT_FALSE(FileExists(path("nothing.txt")));
-    EXPECT_FALSE(FileExists(path("nothing/at/all.txt")));
-    EXPECT_FALSE(FileExists(QString()));
-    EXPECT_FALSE(FileExists(QStringLiteral("\x01:*?<>|")));
+    EXPECT_TRUE(fileExists(path("empty.txt")));
+    EXPECT_TRUE(fileExists(path("full.txt")));
+    EXPECT_FALSE(fileExists(path("folder")));
+    EXPECT_FALSE(fileExists(path("folder/")));
+    EXPECT_FALSE(fileExists(path("nothing.txt")));
+    EXPECT_FALSE(fileExists(path("nothing/at/all.txt")));
+    EXPECT_FALSE(fileExists(QString()));
+    EXPECT_FALSE(fileExists(QStringLiteral("\x01:*?<>|")));
 }
 
 TEST_F(IniFile, MakePathCreatesMissingFoldersButNeverTheFile) {
-    MakePath(path("Cache/deep/word.htm"));
+    makePath(path("Cache/deep/word.htm"));
     EXPECT_TRUE(QFileInfo(path("Cache")).isDir());
     EXPECT_TRUE(QFileInfo(path("Cache/deep")).isDir());
     EXPECT_FALSE(QFileInfo::exists(path("Cache/deep/word.htm")));
 
     // An existing folder: nothing changes.
-    MakePath(path("Cache/other.htm"));
+    makePath(path("Cache/other.htm"));
     EXPECT_EQ(QDir(path("Cache")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"deep"});
 
     // A trailing separator makes the last name the folder to create.
-    MakePath(path("Made/"));
+    makePath(path("Made/"));
     EXPECT_TRUE(QFileInfo(path("Made")).isDir());
 }
 
 TEST_F(IniFile, MakePathStopsAtAnythingThatExists) {
     write("file", "x");
-    MakePath(path("file/inner/x.htm"));
+    makePath(path("file/inner/x.htm"));
     EXPECT_TRUE(QFileInfo(path("file")).isFile());
     EXPECT_FALSE(QFileInfo::exists(path("file/inner")));
 
     // No separator at all: nothing to make.
     const QStringList before = QDir::current().entryList();
-    MakePath(QStringLiteral("no-separator-here"));
+    makePath(QStringLiteral("no-separator-here"));
     EXPECT_EQ(QDir::current().entryList(), before);
 }
 

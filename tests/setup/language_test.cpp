@@ -17,7 +17,7 @@ class DesktopLanguage : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(DesktopLanguage, FollowsTheDesktopsVariables) {
     const LanguageCase& c = GetParam();
     const auto read = [&c](const char* name) { return c.environment.value(QString::fromLatin1(name)); };
-    EXPECT_EQ(DesktopLanguages(read), c.languages);
+    EXPECT_EQ(desktopLanguages(read), c.languages);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,7 +22,7 @@ TEST(PlayerName, FitKeepsWhatTheWireCarriesAndSaysWhatItLeftOut) {
         {QString(33, QLatin1Char('x')), QString(32, QLatin1Char('x')), QString(), true},
     };
     for (const Case& c : cases) {
-        const PlayerName::Fitting fit = PlayerName::Fit(c.text);
+        const playername::Fitting fit = playername::fit(c.text);
         EXPECT_EQ(fit.name, c.name) << c.text.toStdString();
         EXPECT_EQ(fit.refused, c.refused) << c.text.toStdString();
         EXPECT_EQ(fit.cut, c.cut) << c.text.toStdString();
@@ -30,12 +30,12 @@ TEST(PlayerName, FitKeepsWhatTheWireCarriesAndSaysWhatItLeftOut) {
 }
 
 TEST(PlayerName, NamesAreComparedAsTheyArrive) {
-    EXPECT_EQ(PlayerName::WireForm(QStringLiteral("Zo\u00EB \u03A9 \U0001F3B2")),
+    EXPECT_EQ(playername::wireForm(QStringLiteral("Zo\u00EB \u03A9 \U0001F3B2")),
               QStringLiteral("Zo\u00EB ? ?"));
-    EXPECT_TRUE(PlayerName::SameOnWire(QStringLiteral("Zo\u00EB \u03A9"),
+    EXPECT_TRUE(playername::sameOnWire(QStringLiteral("Zo\u00EB \u03A9"),
                                        QStringLiteral("Zo\u00EB \u2603")));
-    EXPECT_TRUE(PlayerName::SameOnWire(QStringLiteral("a\u00A7\u00FEb"), QStringLiteral("a?\u00FEb")));
-    EXPECT_FALSE(PlayerName::SameOnWire(QStringLiteral("Ann"), QStringLiteral("ann")));
+    EXPECT_TRUE(playername::sameOnWire(QStringLiteral("a\u00A7\u00FEb"), QStringLiteral("a?\u00FEb")));
+    EXPECT_FALSE(playername::sameOnWire(QStringLiteral("Ann"), QStringLiteral("ann")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-using modINIHandling::ReadSetting;
+using inifile::readSetting;
 
 Roster rosterOf(const std::vector<const char*>& names) {
     Roster r;
@@ -103,7 +103,7 @@ using RosterFile = ScratchDir;
 
 TEST_F(RosterFile, NoFileGivesAnEmptyRosterAndTheDefaultName) {
     Roster r = rosterOf({"stale"});
-    r.LoadPlayerList(ini());
+    r.loadPlayerList(ini());
     EXPECT_EQ(r.count(), 0);
     EXPECT_EQ(r.nameBoxText(), "");  // the hint is a placeholder, no name
     EXPECT_EQ(r.selectedIndex(), -1);
@@ -111,14 +111,14 @@ TEST_F(RosterFile, NoFileGivesAnEmptyRosterAndTheDefaultName) {
 
 TEST_F(RosterFile, SavesTheSevenLineExampleByteForByte) {
     const Roster r = rosterOf({"Cat", "bee", "Ace"});
-    ASSERT_TRUE(r.SavePlayerList(ini(), "bee"));
+    ASSERT_TRUE(r.savePlayerList(ini(), "bee"));
     EXPECT_EQ(readIni(),
               "[Players]\r\nNumOf=3\r\nplayer1=Ace\r\nplayer2=bee\r\nplayer3=Cat\r\n"
               "[General]\r\nLastPlayer=bee\r\n");
     EXPECT_EQ(listing(), QStringList{"Settings.ini"});
 
     Roster back;
-    back.LoadPlayerList(ini());
+    back.loadPlayerList(ini());
     EXPECT_EQ(back.entries(), r.entries());
     EXPECT_EQ(back.nameBoxText(), "bee");
     EXPECT_EQ(back.selectedIndex(), 1);
@@ -127,7 +127,7 @@ TEST_F(RosterFile, SavesTheSevenLineExampleByteForByte) {
 TEST_F(RosterFile, MissingPlayerKeysBecomeEmptyNamesThatSortFirst) {
     writeIni("[Players]\r\nNumOf=2\r\nplayer1=Zed\r\n");
     Roster r;
-    r.LoadPlayerList(ini());
+    r.loadPlayerList(ini());
     EXPECT_EQ(r.entries(), (QStringList{"", "Zed"}));
     EXPECT_EQ(r.nameBoxText(), "");  // the hint is a placeholder, no name
     EXPECT_EQ(r.selectedIndex(), -1);
@@ -136,22 +136,22 @@ TEST_F(RosterFile, MissingPlayerKeysBecomeEmptyNamesThatSortFirst) {
 TEST_F(RosterFile, LastPlayerSelectsTheFirstEntryBeginningWithIt) {
     writeIni("[Players]\nNumOf=2\nplayer1=Anna\nplayer2=Ann\n[General]\nLastPlayer=Ann\n");
     Roster r;
-    r.LoadPlayerList(ini());
+    r.loadPlayerList(ini());
     EXPECT_EQ(r.entries(), (QStringList{"Ann", "Anna"}));
     EXPECT_EQ(r.selectedIndex(), 0);
 }
 
 TEST_F(RosterFile, DuplicatesAndBlanksRoundTrip) {
     const Roster r = rosterOf({"Bob", "  Amy  ", "Bob"});
-    ASSERT_TRUE(r.SavePlayerList(ini(), " last "));
-    EXPECT_EQ(ReadSetting(ini(), "Players", "NumOf", ""), "3");
+    ASSERT_TRUE(r.savePlayerList(ini(), " last "));
+    EXPECT_EQ(readSetting(ini(), "Players", "NumOf", ""), "3");
     const QByteArray bytes = readIni();
     EXPECT_TRUE(bytes.contains("player1=  Amy  \r\n")) << "saved with its blanks";
     EXPECT_TRUE(bytes.contains("player2=Bob\r\nplayer3=Bob\r\n"));
     EXPECT_TRUE(bytes.contains("LastPlayer= last \r\n"));
 
     Roster back;
-    back.LoadPlayerList(ini());
+    back.loadPlayerList(ini());
     EXPECT_EQ(back.entries(), (QStringList{"Amy", "Bob", "Bob"})) << "loaded without blanks";
     EXPECT_EQ(back.nameBoxText(), "last");
 }
@@ -162,31 +162,31 @@ TEST_F(RosterFile, NamesEqualIgnoringCaseKeepTheirOrderOverSavesAndLoads) {
     for (const QString& name : order) r.add(name);
     ASSERT_EQ(r.entries(), order);
     for (int round = 1; round <= 3; ++round) {
-        ASSERT_TRUE(r.SavePlayerList(ini(), "Ann"));
-        r.LoadPlayerList(ini());
+        ASSERT_TRUE(r.savePlayerList(ini(), "Ann"));
+        r.loadPlayerList(ini());
         EXPECT_EQ(r.entries(), order) << "after save and load " << round;
     }
     EXPECT_EQ(r.entry(r.selectedIndex()), "Ann");
 
     writeIni("[Players]\nNumOf=3\nplayer1=cat\nplayer2=CAT\nplayer3=Ace\n");
-    r.LoadPlayerList(ini());
+    r.loadPlayerList(ini());
     EXPECT_EQ(r.entries(), (QStringList{"Ace", "cat", "CAT"})) << "equal names in file order";
 }
 
 TEST_F(RosterFile, AShrunkRosterLeavesOldKeysInPlace) {
-    ASSERT_TRUE(rosterOf({"A", "B", "C", "D", "E"}).SavePlayerList(ini(), "A"));
-    ASSERT_TRUE(rosterOf({"X", "Y", "Z"}).SavePlayerList(ini(), "Y"));
+    ASSERT_TRUE(rosterOf({"A", "B", "C", "D", "E"}).savePlayerList(ini(), "A"));
+    ASSERT_TRUE(rosterOf({"X", "Y", "Z"}).savePlayerList(ini(), "Y"));
     EXPECT_EQ(readIni(),
               "[Players]\r\nNumOf=3\r\nplayer1=X\r\nplayer2=Y\r\nplayer3=Z\r\nplayer4=D\r\n"
               "player5=E\r\n[General]\r\nLastPlayer=Y\r\n");
     Roster back;
-    back.LoadPlayerList(ini());
+    back.loadPlayerList(ini());
     EXPECT_EQ(back.entries(), (QStringList{"X", "Y", "Z"}));
 }
 
 TEST_F(RosterFile, SaveKeepsTheRestOfTheFile) {
     writeIni("; kept\n[General]\nLastPlayer=old\nOther=1\n[Extra]\nk=v\n");
-    ASSERT_TRUE(rosterOf({"Ann"}).SavePlayerList(ini(), "Ann"));
+    ASSERT_TRUE(rosterOf({"Ann"}).savePlayerList(ini(), "Ann"));
     EXPECT_EQ(readIni(),
               "; kept\n[General]\nLastPlayer=Ann\nOther=1\n[Extra]\nk=v\n"
               "[Players]\nNumOf=1\nplayer1=Ann\n");
@@ -206,7 +206,7 @@ TEST_P(BadSettingsFile, LoadsWhatItCanWithoutFailing) {
     const BadFileCase& c = GetParam();
     writeIni(c.file);
     Roster r;
-    r.LoadPlayerList(ini());
+    r.loadPlayerList(ini());
     EXPECT_EQ(r.count(), c.count) << c.name;
 }
 
@@ -229,12 +229,12 @@ TEST_F(RosterFile, BinaryNoiseLoadsAsAnEmptyRoster) {
     for (char& ch : noise) ch = static_cast<char>(gen() & 0xFF);
     writeIni(noise);
     Roster r;
-    r.LoadPlayerList(ini());
+    r.loadPlayerList(ini());
     EXPECT_EQ(r.count(), 0);
     EXPECT_EQ(r.nameBoxText(), "");  // the hint is a placeholder, no name
-    ASSERT_TRUE(r.SavePlayerList(ini(), "Ann"));
+    ASSERT_TRUE(r.savePlayerList(ini(), "Ann"));
     Roster back;
-    back.LoadPlayerList(ini());
+    back.loadPlayerList(ini());
     EXPECT_EQ(back.nameBoxText(), "Ann");
 }
 
@@ -249,18 +249,18 @@ TEST_F(RosterFile, ManyMegabytesWithTheLargestRoster) {
     file += QByteArray(1024 * 1024, '=') + "\r\n[General]\r\nLastPlayer=a\r\n";
     writeIni(file);
     Roster r;
-    r.LoadPlayerList(ini());
+    r.loadPlayerList(ini());
     ASSERT_EQ(r.count(), 32767);
     EXPECT_EQ(r.entry(0), QString(190, QLatin1Char('a')) + "67233");
     EXPECT_EQ(r.selectedIndex(), 0);
-    ASSERT_TRUE(r.SavePlayerList(ini(), "a"));
-    EXPECT_EQ(ReadSetting(ini(), "Players", "player1", ""), r.entry(0));
-    EXPECT_EQ(ReadSetting(ini(), "Players", "player32767", ""), r.entry(32766));
+    ASSERT_TRUE(r.savePlayerList(ini(), "a"));
+    EXPECT_EQ(readSetting(ini(), "Players", "player1", ""), r.entry(0));
+    EXPECT_EQ(readSetting(ini(), "Players", "player32767", ""), r.entry(32766));
 }
 
 TEST_F(RosterFile, SaveToAnUnwritablePlaceReportsFailure) {
-    EXPECT_FALSE(rosterOf({"A"}).SavePlayerList(path("no/such/Settings.ini"), "A"));
-    EXPECT_FALSE(rosterOf({"A"}).SavePlayerList(m_dir.path(), "A"));
+    EXPECT_FALSE(rosterOf({"A"}).savePlayerList(path("no/such/Settings.ini"), "A"));
+    EXPECT_FALSE(rosterOf({"A"}).savePlayerList(m_dir.path(), "A"));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ private slots:
         };
         computertable::chooseCarolAgainstTwo(game);
         // Play to 3 points, as kept in Settings.ini.
-        QVERIFY((PlayTo{PlayTo::Goal::Points, 3}).Save(game.context().settingsPath()));
-        game.setup().computerPanel().showPlayTo(PlayTo::Load(game.context().settingsPath()));
+        QVERIFY((PlayTo{PlayTo::Goal::Points, 3}).save(game.context().settingsPath()));
+        game.setup().computerPanel().showPlayTo(PlayTo::load(game.context().settingsPath()));
         QCOMPARE(qobject_cast<QComboBox*>(find("cboPlayTo"))->currentText(),
                  QStringLiteral("3 points"));
         GameSession& s = game.session();
@@ -59,7 +59,7 @@ private slots:
         // before the computers have moved, and the empty fourth seat carries none.
         const auto discShows = [&](int k, const QString& mark) {
             return controls(game.main()).rowCounter(k)->pixmap().toImage() ==
-                   counterface::Picture(s.model().row(k).colour, mark).toImage();
+                   counterface::picture(s.model().row(k).colour, mark).toImage();
         };
         QVERIFY(discShows(0, QStringLiteral("CL")));
         QVERIFY(discShows(3, QString()));
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(game.setup().rosterPanel().name(), QStringLiteral("Carol"));
         QCOMPARE(game.setup().computerPanel().choices().opponents, 2);
         QCOMPARE(game.setup().computerPanel().playTo().amount, 3);
-        QCOMPARE(game.session().context().NetworkRole, NetworkRole::SinglePlayer);
+        QCOMPARE(game.session().context().networkRole, NetworkRole::SinglePlayer);
         QVERIFY(!game.session().hasGameStarted());
         QVERIFY(find("cmdPlayComputer")->isEnabled());
 

@@ -22,7 +22,7 @@ using tabletest::Copy;
 using windowdriver::finishFlight;
 using windowdriver::finishRoll;
 
-QString arrangedWord(const GameModel& model) { return model.rack().GetArrangedWord(); }
+QString arrangedWord(const GameModel& model) { return model.rack().getArrangedWord(); }
 
 // Makes `w` the active window (once the windows' own activations have been handled) with the
 // focus on `widget`.
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(c.model().dice().faces[4], DieFace::Used);
         QCOMPARE(controls(w).die(4)->accessibleName(), QStringLiteral("Die 5, 1, used"));
         QCOMPARE(c.game->session().localTurn().phase(), TurnPhase::WordPhase);
-        QCOMPARE(c.model().rack().CountRackLetters(), 6);  // E, then T E T E T
+        QCOMPARE(c.model().rack().countRackLetters(), 6);  // E, then T E T E T
 
         // Typing spells into the word row; Backspace sends the last letter back.
         for (Qt::Key k : {Qt::Key_T, Qt::Key_E, Qt::Key_T}) QTest::keyClick(board, k);

@@ -43,23 +43,23 @@ private slots:
         QFETCH(int, current);
         QFETCH(QList<int>, taken);
         QFETCH(int, next);
-        QCOMPARE(colourchoice::NextColour(current, taken), next);
+        QCOMPARE(colourchoice::nextColour(current, taken), next);
     }
 
     void coloursHaveNamesAndPlayersInitials() {
         const QStringList names{"black", "blue", "olive", "green", "red", "yellow"};
-        for (int c = 1; c <= 6; ++c) QCOMPARE(colourchoice::ColourName(c), names[c - 1]);
-        QVERIFY(colourchoice::ColourName(7).isEmpty());
-        QCOMPARE(colourchoice::Initial(QStringLiteral("ann")), QChar(u'A'));
-        QCOMPARE(colourchoice::Initial(QStringLiteral("  \"zed\"")), QChar(u'Z'));
-        QCOMPARE(colourchoice::Initial(QStringLiteral("Computer 2")), QChar(u'C'));
-        QCOMPARE(colourchoice::Initial(QStringLiteral("éva")), QChar(u'É'));
-        QVERIFY(colourchoice::Initial(QStringLiteral("--")).isNull());
-        QVERIFY(colourchoice::Initial(QString()).isNull());
+        for (int c = 1; c <= 6; ++c) QCOMPARE(colourchoice::colourName(c), names[c - 1]);
+        QVERIFY(colourchoice::colourName(7).isEmpty());
+        QCOMPARE(colourchoice::initial(QStringLiteral("ann")), QChar(u'A'));
+        QCOMPARE(colourchoice::initial(QStringLiteral("  \"zed\"")), QChar(u'Z'));
+        QCOMPARE(colourchoice::initial(QStringLiteral("Computer 2")), QChar(u'C'));
+        QCOMPARE(colourchoice::initial(QStringLiteral("éva")), QChar(u'É'));
+        QVERIFY(colourchoice::initial(QStringLiteral("--")).isNull());
+        QVERIFY(colourchoice::initial(QString()).isNull());
         // Two players with one initial are told apart by the end of their names.
-        QCOMPARE(colourchoice::CounterMarks({"Hal", "Computer 1", "Computer 2", ""}),
+        QCOMPARE(colourchoice::counterMarks({"Hal", "Computer 1", "Computer 2", ""}),
                  (QStringList{"H", "C1", "C2", ""}));
-        QCOMPARE(colourchoice::CounterMarks({"ann", "Bob", "cy"}), (QStringList{"A", "B", "C"}));
+        QCOMPARE(colourchoice::counterMarks({"ann", "Bob", "cy"}), (QStringList{"A", "B", "C"}));
     }
 
     void standingsRankByTotalAndShareEqualRanks() {
@@ -70,7 +70,7 @@ private slots:
         sheet.noteWord(2, QStringLiteral("AT"), 4);
         sheet.noteWord(5, QStringLiteral("NONE"), 16);  // not a seat: ignored
         // The turns are the rows': host, Bob, Cy, host, Bob, Cy, host.
-        const QList<StandingsRow> rows = RankStandings({sheet.seat(0, QStringLiteral("Ann"), 4, 3),
+        const QList<StandingsRow> rows = rankStandings({sheet.seat(0, QStringLiteral("Ann"), 4, 3),
                                                         sheet.seat(1, QStringLiteral("Bob"), 41, 2),
                                                         sheet.seat(2, QStringLiteral("Cy"), 4, 2),
                                                         sheet.seat(3, QStringLiteral("Di"), 0, 0)});
@@ -120,7 +120,7 @@ private slots:
         ScoreSheet sheet;
         QList<SeatScore> seats;
         for (int s = 0; s < 3; ++s) seats << sheet.seat(s, names[s], totals[s], 1);
-        const QList<StandingsRow> rows = RankStandings(seats);
+        const QList<StandingsRow> rows = rankStandings(seats);
         QCOMPARE(rows.size(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(rows[i].score.name, order[i]);
@@ -190,9 +190,9 @@ private slots:
         QFETCH(int, amount);
         QFETCH(QStringList, captions);
         QFETCH(int, chosen);
-        const PlayTo::Offer offer = PlayTo::Offered({static_cast<PlayTo::Goal>(goal), amount});
+        const PlayTo::Offer offer = PlayTo::offered({static_cast<PlayTo::Goal>(goal), amount});
         QStringList shown;
-        for (const PlayTo& p : offer.choices) shown << p.Caption();
+        for (const PlayTo& p : offer.choices) shown << p.caption();
         QCOMPARE(shown, captions);
         QCOMPARE(int(offer.chosen), chosen);
     }
@@ -200,49 +200,49 @@ private slots:
     void goalIsKeptInSettings() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
-        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Endless);  // no file: the endless game
+        QCOMPARE(PlayTo::load(ini).goal, PlayTo::Goal::Endless);  // no file: the endless game
         PlayTo rounds;
         rounds.goal = PlayTo::Goal::Rounds;
         rounds.amount = 7;
-        QVERIFY(rounds.Save(ini));
-        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Rounds);
-        QCOMPARE(PlayTo::Load(ini).amount, 7);
-        QVERIFY(modINIHandling::WriteSetting(ini, "Game", "PlayTo", "Points"));
-        QVERIFY(modINIHandling::WriteSetting(ini, "Game", "PlayToAmount", "0"));
-        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Points);
-        QCOMPARE(PlayTo::Load(ini).amount, PlayTo::DefaultPoints);  // out of range
-        QVERIFY(modINIHandling::WriteSetting(ini, "Game", "PlayTo", "forever"));
-        QCOMPARE(PlayTo::Load(ini).goal, PlayTo::Goal::Endless);
+        QVERIFY(rounds.save(ini));
+        QCOMPARE(PlayTo::load(ini).goal, PlayTo::Goal::Rounds);
+        QCOMPARE(PlayTo::load(ini).amount, 7);
+        QVERIFY(inifile::writeSetting(ini, "Game", "PlayTo", "Points"));
+        QVERIFY(inifile::writeSetting(ini, "Game", "PlayToAmount", "0"));
+        QCOMPARE(PlayTo::load(ini).goal, PlayTo::Goal::Points);
+        QCOMPARE(PlayTo::load(ini).amount, PlayTo::DefaultPoints);  // out of range
+        QVERIFY(inifile::writeSetting(ini, "Game", "PlayTo", "forever"));
+        QCOMPARE(PlayTo::load(ini).goal, PlayTo::Goal::Endless);
     }
 
     void typingPutsRackItemsIntoTheWordRow() {
         Rack rack;
         const QStringList collected{"C", "A", "T", "A", DoubleWordToken};
         for (int i = 0; i < collected.size(); ++i) rack.setSlot(i, collected[i]);
-        QCOMPARE(racktyping::TypeMove(rack, "A"), (SlotMove{1, 10}));
+        QCOMPARE(racktyping::typeMove(rack, "A"), (SlotMove{1, 10}));
         rack.drop(1, 10);
-        QCOMPARE(racktyping::TypeMove(rack, "A"), (SlotMove{3, 11}));  // the next "A"
-        QVERIFY(!racktyping::TypeMove(rack, "Q"));                       // none collected
-        QCOMPARE(racktyping::TypeMove(rack, DoubleWordToken), (SlotMove{4, 19}));
+        QCOMPARE(racktyping::typeMove(rack, "A"), (SlotMove{3, 11}));  // the next "A"
+        QVERIFY(!racktyping::typeMove(rack, "Q"));                       // none collected
+        QCOMPARE(racktyping::typeMove(rack, DoubleWordToken), (SlotMove{4, 19}));
         rack.drop(4, 19);
-        QCOMPARE(racktyping::TypeMove(rack, "T"), (SlotMove{2, 11}));  // after the last letter
+        QCOMPARE(racktyping::typeMove(rack, "T"), (SlotMove{2, 11}));  // after the last letter
         rack.drop(2, 14);  // dragged further along: typing goes on after it
-        QCOMPARE(racktyping::TypeMove(rack, "C"), (SlotMove{0, 15}));
+        QCOMPARE(racktyping::typeMove(rack, "C"), (SlotMove{0, 15}));
         // Backspace: the latest typed that is still there, else the last slot in use.
-        QCOMPARE(racktyping::BackMove(rack, {10, 12}), (SlotMove{10, 1}));
-        QCOMPARE(racktyping::BackMove(rack, {}), (SlotMove{19, 1}));
+        QCOMPARE(racktyping::backMove(rack, {10, 12}), (SlotMove{10, 1}));
+        QCOMPARE(racktyping::backMove(rack, {}), (SlotMove{19, 1}));
         Rack empty;
-        QVERIFY(!racktyping::BackMove(empty, {}));
+        QVERIFY(!racktyping::backMove(empty, {}));
     }
 
     void tracedMessagesAreToldFromOtherLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<uint>("colour");
         QTest::addColumn<bool>("trace");
-        const QString sep = wire::FieldSeparator();
+        const QString sep = wire::fieldSeparator();
         QTest::newRow("sent move") << ("Move" + sep + "Ann" + sep + "3") << 48896u << true;
         QTest::newRow("sent keyword alone") << QStringLiteral("YourTurn") << 48896u << true;
-        QTest::newRow("received frame") << wire::FrameText("Who?") << 0u << true;
+        QTest::newRow("received frame") << wire::frameText("Who?") << 0u << true;
         QTest::newRow("green chat") << QStringLiteral("Ann: Move") << 48896u << false;
         QTest::newRow("black chat") << QStringLiteral("Bob: hello") << 0u << false;
         QTest::newRow("status") << QStringLiteral("The game has started!") << 16711828u
@@ -254,36 +254,36 @@ private slots:
         QFETCH(QString, text);
         QFETCH(uint, colour);
         QFETCH(bool, trace);
-        QCOMPARE(IsTraceLine(text, colour), trace);
+        QCOMPARE(isTraceLine(text, colour), trace);
     }
 
     void traceChoiceIsKeptInSettings() {
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("Settings.ini"));
-        QVERIFY(!TraceShownSetting(ini));  // no file (a new player): hidden
-        QVERIFY(SaveTraceShownSetting(ini, false));
-        QVERIFY(!TraceShownSetting(ini));
-        QVERIFY(SaveTraceShownSetting(ini, true));
-        QVERIFY(TraceShownSetting(ini));
+        QVERIFY(!traceShownSetting(ini));  // no file (a new player): hidden
+        QVERIFY(saveTraceShownSetting(ini, false));
+        QVERIFY(!traceShownSetting(ini));
+        QVERIFY(saveTraceShownSetting(ini, true));
+        QVERIFY(traceShownSetting(ini));
         for (const char* hidden : {"0", "false", "FALSE"}) {
-            QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", hidden));
-            QVERIFY2(!TraceShownSetting(ini), hidden);
+            QVERIFY(inifile::writeSetting(ini, "View", "ShowMessageTrace", hidden));
+            QVERIFY2(!traceShownSetting(ini), hidden);
         }
         for (const char* shown : {"1", "true", "TRUE"}) {
-            QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", shown));
-            QVERIFY2(TraceShownSetting(ini), shown);
+            QVERIFY(inifile::writeSetting(ini, "View", "ShowMessageTrace", shown));
+            QVERIFY2(traceShownSetting(ini), shown);
         }
-        QVERIFY(modINIHandling::WriteSetting(ini, "View", "ShowMessageTrace", "no"));
-        QVERIFY(!TraceShownSetting(ini));  // anything else: hidden
+        QVERIFY(inifile::writeSetting(ini, "View", "ShowMessageTrace", "no"));
+        QVERIFY(!traceShownSetting(ini));  // anything else: hidden
     }
 
     void paceNamesAndPauses() {
         for (BotPace p : {BotPace::Slow, BotPace::Normal, BotPace::Fast})
-            QCOMPARE(BotPaceFromName(BotPaceName(p).toUpper()), std::optional<BotPace>(p));
-        QVERIFY(!BotPaceFromName(QStringLiteral("quick")));
-        QCOMPARE(BotPaceMs(BotPace::Normal), 400);  // glyphbot's own default
-        QVERIFY(BotPaceMs(BotPace::Slow) > BotPaceMs(BotPace::Normal));
-        QVERIFY(BotPaceMs(BotPace::Fast) < BotPaceMs(BotPace::Normal));
+            QCOMPARE(botPaceFromName(botPaceName(p).toUpper()), std::optional<BotPace>(p));
+        QVERIFY(!botPaceFromName(QStringLiteral("quick")));
+        QCOMPARE(botPaceMs(BotPace::Normal), 400);  // glyphbot's own default
+        QVERIFY(botPaceMs(BotPace::Slow) > botPaceMs(BotPace::Normal));
+        QVERIFY(botPaceMs(BotPace::Fast) < botPaceMs(BotPace::Normal));
     }
 };
 

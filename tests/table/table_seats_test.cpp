@@ -31,7 +31,7 @@ private slots:
     void everyCopyKnowsWhoseTurnItIs() {
         Seat hal(allOnes()), ann(allOnes()), bob(allOnes());
         QVERIFY(hal.loaded && ann.loaded && bob.loaded);
-        hal->context().MyCounterColour = 2;
+        hal->context().myCounterColour = 2;
         hal->setup().takeRole(NetworkRole::Host, QStringLiteral("Hal"));
         hal->net().setPortOverride(0);
         QVERIFY(hal->setup().host());

@@ -34,9 +34,9 @@ private slots:
     void initTestCase() { fonts::installSubstitutes(); }
 
     void traceToggleHidesTracedLinesAtOnceAndIsKept() {
-        const QString sep = wire::FieldSeparator();
+        const QString sep = wire::fieldSeparator();
         const QString sent = "Move" + sep + "Ann" + sep + "3";
-        const QString received = wire::FrameText("Move" + sep + "Bob" + sep + "7");
+        const QString received = wire::frameText("Move" + sep + "Bob" + sep + "7");
         Copy c;
         QVERIFY(c.loaded);
         MainWindow& w = c.main();
@@ -57,7 +57,7 @@ private slots:
         w.addHistory(QStringLiteral("Cy: ok"), SentTraceColour, true, false);
         QCOMPARE(c.historyShown(), quiet + QStringList{"Cy: ok"});
         QCOMPARE(w.history().lines().size(), std::size_t(7));  // the history itself is whole
-        QCOMPARE(modINIHandling::ReadSetting(c.game->context().settingsPath(), "View",
+        QCOMPARE(inifile::readSetting(c.game->context().settingsPath(), "View",
                                              "ShowMessageTrace", QString()),
                  QStringLiteral("0"));
 
@@ -79,8 +79,8 @@ private slots:
         MainWindow& w = c.main();
         QVERIFY(!controls(w).traceAction()->isChecked());
         QVERIFY(!w.trace().traceShown());
-        const QString sep = wire::FieldSeparator();
-        w.addHistory(wire::FrameText("Move" + sep + "Bob" + sep + "7"), ReceivedTraceColour, true,
+        const QString sep = wire::fieldSeparator();
+        w.addHistory(wire::frameText("Move" + sep + "Bob" + sep + "7"), ReceivedTraceColour, true,
                      false);
         w.addHistory("Move" + sep + "Ann" + sep + "3", SentTraceColour, true, false);
         w.addChatLine(QStringLiteral("Ann"), QStringLiteral("hi"), SentTraceColour);
@@ -103,19 +103,19 @@ private slots:
         QCOMPARE(counter->accessibleName(), QStringLiteral("Counter colour red"));
         // Nobody else in the lobby: the designed cycle, 5 then 6.
         QTest::mouseClick(counter, Qt::LeftButton);
-        QCOMPARE(int(c.game->context().MyCounterColour), 6);
+        QCOMPARE(int(c.game->context().myCounterColour), 6);
         QCOMPARE(counter->accessibleName(), QStringLiteral("Counter colour yellow"));
         // Two players in the lobby have 1 and 3: from 6 the cycle gives 2, then 4.
         s.lobby().setName(1, QStringLiteral("Bob"));
-        s.lobby().SetLobbyCounter(1, 1);
+        s.lobby().setLobbyCounter(1, 1);
         s.lobby().setName(2, QStringLiteral("Cy"));
-        s.lobby().SetLobbyCounter(2, 3);
+        s.lobby().setLobbyCounter(2, 3);
         QTest::mouseClick(counter, Qt::LeftButton);
-        QCOMPARE(int(c.game->context().MyCounterColour), 2);
+        QCOMPARE(int(c.game->context().myCounterColour), 2);
         QTest::mouseClick(c.setupControl("imgPlayerCounter_0"), Qt::LeftButton);  // the lobby's
-        QCOMPARE(int(c.game->context().MyCounterColour), 4);
+        QCOMPARE(int(c.game->context().myCounterColour), 4);
         QCOMPARE(int(s.lobby().slot(0).colour), 4);
-        QCOMPARE(c.game->context().MyChatColour, CounterTextColour(4));
+        QCOMPARE(c.game->context().myChatColour, counterTextColour(4));
     }
 
     void aJoiningPlayerWhoseColourIsTakenIsToldSo() {
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(c.loaded);
         GameSession& s = c.game->session();
         s.lobby().setName(1, QStringLiteral("Hal"));  // the host, red as this player is
-        s.lobby().SetLobbyCounter(1, 5);
+        s.lobby().setLobbyCounter(1, 5);
         s.setup().takeRole(NetworkRole::Joining, QStringLiteral("Ann"));
         const QString told = QStringLiteral(
             "Your counter colour, red, is taken by Hal: click your counter in Game Setup to "
@@ -143,15 +143,15 @@ private slots:
         auto* playTo = c.setupControl<QComboBox>("cboPlayTo");
         QCOMPARE(playTo->currentText(), QStringLiteral("No end"));  // as designed
         PlayTo two{PlayTo::Goal::Rounds, 2};
-        QVERIFY(two.Save(c.game->context().settingsPath()));
-        c.game->setup().computerPanel().showPlayTo(PlayTo::Load(c.game->context().settingsPath()));
+        QVERIFY(two.save(c.game->context().settingsPath()));
+        c.game->setup().computerPanel().showPlayTo(PlayTo::load(c.game->context().settingsPath()));
         QCOMPARE(playTo->currentText(), QStringLiteral("2 rounds"));
         QCOMPARE(playTo->itemText(playTo->currentIndex() + 1), QStringLiteral("3 rounds"));
         playTo->setCurrentIndex(playTo->findText(QStringLiteral("5 rounds")));
-        QCOMPARE(PlayTo::Load(c.game->context().settingsPath()).amount, 5);
+        QCOMPARE(PlayTo::load(c.game->context().settingsPath()).amount, 5);
         playTo->setCurrentIndex(playTo->findText(QStringLiteral("2 rounds")));
         c.setupControl<QComboBox>("cboComputerPace")->setCurrentIndex(2);  // fast
-        QCOMPARE(PlayTo::Load(c.game->context().settingsPath()).goal, PlayTo::Goal::Rounds);
+        QCOMPARE(PlayTo::load(c.game->context().settingsPath()).goal, PlayTo::Goal::Rounds);
         c.setupControl<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Ann"));
         QTest::keyClick(c.setupControl("txtPlayerName"), Qt::Key_Return);  // into the roster
         CHECKED(c.startAsAnn());

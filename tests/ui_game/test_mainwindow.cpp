@@ -99,7 +99,7 @@ private:
         QVERIFY(controls(*m_win).skipButton()->isEnabled());
         // Check Word waits for a letter in the arranging row.
         QCOMPARE(controls(*m_win).checkButton()->isEnabled(),
-                 !m_win->model().rack().GetArrangedWord().isEmpty());
+                 !m_win->model().rack().getArrangedWord().isEmpty());
     }
     // Lays out the rack: `collected` from slot 0, then drags each into the arranging row.
     void spell(const QStringList& letters, bool doubled) {
@@ -216,13 +216,13 @@ private slots:
         // Shown in a shade that stands out from the box's white ground.
         const ColourValue white = colourValue(255, 255, 255);
         QCOMPARE(first.charFormat().foreground().color(),
-                 shown(historyshade::Readable(SentTraceColour, white)));
+                 shown(historyshade::readable(SentTraceColour, white)));
         QVERIFY(first.charFormat().fontWeight() == QFont::Bold);
         QVERIFY(!first.charFormat().fontItalic());
         QTextCursor second(doc->findBlockByNumber(1));
         second.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(second.charFormat().foreground().color(),
-                 shown(historyshade::Readable(ErrorColour, white)));
+                 shown(historyshade::readable(ErrorColour, white)));
         QVERIFY(second.charFormat().fontItalic());
         QCOMPARE(controls(*m_win).history()->textCursor().position(), doc->characterCount() - 1);
     }
@@ -247,7 +247,7 @@ private slots:
         QTextCursor first(doc->firstBlock());
         first.movePosition(QTextCursor::NextCharacter);
         QCOMPARE(first.charFormat().foreground().color(),
-                 shown(historyshade::Readable(ErrorColour, colourValue(255, 255, 255))));
+                 shown(historyshade::readable(ErrorColour, colourValue(255, 255, 255))));
         QCOMPARE(controls(*m_win).history()->textCursor().position(), doc->characterCount() - 1);
     }
 
@@ -307,8 +307,8 @@ private slots:
 
     void singlePlayerChatAddsTheLineOnly() {
         makeWindow("cat\r\n");
-        m_ctx->MyPlayerName = QStringLiteral("Ann");
-        m_ctx->MyChatColour = 65535;
+        m_ctx->myPlayerName = QStringLiteral("Ann");
+        m_ctx->myChatColour = 65535;
         controls(*m_win).chatEntry()->setText(QStringLiteral("hello"));
         QTest::keyClick(controls(*m_win).chatEntry(), Qt::Key_Return);
         QCOMPARE(m_win->history().lines().size(), std::size_t(1));
@@ -425,9 +425,9 @@ private slots:
         // A pick from the list: the box takes the entry, then reports it.
         box2->setCurrentIndex(1);
         emit box2->activated(1);
-        QCOMPARE(lookup.PendingLookupWord(), box2->itemText(1));
-        QVERIFY(lookup.tmrComboLookup().isActive());
-        lookup.tmrComboLookup().stop();
+        QCOMPARE(lookup.pendingWord(), box2->itemText(1));
+        QVERIFY(lookup.lookupTimer().isActive());
+        lookup.lookupTimer().stop();
 
         // A typed word, looked up as typed, also when an entry differs only in case.
         QComboBox* box0 = controls(*m_win).wordBox(0);
@@ -438,12 +438,12 @@ private slots:
         QCOMPARE(box0->currentText(), QStringLiteral("ca"));  // no completion
         QTest::keyClicks(box0->lineEdit(), QStringLiteral("t"));
         QTest::keyClick(box0->lineEdit(), Qt::Key_Return);
-        QCOMPARE(lookup.PendingLookupWord(), QStringLiteral("cat"));
+        QCOMPARE(lookup.pendingWord(), QStringLiteral("cat"));
         QCOMPARE(box0->currentText(), QStringLiteral("cat"));
-        lookup.tmrComboLookup().stop();
+        lookup.lookupTimer().stop();
         // Leaving the line asks for nothing.
         box2->setFocus();
-        QVERIFY(!lookup.tmrComboLookup().isActive());
+        QVERIFY(!lookup.lookupTimer().isActive());
     }
 
     void checkWordLooksTheWordUpEveryTime() {
@@ -454,9 +454,9 @@ private slots:
         DefinitionLookup& lookup = m_win->lookup();
         for (int i = 0; i < 2; ++i) {
             QTest::mouseClick(controls(*m_win).checkButton(), Qt::LeftButton);
-            QCOMPARE(lookup.PendingLookupWord(), QStringLiteral("CAT"));
-            QVERIFY(lookup.tmrComboLookup().isActive());
-            lookup.tmrComboLookup().stop();
+            QCOMPARE(lookup.pendingWord(), QStringLiteral("CAT"));
+            QVERIFY(lookup.lookupTimer().isActive());
+            lookup.lookupTimer().stop();
         }
         QCOMPARE(controls(*m_win).wordBox(0)->count(), 1);
         QCOMPARE(controls(*m_win).wordBox(0)->currentText(), QStringLiteral("CAT"));

@@ -43,7 +43,7 @@ struct Copy : windowcopy::Copy {
     }
 };
 
-QString text(const wire::Message& m) { return wire::Build(m); }
+QString text(const wire::Message& m) { return wire::build(m); }
 
 std::unique_ptr<RawPeer> connectRaw(Copy& host) { return rawjoin::connectRaw(host.session()); }
 std::unique_ptr<RawPeer> joinRaw(Copy& host, const QString& name, qint16 colour, int socket) {
@@ -99,7 +99,7 @@ private slots:
         windowdriver::clickOption(c.control("optHost"));
         QTest::mouseClick(c.control("cmdServer"), Qt::LeftButton);
         QCOMPARE(c.boxes, QStringList{QStringLiteral("Please type your name first.")});
-        QCOMPARE(c.session().context().NetworkRole, NetworkRole::SinglePlayer);
+        QCOMPARE(c.session().context().networkRole, NetworkRole::SinglePlayer);
 
         QTest::keyClicks(name, QStringLiteral("Ann"));
         QCOMPARE(name->text(), QStringLiteral("Ann"));
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(c.boxes.size(), 2);
         QCOMPARE(c.boxes.last(),
                  QStringLiteral("Please type the name or IP address of the host computer first."));
-        QCOMPARE(c.session().context().NetworkRole, NetworkRole::SinglePlayer);
+        QCOMPARE(c.session().context().networkRole, NetworkRole::SinglePlayer);
         QVERIFY(c.control("cmdSinglePlayer")->isEnabled());
     }
 
@@ -194,14 +194,14 @@ private slots:
         QVERIFY(c.loaded);
         QLineEdit* entry = controls(c.main()).chatEntry();
         paste(entry, QString(1500, QLatin1Char('c')));
-        QCOMPARE(entry->text(), QString(ChatLine::MaxLength, QLatin1Char('c')));
+        QCOMPARE(entry->text(), QString(chatline::MaxLength, QLatin1Char('c')));
         QVERIFY(c.hasLine(
             QStringLiteral("Your chat line was cut to 1000 characters, the most a line may have."),
             StatusColour));
         QTest::keyClick(entry, Qt::Key_Return);
         QCOMPARE(entry->text(), QString());
         QVERIFY(c.hasLine(QStringLiteral(": ") + QString(1000, QLatin1Char('c')),
-                          c.session().context().MyChatColour));
+                          c.session().context().myChatColour));
     }
 
     // A longer received line shows cut with how much was left out; the host passes it on as

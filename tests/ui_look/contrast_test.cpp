@@ -306,8 +306,8 @@ private slots:
         // A chat line of the local player, as Send adds it.
         auto chat = [&](const QString& name, const QString& text, ColourValue colour) {
             return line([&game, &context, name, text, colour] {
-                context.MyPlayerName = name;
-                context.MyChatColour = colour;
+                context.myPlayerName = name;
+                context.myChatColour = colour;
                 game.session().chat(text);
             });
         };
@@ -315,7 +315,7 @@ private slots:
             return line([&main, text, colour] { main.addHistory(text, colour, true, false); });
         };
         const QString name = QStringLiteral("WWWWWWWW");  // the colon after it is at the right
-        const QString sep = wire::FieldSeparator();
+        const QString sep = wire::fieldSeparator();
         struct Kind {
             QString what;
             TextSwap swap;
@@ -325,7 +325,7 @@ private slots:
         QList<Kind> kinds;
         const QStringList colourNames{"black", "blue", "olive", "green", "red", "yellow"};
         for (int c = 1; c <= 6; ++c) {
-            const ColourValue colour = CounterTextColour(c);
+            const ColourValue colour = counterTextColour(c);
             kinds << Kind{QStringLiteral("chat name in ") + colourNames[c - 1],
                           chat(name, QString(), colour), 0.75, true};
             kinds << Kind{QStringLiteral("chat text of ") + colourNames[c - 1],
@@ -338,7 +338,7 @@ private slots:
         kinds << Kind{QStringLiteral("sent trace"),
                       plain("IAm" + sep + "Ann" + sep + "5", SentTraceColour), 1.0, false};
         kinds << Kind{QStringLiteral("received trace"),
-                      plain(wire::FrameText("Who?"), ReceivedTraceColour), 1.0, false};
+                      plain(wire::frameText("Who?"), ReceivedTraceColour), 1.0, false};
         kinds << Kind{QStringLiteral("status"), plain("It is Bob's turn.", StatusColour), 1.0,
                       false};
         kinds << Kind{QStringLiteral("error"), plain("Refused a move from Bob.", ErrorColour),

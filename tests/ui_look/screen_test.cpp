@@ -39,7 +39,7 @@ namespace {
 // A copy of the game in a scratch folder, built with the fit of window slot `slot`.
 struct FittedCopy {
     explicit FittedCopy(int slot) {
-        screenfit::FitWindows(QGuiApplication::primaryScreen(), slot);
+        screenfit::fitWindows(QGuiApplication::primaryScreen(), slot);
         windowdriver::writeFile(dir.filePath(QStringLiteral("dictionary.dic")), "cat\r\n");
         windowdriver::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
                                 "[Definitions]\r\nDefinitionHost=127.0.0.1:1\r\n");

@@ -106,7 +106,7 @@ private slots:
             windowdriver::clickOption(hal.find<QRadioButton>("optHost"));
             hal.find<QLineEdit>("txtPlayerName")->setText(QString());  // the click names it
         }
-        const QStringList was = dialogdump::State(hal.setup(), hal.session());
+        const QStringList was = dialogdump::state(hal.setup(), hal.session());
 
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
         const quint16 port = hal.session().net().listeningPort();
@@ -122,8 +122,8 @@ private slots:
         QVERIFY(!hal.session().hasGameStarted());
         QCOMPARE(hal.session().net().listeningPort(), quint16(0));
         if (port != 0) QVERIFY2(!accepts(port), "hosting stopped");
-        const QStringList now = dialogdump::State(hal.setup(), hal.session());
-        CHECKED(dialogdump::Compare(now, was));
+        const QStringList now = dialogdump::state(hal.setup(), hal.session());
+        CHECKED(dialogdump::compare(now, was));
 
         // The way back is open: with a working glyphbot the next click starts the game.
         bots.setProgram(QStringLiteral(GLYPHBOT_PATH));

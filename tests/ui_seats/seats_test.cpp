@@ -138,10 +138,10 @@ private slots:
             first.find<QComboBox>("cboOpponents")->setCurrentIndex(2);
             first.find<QComboBox>("cboComputerLevel")->setCurrentIndex(2);
             const QString ini = first.session().context().settingsPath();
-            QCOMPARE(modINIHandling::ReadSetting(ini, QStringLiteral("Computer"),
+            QCOMPARE(inifile::readSetting(ini, QStringLiteral("Computer"),
                                                  QStringLiteral("Opponents"), QString()),
                      QStringLiteral("3"));
-            QCOMPARE(modINIHandling::ReadSetting(ini, QStringLiteral("Computer"),
+            QCOMPARE(inifile::readSetting(ini, QStringLiteral("Computer"),
                                                  QStringLiteral("Level"), QString()),
                      QStringLiteral("hard"));
             // The same folder read again at the next start.
@@ -163,7 +163,7 @@ private slots:
         QTest::mouseClick(hal.find<QPushButton>("cmdPlayComputer"), Qt::LeftButton);
         QCOMPARE(hal.boxes.size(), 1);
         QVERIFY(hal.boxes.front().contains(QLatin1String("glyphbot was not found")));
-        QCOMPARE(hal.session().context().NetworkRole, NetworkRole::SinglePlayer);  // nothing was hosted
+        QCOMPARE(hal.session().context().networkRole, NetworkRole::SinglePlayer);  // nothing was hosted
         QCOMPARE(hal.setup().computerPanel().bots().runningCount(), 0);
         QVERIFY(hal.setup().isVisible());
 
@@ -264,7 +264,7 @@ private slots:
         Lobby lobby;
         for (int i = 0; i < Lobby::SlotCount; ++i) {
             lobby.setName(i, names[i]);
-            lobby.SetLobbyCounter(i, colours[i]);
+            lobby.setLobbyCounter(i, colours[i]);
         }
         BotProcesses bots;
         QTEST(bots.freeName(lobby), "name");

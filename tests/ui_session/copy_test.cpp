@@ -32,7 +32,7 @@ struct Copy : windowcopy::Copy {
     int sentLines(const QString& text) { return countLines(text, SentTraceColour); }
 };
 
-QString text(const wire::Message& m) { return wire::Build(m); }
+QString text(const wire::Message& m) { return wire::build(m); }
 
 // The sentinel: Hal's chat line, which reaches Ann after whatever Hal sent her before it.
 bool chatReaches(Copy& hal, RawPeer& ann) {
@@ -40,7 +40,7 @@ bool chatReaches(Copy& hal, RawPeer& ann) {
     hal.session().chat(line);
     return spinUntil([&] {
         return ann.received(text(wire::Msg{QStringLiteral("Hal"), line,
-                                           hal.session().context().MyChatColour}));
+                                           hal.session().context().myChatColour}));
     });
 }
 
@@ -62,7 +62,7 @@ class CopyTest : public QObject {
     // Hal hosts with the given send pause; Ann, a hand-driven peer, joins on socket 1.
     std::unique_ptr<RawPeer> hostWithAnn(Copy& hal, std::chrono::microseconds pause) {
         hal.session().net().tuning().sendPause = pause;
-        hal.session().context().MyCounterColour = 2;
+        hal.session().context().myCounterColour = 2;
         if (!hal.host(QStringLiteral("Hal"))) return nullptr;
         return rawjoin::joinRaw(hal.session(), QStringLiteral("Ann"), 3, 1);
     }
@@ -170,9 +170,9 @@ private slots:
         QVERIFY(ann);
         MainWindow& w = hal.main();
         const QString first = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
-                                             hal.session().context().MyChatColour});
+                                             hal.session().context().myChatColour});
         const QString second = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("again"),
-                                              hal.session().context().MyChatColour});
+                                              hal.session().context().myChatColour});
         bool typed = false;
         QObject::connect(&hal.session(), &GameSession::historyLine, &w,
                          [&](const QString& line, ColourValue colour, bool, bool) {
@@ -192,8 +192,8 @@ private slots:
         for (const QString& f : ann->allFrames())
             if (wire::ReceivedMessage(f).keyword() == QLatin1String("Msg")) msgs << f;
         QCOMPARE(msgs.size(), 3);  // the two lines, and the chat line after them
-        QCOMPARE(msgs[0], wire::FrameText(first));
-        QCOMPARE(msgs[1], wire::FrameText(second));
+        QCOMPARE(msgs[0], wire::frameText(first));
+        QCOMPARE(msgs[1], wire::frameText(second));
         QVERIFY(controls(w).chatEntry()->text().isEmpty());
         QVERIFY(controls(w).sendButton()->isEnabled());
     }
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(clicks, 1);
         QVERIFY(!join->isEnabled());
         QVERIFY(hal.session().net().hostSession()->isRegistered(1));
-        QCOMPARE(hal.session().net().hostSession()->GetNextFreeSocket(), qint16(2));
+        QCOMPARE(hal.session().net().hostSession()->getNextFreeSocket(), qint16(2));
         for (const HistoryLine& l : hal.main().history().lines())
             QVERIFY2(!l.text.contains(QStringLiteral("has left")), qPrintable(l.text));
     }
@@ -330,7 +330,7 @@ private slots:
         CHECKED(hostAlone(hal, NetTuning::DefaultSendPause));
         CHECKED(joinWithCopy(hal, *ann));
         const QString chat = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("bye Ann"),
-                                            hal.session().context().MyChatColour});
+                                            hal.session().context().myChatColour});
         bool destroyed = false;
         QObject::connect(&hal.session(), &GameSession::historyLine, &hal.main(),
                          [&](const QString& line, ColourValue colour, bool, bool) {
@@ -351,7 +351,7 @@ private slots:
         QSignalSpy hostEnded(&host->main(), &MainWindow::programEnded);
         QSignalSpy bobEnded(&bob.main(), &MainWindow::programEnded);
         const QString hello = text(wire::Msg{QStringLiteral("Hal"), QStringLiteral("hello"),
-                                             host->session().context().MyChatColour});
+                                             host->session().context().myChatColour});
         QObject::connect(&host->session(), &GameSession::historyLine, &host->main(),
                          [&](const QString& line, ColourValue colour, bool, bool) {
                              if (colour != SentTraceColour || line != hello) return;
@@ -374,20 +374,20 @@ private slots:
         Copy hal(m_closedPort);
         Copy ann(m_closedPort);
         CHECKED(hostAlone(hal, std::chrono::microseconds{76}));
-        const QString sep = wire::FieldSeparator();
+        const QString sep = wire::fieldSeparator();
         const QString odd = QStringLiteral("A") + sep + QStringLiteral("nn");
         ann.session().net().tuning().quietGap = std::chrono::milliseconds{20};
         QVERIFY(ann.session().setup().joinGame(QStringLiteral("127.0.0.1"),
                                        hal.session().net().listeningPort(), odd, 3));
-        const QString safe = wire::SafeText(odd);
+        const QString safe = wire::safeText(odd);
         QVERIFY(spinUntil([&] { return hal.session().lobby().slot(1).name == safe; }));
         QCOMPARE(int(hal.session().lobby().slot(1).colour), 3);
         const QString line = QStringLiteral("x") + sep + QStringLiteral("y") +
-                             wire::MessageMarker() + QStringLiteral("z");
+                             wire::messageMarker() + QStringLiteral("z");
         ann.session().chat(line);
-        const QString shown = safe + QStringLiteral(": ") + wire::SafeText(line);
+        const QString shown = safe + QStringLiteral(": ") + wire::safeText(line);
         QVERIFY(
-            spinUntil([&] { return hal.hasLine(shown, ann.session().context().MyChatColour); }));
+            spinUntil([&] { return hal.hasLine(shown, ann.session().context().myChatColour); }));
         QVERIFY(hal.boxes.isEmpty());
     }
 };

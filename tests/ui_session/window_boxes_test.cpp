@@ -115,7 +115,7 @@ private slots:
         const QString text = box->text();
         QVERIFY2(text.contains(QLatin1String("The host, Hal, has left the game.")),
                  qPrintable(text));
-        QVERIFY(text.contains(NetGameHooks::HostLeftSentence()));
+        QVERIFY(text.contains(NetGameHooks::hostLeftSentence()));
         QVERIFY2(text.contains(QLatin1String("The standings so far")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("1. Hal: 9 points")), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("2. Ann: 0 points")), qPrintable(text));
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(spinUntil([&] { return ann.openBoxes().size() == 1; }, 30000));
         const QString text = ann.openBoxes().front()->text();
         QVERIFY(text.contains(QLatin1String("The host, Hal, has left the game.")));
-        QVERIFY(text.contains(NetGameHooks::HostLeftSentence()));
+        QVERIFY(text.contains(NetGameHooks::hostLeftSentence()));
         QVERIFY(!text.contains(QLatin1String("standings")));
     }
 };

@@ -122,17 +122,17 @@ private slots:
                 break;
         }
         ann.find<QLineEdit>("txtServer")->setText(address);
-        const QStringList was = dialogdump::State(ann.setup(), ann.session());
+        const QStringList was = dialogdump::state(ann.setup(), ann.session());
 
         ann.clickJoin();
         QVERIFY2(waitUntil([&] { return !ann.boxes.isEmpty(); }, 20000), qPrintable(address));
         QCOMPARE(ann.boxes.size(), 1);
         QVERIFY2(ann.boxes.front().contains(box), qPrintable(ann.boxes.front()));
-        CHECKED(dialogdump::Compare(dialogdump::State(ann.setup(), ann.session()), was));
+        CHECKED(dialogdump::compare(dialogdump::state(ann.setup(), ann.session()), was));
         for (const char* control :
              {"cmdSinglePlayer", "cmdMultiPlayer", "cmdPlayComputer", "cboPlayTo", "cmdClient"})
             QVERIFY2(ann.find(control)->isEnabled(), control);
-        QCOMPARE(ann.session().context().NetworkRole, NetworkRole::SinglePlayer);
+        QCOMPARE(ann.session().context().networkRole, NetworkRole::SinglePlayer);
 
         // The way in is open again: the next click joins a host that answers.
         Copy hal;
@@ -178,7 +178,7 @@ private slots:
         QVERIFY2(text.contains(QString::number(silent.serverPort())), qPrintable(text));
         QCOMPARE(loopLevel, 0);  // no event loop of its own: the box holds nothing
         QVERIFY(singlePlayerUsable);
-        QCOMPARE(ann.session().context().NetworkRole, NetworkRole::SinglePlayer);
+        QCOMPARE(ann.session().context().networkRole, NetworkRole::SinglePlayer);
     }
 
     void thePortBoxIsWhereTheHostListensAndIsKept() {

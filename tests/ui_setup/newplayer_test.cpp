@@ -144,7 +144,7 @@ private slots:
     }
 
     void theSetupDialogOpensOverTheMiddleOfItsMainWindow() {
-        screenfit::FitWindows(QGuiApplication::primaryScreen(), 0);  // both fit the screen
+        screenfit::fitWindows(QGuiApplication::primaryScreen(), 0);  // both fit the screen
         Copy c;
         QVERIFY(c.loaded);
         const QPoint setup = c.game->setup().frameGeometry().center();
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(c.loaded);
         GameSession& s = c.game->session();
         s.lobby().setName(1, LongName);
-        s.lobby().SetLobbyCounter(1, 2);
+        s.lobby().setLobbyCounter(1, 2);
         c.game->setup().showLobby();
         auto* lobbyName = c.setupControl<QLabel>("lblPlayerName_1");
         QVERIFY2(lobbyName->text().endsWith(QChar(0x2026)), qPrintable(lobbyName->text()));

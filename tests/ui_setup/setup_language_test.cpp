@@ -129,7 +129,7 @@ private slots:
         QVERIFY(english.value(QStringLiteral("cmdSinglePlayer")) ==
                 QStringList{QStringLiteral("Single Player Game")});
 
-        QCOMPARE(InstallTranslations(*QCoreApplication::instance(),
+        QCOMPARE(installTranslations(*QCoreApplication::instance(),
                                      QStringLiteral(GQ_TRANSLATIONS_DIR), {language}),
                  language);
         Game g;

@@ -153,7 +153,7 @@ private slots:
         QVERIFY(g.dialog->load());
         QVERIFY(g.dialog->isVisible());
         QVERIFY(g.main->isVisible());
-        QCOMPARE(g.context.MyChatColour, ColourValue(255));
+        QCOMPARE(g.context.myChatColour, ColourValue(255));
         const QString ip = g.find<QLabel>("lblLocalIP")->text();
         QVERIFY2(ip.startsWith(QStringLiteral("The IP Address of this host computer is ")),
                  qPrintable(ip));
@@ -169,19 +169,19 @@ private slots:
         QWidget* counter = g.find("imgMyCounter");
         const QImage before = g.find<QLabel>("imgMyCounter")->pixmap().toImage();
         QTest::mouseClick(counter, Qt::LeftButton);
-        QCOMPARE(g.context.MyCounterColour, qint16(6));
-        QCOMPARE(g.context.MyChatColour, ColourValue(65535));
+        QCOMPARE(g.context.myCounterColour, qint16(6));
+        QCOMPARE(g.context.myChatColour, ColourValue(65535));
         QCOMPARE(g.dialog->lobby().slot(0).colour, qint16(6));
         QVERIFY(g.find<QLabel>("imgMyCounter")->pixmap().toImage() != before);
         const qint16 next[] = {1, 2, 3, 4, 5};
         const ColourValue chat[] = {0, 16711680, 34438, 48896, 255};
         for (int k = 0; k < 5; ++k) {
             QTest::mouseClick(counter, Qt::LeftButton);
-            QCOMPARE(g.context.MyCounterColour, next[k]);
-            QCOMPARE(g.context.MyChatColour, chat[k]);
+            QCOMPARE(g.context.myCounterColour, next[k]);
+            QCOMPARE(g.context.myChatColour, chat[k]);
         }
         QCOMPARE(g.find<QLabel>("imgMyCounter")->pixmap().toImage(), before);
-        QCOMPARE(g.context.NetworkRole, NetworkRole::SinglePlayer);
+        QCOMPARE(g.context.networkRole, NetworkRole::SinglePlayer);
     }
 
     void singlePlayerGameHidesTheDialogWithoutSaving() {
@@ -190,7 +190,7 @@ private slots:
         g.find<QLineEdit>("txtPlayerName")->setText(QStringLiteral("Ann"));
         QTest::mouseClick(g.find("cmdSinglePlayer"), Qt::LeftButton);
         QVERIFY(!g.dialog->isVisible());
-        QCOMPARE(g.context.MyPlayerName, QStringLiteral("Ann"));
+        QCOMPARE(g.context.myPlayerName, QStringLiteral("Ann"));
         QVERIFY(!QFile::exists(g.context.settingsPath()));
     }
 
@@ -258,7 +258,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QVERIFY(g.dialog->close());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(g.context.MyPlayerName, QStringLiteral("bee"));
+        QCOMPARE(g.context.myPlayerName, QStringLiteral("bee"));
         QFile f(g.context.settingsPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(),
@@ -322,8 +322,8 @@ private slots:
         g.find<QLineEdit>("txtServer")->setText(QStringLiteral("127.0.0.1"));  // not the hint
 
         QTest::mouseClick(g.find("cmdClient"), Qt::LeftButton);
-        QCOMPARE(g.context.NetworkRole, NetworkRole::Joining);
-        QCOMPARE(g.context.MyPlayerName, QStringLiteral("Hal"));
+        QCOMPARE(g.context.networkRole, NetworkRole::Joining);
+        QCOMPARE(g.context.myPlayerName, QStringLiteral("Hal"));
         QCOMPARE(join.count(), 1);
         QCOMPARE(host.count(), 0);
         QVERIFY(d.modePanel().joinButtonEnabled());
@@ -338,7 +338,7 @@ private slots:
 
         clickOption(g.find("optHost"));
         QTest::mouseClick(g.find("cmdServer"), Qt::LeftButton);
-        QCOMPARE(g.context.NetworkRole, NetworkRole::Host);
+        QCOMPARE(g.context.networkRole, NetworkRole::Host);
         QCOMPARE(host.count(), 1);
     }
 
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0], QStringLiteral("Please type your name first."));
         QCOMPARE(host.count() + join.count(), 0);
-        QCOMPARE(g.context.NetworkRole, NetworkRole::SinglePlayer);
+        QCOMPARE(g.context.networkRole, NetworkRole::SinglePlayer);
         QVERIFY(g.find("cmdServer")->isEnabled());
         QVERIFY(g.find("cmdSinglePlayer")->isEnabled());
         QCOMPARE(g.dialog->lobby().slot(0).name, QStringLiteral("Game Host"));
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(started.count(), 0);
 
         QSignalSpy hostSteps(&g.main->session(), &GameSession::hostStartingGame);
-        g.context.NetworkRole = NetworkRole::Host;
+        g.context.networkRole = NetworkRole::Host;
         d.startMultiPlayerGame();
         QCOMPARE(hostSteps.count(), 1);
     }

@@ -13,11 +13,11 @@ namespace {
 
 QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text)); }
 
-const QString kSep = wire::FieldSeparator();
-const QString kMarker = wire::MessageMarker();
+const QString kSep = wire::fieldSeparator();
+const QString kMarker = wire::messageMarker();
 
 wire::ReceivedMessage frameOf(const QString& text) {
-    return wire::ReceivedMessage(wire::FrameText(text));
+    return wire::ReceivedMessage(wire::frameText(text));
 }
 
 // Every kind once, with plain texts.
@@ -38,7 +38,7 @@ std::vector<wire::Message> oneOfEach() {
 }  // namespace
 
 TEST(KeywordTable, HoldsEveryKindOnceInCatalogueOrder) {
-    const auto table = wire::KeywordTable();
+    const auto table = wire::keywordTable();
     ASSERT_EQ(table.size(), 11u);
     const char* keywords[] = {"Who?",        "IAm",  "NewPlayer", "CounterChange",
                               "GameStarted", "Move", "YourTurn",  "CantMakeWord",
@@ -48,20 +48,20 @@ TEST(KeywordTable, HoldsEveryKindOnceInCatalogueOrder) {
         EXPECT_EQ(static_cast<std::size_t>(table[i].kind), i);
         EXPECT_EQ(table[i].keyword, QLatin1String(keywords[i]));
         EXPECT_EQ(table[i].fields, fields[i]) << keywords[i];
-        EXPECT_EQ(wire::KindOf(table[i].keyword), table[i].kind);
+        EXPECT_EQ(wire::kindOf(table[i].keyword), table[i].kind);
     }
-    EXPECT_EQ(wire::KindOf(u"move"), std::nullopt);
-    EXPECT_EQ(wire::KindOf(u"Who"), std::nullopt);
-    EXPECT_EQ(wire::KindOf(u"Hello"), std::nullopt);
+    EXPECT_EQ(wire::kindOf(u"move"), std::nullopt);
+    EXPECT_EQ(wire::kindOf(u"Who"), std::nullopt);
+    EXPECT_EQ(wire::kindOf(u"Hello"), std::nullopt);
     for (const wire::Message& m : oneOfEach())
-        EXPECT_EQ(wire::InfoOf(wire::KindOf(m)).keyword,
-                  wire::ReceivedMessage(wire::FrameText(wire::Build(m))).keyword());
+        EXPECT_EQ(wire::infoOf(wire::kindOf(m)).keyword,
+                  wire::ReceivedMessage(wire::frameText(wire::build(m))).keyword());
 }
 
 TEST(Builders, SendTheBytesTheGameHasAlwaysSent) {
-    EXPECT_EQ(MessageWriter::encodeFrame(wire::Build(wire::Move{"Ann", 12})),
+    EXPECT_EQ(messagewriter::encodeFrame(wire::build(wire::Move{"Ann", 12})),
               hex("A7B6807C7CFEB0B5F1D0A7FE4D6F7665A7FE416E6EA7FE3132"));
-    EXPECT_EQ(MessageWriter::encodeFrame(wire::Build(wire::YourTurn{})),
+    EXPECT_EQ(messagewriter::encodeFrame(wire::build(wire::YourTurn{})),
               hex("A7B6807C7CFEB0B5F1D0A7FE596F75725475726E"));
     const struct {
         wire::Message message;
@@ -83,17 +83,17 @@ TEST(Builders, SendTheBytesTheGameHasAlwaysSent) {
         {wire::Leaving{"SERVER"}, {"Leaving", "SERVER"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wire::Build(c.message), msg(c.pieces)) << c.pieces.join('|').toStdString();
+        EXPECT_EQ(wire::build(c.message), msg(c.pieces)) << c.pieces.join('|').toStdString();
 }
 
 TEST(Parsers, ReadBackWhatTheBuildersWrote) {
     for (const wire::Message& m : oneOfEach()) {
-        const auto parsed = wire::Parse(frameOf(wire::Build(m)));
-        ASSERT_TRUE(std::holds_alternative<wire::Message>(parsed)) << wire::Build(m).toStdString();
+        const auto parsed = wire::parse(frameOf(wire::build(m)));
+        ASSERT_TRUE(std::holds_alternative<wire::Message>(parsed)) << wire::build(m).toStdString();
         EXPECT_EQ(std::get<wire::Message>(parsed), m);
     }
     // Pieces beyond a kind's fields are ignored.
-    const auto move = wire::Parse(frameOf("Move" + kSep + "Ann" + kSep + "7" + kSep + "x"));
+    const auto move = wire::parse(frameOf("Move" + kSep + "Ann" + kSep + "7" + kSep + "x"));
     ASSERT_TRUE(std::holds_alternative<wire::Message>(move));
     EXPECT_EQ(std::get<wire::Message>(move), wire::Message(wire::Move{"Ann", 7}));
 }
@@ -124,17 +124,17 @@ TEST(Parsers, NameTheFieldThatFails) {
         {"yourturn", "keyword"},
     };
     for (const auto& c : cases) {
-        const auto parsed = wire::Parse(frameOf(c.raw));
+        const auto parsed = wire::parse(frameOf(c.raw));
         ASSERT_TRUE(std::holds_alternative<wire::ParseError>(parsed)) << c.raw.toStdString();
         EXPECT_EQ(std::get<wire::ParseError>(parsed).what, QLatin1String(c.what))
             << c.raw.toStdString();
         EXPECT_FALSE(std::get<wire::ParseError>(parsed).description.isEmpty());
     }
-    const auto noMarker = wire::Parse(wire::ReceivedMessage("Move" + kSep + "Ann" + kSep + "1"));
+    const auto noMarker = wire::parse(wire::ReceivedMessage("Move" + kSep + "Ann" + kSep + "1"));
     EXPECT_EQ(std::get<wire::ParseError>(noMarker).what, QStringLiteral("marker"));
     // Read as one kind, another kind's frame is refused.
     const wire::Reading wrong =
-        wire::Read(frameOf(wire::Build(wire::Leaving{"Ann"})), wire::Kind::Move);
+        wire::read(frameOf(wire::build(wire::Leaving{"Ann"})), wire::Kind::Move);
     ASSERT_TRUE(wrong.error);
     EXPECT_EQ(wrong.error->what, QStringLiteral("keyword"));
 }
@@ -146,12 +146,12 @@ TEST(Roles, HandleTheirOwnKeywords) {
     // finished turn.
     for (Kind k : {Kind::IAm, Kind::Msg, Kind::Leaving, Kind::Move, Kind::CounterChange,
                    Kind::MadeWord, Kind::CantMakeWord}) {
-        EXPECT_TRUE(wire::HandledBy(Role::Host, k));
-        EXPECT_TRUE(wire::HandledBy(Role::Joining, k));
+        EXPECT_TRUE(wire::handledBy(Role::Host, k));
+        EXPECT_TRUE(wire::handledBy(Role::Joining, k));
     }
     for (Kind k : {Kind::Who, Kind::NewPlayer, Kind::GameStarted, Kind::YourTurn}) {
-        EXPECT_FALSE(wire::HandledBy(Role::Host, k));
-        EXPECT_TRUE(wire::HandledBy(Role::Joining, k));
+        EXPECT_FALSE(wire::handledBy(Role::Host, k));
+        EXPECT_TRUE(wire::handledBy(Role::Joining, k));
     }
 }
 
@@ -177,7 +177,7 @@ TEST(SafeText, EveryFrameSplitsAsItWasBuilt) {
         {QString(QChar(0xFE)) + "start", QString(QChar(0xFE)) + "start"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(wire::SafeText(c.text), c.sent) << c.text.toStdString();
+        EXPECT_EQ(wire::safeText(c.text), c.sent) << c.text.toStdString();
         const std::vector<wire::Message> built = {
             wire::Msg{c.text, c.text, 255}, wire::MadeWord{c.text, c.text, 9},
             wire::IAm{c.text, 2},           wire::Leaving{c.text},
@@ -186,18 +186,18 @@ TEST(SafeText, EveryFrameSplitsAsItWasBuilt) {
         for (const wire::Message& message : built) {
             // Two frames back to back through the frame reader, as they travel.
             FrameReader reader;
-            QByteArray stream = MessageWriter::encodeFrame(wire::Build(message));
-            stream += MessageWriter::encodeFrame(wire::Build(wire::YourTurn{}));
+            QByteArray stream = messagewriter::encodeFrame(wire::build(message));
+            stream += messagewriter::encodeFrame(wire::build(wire::YourTurn{}));
             QList<QByteArray> frames = reader.feed(stream);
             frames.append(reader.takePending());
             ASSERT_EQ(frames.size(), 2) << c.text.toStdString();
-            const wire::ReceivedMessage received(Cp1252::decode(frames[0]));
-            EXPECT_EQ(received.fieldCount(), wire::InfoOf(wire::KindOf(message)).fields)
+            const wire::ReceivedMessage received(cp1252::decode(frames[0]));
+            EXPECT_EQ(received.fieldCount(), wire::infoOf(wire::kindOf(message)).fields)
                 << c.text.toStdString();
-            const auto parsed = wire::Parse(received);
+            const auto parsed = wire::parse(received);
             ASSERT_TRUE(std::holds_alternative<wire::Message>(parsed)) << c.text.toStdString();
-            EXPECT_EQ(wire::Build(std::get<wire::Message>(parsed)), wire::Build(message));
-            EXPECT_EQ(wire::SafeText(c.sent), c.sent);  // safe text stays as it is
+            EXPECT_EQ(wire::build(std::get<wire::Message>(parsed)), wire::build(message));
+            EXPECT_EQ(wire::safeText(c.sent), c.sent);  // safe text stays as it is
         }
     }
 }
@@ -222,13 +222,13 @@ TEST(Reading, KeepsTheFieldsBeforeTheOneThatFails) {
         {"YourTurn" + kSep + "x", wire::Kind::YourTurn, 0, wire::YourTurn{}},
     };
     for (const auto& c : cases) {
-        const wire::Reading r = wire::Read(frameOf(c.raw), c.kind);
+        const wire::Reading r = wire::read(frameOf(c.raw), c.kind);
         EXPECT_EQ(r.message, c.partial) << c.raw.toStdString();
         EXPECT_EQ(r.error ? r.error->field : 0, c.field) << c.raw.toStdString();
-        const auto parsed = wire::Parse(frameOf(c.raw));
+        const auto parsed = wire::parse(frameOf(c.raw));
         EXPECT_EQ(std::holds_alternative<wire::ParseError>(parsed), c.field != 0);
     }
-    const wire::Reading wrong = wire::Read(frameOf(wire::Build(wire::Leaving{"Ann"})),
+    const wire::Reading wrong = wire::read(frameOf(wire::build(wire::Leaving{"Ann"})),
                                            wire::Kind::Move);
     ASSERT_TRUE(wrong.error);
     EXPECT_EQ(wrong.error->what, QStringLiteral("keyword"));
@@ -252,5 +252,5 @@ TEST(Relay, PassesTheReceivedFieldsOnUnchanged) {
          {"MadeWord", "Cy", "CAT", "9"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(wire::Relay(c.kind, frameOf(c.raw)), msg(c.pieces)) << c.raw.toStdString();
+        EXPECT_EQ(wire::relay(c.kind, frameOf(c.raw)), msg(c.pieces)) << c.raw.toStdString();
 }

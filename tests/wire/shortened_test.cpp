@@ -20,13 +20,13 @@ TEST(Shortened, KeepsShortTextsAndSaysHowMuchWasLeftOut) {
         {QStringLiteral("abcdef"), 5, QStringLiteral("abcde... (1 bytes left out)")},
         {QString(60000, QLatin1Char('7')), 3, QStringLiteral("777... (59997 bytes left out)")},
     };
-    for (const Case& c : cases) EXPECT_EQ(wire::Shortened(c.text, c.keep), c.shown) << c.keep;
+    for (const Case& c : cases) EXPECT_EQ(wire::shortened(c.text, c.keep), c.shown) << c.keep;
 }
 
 TEST(LongestFrame, EveryKindButChatHasABoundFarAboveWhatACopySends) {
     const QString longestName(254, QLatin1Char('n'));
-    for (const wire::KindInfo& info : wire::KeywordTable()) {
-        const std::optional<qsizetype> longest = wire::LongestFrame(info.kind);
+    for (const wire::KindInfo& info : wire::keywordTable()) {
+        const std::optional<qsizetype> longest = wire::longestFrame(info.kind);
         if (info.kind == wire::Kind::Msg) {
             EXPECT_FALSE(longest);
             continue;
@@ -36,7 +36,7 @@ TEST(LongestFrame, EveryKindButChatHasABoundFarAboveWhatACopySends) {
         // characters are far outside.
         QStringList fields;
         for (int i = 0; i < info.fields; ++i) fields << longestName;
-        const QString frame = wire::FrameText(msg(QStringList{info.keyword.toString()} + fields));
+        const QString frame = wire::frameText(msg(QStringList{info.keyword.toString()} + fields));
         EXPECT_LT(frame.size() * 3, *longest) << info.keyword.toString().toStdString();
         EXPECT_LT(*longest, 60000);
     }
@@ -44,8 +44,8 @@ TEST(LongestFrame, EveryKindButChatHasABoundFarAboveWhatACopySends) {
 
 TEST(LongestFrame, EveryFrameOfARegisteredPlayerFitsItsKindsBound) {
     // The longest name the host registers, the longest word, the widest numbers.
-    const QString name(PlayerName::MaxLength, QChar(0x00FF));
-    const QString word(WordRules::LongestWord, QLatin1Char('W'));
+    const QString name(playername::MaxLength, QChar(0x00FF));
+    const QString word(wordrules::LongestWord, QLatin1Char('W'));
     const QString number = QStringLiteral("-32768");
     const QStringList fieldsOf[] = {
         {name, number},        // IAm
@@ -60,11 +60,11 @@ TEST(LongestFrame, EveryFrameOfARegisteredPlayerFitsItsKindsBound) {
                                 wire::Kind::MadeWord,     wire::Kind::Leaving};
     for (std::size_t i = 0; i < std::size(kinds); ++i) {
         const QString frame =
-            wire::FrameText(msg(QStringList{wire::KeywordOf(kinds[i])} + fieldsOf[i]));
-        ASSERT_TRUE(wire::LongestFrame(kinds[i]));
-        EXPECT_LE(frame.size(), *wire::LongestFrame(kinds[i])) << wire::KeywordOf(kinds[i]).toStdString();
+            wire::frameText(msg(QStringList{wire::keywordOf(kinds[i])} + fieldsOf[i]));
+        ASSERT_TRUE(wire::longestFrame(kinds[i]));
+        EXPECT_LE(frame.size(), *wire::longestFrame(kinds[i])) << wire::keywordOf(kinds[i]).toStdString();
     }
     // A name one past the bound is not a name the host registers.
-    EXPECT_TRUE(PlayerName::IsTooLong(PlayerName::MaxLength + 1));
-    EXPECT_FALSE(PlayerName::IsTooLong(PlayerName::MaxLength));
+    EXPECT_TRUE(playername::isTooLong(playername::MaxLength + 1));
+    EXPECT_FALSE(playername::isTooLong(playername::MaxLength));
 }

@@ -30,9 +30,9 @@ TEST(DictionaryFile, IsStrictlyAscendingLowerCaseWithCrLf) {
         }
         previous = word;
     }
-    EXPECT_TRUE(list.IsInDictionary(QStringLiteral("cat")));
-    EXPECT_TRUE(list.IsInDictionary(QStringLiteral("zebra")));
-    EXPECT_FALSE(list.IsInDictionary(QStringLiteral("Cat")));
+    EXPECT_TRUE(list.isInDictionary(QStringLiteral("cat")));
+    EXPECT_TRUE(list.isInDictionary(QStringLiteral("zebra")));
+    EXPECT_FALSE(list.isInDictionary(QStringLiteral("Cat")));
     EXPECT_LE(list.memoryBytes(), 2 * fileSize);
 }
 

@@ -94,7 +94,7 @@ const WordCase wordCases[] = {
 class RackWord : public testing::TestWithParam<WordCase> {};
 
 TEST_P(RackWord, ReadsTheArrangingRow) {
-    EXPECT_EQ(rackWith(GetParam().contents).GetArrangedWord(),
+    EXPECT_EQ(rackWith(GetParam().contents).getArrangedWord(),
               QString::fromLatin1(GetParam().word));
 }
 
@@ -103,16 +103,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RackWord, testing::ValuesIn(wordCases),
 
 TEST(Rack, QueriesScanTheSlots) {
     Rack rack;
-    EXPECT_EQ(rack.GetFreeRackSlot(), 0);
-    EXPECT_EQ(rack.CountRackLetters(), 0);
+    EXPECT_EQ(rack.getFreeRackSlot(), 0);
+    EXPECT_EQ(rack.countRackLetters(), 0);
     for (int i = 0; i < 9; ++i) rack.setSlot(i, QStringLiteral("A"));
-    EXPECT_EQ(rack.GetFreeRackSlot(), 9);
+    EXPECT_EQ(rack.getFreeRackSlot(), 9);
     rack.setSlot(9, DoubleWordToken);
     rack.setSlot(12, QStringLiteral("B"));
-    EXPECT_EQ(rack.GetFreeRackSlot(), -1);
-    EXPECT_EQ(rack.CountRackLetters(), 11);
+    EXPECT_EQ(rack.getFreeRackSlot(), -1);
+    EXPECT_EQ(rack.countRackLetters(), 11);
     rack.setSlot(4, QString());
-    EXPECT_EQ(rack.GetFreeRackSlot(), 4);
+    EXPECT_EQ(rack.getFreeRackSlot(), 4);
 }
 
 TEST(Rack, DoubledOnlyByTokenInSlot19) {
@@ -129,7 +129,7 @@ TEST(Rack, DoubledOnlyByTokenInSlot19) {
 TEST(Rack, ClearingTheArrangingRowKeepsTheCollectedRow) {
     Rack rack = rackWith({{0, "A"}, {9, "x2"}, {10, "C"}, {15, "D"}, {19, "x2"}});
     rack.clearArrangingRow();
-    EXPECT_EQ(rack.CountRackLetters(), 2);
+    EXPECT_EQ(rack.countRackLetters(), 2);
     EXPECT_EQ(rack.slot(0), QStringLiteral("A"));
     EXPECT_EQ(rack.slot(9), DoubleWordToken);
     EXPECT_FALSE(rack.isDoubled());

@@ -9,26 +9,26 @@
 namespace {
 
 TEST(WordScore, SquaresTheLengthAndDoubles) {
-    EXPECT_EQ(WordScore(1, false), 1);
-    EXPECT_EQ(WordScore(3, false), 9);
-    EXPECT_EQ(WordScore(3, true), 18);
-    EXPECT_EQ(WordScore(10, false), 100);
-    EXPECT_EQ(WordScore(9, true), 162);
-    EXPECT_EQ(WordScore(0, true), 0);
+    EXPECT_EQ(wordScore(1, false), 1);
+    EXPECT_EQ(wordScore(3, false), 9);
+    EXPECT_EQ(wordScore(3, true), 18);
+    EXPECT_EQ(wordScore(10, false), 100);
+    EXPECT_EQ(wordScore(9, true), 162);
+    EXPECT_EQ(wordScore(0, true), 0);
 }
 
 TEST(AddToTotal, AddsPastSixteenAndThirtyTwoBitsAndHoldsAtTheLimits) {
     constexpr ScoreTotal most = std::numeric_limits<ScoreTotal>::max();
     constexpr ScoreTotal least = std::numeric_limits<ScoreTotal>::min();
-    EXPECT_EQ(AddToTotal(20, 16), 36);
-    EXPECT_EQ(AddToTotal(32700, 67), 32767);
-    EXPECT_EQ(AddToTotal(32700, 162), 32862);
-    EXPECT_EQ(AddToTotal(32767, 1), 32768);
-    EXPECT_EQ(AddToTotal(-32760, -100), -32860);
-    EXPECT_EQ(AddToTotal(2147483647, 200), 2147483847LL);
-    EXPECT_EQ(AddToTotal(-5, 5), 0);
-    EXPECT_EQ(AddToTotal(most - 10, 162), most);
-    EXPECT_EQ(AddToTotal(least + 10, -162), least);
+    EXPECT_EQ(addToTotal(20, 16), 36);
+    EXPECT_EQ(addToTotal(32700, 67), 32767);
+    EXPECT_EQ(addToTotal(32700, 162), 32862);
+    EXPECT_EQ(addToTotal(32767, 1), 32768);
+    EXPECT_EQ(addToTotal(-32760, -100), -32860);
+    EXPECT_EQ(addToTotal(2147483647, 200), 2147483847LL);
+    EXPECT_EQ(addToTotal(-5, 5), 0);
+    EXPECT_EQ(addToTotal(most - 10, 162), most);
+    EXPECT_EQ(addToTotal(least + 10, -162), least);
 }
 
 struct AverageCase {
@@ -43,7 +43,7 @@ class Average : public testing::TestWithParam<AverageCase> {};
 
 TEST_P(Average, RoundsHalvesToEvenInShortestForm) {
     const AverageCase& c = GetParam();
-    EXPECT_EQ(FormatAverage(c.total, c.turns), QString::fromLatin1(c.text))
+    EXPECT_EQ(formatAverage(c.total, c.turns), QString::fromLatin1(c.text))
         << c.total << " / " << c.turns;
 }
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AverageCase{9223372036854775807LL, 3, "3074457345618258602.33"}));
 
 TEST(FormatAverage, UsesTheGivenDecimalPoint) {
-    EXPECT_EQ(FormatAverage(10, 3, QLatin1Char(',')), QStringLiteral("3,33"));
+    EXPECT_EQ(formatAverage(10, 3, QLatin1Char(',')), QStringLiteral("3,33"));
 }
 
 TEST(RoundHalfEven, TakesNearestAndHalvesToEven) {
@@ -75,7 +75,7 @@ TEST(RoundHalfEven, TakesNearestAndHalvesToEven) {
     } cases[] = {{0.0, 0},   {0.4, 0},  {0.5, 0},     {1.5, 2},   {2.5, 2},
                  {3.5, 4},   {2.51, 3}, {-0.5, 0},    {-1.5, -2}, {-2.5, -2},
                  {-2.6, -3}, {-0.4, 0}, {-27.4, -27}, {6.857, 7}, {1e15 + 0.5, 1000000000000000}};
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ TEST(WordBoxList, InsertsAfterEqualEntries) {
 
 TEST(WordBoxList, FindsTheFirstExactMatch) {
     WordBoxList box;
-    EXPECT_EQ(box.FindComboItem(QStringLiteral("CAT")), -1);
+    EXPECT_EQ(box.findComboItem(QStringLiteral("CAT")), -1);
     box.add(QStringLiteral("CAT"));
     box.add(QStringLiteral("cat"));
     box.add(QStringLiteral("CAT"));
-    EXPECT_EQ(box.FindComboItem(QStringLiteral("CAT")), 0);
-    EXPECT_EQ(box.FindComboItem(QStringLiteral("cat")), 1);
-    EXPECT_EQ(box.FindComboItem(QStringLiteral("Cat")), -1);
-    EXPECT_EQ(box.FindComboItem(QStringLiteral("CA")), -1);
+    EXPECT_EQ(box.findComboItem(QStringLiteral("CAT")), 0);
+    EXPECT_EQ(box.findComboItem(QStringLiteral("cat")), 1);
+    EXPECT_EQ(box.findComboItem(QStringLiteral("Cat")), -1);
+    EXPECT_EQ(box.findComboItem(QStringLiteral("CA")), -1);
 }
 
 }  // namespace

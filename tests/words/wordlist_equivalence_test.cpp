@@ -107,7 +107,7 @@ TEST(WordListEquivalence, AgreesWithALinearScanOnRandomLists) {
             const std::string word =
                 probe < 4 && !entries.empty() ? entries[gen.pick(entries.size())] : gen.text();
             const QByteArrayView view(word.data(), static_cast<qsizetype>(word.size()));
-            ASSERT_EQ(list.IsInDictionary(view), scanLookup(entries, word))
+            ASSERT_EQ(list.isInDictionary(view), scanLookup(entries, word))
                 << "round " << round << ", word '" << shown(word) << "', content '"
                 << shown(content.toStdString()) << "'";
         }

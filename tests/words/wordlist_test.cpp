@@ -48,10 +48,10 @@ TEST_P(Lookup, FollowsTheScanFromTheFirstEntry) {
     const LookupCase& c = GetParam();
     const WordList list = listOf(c.content);
     for (QByteArray w : wordsOf(c.found)) {
-        EXPECT_TRUE(list.IsInDictionary(QString::fromLatin1(w.replace('_', ' ')))) << w.data();
+        EXPECT_TRUE(list.isInDictionary(QString::fromLatin1(w.replace('_', ' ')))) << w.data();
     }
     for (QByteArray w : wordsOf(c.missing)) {
-        EXPECT_FALSE(list.IsInDictionary(QString::fromLatin1(w.replace('_', ' ')))) << w.data();
+        EXPECT_FALSE(list.isInDictionary(QString::fromLatin1(w.replace('_', ' ')))) << w.data();
     }
 }
 
@@ -76,29 +76,29 @@ TEST(WordList, SplitsLineEndsAtAnyOffset) {
         EXPECT_EQ(list.entry(0), first) << at;
         EXPECT_EQ(list.entry(1), "b\nc\r" + first + "\r") << at;
         EXPECT_EQ(list.entry(2), "") << at;
-        EXPECT_TRUE(list.IsInDictionary(QByteArrayView(first))) << at;
+        EXPECT_TRUE(list.isInDictionary(QByteArrayView(first))) << at;
     }
 }
 
 TEST(WordList, EmptyWordFoundOnlyWhenFirstEntryIsEmpty) {
-    EXPECT_FALSE(listOf("cat\r\n").IsInDictionary(QString()));
-    EXPECT_FALSE(listOf("cat\r\n\r\ndog").IsInDictionary(QString()));
-    EXPECT_TRUE(listOf("\r\ncat").IsInDictionary(QString()));
+    EXPECT_FALSE(listOf("cat\r\n").isInDictionary(QString()));
+    EXPECT_FALSE(listOf("cat\r\n\r\ndog").isInDictionary(QString()));
+    EXPECT_TRUE(listOf("\r\ncat").isInDictionary(QString()));
 }
 
 TEST(WordList, EmptyContentHasNoEntries) {
     const WordList list = listOf("");
     EXPECT_EQ(list.count(), 0);
-    EXPECT_FALSE(list.IsInDictionary(QString()));
-    EXPECT_FALSE(list.IsInDictionary(QStringLiteral("cat")));
+    EXPECT_FALSE(list.isInDictionary(QString()));
+    EXPECT_FALSE(list.isInDictionary(QStringLiteral("cat")));
     EXPECT_EQ(listOf("\r\n").count(), 2);
 }
 
 TEST(WordList, TextIsLookedUpInLatin1) {
     const WordList list = listOf("caf\xe9\r\nna\xefve");
-    EXPECT_TRUE(list.IsInDictionary(QStringLiteral("caf\u00e9")));
-    EXPECT_TRUE(list.IsInDictionary(QStringLiteral("na\u00efve")));
-    EXPECT_FALSE(list.IsInDictionary(QStringLiteral("caf\u0117")));  // no Latin-1 form
+    EXPECT_TRUE(list.isInDictionary(QStringLiteral("caf\u00e9")));
+    EXPECT_TRUE(list.isInDictionary(QStringLiteral("na\u00efve")));
+    EXPECT_FALSE(list.isInDictionary(QStringLiteral("caf\u0117")));  // no Latin-1 form
 }
 
 TEST(WordList, LoadsAFileWhole) {
@@ -114,7 +114,7 @@ TEST(WordList, LoadsAFileWhole) {
     QString error;
     ASSERT_TRUE(list.loadFile(path, &error)) << error.toStdString();
     EXPECT_EQ(list.count(), 4);
-    EXPECT_TRUE(list.IsInDictionary(QStringLiteral("catalog")));
+    EXPECT_TRUE(list.isInDictionary(QStringLiteral("catalog")));
 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.close();

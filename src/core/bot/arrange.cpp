@@ -7,11 +7,11 @@
 namespace {
 
 // A free slot of the collected row, or -1.
-int freeCollectedSlot(const Rack& rack) { return rack.GetFreeRackSlot(); }
+int freeCollectedSlot(const Rack& rack) { return rack.getFreeRackSlot(); }
 
 }  // namespace
 
-std::optional<std::vector<RackDrop>> ArrangeSteps(const Rack& start, const QString& word,
+std::optional<std::vector<RackDrop>> arrangeSteps(const Rack& start, const QString& word,
                                                   bool doubled) {
     constexpr int first = Rack::FirstArrangingSlot;
     std::array<QString, Rack::SlotCount> target;
@@ -42,6 +42,6 @@ std::optional<std::vector<RackDrop>> ArrangeSteps(const Rack& start, const QStri
             if (rack.slot(s) == want) from = s;
         if (from < 0 || !apply(from, j)) return std::nullopt;
     }
-    if (rack.GetArrangedWord() != word || rack.isDoubled() != doubled) return std::nullopt;
+    if (rack.getArrangedWord() != word || rack.isDoubled() != doubled) return std::nullopt;
     return steps;
 }

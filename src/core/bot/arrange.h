@@ -13,5 +13,5 @@ using RackDrop = std::pair<int, int>;
 // The drops that spell `word` (upper-case letters) from the start of the arranging row, with a
 // token in the double-word slot when `doubled`, each one a drop the rack accepts; stray items
 // are moved out of the arranging row first. Nothing when the rack cannot be arranged so.
-std::optional<std::vector<RackDrop>> ArrangeSteps(const Rack& rack, const QString& word,
+std::optional<std::vector<RackDrop>> arrangeSteps(const Rack& rack, const QString& word,
                                                   bool doubled);

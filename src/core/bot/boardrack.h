@@ -8,7 +8,7 @@
 // A rack drawn as the board deals letters: each item the letter of a random letter square,
 // `items` in all, the "x2" token first when `token` holds. For tests and benchmarks of the
 // computer player's choices.
-inline RackTally DealBoardRack(std::mt19937& engine, int items, bool token) {
+inline RackTally dealBoardRack(std::mt19937& engine, int items, bool token) {
     const Board& board = Board::instance();
     std::uniform_int_distribution<int> square(0, Board::SquareCount - 1);
     RackTally rack;

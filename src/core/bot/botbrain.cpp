@@ -54,7 +54,7 @@ int BotBrain::chooseTarget(const TurnView& view) {
     if (m_level == BotLevel::Hard) {
         for (int k = 0; k < kRollSamples; ++k) {
             std::array<int, Dice::Count> roll{};
-            for (int& v : roll) v = DieValueFromDraw(m_random->next());
+            for (int& v : roll) v = dieValueFromDraw(m_random->next());
             samples.push_back(roll);
         }
     }

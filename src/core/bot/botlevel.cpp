@@ -1,6 +1,6 @@
 #include "bot/botlevel.h"
 
-QString BotLevelName(BotLevel level) {
+QString botLevelName(BotLevel level) {
     switch (level) {
         case BotLevel::Easy: return QStringLiteral("easy");
         case BotLevel::Normal: return QStringLiteral("normal");
@@ -9,8 +9,8 @@ QString BotLevelName(BotLevel level) {
     return {};
 }
 
-std::optional<BotLevel> BotLevelFromName(const QString& name) {
+std::optional<BotLevel> botLevelFromName(const QString& name) {
     for (BotLevel level : {BotLevel::Easy, BotLevel::Normal, BotLevel::Hard})
-        if (name.compare(BotLevelName(level), Qt::CaseInsensitive) == 0) return level;
+        if (name.compare(botLevelName(level), Qt::CaseInsensitive) == 0) return level;
     return std::nullopt;
 }

@@ -11,6 +11,6 @@ enum class BotLevel {
 };
 
 // "easy", "normal" or "hard".
-QString BotLevelName(BotLevel level);
-// The level of a name as BotLevelName writes it (any case), or nothing.
-std::optional<BotLevel> BotLevelFromName(const QString& name);
+QString botLevelName(BotLevel level);
+// The level of a name as botLevelName writes it (any case), or nothing.
+std::optional<BotLevel> botLevelFromName(const QString& name);

@@ -1,6 +1,6 @@
 #include "bot/botpace.h"
 
-QString BotPaceName(BotPace pace) {
+QString botPaceName(BotPace pace) {
     switch (pace) {
         case BotPace::Slow: return QStringLiteral("slow");
         case BotPace::Fast: return QStringLiteral("fast");
@@ -9,13 +9,13 @@ QString BotPaceName(BotPace pace) {
     return QStringLiteral("normal");
 }
 
-std::optional<BotPace> BotPaceFromName(const QString& name) {
+std::optional<BotPace> botPaceFromName(const QString& name) {
     for (BotPace pace : {BotPace::Slow, BotPace::Normal, BotPace::Fast})
-        if (name.compare(BotPaceName(pace), Qt::CaseInsensitive) == 0) return pace;
+        if (name.compare(botPaceName(pace), Qt::CaseInsensitive) == 0) return pace;
     return std::nullopt;
 }
 
-int BotPaceMs(BotPace pace) {
+int botPaceMs(BotPace pace) {
     switch (pace) {
         case BotPace::Slow: return 1200;
         case BotPace::Fast: return 100;

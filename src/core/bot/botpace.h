@@ -7,9 +7,9 @@
 enum class BotPace { Slow, Normal, Fast };
 
 // "slow", "normal" or "fast".
-QString BotPaceName(BotPace pace);
-// The pace of a name as BotPaceName writes it (any case), or nothing.
-std::optional<BotPace> BotPaceFromName(const QString& name);
+QString botPaceName(BotPace pace);
+// The pace of a name as botPaceName writes it (any case), or nothing.
+std::optional<BotPace> botPaceFromName(const QString& name);
 // The pause between its moves in milliseconds (glyphbot's --pace); normal is glyphbot's own
 // default.
-int BotPaceMs(BotPace pace);
+int botPaceMs(BotPace pace);

@@ -18,7 +18,7 @@ BotAction BotPlayer::next(const GameState& state, bool playOffered) {
         qCDebug(lcBot) << "places its counter on square" << square;
         return {Kind::Place, square};
     }
-    if (GameRules::DiceOffered(state) && state.positions[0] != -1) {
+    if (gamerules::diceOffered(state) && state.positions[0] != -1) {
         m_word.reset();
         m_throwPending = true;
         return {Kind::Roll};
@@ -56,7 +56,7 @@ BotAction BotPlayer::wordPhase(const GameState& state, bool playOffered) {
         m_nextStep = 0;
         m_checked = false;
         if (m_word->isWord()) {
-            const auto steps = ArrangeSteps(state.rack, m_word->word, m_word->doubled);
+            const auto steps = arrangeSteps(state.rack, m_word->word, m_word->doubled);
             if (steps) {
                 m_steps = *steps;
             } else {

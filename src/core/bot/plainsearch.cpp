@@ -3,7 +3,7 @@
 #include "words/wordlist.h"
 #include "words/wordrules.h"
 
-WordChoice PlainBestWord(const WordList& list, const RackTally& rack) {
+WordChoice plainBestWord(const WordList& list, const RackTally& rack) {
     WordChoice best;
     for (qsizetype i = 0; i < list.count(); ++i) {
         const QByteArrayView entry = list.entry(i);
@@ -19,11 +19,11 @@ WordChoice PlainBestWord(const WordList& list, const RackTally& rack) {
         }
         if (!spelled) continue;
         const qint16 score = WordIndex::scoreOf(static_cast<int>(entry.size()), rack);
-        if (score <= best.score || !list.IsInDictionary(entry)) continue;
+        if (score <= best.score || !list.isInDictionary(entry)) continue;
         best.entry = i;
         best.score = score;
         best.word = QString::fromLatin1(entry.toByteArray()).toUpper();
-        best.doubled = rack.tokens > 0 && WordRules::CanDouble(static_cast<int>(entry.size()));
+        best.doubled = rack.tokens > 0 && wordrules::canDouble(static_cast<int>(entry.size()));
     }
     return best;
 }

@@ -21,7 +21,7 @@ constexpr auto kItemKeys = makeItemKeys();
 
 }  // namespace
 
-quint64 ItemKey(int item) { return kItemKeys[static_cast<std::size_t>(item)]; }
+quint64 itemKey(int item) { return kItemKeys[static_cast<std::size_t>(item)]; }
 
 RackTally RackTally::of(const Rack& rack) {
     RackTally tally;
@@ -60,7 +60,7 @@ void RackTally::remove(int item) {
 }
 
 quint64 RackTally::key() const {
-    quint64 k = tokens * ItemKey(Token);
-    for (int i = 0; i < LetterKinds; ++i) k += letters[static_cast<std::size_t>(i)] * ItemKey(i);
+    quint64 k = tokens * itemKey(Token);
+    for (int i = 0; i < LetterKinds; ++i) k += letters[static_cast<std::size_t>(i)] * itemKey(i);
     return k;
 }

@@ -29,4 +29,4 @@ struct RackTally {
 };
 
 // The key part that one item adds to RackTally::key and to word signatures.
-quint64 ItemKey(int item);
+quint64 itemKey(int item);

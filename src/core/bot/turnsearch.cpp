@@ -52,12 +52,12 @@ double squareWorth(SquareKind kind) {
 
 }  // namespace
 
-const std::array<double, 7>& DieOdds() {
+const std::array<double, 7>& dieOdds() {
     static const std::array<double, 7> odds = [] {
         // The roll maps a uniform draw to a value; its odds are the share of draws per value.
         constexpr int steps = 1000;
         std::array<double, 7> share{};
-        for (int i = 0; i < steps; ++i) share[static_cast<std::size_t>(DieValueFromDraw((i + 0.5) / steps))] += 1.0 / steps;
+        for (int i = 0; i < steps; ++i) share[static_cast<std::size_t>(dieValueFromDraw((i + 0.5) / steps))] += 1.0 / steps;
         return share;
     }();
     return odds;
@@ -68,7 +68,7 @@ TurnSearch::TurnSearch(const WordIndex& index) : m_index(index) {
     for (int p = 0; p < Board::SquareCount; ++p) {
         double bonus = 0;
         for (int v = 1; v <= 6; ++v) {
-            bonus += DieOdds()[static_cast<std::size_t>(v)] *
+            bonus += dieOdds()[static_cast<std::size_t>(v)] *
                      std::max(squareWorth(board.square(stepAlongTrack(p, v)).kind),
                               squareWorth(board.square(stepAlongTrack(p, -v)).kind));
         }
@@ -106,7 +106,7 @@ const std::array<int, Dice::Count>& TurnSearch::diceOf(int roll) const {
 template <typename F>
 double TurnSearch::arrival(const RackTally& rack, int item, F&& next) {
     const int items = rack.items();
-    if (!ArrivalReplaces(items)) {
+    if (!arrivalReplaces(items)) {
         RackTally after = rack;
         after.add(item);
         return next(after);
@@ -197,7 +197,7 @@ double TurnSearch::startValue(int square, const RackTally& rack) {
             // One die left to play: the value of the better of its two targets.
             m_dice.fill(v);
             m_values.clear();
-            sum += DieOdds()[static_cast<std::size_t>(v)] *
+            sum += dieOdds()[static_cast<std::size_t>(v)] *
                    std::max(landing(stepAlongTrack(square, v), after, Dice::Count - 1, 0, 1),
                             landing(stepAlongTrack(square, -v), after, Dice::Count - 1, 0, 1));
         }

@@ -20,7 +20,7 @@ struct TurnView {
 };
 
 // Chance of each die value 1..6 (index 0 unused) under the game's roll.
-const std::array<double, 7>& DieOdds();
+const std::array<double, 7>& dieOdds();
 
 // Expected points of the word at the end of a turn, by looking ahead over the dice: chance
 // nodes for a full rack's random replacement and for a new roll of all five dice, choice

@@ -18,7 +18,7 @@ using Letters = std::array<quint8, RackTally::LetterKinds>;
 struct ByteKeys {
     std::array<quint64, 256> keys{};
     ByteKeys() {
-        for (int c = 'a'; c <= 'z'; ++c) keys[static_cast<std::size_t>(c)] = ItemKey(c - 'a');
+        for (int c = 'a'; c <= 'z'; ++c) keys[static_cast<std::size_t>(c)] = itemKey(c - 'a');
     }
 };
 const ByteKeys kByteKeys;
@@ -114,7 +114,7 @@ quint32 WordIndex::tagOf(quint64 key) const {
 }
 
 qint16 WordIndex::scoreOf(int length, const RackTally& rack) {
-    return WordRules::Score(length, rack.tokens > 0);
+    return wordrules::score(length, rack.tokens > 0);
 }
 
 bool WordIndex::spells(quint32 entry, const Letters& letters, int length) const {
@@ -131,7 +131,7 @@ bool WordIndex::spells(quint32 entry, const Letters& letters, int length) const 
 qsizetype WordIndex::probe(quint64 key, const Letters& letters, int length) const {
     const quint32 tag = tagOf(key);
     const auto accepted = [&](quint32 e) {
-        return spells(e, letters, length) && m_list->IsInDictionary(m_list->entry(e));
+        return spells(e, letters, length) && m_list->isInDictionary(m_list->entry(e));
     };
     // Tables in entry order: the first with an accepted entry has the earliest.
     for (const Table& table : m_tables) {
@@ -176,7 +176,7 @@ qsizetype WordIndex::findOfLength(const RackTally& rack, int length) const {
         const int least = std::max(0, need - remainingAfter[letter + 1]);
         for (int take = most; take >= least; --take) {
             chosen[static_cast<std::size_t>(letter)] = static_cast<quint8>(take);
-            self(self, letter + 1, need - take, key + take * ItemKey(letter));
+            self(self, letter + 1, need - take, key + take * itemKey(letter));
         }
         chosen[static_cast<std::size_t>(letter)] = 0;
     };
@@ -209,7 +209,7 @@ WordChoice WordIndex::best(const RackTally& rack, int maxLength) const {
     choice.entry = entry;
     choice.word = QString::fromLatin1(m_list->entry(entry).toByteArray()).toUpper();
     choice.score = scoreOf(length, rack);
-    choice.doubled = rack.tokens > 0 && WordRules::CanDouble(length);
+    choice.doubled = rack.tokens > 0 && wordrules::canDouble(length);
     return choice;
 }
 

@@ -13,7 +13,7 @@ class WordList;
 // A word a rack can spell in the arranging row, with the points the rules give it.
 struct WordChoice {
     QString word;          // upper-case, as arranged; empty for a skip
-    qint16 score = 0;      // WordScore of the word as it would be played
+    qint16 score = 0;      // wordScore of the word as it would be played
     bool doubled = false;  // a token goes to the double-word slot
     qsizetype entry = -1;  // the word's entry in the word list, -1 for a skip
 
@@ -26,7 +26,7 @@ struct WordChoice {
 class WordIndex {
 public:
     // Longest word the arranging row can hold.
-    static constexpr int MaxLength = WordRules::LongestWord;
+    static constexpr int MaxLength = wordrules::LongestWord;
 
     // Indexes `list`, which must outlive the index and stay unchanged.
     void build(const WordList& list);

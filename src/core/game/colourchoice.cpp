@@ -6,7 +6,7 @@
 
 namespace colourchoice {
 
-QString ColourName(int c) {
+QString colourName(int c) {
     switch (c) {
         //: A counter's colour, used inside a sentence.
         case 1:
@@ -30,23 +30,23 @@ QString ColourName(int c) {
     }
 }
 
-QChar Initial(const QString& name) {
+QChar initial(const QString& name) {
     for (const QChar ch : name)
         if (ch.isLetterOrNumber()) return ch.toUpper();
     return {};
 }
 
-QStringList CounterMarks(const QStringList& names) {
+QStringList counterMarks(const QStringList& names) {
     QStringList marks;
     for (const QString& name : names) {
-        const QChar initial = Initial(name);
-        marks << (initial.isNull() ? QString() : QString(initial));
+        const QChar letter = initial(name);
+        marks << (letter.isNull() ? QString() : QString(letter));
     }
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (marks[i].isEmpty()) continue;
         bool shared = false;
         for (qsizetype j = 0; j < names.size(); ++j)
-            shared = shared || (j != i && names[j] != names[i] && Initial(names[j]) == marks[i][0]);
+            shared = shared || (j != i && names[j] != names[i] && initial(names[j]) == marks[i][0]);
         if (!shared) continue;
         for (qsizetype k = names[i].size() - 1; k > 0; --k) {
             if (names[i][k].isLetterOrNumber()) {
@@ -58,7 +58,7 @@ QStringList CounterMarks(const QStringList& names) {
     return marks;
 }
 
-int NextColour(int current, const QList<int>& taken) {
+int nextColour(int current, const QList<int>& taken) {
     const auto next = [](int c) { return c % 6 + 1; };
     // A colour outside the cycle counts as standing just before colour 1.
     const int from = current >= 1 && current <= 6 ? current : 6;

@@ -38,7 +38,7 @@ constexpr ColourValue counterDiscColour(int c) {
 }
 
 // The text colour that goes with counter colour c (the player's text colour).
-constexpr ColourValue CounterTextColour(int c) {
+constexpr ColourValue counterTextColour(int c) {
     switch (c) {
         case 1: return 0;
         case 2: return 16711680;

@@ -22,12 +22,12 @@ bool isSlotText(const QString& text) {
 
 namespace computerstate {
 
-bool Write(const QString& path, const SavedComputer& state) {
+bool write(const QString& path, const SavedComputer& state) {
     QJsonArray cells;
     for (const QString& s : state.rack) cells.append(s);
     const QJsonObject root{{savedkeys::Format, kFormatName},
                            {savedkeys::Version, 1},
-                           {savedkeys::Level, BotLevelName(state.level)},
+                           {savedkeys::Level, botLevelName(state.level)},
                            {savedkeys::Rack, cells}};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
@@ -35,7 +35,7 @@ bool Write(const QString& path, const SavedComputer& state) {
     return file.commit();
 }
 
-std::optional<SavedComputer> Read(const QString& path) {
+std::optional<SavedComputer> read(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMostBytes) return std::nullopt;
     QJsonParseError error;
@@ -43,7 +43,7 @@ std::optional<SavedComputer> Read(const QString& path) {
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
     const QJsonObject root = doc.object();
     if (root.value(savedkeys::Format).toString() != kFormatName) return std::nullopt;
-    const auto level = BotLevelFromName(root.value(savedkeys::Level).toString());
+    const auto level = botLevelFromName(root.value(savedkeys::Level).toString());
     const QJsonArray cells = root.value(savedkeys::Rack).toArray();
     if (!level || cells.size() != Rack::SlotCount) return std::nullopt;
     SavedComputer state;

@@ -13,8 +13,8 @@
 namespace computerstate {
 
 // Writes `state` to `path` whole or not at all; false when it cannot.
-bool Write(const QString& path, const SavedComputer& state);
+bool write(const QString& path, const SavedComputer& state);
 // The state in `path`; nothing when there is none or the file is not one.
-std::optional<SavedComputer> Read(const QString& path);
+std::optional<SavedComputer> read(const QString& path);
 
 }  // namespace computerstate

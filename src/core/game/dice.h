@@ -9,7 +9,7 @@ inline long long nearestEven(double x) { return static_cast<long long>(std::near
 
 // A die value from one uniform draw r in [0, 1): nearest(5r + 1), halves to even.
 // Gives 1 and 6 with chance 1/10 each and 2..5 with 2/10 each.
-inline int DieValueFromDraw(double r) { return static_cast<int>(nearestEven(5.0 * r + 1.0)); }
+inline int dieValueFromDraw(double r) { return static_cast<int>(nearestEven(5.0 * r + 1.0)); }
 
 // Which of its three pictures a die shows.
 enum class DieFace { Plain, Highlighted, Used };

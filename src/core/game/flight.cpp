@@ -16,8 +16,8 @@ QPoint flightStep(QPointF from, QPointF to) {
                   static_cast<int>(nearestEven((from.y() - to.y()) / Flight::Ticks)));
 }
 
-int DrawArrivalSlot(const Rack& rack, RandomSource& random) {
-    if (!ArrivalReplaces(rack.CountRackLetters())) return rack.GetFreeRackSlot();
+int drawArrivalSlot(const Rack& rack, RandomSource& random) {
+    if (!arrivalReplaces(rack.countRackLetters())) return rack.getFreeRackSlot();
     int k = 0;
     do {
         k = static_cast<int>(std::floor(20.0 * random.next()));

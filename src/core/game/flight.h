@@ -26,8 +26,8 @@ QPoint flightStep(QPointF from, QPointF to);
 
 // Whether an item arriving in a rack that holds `itemCount` items replaces one of them (ten or
 // more) instead of filling the first free slot of the collected row.
-inline bool ArrivalReplaces(int itemCount) { return itemCount >= 10; }
+inline bool arrivalReplaces(int itemCount) { return itemCount >= 10; }
 
 // The slot an arriving item lands in, drawn as the game draws it: k = floor(20 r) until slot k
 // is occupied, when the arrival replaces.
-int DrawArrivalSlot(const Rack& rack, RandomSource& random);
+int drawArrivalSlot(const Rack& rack, RandomSource& random);

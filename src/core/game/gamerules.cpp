@@ -6,7 +6,7 @@
 #include "words/wordlist.h"
 #include "words/wordrules.h"
 
-namespace GameRules {
+namespace gamerules {
 namespace {
 
 const Board& board() { return Board::instance(); }
@@ -31,16 +31,16 @@ void nextDie(GameState& state) {
     if (state.currentDie == Dice::Count) {
         state.currentDie = 0;
         state.phase = TurnPhase::WordPhase;
-        ClearTargets(state);
+        clearTargets(state);
     } else {
-        TargetMoves(state, state.dice[static_cast<std::size_t>(state.currentDie)]);
+        targetMoves(state, state.dice[static_cast<std::size_t>(state.currentDie)]);
         state.phase = TurnPhase::Moving;
     }
 }
 
 }  // namespace
 
-qint16 RandomStartSquare(RandomSource& random) {
+qint16 randomStartSquare(RandomSource& random) {
     for (;;) {
         const int s = static_cast<int>(std::floor(75.0 * random.next()));
         if (s >= 0 && s < 75 && !board().isSpecial(s)) return static_cast<qint16>(s);
@@ -49,7 +49,7 @@ qint16 RandomStartSquare(RandomSource& random) {
 
 // ---------------------------------------------------------------- seats and counters
 
-game::Events PlaceCounter(GameState& state, int seat, qint16 square) {
+game::Events placeCounter(GameState& state, int seat, qint16 square) {
     game::Events events;
     if (!validSeat(seat) || !validSquare(square)) return events;
     state.positions[static_cast<std::size_t>(seat)] = square;
@@ -57,13 +57,13 @@ game::Events PlaceCounter(GameState& state, int seat, qint16 square) {
     return events;
 }
 
-void SeatPlayer(GameState& state, int seat, const QString& name, qint16 colour) {
+void seatPlayer(GameState& state, int seat, const QString& name, qint16 colour) {
     if (!validSeat(seat)) return;
     rowOf(state, seat).name = name;
     rowOf(state, seat).colour = colour;
 }
 
-game::Events PlayerCame(GameState& state, int seat, const QString& name, bool comingBack) {
+game::Events playerCame(GameState& state, int seat, const QString& name, bool comingBack) {
     game::Events events;
     if (!validSeat(seat)) return events;
     SeatRow& row = rowOf(state, seat);
@@ -79,7 +79,7 @@ game::Events PlayerCame(GameState& state, int seat, const QString& name, bool co
     return events;
 }
 
-game::Events PlayerLeft(GameState& state, int seat) {
+game::Events playerLeft(GameState& state, int seat) {
     game::Events events;
     if (!validSeat(seat)) return events;
     rowOf(state, seat).name.clear();
@@ -87,41 +87,41 @@ game::Events PlayerLeft(GameState& state, int seat) {
     return events;
 }
 
-game::Events StartSinglePlayer(GameState& state, qint16 colour, const QString& name,
+game::Events startSinglePlayer(GameState& state, qint16 colour, const QString& name,
                                RandomSource& random) {
-    SeatPlayer(state, 0, name, colour);
-    const qint16 square = RandomStartSquare(random);
-    game::Events events = PlaceCounter(state, 0, square);
-    append(events, TakeLetter(state, square, board().square(square).caption));
-    append(events, BeginLocalTurn(state, false));
+    seatPlayer(state, 0, name, colour);
+    const qint16 square = randomStartSquare(random);
+    game::Events events = placeCounter(state, 0, square);
+    append(events, takeLetter(state, square, board().square(square).caption));
+    append(events, beginLocalTurn(state, false));
     return events;
 }
 
 // ---------------------------------------------------------------- the turn
 
-game::Events BeginLocalTurn(GameState& state, bool placeFirst) {
-    game::Events events = OfferDice(state);
-    TurnTo(state, 0);
-    if (placeFirst && MustPlaceFirst(state)) AllowPlacing(state);
+game::Events beginLocalTurn(GameState& state, bool placeFirst) {
+    game::Events events = offerDice(state);
+    turnTo(state, 0);
+    if (placeFirst && mustPlaceFirst(state)) allowPlacing(state);
     return events;
 }
 
-game::Events OfferDice(GameState& state) {
+game::Events offerDice(GameState& state) {
     if (state.phase != TurnPhase::Placing) state.phase = TurnPhase::ReadyToRoll;
     return {game::DiceOffered{}};
 }
 
-void AllowPlacing(GameState& state) { state.phase = TurnPhase::Placing; }
+void allowPlacing(GameState& state) { state.phase = TurnPhase::Placing; }
 
-bool MustPlaceFirst(const GameState& state) { return state.positions[0] == -1; }
+bool mustPlaceFirst(const GameState& state) { return state.positions[0] == -1; }
 
-bool DiceOffered(const GameState& state) {
+bool diceOffered(const GameState& state) {
     return state.phase == TurnPhase::ReadyToRoll || state.phase == TurnPhase::Placing;
 }
 
-bool StartRoll(GameState& state, bool* offBoard) {
+bool startRoll(GameState& state, bool* offBoard) {
     if (offBoard) *offBoard = false;
-    if (!DiceOffered(state)) return false;
+    if (!diceOffered(state)) return false;
     if (state.positions[0] == -1) {
         if (offBoard) *offBoard = true;
         return false;
@@ -130,60 +130,60 @@ bool StartRoll(GameState& state, bool* offBoard) {
     return true;
 }
 
-void EndRoll(GameState& state, const std::array<int, Dice::Count>& values) {
+void endRoll(GameState& state, const std::array<int, Dice::Count>& values) {
     state.dice = values;
-    TargetMoves(state, values[0]);
+    targetMoves(state, values[0]);
     state.phase = TurnPhase::Moving;
 }
 
-void TargetMoves(GameState& state, int n) {
+void targetMoves(GameState& state, int n) {
     const int p = state.positions[0];
-    ClearTargets(state);
+    clearTargets(state);
     state.targets.set(static_cast<std::size_t>(stepAlongTrack(p, n)));
     state.targets.set(static_cast<std::size_t>(stepAlongTrack(p, -n)));
 }
 
-void TargetAnyVowel(GameState& state) {
-    ClearTargets(state);
+void targetAnyVowel(GameState& state) {
+    clearTargets(state);
     for (int i = 0; i < Board::SquareCount; ++i)
         if (isVowelCaption(board().square(i).caption)) state.targets.set(static_cast<std::size_t>(i));
 }
 
-void TargetAnyConsonant(GameState& state) {
-    ClearTargets(state);
+void targetAnyConsonant(GameState& state) {
+    clearTargets(state);
     for (int i = 0; i < Board::SquareCount; ++i)
         if (isConsonantCaption(board().square(i).caption))
             state.targets.set(static_cast<std::size_t>(i));
 }
 
-void ClearTargets(GameState& state) { state.targets.reset(); }
+void clearTargets(GameState& state) { state.targets.reset(); }
 
-game::Events MoveTo(GameState& state, int i) {
+game::Events moveTo(GameState& state, int i) {
     if (!validSquare(i) || !state.carried.isEmpty()) return {};
     if (!state.targets.test(static_cast<std::size_t>(i))) return {};
     const Square& sq = board().square(i);
     const auto square = static_cast<qint16>(i);
-    game::Events events = PlaceCounter(state, 0, square);
+    game::Events events = placeCounter(state, 0, square);
     switch (sq.kind) {
         case SquareKind::SelectAnyVowel:
-            TargetAnyVowel(state);
+            targetAnyVowel(state);
             state.phase = TurnPhase::Choosing;
             break;
         case SquareKind::SelectAnyConsonant:
-            TargetAnyConsonant(state);
+            targetAnyConsonant(state);
             state.phase = TurnPhase::Choosing;
             break;
         case SquareKind::RollAllDiceAgain:
             state.currentDie = 0;
-            ClearTargets(state);
+            clearTargets(state);
             state.phase = TurnPhase::ReadyToRoll;
-            append(events, OfferDice(state));
+            append(events, offerDice(state));
             break;
         case SquareKind::DoubleWordScore:
         case SquareKind::LetterSquare:
             ++state.currentDie;
             events.push_back(game::DieUsed{state.currentDie - 1});
-            append(events, TakeLetter(state, square,
+            append(events, takeLetter(state, square,
                                       sq.kind == SquareKind::DoubleWordScore ? DoubleWordToken
                                                                              : sq.caption));
             nextDie(state);
@@ -192,24 +192,24 @@ game::Events MoveTo(GameState& state, int i) {
     return events;
 }
 
-game::Events PlaceRowCounter(GameState& state, int i) {
+game::Events placeRowCounter(GameState& state, int i) {
     if (!validSquare(i) || !state.carried.isEmpty()) return {};
     if (state.phase != TurnPhase::Placing || board().isSpecial(i)) return {};
     const auto square = static_cast<qint16>(i);
-    game::Events events = TakeLetter(state, square, board().square(i).caption);
+    game::Events events = takeLetter(state, square, board().square(i).caption);
     state.phase = TurnPhase::ReadyToRoll;
-    append(events, OfferDice(state));
-    append(events, PlaceCounter(state, 0, square));
+    append(events, offerDice(state));
+    append(events, placeCounter(state, 0, square));
     return events;
 }
 
-game::Events TakeLetter(GameState& state, qint16 square, const QString& text) {
+game::Events takeLetter(GameState& state, qint16 square, const QString& text) {
     state.pickupSquare = square;
     state.carried = text;
     return {game::LetterTaken{square, text}};
 }
 
-game::Events Land(GameState& state, int slot) {
+game::Events land(GameState& state, int slot) {
     if (state.carried.isEmpty() || slot < 0 || slot >= Rack::SlotCount) return {};
     const QString text = std::exchange(state.carried, QString());
     state.rack.setSlot(slot, text);
@@ -218,58 +218,58 @@ game::Events Land(GameState& state, int slot) {
 
 // ---------------------------------------------------------------- words
 
-WordCheck CheckWord(const GameState& state, const WordList& words) {
+WordCheck checkWord(const GameState& state, const WordList& words) {
     WordCheck check;
-    check.word = state.rack.GetArrangedWord();
+    check.word = state.rack.getArrangedWord();
     if (check.word.isEmpty()) return check;  // a token alone is no word
     if (check.word.contains(QLatin1Char(' '))) {
         check.result = WordCheck::Result::Gap;
-    } else if (!words.IsInDictionary(check.word.toLower())) {
+    } else if (!words.isInDictionary(check.word.toLower())) {
         check.result = WordCheck::Result::NotFound;
     } else {
         check.result = WordCheck::Result::Found;
         check.score =
-            WordRules::Score(static_cast<int>(check.word.size()), state.rack.isDoubled());
+            wordrules::score(static_cast<int>(check.word.size()), state.rack.isDoubled());
     }
     return check;
 }
 
-game::Events PlayWord(GameState& state, bool network) {
-    const QString word = state.rack.GetArrangedWord();
+game::Events playWord(GameState& state, bool network) {
+    const QString word = state.rack.getArrangedWord();
     const qint16 score =
-        WordRules::Score(static_cast<int>(word.size()), state.rack.isDoubled());
+        wordrules::score(static_cast<int>(word.size()), state.rack.isDoubled());
     SeatRow& row = rowOf(state, 0);
-    row.total = AddToTotal(row.total, score);
+    row.total = addToTotal(row.total, score);
     state.rack.clearArrangingRow();
     game::Events events;
     recorded(state, events, game::WordScored{0, word, score});
-    append(events, EndLocalTurn(state, network));
+    append(events, endLocalTurn(state, network));
     return events;
 }
 
-game::Events EndLocalTurn(GameState& state, bool network) {
+game::Events endLocalTurn(GameState& state, bool network) {
     if (network) {
         state.phase = TurnPhase::Waiting;
-        return TurnFinished(state, 0, GameState::Nobody);
+        return turnFinished(state, 0, GameState::Nobody);
     }
-    game::Events events = TurnFinished(state, 0, 0);
+    game::Events events = turnFinished(state, 0, 0);
     state.phase = TurnPhase::ReadyToRoll;
-    append(events, OfferDice(state));
+    append(events, offerDice(state));
     return events;
 }
 
-game::Events WordPlayed(GameState& state, int seat, const QString& word, qint16 score) {
+game::Events wordPlayed(GameState& state, int seat, const QString& word, qint16 score) {
     game::Events events;
     if (!validSeat(seat)) return events;
     SeatRow& row = rowOf(state, seat);
     row.words.add(word);
     row.lastScore = score;
-    row.total = AddToTotal(row.total, score);
+    row.total = addToTotal(row.total, score);
     recorded(state, events, game::WordScored{seat, word, score});
     return events;
 }
 
-game::Events TurnFinished(GameState& state, int seat, int to) {
+game::Events turnFinished(GameState& state, int seat, int to) {
     game::Events events;
     if (!validSeat(seat)) return events;
     rowOf(state, seat).turns += 1;
@@ -278,12 +278,12 @@ game::Events TurnFinished(GameState& state, int seat, int to) {
     return events;
 }
 
-void TurnTo(GameState& state, int seat) { state.holder = validSeat(seat) ? seat : GameState::Nobody; }
+void turnTo(GameState& state, int seat) { state.holder = validSeat(seat) ? seat : GameState::Nobody; }
 
-void EndGame(GameState& state) {
+void endGame(GameState& state) {
     state.phase = TurnPhase::Waiting;
-    ClearTargets(state);
+    clearTargets(state);
     state.holder = GameState::Nobody;
 }
 
-}  // namespace GameRules
+}  // namespace gamerules

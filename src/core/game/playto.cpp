@@ -30,7 +30,7 @@ bool PlayTo::reached(int roundsPlayed, const QList<ScoreTotal>& totals) const {
     return false;
 }
 
-QString PlayTo::Caption() const {
+QString PlayTo::caption() const {
     switch (goal) {
         case Goal::Points:
             //: A "Play to" choice of the setup dialog: the game ends in the round in which a
@@ -50,7 +50,7 @@ QString PlayTo::Caption() const {
     return QCoreApplication::translate("PlayTo", "No end");
 }
 
-PlayTo::Offer PlayTo::Offered(const PlayTo& chosen) {
+PlayTo::Offer PlayTo::offered(const PlayTo& chosen) {
     Offer offer;
     QList<PlayTo>& items = offer.choices;
     items << PlayTo{};
@@ -72,23 +72,23 @@ PlayTo::Offer PlayTo::Offered(const PlayTo& chosen) {
     return offer;
 }
 
-PlayTo PlayTo::Load(const QString& settingsPath) {
+PlayTo PlayTo::load(const QString& settingsPath) {
     PlayTo choice;
     const QString goal =
-        modINIHandling::ReadSetting(settingsPath, Section, GoalKey, QString()).toLower();
+        inifile::readSetting(settingsPath, Section, GoalKey, QString()).toLower();
     if (goal == goalName(Goal::Points)) choice.goal = Goal::Points;
     if (goal == goalName(Goal::Rounds)) choice.goal = Goal::Rounds;
     choice.amount = choice.goal == Goal::Rounds ? DefaultRounds : DefaultPoints;
     bool ok = false;
     const int amount =
-        modINIHandling::ReadSetting(settingsPath, Section, AmountKey, QString()).toInt(&ok);
+        inifile::readSetting(settingsPath, Section, AmountKey, QString()).toInt(&ok);
     if (ok && amount >= MinAmount && amount <= MaxAmount) choice.amount = amount;
     return choice;
 }
 
-bool PlayTo::Save(const QString& settingsPath) const {
-    const bool a = modINIHandling::WriteSetting(settingsPath, Section, GoalKey, goalName(goal));
+bool PlayTo::save(const QString& settingsPath) const {
+    const bool a = inifile::writeSetting(settingsPath, Section, GoalKey, goalName(goal));
     const bool b =
-        modINIHandling::WriteSetting(settingsPath, Section, AmountKey, QString::number(amount));
+        inifile::writeSetting(settingsPath, Section, AmountKey, QString::number(amount));
     return a && b;
 }

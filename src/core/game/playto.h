@@ -23,7 +23,7 @@ struct PlayTo {
     // Whether the game is over after `roundsPlayed` whole rounds with these totals.
     bool reached(int roundsPlayed, const QList<ScoreTotal>& totals) const;
     // The choice as a player picks it: "No end", "100 points", "1 round", "5 rounds".
-    QString Caption() const;
+    QString caption() const;
 
     // What a player picks from, and which of them is chosen.
     struct Offer {
@@ -32,11 +32,11 @@ struct PlayTo {
     };
     // No end, 20, 50, 100 and 200 points, 3, 5, 10 and 20 rounds, with `chosen` in its place
     // among them when it is none of those (an amount set in Settings.ini).
-    static Offer Offered(const PlayTo& chosen);
+    static Offer offered(const PlayTo& chosen);
 
     // The choice in the settings file at `settingsPath`; a missing or bad value gives the
     // default (endless; 100 points when points are chosen without an amount).
-    static PlayTo Load(const QString& settingsPath);
+    static PlayTo load(const QString& settingsPath);
     // Writes the choice; false when the file cannot be written.
-    bool Save(const QString& settingsPath) const;
+    bool save(const QString& settingsPath) const;
 };

@@ -4,7 +4,7 @@
 
 #include "game/gamerules.h"
 
-namespace GameRules {
+namespace gamerules {
 namespace {
 
 void restoreSeat(GameState& state, int seat, const SavedPlayer& player) {
@@ -25,7 +25,7 @@ void restoreLocalTurn(GameState& state, const SavedTurn& turn) {
     switch (turn.phase) {
         case SavedTurn::Phase::Waiting:
         case SavedTurn::Phase::Dice:
-            OfferDice(state);
+            offerDice(state);
             break;
         case SavedTurn::Phase::Move:
             state.currentDie = std::clamp(turn.diceUsed, 0, Dice::Count - 1);
@@ -38,7 +38,7 @@ void restoreLocalTurn(GameState& state, const SavedTurn& turn) {
             state.phase = TurnPhase::WordPhase;
             break;
     }
-    if (!turn.flying.isEmpty()) TakeLetter(state, turn.pickupSquare, turn.flying);
+    if (!turn.flying.isEmpty()) takeLetter(state, turn.pickupSquare, turn.flying);
 }
 
 }  // namespace
@@ -57,8 +57,8 @@ void restoreGame(GameState& state, const SavedGame& game) {
     state.currentDie = 0;
     state.phase = TurnPhase::Waiting;
     const bool mine = game.turnHolder == 0;
-    TurnTo(state, mine ? 0 : GameState::Nobody);
+    turnTo(state, mine ? 0 : GameState::Nobody);
     if (mine) restoreLocalTurn(state, game.turn);
 }
 
-}  // namespace GameRules
+}  // namespace gamerules

@@ -3,7 +3,7 @@
 #include "game/gamestate.h"
 #include "game/savedgame.h"
 
-namespace GameRules {
+namespace gamerules {
 
 // Puts `game` back into `state` whole: every saved player's row and counter (seats past them
 // stay as they are), the rack, the last throw, where the next letter leaves from, "Play to"
@@ -13,4 +13,4 @@ namespace GameRules {
 // on its way leaves its square again. Nobody's turn otherwise.
 void restoreGame(GameState& state, const SavedGame& game);
 
-}  // namespace GameRules
+}  // namespace gamerules

@@ -48,7 +48,7 @@ QJsonObject playerObject(const SavedPlayer& p) {
                   {savedkeys::Hints, p.hints}};
     if (p.computer) {
         o.insert(savedkeys::Computer,
-                 QJsonObject{{savedkeys::Level, BotLevelName(p.computer->level)},
+                 QJsonObject{{savedkeys::Level, botLevelName(p.computer->level)},
                              {savedkeys::Rack, slotsArray(p.computer->rack)}});
     }
     return o;
@@ -75,7 +75,7 @@ QByteArray SavedGame::toJson() const {
                                                  : QStringLiteral("single")},
         {savedkeys::PlayTo,
          QJsonObject{{savedkeys::Goal, goalName(playTo.goal)}, {savedkeys::Amount, playTo.amount}}},
-        {savedkeys::Pace, BotPaceName(pace)},
+        {savedkeys::Pace, botPaceName(pace)},
         {savedkeys::Rounds, rounds},
         {savedkeys::TurnHolder, turnHolder},
         {savedkeys::Players, playerList},
@@ -90,7 +90,7 @@ QByteArray SavedGame::toJson() const {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool WriteSavedGameFile(const QString& path, const SavedGame& game, QString* error) {
+bool writeSavedGameFile(const QString& path, const SavedGame& game, QString* error) {
     const auto fail = [error](const QString& why) {
         if (error) *error = why;
         return false;

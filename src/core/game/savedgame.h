@@ -115,9 +115,9 @@ struct SavedGameRead {
 };
 
 // Reads a saved game from the bytes of its file.
-SavedGameRead ReadSavedGame(const QByteArray& bytes);
+SavedGameRead readSavedGame(const QByteArray& bytes);
 // Reads the saved game in `path`; the file is never changed.
-SavedGameRead ReadSavedGameFile(const QString& path);
+SavedGameRead readSavedGameFile(const QString& path);
 // Writes `game` to `path` whole or not at all (the folder is made when missing); false with a
 // sentence for the player in `error`.
-bool WriteSavedGameFile(const QString& path, const SavedGame& game, QString* error = nullptr);
+bool writeSavedGameFile(const QString& path, const SavedGame& game, QString* error = nullptr);

@@ -129,7 +129,7 @@ SavedPlayer readPlayer(Fields& f, const QJsonObject& o, const QString& at) {
         const QString c = at + QStringLiteral(".computer");
         const QJsonObject bot = f.object(o, savedkeys::Computer, c);
         SavedComputer computer;
-        const auto level = BotLevelFromName(f.text(bot, savedkeys::Level, c + QStringLiteral(".level"), 20,
+        const auto level = botLevelFromName(f.text(bot, savedkeys::Level, c + QStringLiteral(".level"), 20,
                                                    QStringLiteral("normal")));
         if (!level) f.wrong(c + QStringLiteral(".level"));
         computer.level = level.value_or(BotLevel::Normal);
@@ -172,7 +172,7 @@ void readTurn(Fields& f, const QJsonObject& t, SavedTurn& turn) {
 
 }  // namespace
 
-SavedGameRead ReadSavedGame(const QByteArray& bytes) {
+SavedGameRead readSavedGame(const QByteArray& bytes) {
     const QByteArray trimmed = bytes.trimmed();
     if (trimmed.isEmpty()) {
         return refused(SavedGameProblem::Truncated, SavedGame::tr("The file is empty."));
@@ -231,7 +231,7 @@ SavedGameRead ReadSavedGame(const QByteArray& bytes) {
     game.playTo.amount = static_cast<int>(f.number(playTo, savedkeys::Amount, QStringLiteral("playTo.amount"),
                                                    PlayTo::MinAmount, PlayTo::MaxAmount,
                                                    PlayTo::DefaultPoints));
-    const auto pace = BotPaceFromName(
+    const auto pace = botPaceFromName(
         f.text(root, savedkeys::Pace, QStringLiteral("pace"), 20, QStringLiteral("normal")));
     if (!pace) f.wrong(QStringLiteral("pace"));
     game.pace = pace.value_or(BotPace::Normal);
@@ -272,7 +272,7 @@ SavedGameRead ReadSavedGame(const QByteArray& bytes) {
     return read;
 }
 
-SavedGameRead ReadSavedGameFile(const QString& path) {
+SavedGameRead readSavedGameFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return refused(SavedGameProblem::Unreadable, file.errorString());
@@ -281,5 +281,5 @@ SavedGameRead ReadSavedGameFile(const QString& path) {
         return refused(SavedGameProblem::Foreign,
                        SavedGame::tr("The file is not a saved Glyphquest game."));
     }
-    return ReadSavedGame(file.read(SavedGame::MostBytes));
+    return readSavedGame(file.read(SavedGame::MostBytes));
 }

@@ -4,7 +4,7 @@
 
 #include "words/scoring.h"
 
-QList<StandingsRow> RankStandings(const QList<SeatScore>& seats) {
+QList<StandingsRow> rankStandings(const QList<SeatScore>& seats) {
     QList<SeatScore> ordered = seats;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const SeatScore& a, const SeatScore& b) { return a.total > b.total; });
@@ -15,7 +15,7 @@ QList<StandingsRow> RankStandings(const QList<SeatScore>& seats) {
         row.rank = i > 0 && ordered[i].total == ordered[i - 1].total ? rows.back().rank
                                                                      : static_cast<int>(i) + 1;
         row.average = row.score.turns > 0
-                          ? FormatAverage(row.score.total, row.score.turns, LocaleDecimalPoint())
+                          ? formatAverage(row.score.total, row.score.turns, localeDecimalPoint())
                           : QStringLiteral("0");
         rows.append(row);
     }

@@ -25,7 +25,7 @@ struct StandingsRow {
 };
 
 // The seats ordered by total, highest first (equal totals keep their seat order), ranked.
-QList<StandingsRow> RankStandings(const QList<SeatScore>& seats);
+QList<StandingsRow> rankStandings(const QList<SeatScore>& seats);
 
 // The words of the seats of one game, kept as they are played (the turns are the rows').
 class ScoreSheet {

@@ -19,7 +19,7 @@ QString cannotRead(const QString& path, const QString& why) {
 }
 }  // namespace
 
-BestGamesRead ReadBestGames(const QString& path) {
+BestGamesRead readBestGames(const QString& path) {
     BestGamesRead read;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return read;
@@ -48,7 +48,7 @@ BestGamesRead ReadBestGames(const QString& path) {
     return read;
 }
 
-QString WriteBestGames(const QString& path, const BestGames& games) {
+QString writeBestGames(const QString& path, const BestGames& games) {
     const QString folder = QFileInfo(path).absolutePath();
     QSaveFile file(path);
     QString why;

@@ -15,9 +15,9 @@ struct BestGamesRead {
 };
 
 // Reads the table at `path`. A file that cannot be read is only reported, never changed.
-BestGamesRead ReadBestGames(const QString& path);
+BestGamesRead readBestGames(const QString& path);
 
 // Writes `games` to `path` atomically (the old file stays whole until the new one is
 // complete), making its folder on first use. Empty when written, else a sentence for the
 // player that says why not.
-QString WriteBestGames(const QString& path, const BestGames& games);
+QString writeBestGames(const QString& path, const BestGames& games);

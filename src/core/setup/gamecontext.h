@@ -20,13 +20,13 @@ enum class NetworkRole : qint16 {
 // copy inside one test process) has its own.
 struct GameContext {
     // Single player, host or joining player.
-    ::NetworkRole NetworkRole = ::NetworkRole::SinglePlayer;
+    ::NetworkRole networkRole = ::NetworkRole::SinglePlayer;
     // The local player's name as the other players know it.
-    QString MyPlayerName;
+    QString myPlayerName;
     // The local player's text colour in the history and chat.
-    ColourValue MyChatColour = 255;
+    ColourValue myChatColour = 255;
     // The local player's counter colour number 1..6.
-    qint16 MyCounterColour = 5;
+    qint16 myCounterColour = 5;
     // The folder that holds dictionary.dic, Settings.ini and Cache (no trailing separator).
     QString programDir;
     // The game's one random generator.
@@ -37,7 +37,7 @@ struct GameContext {
     std::optional<GamePaths> paths;
 
     // The places of the game's files: `paths` when set, else beside the program.
-    GamePaths files() const { return paths ? *paths : GamePaths::Beside(programDir); }
+    GamePaths files() const { return paths ? *paths : GamePaths::beside(programDir); }
     QString settingsPath() const { return files().settingsFile(); }
     QString dictionaryPath() const { return files().dictionaryFile(); }
     // The folder of the racks kept for network games left while running; empty when the game

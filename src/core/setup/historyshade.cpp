@@ -27,16 +27,16 @@ ColourValue towards(ColourValue c, int target, double t) {
 
 }  // namespace
 
-double ContrastRatio(ColourValue a, ColourValue b) {
+double contrastRatio(ColourValue a, ColourValue b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-ColourValue Readable(ColourValue colour, ColourValue ground) {
-    if (ContrastRatio(colour, ground) >= ReadableContrast) return colour;
+ColourValue readable(ColourValue colour, ColourValue ground) {
+    if (contrastRatio(colour, ground) >= ReadableContrast) return colour;
     // Black or white, whichever stands out more from the ground, always reaches the goal.
-    const int target = ContrastRatio(0, ground) >= ContrastRatio(colourValue(255, 255, 255),
+    const int target = contrastRatio(0, ground) >= contrastRatio(colourValue(255, 255, 255),
                                                                  ground)
                            ? 0
                            : 255;
@@ -44,18 +44,18 @@ ColourValue Readable(ColourValue colour, ColourValue ground) {
     double high = 1;
     for (int step = 0; step < 20; ++step) {
         const double mid = (low + high) / 2;
-        (ContrastRatio(towards(colour, target, mid), ground) >= Aim ? high : low) = mid;
+        (contrastRatio(towards(colour, target, mid), ground) >= Aim ? high : low) = mid;
     }
     return towards(colour, target, high);
 }
 
-ColourValue Trace(ColourValue colour, ColourValue ground) {
+ColourValue trace(ColourValue colour, ColourValue ground) {
     const ColourValue grey = colourValue(128, 128, 128);
     auto mix = [](int a, int b) { return (a * 3 + b * 7) / 10; };
     const ColourValue muted =
         colourValue(mix(colourRed(colour), colourRed(grey)),
                     mix(colourGreen(colour), colourGreen(grey)), mix(colourBlue(colour), colourBlue(grey)));
-    return Readable(muted, ground);
+    return readable(muted, ground);
 }
 
 }  // namespace historyshade

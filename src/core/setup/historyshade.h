@@ -10,16 +10,16 @@ namespace historyshade {
 inline constexpr double ReadableContrast = 4.5;
 
 // The contrast ratio of two colours by their relative luminance: 1 (the same) to 21.
-double ContrastRatio(ColourValue a, ColourValue b);
+double contrastRatio(ColourValue a, ColourValue b);
 
 // `colour` as shown on `ground`: itself when their contrast is at least ReadableContrast,
 // otherwise the lightest shade of it (towards black) on a light ground, or the darkest tint of
 // it (towards white) on a dark ground, that reaches that contrast.
-ColourValue Readable(ColourValue colour, ColourValue ground);
+ColourValue readable(ColourValue colour, ColourValue ground);
 
 // A traced message's colour as shown on `ground`: muted towards grey, then readable, so that
 // a trace never looks like a player's chat (whose text is in the box's own text colour) or a
 // player's name.
-ColourValue Trace(ColourValue colour, ColourValue ground);
+ColourValue trace(ColourValue colour, ColourValue ground);
 
 }  // namespace historyshade

@@ -6,12 +6,12 @@ namespace hostport {
 
 namespace {
 
-bool IsNameChar(QChar c) {
+bool isNameChar(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
            c == u'-' || c == u'_' || c == u'.';
 }
 
-bool IsAddress(int family, const QString& host) {
+bool isAddress(int family, const QString& host) {
     for (const QChar c : host) {
         if (c.unicode() > 0x7E || c.unicode() <= 0x20) return false;
     }
@@ -19,16 +19,16 @@ bool IsAddress(int family, const QString& host) {
     return ::inet_pton(family, host.toLatin1().constData(), buffer) == 1;
 }
 
-HostKind KindOf(const QString& host) {
-    if (IsAddress(AF_INET6, host)) return HostKind::IPv6;
-    if (IsAddress(AF_INET, host)) return HostKind::IPv4;
+HostKind kindOf(const QString& host) {
+    if (isAddress(AF_INET6, host)) return HostKind::IPv6;
+    if (isAddress(AF_INET, host)) return HostKind::IPv4;
     for (const QChar c : host) {
-        if (!IsNameChar(c)) return HostKind::Other;
+        if (!isNameChar(c)) return HostKind::Other;
     }
     return HostKind::Name;
 }
 
-Parsed Failed(Fault fault, const QString& host = QString(), const QString& portText = QString()) {
+Parsed failed(Fault fault, const QString& host = QString(), const QString& portText = QString()) {
     Parsed result;
     result.fault = fault;
     result.host = host;
@@ -53,18 +53,18 @@ bool HostPort::isLoopback() const {
            host == QLatin1String("localhost") || host == QLatin1String("::1");
 }
 
-Parsed Parse(const QString& text) {
+Parsed parse(const QString& text) {
     HostPort address;
     QString portText;
     bool hasPort = false;
     if (text.startsWith(QLatin1Char('['))) {
         const qsizetype close = text.indexOf(QLatin1Char(']'));
-        if (close < 0) return Failed(Fault::UnclosedBracket);
+        if (close < 0) return failed(Fault::UnclosedBracket);
         address.host = text.mid(1, close - 1);
         address.bracketed = true;
         const QString rest = text.mid(close + 1);
         if (!rest.isEmpty()) {
-            if (!rest.startsWith(QLatin1Char(':'))) return Failed(Fault::AfterBracket);
+            if (!rest.startsWith(QLatin1Char(':'))) return failed(Fault::AfterBracket);
             hasPort = true;
             portText = rest.mid(1);
         }
@@ -76,19 +76,19 @@ Parsed Parse(const QString& text) {
     } else {
         address.host = text;  // a name, an IPv4 address or a bare IPv6 address
     }
-    if (address.host.isEmpty()) return Failed(Fault::NoHost);
+    if (address.host.isEmpty()) return failed(Fault::NoHost);
     if (hasPort) {
-        if (portText.isEmpty()) return Failed(Fault::NoPort, address.host);
+        if (portText.isEmpty()) return failed(Fault::NoPort, address.host);
         int value = 0;
         for (const QChar c : portText) {
-            if (c < u'0' || c > u'9') return Failed(Fault::PortNotNumber, address.host, portText);
+            if (c < u'0' || c > u'9') return failed(Fault::PortNotNumber, address.host, portText);
             if (value <= 65535) value = value * 10 + (c.unicode() - u'0');
         }
         if (value < 1 || value > 65535)
-            return Failed(Fault::PortOutOfRange, address.host, portText);
+            return failed(Fault::PortOutOfRange, address.host, portText);
         address.port = static_cast<quint16>(value);
     }
-    address.kind = KindOf(address.host);
+    address.kind = kindOf(address.host);
     // Brackets hold an IPv6 address only.
     if (address.bracketed && address.kind != HostKind::IPv6) address.kind = HostKind::Other;
     Parsed result;

@@ -51,6 +51,6 @@ struct Parsed {
 };
 
 // Reads `text` exactly as given (callers trim what a player typed).
-Parsed Parse(const QString& text);
+Parsed parse(const QString& text);
 
 }  // namespace hostport

@@ -7,7 +7,7 @@
 
 #include "setup/iniparse.h"
 
-namespace modINIHandling {
+namespace inifile {
 namespace {
 
 using iniparse::Line;
@@ -18,7 +18,7 @@ bool sameName(QByteArrayView fileName, const QString& foldedWanted) {
 
 }  // namespace
 
-QString ReadSetting(const QString& iniPath, const QString& section, const QString& key,
+QString readSetting(const QString& iniPath, const QString& section, const QString& key,
                     const QString& defaultValue) {
     QString result = defaultValue;
     const QString sectionFold = section.toCaseFolded();
@@ -42,7 +42,7 @@ QString ReadSetting(const QString& iniPath, const QString& section, const QStrin
     return result;
 }
 
-bool WriteSetting(const QString& iniPath, const QString& section, const QString& key,
+bool writeSetting(const QString& iniPath, const QString& section, const QString& key,
                   const QString& value) {
     iniparse::Document doc;
     if (!doc.load(iniPath)) return false;
@@ -50,12 +50,12 @@ bool WriteSetting(const QString& iniPath, const QString& section, const QString&
     return doc.save(iniPath);
 }
 
-bool FileExists(const QString& path) {
+bool fileExists(const QString& path) {
     if (path.isEmpty()) return false;
     return QFileInfo(path).isFile();
 }
 
-void MakePath(const QString& path) {
+void makePath(const QString& path) {
     // Collect the missing ancestors innermost first, then create them outermost first.
     QStringList missing;
     QString current = path;
@@ -74,4 +74,4 @@ void MakePath(const QString& path) {
     }
 }
 
-}  // namespace modINIHandling
+}  // namespace inifile

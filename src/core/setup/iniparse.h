@@ -48,7 +48,7 @@ public:
     // Reads the file at `path`; a missing or unreadable file gives an empty snapshot.
     static Snapshot load(const QString& path);
 
-    // Same result as modINIHandling::ReadSetting on the file as it was loaded.
+    // Same result as inifile::readSetting on the file as it was loaded.
     QString value(const QString& section, const QString& key, const QString& defaultValue) const;
 
 private:

@@ -21,7 +21,7 @@ bool isCLocale(const QString& value) {
 
 }  // namespace
 
-QStringList DesktopLanguages(const EnvironmentReader& environment) {
+QStringList desktopLanguages(const EnvironmentReader& environment) {
     const QString all = environment("LC_ALL");
     if (isCLocale(all)) return {};
     QStringList languages;
@@ -40,11 +40,11 @@ QStringList DesktopLanguages(const EnvironmentReader& environment) {
     return {};
 }
 
-EnvironmentReader SystemEnvironment() {
+EnvironmentReader systemEnvironment() {
     return [](const char* name) { return qEnvironmentVariable(name); };
 }
 
-QString InstallTranslations(QCoreApplication& app, const QString& translationsFolder,
+QString installTranslations(QCoreApplication& app, const QString& translationsFolder,
                             const QStringList& languages) {
     for (const QString& language : languages) {
         const QLocale locale(language);

@@ -20,19 +20,19 @@ public:
     // Sets the name of slot i.
     void setName(int i, const QString& name) { m_slots[static_cast<std::size_t>(i)].name = name; }
     // Slot i takes counter colour `colour`; returns false (slot unchanged) outside 1..6.
-    bool SetLobbyCounter(int i, int colour);
+    bool setLobbyCounter(int i, int colour);
     // Sets the ready tick of slot i.
     void setReady(int i, bool ready) { m_slots[static_cast<std::size_t>(i)].ready = ready; }
 
     // First slot 0..3 whose name equals `name` exactly, or 0 when none does.
-    int FindPlayerIndex(const QString& name) const;
+    int findPlayerIndex(const QString& name) const;
     // Whether slot i (1..3) holds a player: a name that is neither empty nor "Game Host".
     bool holdsPlayer(int i) const;
     // The counter colours of the players in slots 1..3.
     QList<int> otherColours() const;
 
     // First slot 1..3 whose name is empty or still "Game Host", or 0 when none is.
-    int GetFreePlayerSlot() const;
+    int getFreePlayerSlot() const;
 
 private:
     std::array<Slot, SlotCount> m_slots;

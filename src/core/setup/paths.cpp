@@ -32,7 +32,7 @@ bool carryOver(const QString& from, const QString& to) {
 
 }  // namespace
 
-PathEnvironment PathEnvironment::System() {
+PathEnvironment PathEnvironment::system() {
     PathEnvironment env;
     env.home = qEnvironmentVariable("HOME", QDir::homePath());
     env.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -42,7 +42,7 @@ PathEnvironment PathEnvironment::System() {
     return env;
 }
 
-GamePaths GamePaths::Beside(const QString& programDir) {
+GamePaths GamePaths::beside(const QString& programDir) {
     GamePaths paths;
     paths.configFolder = programDir;
     paths.dataFolder = programDir;
@@ -53,12 +53,12 @@ GamePaths GamePaths::Beside(const QString& programDir) {
     return paths;
 }
 
-GamePaths GamePaths::Resolve(const QString& programDir, const PathEnvironment& env) {
+GamePaths GamePaths::resolve(const QString& programDir, const PathEnvironment& env) {
     const QString dir = QDir::cleanPath(programDir);
     const bool holdsDictionary = QFileInfo(dir + QLatin1Char('/') + kDictionary).isFile();
     const bool holdsSettings = QFileInfo(dir + QLatin1Char('/') + kSettings).isFile();
     const bool writable = env.folderWritable && env.folderWritable(dir);
-    if (writable && (holdsDictionary || holdsSettings)) return Beside(dir);
+    if (writable && (holdsDictionary || holdsSettings)) return beside(dir);
 
     GamePaths paths;
     paths.besideProgram = false;
@@ -74,7 +74,7 @@ GamePaths GamePaths::Resolve(const QString& programDir, const PathEnvironment& e
     return paths;
 }
 
-QString PrepareFolders(const GamePaths& paths, const QString& programDir,
+QString prepareFolders(const GamePaths& paths, const QString& programDir,
                        const QString& installedConfigFolder) {
     QDir().mkpath(paths.cacheFolder);  // a cache that cannot be made only costs a new lookup
     if (!QDir().mkpath(paths.configFolder)) {
@@ -97,7 +97,7 @@ QString PrepareFolders(const GamePaths& paths, const QString& programDir,
     return {};
 }
 
-QString SettingsFileProblem(const QString& settingsFile,
+QString settingsFileProblem(const QString& settingsFile,
                             const std::function<bool(const QString&)>& folderWritable) {
     const QFileInfo info(settingsFile);
     if (info.exists()) {

@@ -15,7 +15,7 @@ struct PathEnvironment {
     std::function<bool(const QString&)> folderWritable;
 
     // The running process's environment, with a real write test for folders.
-    static PathEnvironment System();
+    static PathEnvironment system();
 };
 
 // Where the game keeps its files: Settings.ini, the definition cache, dictionary.dic and the
@@ -46,7 +46,7 @@ struct GamePaths {
     QString continueFile() const { return recordsFolder + QStringLiteral("/Continue.glyphquest"); }
 
     // Everything in `programDir`, as in a build tree.
-    static GamePaths Beside(const QString& programDir);
+    static GamePaths beside(const QString& programDir);
 
     // The rule: when `programDir` is writable and holds the game's files (dictionary.dic or
     // Settings.ini), everything stays beside the program. Otherwise (an installed program)
@@ -55,17 +55,17 @@ struct GamePaths {
     // $XDG_DATA_HOME/glyphquest/Racks (~/.local/share), the best games and the game saved on
     // leaving to $XDG_DATA_HOME/glyphquest, and dictionary.dic is read beside the
     // program when it is there, else from the data folder ../share/glyphquest.
-    static GamePaths Resolve(const QString& programDir, const PathEnvironment& env);
+    static GamePaths resolve(const QString& programDir, const PathEnvironment& env);
 };
 
 // Makes the config and cache folders and carries a player's Settings.ini over when this
 // place has none yet: from beside the program into the config folder of an installed game,
 // or from `installedConfigFolder` into a portable folder. Never replaces a file. Returns a
 // message for the player when the settings cannot be kept (empty when all is well).
-QString PrepareFolders(const GamePaths& paths, const QString& programDir,
+QString prepareFolders(const GamePaths& paths, const QString& programDir,
                        const QString& installedConfigFolder);
 
 // A message for the player when the settings file at `settingsFile` exists but cannot be
 // read, or its folder cannot be written; empty when it can be read and written.
-QString SettingsFileProblem(const QString& settingsFile,
+QString settingsFileProblem(const QString& settingsFile,
                             const std::function<bool(const QString&)>& folderWritable);

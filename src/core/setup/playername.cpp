@@ -5,21 +5,21 @@
 #include "wire/cp1252.h"
 #include "wire/messages.h"
 
-namespace PlayerName {
+namespace playername {
 
-bool IsCarried(char32_t c) { return QChar::isPrint(c) && Cp1252::carries(c); }
+bool isCarried(char32_t c) { return QChar::isPrint(c) && cp1252::carries(c); }
 
-QString WireForm(const QString& name) {
-    return Cp1252::decode(Cp1252::encode(wire::SafeText(name)));
+QString wireForm(const QString& name) {
+    return cp1252::decode(cp1252::encode(wire::safeText(name)));
 }
 
-bool SameOnWire(const QString& a, const QString& b) { return WireForm(a) == WireForm(b); }
+bool sameOnWire(const QString& a, const QString& b) { return wireForm(a) == wireForm(b); }
 
-Fitting Fit(const QString& text) {
+Fitting fit(const QString& text) {
     Fitting out;
     for (const char32_t c : text.toUcs4()) {
         const QString one = QString::fromUcs4(&c, 1);
-        if (!IsCarried(c)) {
+        if (!isCarried(c)) {
             if (!out.refused.contains(one)) out.refused += one;
         } else if (out.name.size() < MaxLength) {
             out.name += one;
@@ -30,4 +30,4 @@ Fitting Fit(const QString& text) {
     return out;
 }
 
-}  // namespace PlayerName
+}  // namespace playername

@@ -69,7 +69,7 @@ int Roster::parseCount(const QString& numOf) {
     return value;
 }
 
-void Roster::LoadPlayerList(const QString& iniPath) {
+void Roster::loadPlayerList(const QString& iniPath) {
     // One read of the file serves every key: a long roster costs one pass, not one per name.
     const iniparse::Snapshot file = iniparse::Snapshot::load(iniPath);
     clear();
@@ -87,7 +87,7 @@ void Roster::LoadPlayerList(const QString& iniPath) {
         setNameBoxText(last);
 }
 
-bool Roster::SavePlayerList(const QString& iniPath, const QString& nameBoxText) const {
+bool Roster::savePlayerList(const QString& iniPath, const QString& nameBoxText) const {
     iniparse::Document doc;
     if (!doc.load(iniPath)) return false;
     // A longer roster could not be read back (NumOf is a 16-bit count): keep the first names.

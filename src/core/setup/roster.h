@@ -42,11 +42,11 @@ public:
     // Fills the roster from the settings file (players NumOf down to 1), then sets the name
     // box to the last player (empty, selecting nothing, when none is kept or it is the hint). Replaces the current roster; names equal ignoring case keep
     // their order in the file, so a save and a load change nothing.
-    void LoadPlayerList(const QString& iniPath);
+    void loadPlayerList(const QString& iniPath);
     // Writes NumOf, player1..playerN in roster order (at most MaxCount names) and the last
     // player `nameBoxText`; keys beyond N stay as they are. The file is written once. Returns false
     // when the file could not be written.
-    bool SavePlayerList(const QString& iniPath, const QString& nameBoxText) const;
+    bool savePlayerList(const QString& iniPath, const QString& nameBoxText) const;
 
     // The number of entries a NumOf value stands for: a plain decimal 0..MaxCount, anything
     // else (a sign, other text, empty, too large) counts as 0.

@@ -9,23 +9,23 @@ const QString Section = QStringLiteral("View");
 const QString Key = QStringLiteral("ShowMessageTrace");
 }  // namespace
 
-bool IsTraceLine(const QString& text, ColourValue colour) {
-    if (colour == ReceivedTraceColour && text.startsWith(wire::MessageMarker())) return true;
+bool isTraceLine(const QString& text, ColourValue colour) {
+    if (colour == ReceivedTraceColour && text.startsWith(wire::messageMarker())) return true;
     if (colour != SentTraceColour) return false;
     // A sent line is the keyword alone or the keyword and its fields; a chat line reads
     // "name: text" and never begins with a keyword and a separator.
-    const qsizetype end = text.indexOf(wire::FieldSeparator());
+    const qsizetype end = text.indexOf(wire::fieldSeparator());
     const QString keyword = end < 0 ? text : text.left(end);
-    return wire::KindOf(keyword).has_value();
+    return wire::kindOf(keyword).has_value();
 }
 
-bool TraceShownSetting(const QString& settingsPath) {
+bool traceShownSetting(const QString& settingsPath) {
     const QString value =
-        modINIHandling::ReadSetting(settingsPath, Section, Key, QString()).toLower();
+        inifile::readSetting(settingsPath, Section, Key, QString()).toLower();
     return value == QLatin1String("1") || value == QLatin1String("true");
 }
 
-bool SaveTraceShownSetting(const QString& settingsPath, bool shown) {
-    return modINIHandling::WriteSetting(settingsPath, Section, Key,
+bool saveTraceShownSetting(const QString& settingsPath, bool shown) {
+    return inifile::writeSetting(settingsPath, Section, Key,
                                         shown ? QStringLiteral("1") : QStringLiteral("0"));
 }

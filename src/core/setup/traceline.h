@@ -7,11 +7,11 @@
 // Whether a history line is the trace of a message on the wire: a sent message in green (its
 // keyword first) or a received frame in black (its marker first). Chat, status and error lines
 // are not, whatever their colour.
-bool IsTraceLine(const QString& text, ColourValue colour);
+bool isTraceLine(const QString& text, ColourValue colour);
 
 // Whether the history shows traced messages by the choice in section [View] of the settings
 // file at `settingsPath`: shown only when it says "1" or "true" (hidden for a player who has
 // made no choice yet).
-bool TraceShownSetting(const QString& settingsPath);
+bool traceShownSetting(const QString& settingsPath);
 // Keeps that choice; false when the file cannot be written.
-bool SaveTraceShownSetting(const QString& settingsPath, bool shown);
+bool saveTraceShownSetting(const QString& settingsPath, bool shown);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace Cp1252 {
+namespace cp1252 {
 namespace {
 
 // Bytes 80..9F; the other bytes equal their Unicode code point.
@@ -51,4 +51,4 @@ QString decode(QByteArrayView bytes) {
     return text;
 }
 
-}  // namespace Cp1252
+}  // namespace cp1252

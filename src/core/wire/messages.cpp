@@ -24,15 +24,15 @@ constexpr std::array<KindInfo, 11> kTable{{
 }};
 
 QString text(Kind kind, std::initializer_list<QString> fields) {
-    QString out = KeywordOf(kind);
+    QString out = keywordOf(kind);
     for (const QString& f : fields) {
-        out += FieldSeparator();
+        out += fieldSeparator();
         out += f;
     }
     return out;
 }
 
-QString shortened(const QString& t) { return Shortened(t, 40); }
+QString shortened(const QString& t) { return wire::shortened(t, 40); }
 
 // A field's name in the player's language.
 QString fieldName(const char* what) { return QCoreApplication::translate("wire", what); }
@@ -53,12 +53,12 @@ public:
         if (!checkFrame) return;
         if (!frame.hasMarker())
             fail(0, "marker", theMarkerIsMissing());
-        else if (frame.keyword() != InfoOf(kind).keyword)
+        else if (frame.keyword() != infoOf(kind).keyword)
             fail(0, "keyword",
                  //: Why a received message cannot be read; %1 is the keyword received, %2
                  //: the one expected (keywords are never translated).
                  QCoreApplication::translate("wire", "The keyword \"%1\" is not %2.")
-                     .arg(shortened(frame.keyword()), KeywordOf(kind)));
+                     .arg(shortened(frame.keyword()), keywordOf(kind)));
     }
 
     QString text(int n, const char* what) {
@@ -78,7 +78,7 @@ public:
     qint64 number(int n, const char* what, qint64 min, qint64 max, int bits) {
         const QString t = text(n, what);
         if (m_error) return 0;
-        const std::optional<qint64> v = ParseNumber(t, min, max);
+        const std::optional<qint64> v = parseNumber(t, min, max);
         if (!v) {
             fail(n, what,
                  //: Why a received message cannot be read; %1 is the field's number, %2 what
@@ -142,31 +142,31 @@ private:
 
 }  // namespace
 
-std::span<const KindInfo> KeywordTable() { return kTable; }
+std::span<const KindInfo> keywordTable() { return kTable; }
 
-const KindInfo& InfoOf(Kind kind) { return kTable[static_cast<std::size_t>(kind)]; }
+const KindInfo& infoOf(Kind kind) { return kTable[static_cast<std::size_t>(kind)]; }
 
-QString KeywordOf(Kind kind) { return InfoOf(kind).keyword.toString(); }
+QString keywordOf(Kind kind) { return infoOf(kind).keyword.toString(); }
 
-std::optional<Kind> KindOf(QStringView keyword) {
+std::optional<Kind> kindOf(QStringView keyword) {
     for (const KindInfo& row : kTable)
         if (row.keyword == keyword) return row.kind;
     return std::nullopt;
 }
 
-const QString& HostLeavingName() {
+const QString& hostLeavingName() {
     static const QString name = QStringLiteral("SERVER");
     return name;
 }
 
-Kind KindOf(const Message& message) { return static_cast<Kind>(message.index()); }
+Kind kindOf(const Message& message) { return static_cast<Kind>(message.index()); }
 
-QString SafeText(const QString& t) {
+QString safeText(const QString& t) {
     const QChar section(u'\u00A7');
     if (!t.contains(section)) return t;
     QString out = t;
-    const QString& separator = FieldSeparator();
-    const QString& marker = MessageMarker();
+    const QString& separator = fieldSeparator();
+    const QString& marker = messageMarker();
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (out[i] != section) continue;
         const QStringView rest = QStringView(out).mid(i);
@@ -176,31 +176,31 @@ QString SafeText(const QString& t) {
     return out;
 }
 
-QString Build(const Who&) { return KeywordOf(Kind::Who); }
-QString Build(const IAm& m) {
-    return text(Kind::IAm, {SafeText(m.name), QString::number(m.colour)});
+QString build(const Who&) { return keywordOf(Kind::Who); }
+QString build(const IAm& m) {
+    return text(Kind::IAm, {safeText(m.name), QString::number(m.colour)});
 }
-QString Build(const NewPlayer& m) {
-    return text(Kind::NewPlayer, {SafeText(m.name), QString::number(m.colour)});
+QString build(const NewPlayer& m) {
+    return text(Kind::NewPlayer, {safeText(m.name), QString::number(m.colour)});
 }
-QString Build(const CounterChange& m) {
-    return text(Kind::CounterChange, {SafeText(m.name), QString::number(m.colour)});
+QString build(const CounterChange& m) {
+    return text(Kind::CounterChange, {safeText(m.name), QString::number(m.colour)});
 }
-QString Build(const GameStarted&) { return KeywordOf(Kind::GameStarted); }
-QString Build(const Move& m) {
-    return text(Kind::Move, {SafeText(m.name), QString::number(m.square)});
+QString build(const GameStarted&) { return keywordOf(Kind::GameStarted); }
+QString build(const Move& m) {
+    return text(Kind::Move, {safeText(m.name), QString::number(m.square)});
 }
-QString Build(const YourTurn&) { return KeywordOf(Kind::YourTurn); }
-QString Build(const CantMakeWord& m) { return text(Kind::CantMakeWord, {SafeText(m.name)}); }
-QString Build(const MadeWord& m) {
-    return text(Kind::MadeWord, {SafeText(m.name), SafeText(m.word), QString::number(m.score)});
+QString build(const YourTurn&) { return keywordOf(Kind::YourTurn); }
+QString build(const CantMakeWord& m) { return text(Kind::CantMakeWord, {safeText(m.name)}); }
+QString build(const MadeWord& m) {
+    return text(Kind::MadeWord, {safeText(m.name), safeText(m.word), QString::number(m.score)});
 }
-QString Build(const Msg& m) {
-    return text(Kind::Msg, {SafeText(m.name), SafeText(m.text), QString::number(m.colour)});
+QString build(const Msg& m) {
+    return text(Kind::Msg, {safeText(m.name), safeText(m.text), QString::number(m.colour)});
 }
-QString Build(const Leaving& m) { return text(Kind::Leaving, {SafeText(m.name)}); }
-QString Build(const Message& message) {
-    return std::visit([](const auto& m) { return Build(m); }, message);
+QString build(const Leaving& m) { return text(Kind::Leaving, {safeText(m.name)}); }
+QString build(const Message& message) {
+    return std::visit([](const auto& m) { return build(m); }, message);
 }
 
 namespace {
@@ -279,34 +279,34 @@ Reading readKind(const ReceivedMessage& frame, Kind kind, bool checkFrame) {
 }
 }  // namespace
 
-Reading Read(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, true); }
+Reading read(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, true); }
 
-Reading ReadFields(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, false); }
+Reading readFields(const ReceivedMessage& frame, Kind kind) { return readKind(frame, kind, false); }
 
-QString Relay(Kind kind, const ReceivedMessage& frame) {
-    QString out = KeywordOf(kind);
-    for (int n = 1; n <= InfoOf(kind).fields; ++n) {
-        out += FieldSeparator();
+QString relay(Kind kind, const ReceivedMessage& frame) {
+    QString out = keywordOf(kind);
+    for (int n = 1; n <= infoOf(kind).fields; ++n) {
+        out += fieldSeparator();
         out += frame.field(n).value_or(QString());
     }
     return out;
 }
 
-Parsed<Message> Parse(const ReceivedMessage& frame) {
+Parsed<Message> parse(const ReceivedMessage& frame) {
     if (!frame.hasMarker()) return ParseError{QStringLiteral("marker"), theMarkerIsMissing()};
-    const std::optional<Kind> kind = KindOf(QStringView(frame.keyword()));
+    const std::optional<Kind> kind = kindOf(QStringView(frame.keyword()));
     if (!kind)
         return ParseError{
             QStringLiteral("keyword"),
             //: Why a received message cannot be read; %1 is its keyword.
             QCoreApplication::translate("wire", "The keyword \"%1\" is not one the game sends.")
                 .arg(shortened(frame.keyword()))};
-    Reading reading = Read(frame, *kind);
+    Reading reading = read(frame, *kind);
     if (reading.error) return *reading.error;
     return std::move(reading.message);
 }
 
-bool HandledBy(Role role, Kind kind) {
+bool handledBy(Role role, Kind kind) {
     switch (kind) {
         case Kind::IAm:
         case Kind::Msg:

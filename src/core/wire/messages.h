@@ -37,21 +37,21 @@ struct KindInfo {
 };
 
 // The keyword table: every kind with its keyword and its number of fields.
-std::span<const KindInfo> KeywordTable();
+std::span<const KindInfo> keywordTable();
 // The table row of `kind`.
-const KindInfo& InfoOf(Kind kind);
+const KindInfo& infoOf(Kind kind);
 // The keyword of `kind` ("Who?", "IAm", ...).
-QString KeywordOf(Kind kind);
+QString keywordOf(Kind kind);
 // The kind of an exact (case-sensitive) keyword, or nullopt for a keyword the game never sends.
-std::optional<Kind> KindOf(QStringView keyword);
+std::optional<Kind> kindOf(QStringView keyword);
 
 // The name the host's "Leaving" carries: "SERVER".
-const QString& HostLeavingName();
+const QString& hostLeavingName();
 
-// A text field made safe to travel: the "§" that would begin a FieldSeparator or a
-// MessageMarker inside the text becomes "?", so the frame splits as it was built. Other text is
+// A text field made safe to travel: the "§" that would begin a fieldSeparator or a
+// messageMarker inside the text becomes "?", so the frame splits as it was built. Other text is
 // kept as it is.
-QString SafeText(const QString& text);
+QString safeText(const QString& text);
 
 struct Who {
     bool operator==(const Who&) const = default;
@@ -108,22 +108,22 @@ using Message = std::variant<Who, IAm, NewPlayer, CounterChange, GameStarted, Mo
                              CantMakeWord, MadeWord, Msg, Leaving>;
 
 // The kind of a message value.
-Kind KindOf(const Message& message);
+Kind kindOf(const Message& message);
 
-// Builders: the message text (keyword, then each field after a FieldSeparator), every text
-// field passed through SafeText and every number in plain decimal.
-QString Build(const Who&);
-QString Build(const IAm& m);
-QString Build(const NewPlayer& m);
-QString Build(const CounterChange& m);
-QString Build(const GameStarted&);
-QString Build(const Move& m);
-QString Build(const YourTurn&);
-QString Build(const CantMakeWord& m);
-QString Build(const MadeWord& m);
-QString Build(const Msg& m);
-QString Build(const Leaving& m);
-QString Build(const Message& message);
+// Builders: the message text (keyword, then each field after a fieldSeparator), every text
+// field passed through safeText and every number in plain decimal.
+QString build(const Who&);
+QString build(const IAm& m);
+QString build(const NewPlayer& m);
+QString build(const CounterChange& m);
+QString build(const GameStarted&);
+QString build(const Move& m);
+QString build(const YourTurn&);
+QString build(const CantMakeWord& m);
+QString build(const MadeWord& m);
+QString build(const Msg& m);
+QString build(const Leaving& m);
+QString build(const Message& message);
 
 // Why a received frame does not read as a message: the field that failed (`what`: "keyword",
 // "marker", "name", "square", ...), a sentence for the player, and the number of that field
@@ -142,7 +142,7 @@ using Parsed = std::variant<T, ParseError>;
 // the table; its fields are read as the receivers read them (text as it is, square 0..75,
 // counter colour 1..6, score -32,768..32,767, chat colour 0..16777215); pieces beyond the
 // kind's fields are ignored.
-Parsed<Message> Parse(const ReceivedMessage& frame);
+Parsed<Message> parse(const ReceivedMessage& frame);
 
 // A frame read as a message of one kind as far as it reads: the fields before the one that
 // failed hold what arrived, the failing one and those after it their defaults; `error` is set
@@ -154,20 +154,20 @@ struct Reading {
 };
 // Reads `frame` as a message of `kind` (the marker and that kind's keyword are checked too):
 // what both roles' receive handlers act on.
-Reading Read(const ReceivedMessage& frame, Kind kind);
+Reading read(const ReceivedMessage& frame, Kind kind);
 // Reads the fields of `frame` as a message of `kind` whose marker and keyword the caller has
 // already checked (a received frame parsed once).
-Reading ReadFields(const ReceivedMessage& frame, Kind kind);
+Reading readFields(const ReceivedMessage& frame, Kind kind);
 
 // A received message passed on unchanged: the keyword of `kind` followed by as many of the
 // frame's fields as `kind` carries, each exactly as it arrived (pieces beyond are left out).
-QString Relay(Kind kind, const ReceivedMessage& frame);
+QString relay(Kind kind, const ReceivedMessage& frame);
 
 // Which copy a message is handled by.
 enum class Role { Host, Joining };
 // Whether the receive handler of `role` handles `kind` (the host: IAm, Msg, CantMakeWord,
 // Leaving, Move, CounterChange, MadeWord; a joining copy: all of them, "CantMakeWord" being
 // the host's word that another player's turn is over).
-bool HandledBy(Role role, Kind kind);
+bool handledBy(Role role, Kind kind);
 
 }  // namespace wire

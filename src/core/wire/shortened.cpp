@@ -7,7 +7,7 @@
 
 namespace wire {
 
-QString Shortened(const QString& text, qsizetype keep) {
+QString shortened(const QString& text, qsizetype keep) {
     if (text.size() <= keep) return text;
     const int leftOut = static_cast<int>(text.size() - keep);
     //: Follows the first characters of a long message or frame that a line shows; %n is how
@@ -16,13 +16,13 @@ QString Shortened(const QString& text, qsizetype keep) {
            QCoreApplication::translate("wire", "... (%n bytes left out)", nullptr, leftOut);
 }
 
-std::optional<qsizetype> LongestFrame(Kind kind) {
+std::optional<qsizetype> longestFrame(Kind kind) {
     if (kind == Kind::Msg) return std::nullopt;
     constexpr qsizetype kField = iniparse::MaxValueLength;
     constexpr qsizetype kMargin = 4;
-    const KindInfo& info = InfoOf(kind);
-    const qsizetype separator = FieldSeparator().size();
-    const qsizetype longest = MessageMarker().size() + separator + info.keyword.size() +
+    const KindInfo& info = infoOf(kind);
+    const qsizetype separator = fieldSeparator().size();
+    const qsizetype longest = messageMarker().size() + separator + info.keyword.size() +
                               info.fields * (separator + kField);
     return kMargin * longest;
 }

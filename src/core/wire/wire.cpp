@@ -2,23 +2,23 @@
 
 namespace wire {
 
-const QString& MessageMarker() {
+const QString& messageMarker() {
     static const QString marker =
         QString::fromUtf16(u"\u00A7\u00B6\u20AC\u007C\u007C\u00FE\u00B0\u00B5\u00F1\u00D0");
     return marker;
 }
 
-const QString& FieldSeparator() {
+const QString& fieldSeparator() {
     static const QString separator = QString::fromUtf16(u"\u00A7\u00FE");
     return separator;
 }
 
-QString FrameText(const QString& text) { return MessageMarker() + FieldSeparator() + text; }
+QString frameText(const QString& text) { return messageMarker() + fieldSeparator() + text; }
 
 ReceivedMessage::ReceivedMessage(const QString& raw)
-    : m_raw(raw), m_pieces(raw.split(FieldSeparator(), Qt::KeepEmptyParts, Qt::CaseSensitive)) {}
+    : m_raw(raw), m_pieces(raw.split(fieldSeparator(), Qt::KeepEmptyParts, Qt::CaseSensitive)) {}
 
-bool ReceivedMessage::hasMarker() const { return m_pieces.value(0) == MessageMarker(); }
+bool ReceivedMessage::hasMarker() const { return m_pieces.value(0) == messageMarker(); }
 
 QString ReceivedMessage::keyword() const { return m_pieces.value(1); }
 
@@ -31,7 +31,7 @@ std::optional<QString> ReceivedMessage::field(int n) const {
     return m_pieces.at(n + 1);
 }
 
-std::optional<qint64> ParseNumber(QStringView text, qint64 min, qint64 max) {
+std::optional<qint64> parseNumber(QStringView text, qint64 min, qint64 max) {
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text.front() == u'-';
     if (negative) i = 1;

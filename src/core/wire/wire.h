@@ -5,26 +5,26 @@
 #include <QStringView>
 #include <optional>
 
-// The text form of every message between copies of the game: a frame is MessageMarker,
-// FieldSeparator, the keyword and, for every field, one more FieldSeparator and the field.
+// The text form of every message between copies of the game: a frame is messageMarker,
+// fieldSeparator, the keyword and, for every field, one more fieldSeparator and the field.
 namespace wire {
 
 // "§¶€||þ°µñÐ": the ten characters every frame begins with.
-const QString& MessageMarker();
+const QString& messageMarker();
 // "§þ": the two characters in front of the keyword and of every field.
-const QString& FieldSeparator();
+const QString& fieldSeparator();
 
-// MessageMarker + FieldSeparator + text: the whole frame as text.
-QString FrameText(const QString& text);
+// messageMarker + fieldSeparator + text: the whole frame as text.
+QString frameText(const QString& text);
 
-// A received frame split into its pieces at every FieldSeparator, empty pieces kept.
+// A received frame split into its pieces at every fieldSeparator, empty pieces kept.
 class ReceivedMessage {
 public:
     explicit ReceivedMessage(const QString& raw);
 
     // The whole received text, marker included.
     const QString& raw() const { return m_raw; }
-    // Whether piece 0 is exactly MessageMarker (otherwise the data is to be ignored).
+    // Whether piece 0 is exactly messageMarker (otherwise the data is to be ignored).
     bool hasMarker() const;
     // Piece 1, or empty text when there is none.
     QString keyword() const;
@@ -40,6 +40,6 @@ private:
 
 // Plain decimal reading: an optional minus sign and one or more digits 0..9, nothing else.
 // nullopt when the text is not such a number or lies outside [min, max].
-std::optional<qint64> ParseNumber(QStringView text, qint64 min, qint64 max);
+std::optional<qint64> parseNumber(QStringView text, qint64 min, qint64 max);
 
 }  // namespace wire

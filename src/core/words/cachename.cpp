@@ -5,18 +5,18 @@
 
 namespace {
 
-bool KeptAsIs(char16_t c) {
+bool keptAsIs(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
            c == u'-' || c == u'_';
 }
 
-QString EncodeStem(const QString& word) {
+QString encodeStem(const QString& word) {
     static const char kHex[] = "0123456789ABCDEF";
     QString out;
     out.reserve(word.size());
     for (const QChar qc : word) {
         const char16_t c = qc.unicode();
-        if (KeptAsIs(c)) {
+        if (keptAsIs(c)) {
             out += qc;
         } else if (c < 0x80) {
             out += QLatin1Char('%');
@@ -33,7 +33,7 @@ QString EncodeStem(const QString& word) {
 }
 
 // The longest prefix of `stem` of at most `limit` characters that does not split an escape.
-QString EscapePrefix(const QString& stem, int limit) {
+QString escapePrefix(const QString& stem, int limit) {
     int i = 0;
     while (i < stem.size()) {
         int unit = 1;
@@ -48,23 +48,23 @@ QString EscapePrefix(const QString& stem, int limit) {
 
 }  // namespace
 
-QString CacheFileName(const QString& word) {
-    QString stem = EncodeStem(word);
+QString cacheFileName(const QString& word) {
+    QString stem = encodeStem(word);
     if (stem.size() > MaxPlainCacheStem) {
         const QByteArray digest =
             QCryptographicHash::hash(stem.toLatin1(), QCryptographicHash::Sha256).toHex();
-        stem = EscapePrefix(stem, MaxPlainCacheStem - 65) + QLatin1Char('=') +
+        stem = escapePrefix(stem, MaxPlainCacheStem - 65) + QLatin1Char('=') +
                QString::fromLatin1(digest);
     }
     return stem + QStringLiteral(".htm");
 }
 
-QString CacheFolder(const QString& programDir) { return programDir + QStringLiteral("/Cache"); }
+QString cacheFolder(const QString& programDir) { return programDir + QStringLiteral("/Cache"); }
 
-QString CacheFilePath(const QString& programDir, const QString& word) {
-    return CacheFolder(programDir) + QLatin1Char('/') + CacheFileName(word);
+QString cacheFilePath(const QString& programDir, const QString& word) {
+    return cacheFolder(programDir) + QLatin1Char('/') + cacheFileName(word);
 }
 
-QByteArray EncodeWordForAddress(const QString& word) {
+QByteArray encodeWordForAddress(const QString& word) {
     return QUrl::toPercentEncoding(word, QByteArray(), QByteArrayLiteral(".~"));
 }

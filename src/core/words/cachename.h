@@ -15,14 +15,14 @@ inline constexpr int MaxPlainCacheStem = 180;
 // "%uXXXX" (upper-case hex), so two different words never share a name and no name holds a
 // separator, a drive colon, a dot-only stem or a character a file name cannot hold. The empty
 // word's file is ".htm".
-QString CacheFileName(const QString& word);
+QString cacheFileName(const QString& word);
 
 // The Cache folder inside `programDir`.
-QString CacheFolder(const QString& programDir);
+QString cacheFolder(const QString& programDir);
 
-// `programDir` + "/Cache/" + CacheFileName(word).
-QString CacheFilePath(const QString& programDir, const QString& word);
+// `programDir` + "/Cache/" + cacheFileName(word).
+QString cacheFilePath(const QString& programDir, const QString& word);
 
 // `word` percent-encoded as one path segment of the lookup address (UTF-8; only A..Z, a..z,
 // digits, '-' and '_' stay unencoded, so the word never holds a '/' or a dot segment).
-QByteArray EncodeWordForAddress(const QString& word);
+QByteArray encodeWordForAddress(const QString& word);

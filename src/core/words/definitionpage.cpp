@@ -13,37 +13,37 @@ const QString kLineBreak = QStringLiteral("<BR>");
 const QString kNoEntry = QStringLiteral("No entry found for ");
 
 // 1-based position of the first `needle` in `text`, 0 when absent.
-int InStr(const QString& text, const QString& needle) {
+int inStr(const QString& text, const QString& needle) {
     return static_cast<int>(text.indexOf(needle, 0, Qt::CaseSensitive)) + 1;
 }
 
 }  // namespace
 
-int ReplyLength(const QString& reply) {
+int replyLength(const QString& reply) {
     return reply.size() > MaxReplyLength ? 0 : static_cast<int>(reply.size());
 }
 
-ReplyKind ClassifyReply(const QString& reply) {
-    if (ReplyLength(reply) == 0) return ReplyKind::Null;
+ReplyKind classifyReply(const QString& reply) {
+    if (replyLength(reply) == 0) return ReplyKind::Null;
     if (reply.contains(kNoEntry)) return ReplyKind::NoEntry;
-    if (InStr(reply, kTableOpen) != 0 && InStr(reply, kTableClose) != 0) {
+    if (inStr(reply, kTableOpen) != 0 && inStr(reply, kTableClose) != 0) {
         return ReplyKind::Definition;
     }
     return ReplyKind::Invalid;
 }
 
-QString CutDefinition(const QString& reply) {
-    const int start = InStr(reply, kTableOpen);
-    const int end = InStr(reply, kTableClose);
+QString cutDefinition(const QString& reply) {
+    const int start = inStr(reply, kTableOpen);
+    const int end = inStr(reply, kTableClose);
     QString text = reply;
     if (start != 0 && end > start) text = reply.mid(start - 1, end - start);
 
-    const int p = InStr(text, kLinkOpen);
-    const int q = InStr(text, kLineBreak);
+    const int p = inStr(text, kLinkOpen);
+    const int q = inStr(text, kLineBreak);
     return text.left(p) + text.right(text.size() - q);
 }
 
-QString EscapeHtml(const QString& text) {
+QString escapeHtml(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -70,12 +70,12 @@ QString EscapeHtml(const QString& text) {
     return out;
 }
 
-QString WaitingPage(const QString& word, const QString& serviceName) {
+QString waitingPage(const QString& word, const QString& serviceName) {
     //: Shown in the Dictionary panel while the meaning is looked up; %1 is the word, %2 the
     //: definitions service's name.
     return QStringLiteral("<HTML><b>") +
            QCoreApplication::translate("DefinitionPage", "Checking meaning of \"%1\" on %2")
-               .arg(EscapeHtml(word), EscapeHtml(serviceName)) +
+               .arg(escapeHtml(word), escapeHtml(serviceName)) +
            QStringLiteral("</b></HTML>");
 }
 
@@ -89,7 +89,7 @@ QString problemPage(const QString& heading, const QString& advice) {
 
 }  // namespace
 
-QString NullReplyPage() {
+QString nullReplyPage() {
     return problemPage(
         QCoreApplication::translate("DefinitionPage", "The server returned a null reply."),
         //: 'Check Word' is the button of that name beside the rack.
@@ -98,7 +98,7 @@ QString NullReplyPage() {
                                     "again by clicking on the 'Check Word' button."));
 }
 
-QString NoAnswerPage(const QString& where, bool onThisComputer) {
+QString noAnswerPage(const QString& where, bool onThisComputer) {
     const QString head = onThisComputer
                              ? QCoreApplication::translate(
                                    "DefinitionPage",
@@ -114,10 +114,10 @@ QString NoAnswerPage(const QString& where, bool onThisComputer) {
             : QCoreApplication::translate("DefinitionPage",
                                           "Please ensure that your internet is connected, then "
                                           "choose the word again in its box.");
-    return problemPage(head.arg(EscapeHtml(where)), advice);
+    return problemPage(head.arg(escapeHtml(where)), advice);
 }
 
-QString NoEntryPage(const QString& word, const QString& serviceName) {
+QString noEntryPage(const QString& word, const QString& serviceName) {
     //: The heading of the Dictionary panel when the service has no meaning for word %1.
     const QString head = QCoreApplication::translate("DefinitionPage", "There is no entry for %1");
     //: %1 is the definitions service's name. The word list stays English.
@@ -126,10 +126,10 @@ QString NoEntryPage(const QString& word, const QString& serviceName) {
         "Please note that the spellchecking dictionary and the definition dictionary are "
         "different services.  The spellchecking dictionary is a compilation of many different "
         "spellchecking dictionaries and has words in it that are not found on the %1 website.");
-    return problemPage(head.arg(EscapeHtml(word)), note.arg(EscapeHtml(serviceName)));
+    return problemPage(head.arg(escapeHtml(word)), note.arg(escapeHtml(serviceName)));
 }
 
-QString InvalidReplyPage() {
+QString invalidReplyPage() {
     return problemPage(
         QCoreApplication::translate("DefinitionPage", "The server returned an invalid reply."),
         QCoreApplication::translate("DefinitionPage",

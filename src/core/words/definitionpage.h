@@ -18,34 +18,34 @@ enum class ReplyKind {
 };
 
 // The length the lookup works with: the reply's length, or 0 when it exceeds MaxReplyLength.
-int ReplyLength(const QString& reply);
+int replyLength(const QString& reply);
 
 // Sorts a reply into one of the four kinds.
-ReplyKind ClassifyReply(const QString& reply);
+ReplyKind classifyReply(const QString& reply);
 
 // The cached text of a definition reply: from the first "<TABLE>" up to (not including) the
 // first "</TABLE>" (the whole reply when "</TABLE>" comes first), then with the first link
 // dropped by the literal formula Left(text, p) + Right(text, Len(text) - q), p and q being the
 // positions of "<a" and "<BR>".
-QString CutDefinition(const QString& reply);
+QString cutDefinition(const QString& reply);
 
 // `text` as HTML text: markup characters become entities; letters and digits pass unchanged.
-QString EscapeHtml(const QString& text);
+QString escapeHtml(const QString& text);
 
 // The page shown while a word is looked up (HTML, without the "about:" prefix).
-QString WaitingPage(const QString& word, const QString& serviceName);
+QString waitingPage(const QString& word, const QString& serviceName);
 
 // The page shown when the service gave no usable reply at all.
-QString NullReplyPage();
+QString nullReplyPage();
 
 // The page shown when nothing answers at the definitions host `where` ("host:port"), on this
 // computer or elsewhere: it names the cause and how to try again.
-QString NoAnswerPage(const QString& where, bool onThisComputer);
+QString noAnswerPage(const QString& where, bool onThisComputer);
 
 // The page cached and shown for a word the service has no entry for.
-QString NoEntryPage(const QString& word, const QString& serviceName);
+QString noEntryPage(const QString& word, const QString& serviceName);
 
 // The page shown for a reply that is neither a definition nor a no-entry page.
-QString InvalidReplyPage();
+QString invalidReplyPage();
 
 }  // namespace definitionpage

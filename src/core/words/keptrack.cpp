@@ -26,7 +26,7 @@ bool isSlotText(const QString& text) {
 
 namespace keptrack {
 
-QString FilePath(const QString& folder, const QString& host, const QString& name) {
+QString filePath(const QString& folder, const QString& host, const QString& name) {
     // Host names and player names may hold any character: the file is named by their hash,
     // and the file itself says which game it is for.
     const QByteArray key = (host + QLatin1Char('\n') + name).toUtf8();
@@ -35,20 +35,20 @@ QString FilePath(const QString& folder, const QString& host, const QString& name
            QStringLiteral(".rack");
 }
 
-bool Save(const QString& folder, const QString& host, const QString& name, const Rack& rack) {
+bool save(const QString& folder, const QString& host, const QString& name, const Rack& rack) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
     QJsonArray cells;
     for (int i = 0; i < Rack::SlotCount; ++i) cells.append(rack.slot(i));
     const QJsonObject kept{{kHost, host}, {kName, name}, {kSlots, cells}};
-    QSaveFile file(FilePath(folder, host, name));
+    QSaveFile file(filePath(folder, host, name));
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(QJsonDocument(kept).toJson(QJsonDocument::Compact));
     return file.commit();
 }
 
-std::optional<Rack> Load(const QString& folder, const QString& host, const QString& name) {
+std::optional<Rack> load(const QString& folder, const QString& host, const QString& name) {
     if (folder.isEmpty()) return std::nullopt;
-    QFile file(FilePath(folder, host, name));
+    QFile file(filePath(folder, host, name));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMostBytes) return std::nullopt;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.read(kMostBytes), &error);
@@ -67,8 +67,8 @@ std::optional<Rack> Load(const QString& folder, const QString& host, const QStri
     return rack;
 }
 
-void Forget(const QString& folder, const QString& host, const QString& name) {
-    if (!folder.isEmpty()) QFile::remove(FilePath(folder, host, name));
+void forget(const QString& folder, const QString& host, const QString& name) {
+    if (!folder.isEmpty()) QFile::remove(filePath(folder, host, name));
 }
 
 }  // namespace keptrack

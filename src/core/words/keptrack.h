@@ -11,13 +11,13 @@
 namespace keptrack {
 
 // The file of the game on `host` played as `name`, directly inside `folder`.
-QString FilePath(const QString& folder, const QString& host, const QString& name);
+QString filePath(const QString& folder, const QString& host, const QString& name);
 // Keeps `rack` for that game, replacing what was kept before; false when it cannot be written.
-bool Save(const QString& folder, const QString& host, const QString& name, const Rack& rack);
+bool save(const QString& folder, const QString& host, const QString& name, const Rack& rack);
 // The rack kept for that game; nothing when there is none, or the file is damaged or belongs
 // to another game.
-std::optional<Rack> Load(const QString& folder, const QString& host, const QString& name);
+std::optional<Rack> load(const QString& folder, const QString& host, const QString& name);
 // Forgets the rack kept for that game.
-void Forget(const QString& folder, const QString& host, const QString& name);
+void forget(const QString& folder, const QString& host, const QString& name);
 
 }  // namespace keptrack

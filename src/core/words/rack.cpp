@@ -6,14 +6,14 @@ bool isRackSlot(int i) { return i >= 0 && i < Rack::SlotCount; }
 
 }  // namespace
 
-int Rack::GetFreeRackSlot() const {
+int Rack::getFreeRackSlot() const {
     for (int i = 0; i < FirstArrangingSlot; ++i) {
         if (slot(i).isEmpty()) return i;
     }
     return -1;
 }
 
-int Rack::CountRackLetters() const {
+int Rack::countRackLetters() const {
     int count = 0;
     for (const QString& content : m_slots) {
         if (!content.isEmpty()) ++count;
@@ -21,7 +21,7 @@ int Rack::CountRackLetters() const {
     return count;
 }
 
-QString Rack::GetArrangedWord() const {
+QString Rack::getArrangedWord() const {
     QString word;
     for (int i = FirstArrangingSlot; i < SlotCount; ++i) {
         const QString& content = slot(i);

@@ -24,11 +24,11 @@ public:
     void setSlot(int i, const QString& text) { m_slots[static_cast<std::size_t>(i)] = text; }
 
     // First empty slot of the collected row, or -1 when 0..9 are all occupied.
-    int GetFreeRackSlot() const;
+    int getFreeRackSlot() const;
     // Number of occupied slots among 0..19, tokens included.
-    int CountRackLetters() const;
+    int countRackLetters() const;
     // The word in slots 10..19: tokens skipped, one space per empty slot, outer spaces cut.
-    QString GetArrangedWord() const;
+    QString getArrangedWord() const;
     // Whether slot 19 holds the double-word token.
     bool isDoubled() const;
     // Applies the drop rules for dragging slot `from` onto slot `to` (both 0..19).

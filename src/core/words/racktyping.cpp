@@ -2,7 +2,7 @@
 
 namespace racktyping {
 
-std::optional<SlotMove> TypeMove(const Rack& rack, const QString& item) {
+std::optional<SlotMove> typeMove(const Rack& rack, const QString& item) {
     int from = -1;
     for (int i = 0; i < Rack::FirstArrangingSlot && from < 0; ++i)
         if (rack.slot(i) == item) from = i;
@@ -21,8 +21,8 @@ std::optional<SlotMove> TypeMove(const Rack& rack, const QString& item) {
     return std::nullopt;
 }
 
-std::optional<SlotMove> BackMove(const Rack& rack, const QList<int>& placed) {
-    const int to = rack.GetFreeRackSlot();
+std::optional<SlotMove> backMove(const Rack& rack, const QList<int>& placed) {
+    const int to = rack.getFreeRackSlot();
     if (to < 0) return std::nullopt;
     for (qsizetype i = placed.size() - 1; i >= 0; --i) {
         const int s = placed[i];

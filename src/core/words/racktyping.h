@@ -21,11 +21,11 @@ struct SlotMove {
 // to the word row, the token to slot 19, a letter to the first free slot after the last one
 // in use (or else the first free one). Nothing when no collected slot holds it or no slot is
 // free for it.
-std::optional<SlotMove> TypeMove(const Rack& rack, const QString& item);
+std::optional<SlotMove> typeMove(const Rack& rack, const QString& item);
 
 // Backspace: the latest of `placed` (word row slots, oldest first) that still holds something,
 // else the last word row slot in use, back to the first free slot of 0..9. Nothing when the
 // word row is empty or the collected row is full.
-std::optional<SlotMove> BackMove(const Rack& rack, const QList<int>& placed);
+std::optional<SlotMove> backMove(const Rack& rack, const QList<int>& placed);
 
 }  // namespace racktyping

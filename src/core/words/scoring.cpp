@@ -15,19 +15,19 @@ qint16 saturate16(qint64 value) {
 
 }  // namespace
 
-qint16 WordScore(int length, bool doubled) {
+qint16 wordScore(int length, bool doubled) {
     const qint64 n = length < 0 ? 0 : length;
     return saturate16(n * n * (doubled ? 2 : 1));
 }
 
-ScoreTotal AddToTotal(ScoreTotal total, int score) {
+ScoreTotal addToTotal(ScoreTotal total, int score) {
     ScoreTotal sum = 0;
     if (!__builtin_add_overflow(total, ScoreTotal{score}, &sum)) return sum;
     return score < 0 ? std::numeric_limits<ScoreTotal>::min()
                      : std::numeric_limits<ScoreTotal>::max();
 }
 
-QString FormatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint) {
+QString formatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint) {
     if (turns == 0) return QStringLiteral("0");
     const bool negative = (total < 0) != (turns < 0);
     // Magnitudes as unsigned 128-bit numbers: 100 times the widest total still fits.
@@ -53,12 +53,12 @@ QString FormatAverage(ScoreTotal total, qint32 turns, QChar decimalPoint) {
     return text;
 }
 
-QChar LocaleDecimalPoint() {
+QChar localeDecimalPoint() {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 ? point.front() : QLatin1Char('.');
 }
 
-qint64 RoundHalfEven(double value) {
+qint64 roundHalfEven(double value) {
     if (std::isnan(value)) return 0;
     // Beyond 2^53 every double is already a whole number; only the range needs guarding.
     constexpr double limit = 9223372036854775807.0;

@@ -12,6 +12,6 @@ int WordBoxList::add(const QString& text) {
     return index;
 }
 
-int WordBoxList::FindComboItem(const QString& text) const {
+int WordBoxList::findComboItem(const QString& text) const {
     return static_cast<int>(m_items.indexOf(text));
 }

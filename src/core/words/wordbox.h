@@ -9,7 +9,7 @@ public:
     // Inserts `text` at its sorted place (after equal entries) and returns its index.
     int add(const QString& text);
     // Index of the first entry equal to `text` (case-sensitive), or -1.
-    int FindComboItem(const QString& text) const;
+    int findComboItem(const QString& text) const;
     int count() const { return static_cast<int>(m_items.size()); }
     const QString& item(int i) const { return m_items.at(i); }
     const QStringList& items() const { return m_items; }

@@ -254,7 +254,7 @@ void WordList::findRecords() {
     m_index.shrink_to_fit();
 }
 
-bool WordList::IsInDictionary(QByteArrayView word) const {
+bool WordList::isInDictionary(QByteArrayView word) const {
     auto before = [this](quint32 i, QByteArrayView w) { return compareOrdinal(entry(i), w) < 0; };
     quint32 stop;
     if (m_leadingRecords > 0 && !before(m_leadingRecords - 1, word)) {
@@ -278,8 +278,8 @@ bool WordList::IsInDictionary(QByteArrayView word) const {
     return compareOrdinal(entry(stop), word) == 0;
 }
 
-bool WordList::IsInDictionary(const QString& word) const {
-    return IsInDictionary(QByteArrayView(word.toLatin1()));
+bool WordList::isInDictionary(const QString& word) const {
+    return isInDictionary(QByteArrayView(word.toLatin1()));
 }
 
 qsizetype WordList::count() const { return static_cast<qsizetype>(m_starts.size()); }

@@ -19,9 +19,9 @@ public:
     // Whether `word` is found by a scan from the first entry that stops at an equal entry
     // (found) or at the first entry that sorts after the word (not found) — answered
     // without scanning.
-    bool IsInDictionary(QByteArrayView word) const;
+    bool isInDictionary(QByteArrayView word) const;
     // The same for a word given as text (converted to the 8-bit code page, Latin-1).
-    bool IsInDictionary(const QString& word) const;
+    bool isInDictionary(const QString& word) const;
 
     // Number of entries (a final CR LF counts one last, empty entry).
     qsizetype count() const;

@@ -2,13 +2,14 @@
 
 #include "words/scoring.h"
 
-namespace WordRules {
+namespace wordrules {
 
-qint16 Score(int length, bool doubled) { return WordScore(length, doubled && CanDouble(length)); }
+qint16 score(int length, bool doubled) { return wordScore(length, doubled && canDouble(length)); }
 
-bool IsWordScore(int length, qint16 score) {
-    if (!IsPlayableLength(length)) return false;
-    return score == Score(length, false) || (CanDouble(length) && score == Score(length, true));
+bool isWordScore(int length, qint16 claimed) {
+    if (!isPlayableLength(length)) return false;
+    return claimed == score(length, false) ||
+           (canDouble(length) && claimed == score(length, true));
 }
 
-}  // namespace WordRules
+}  // namespace wordrules

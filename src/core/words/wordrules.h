@@ -7,7 +7,7 @@
 // The rules of a played word: how long it may be, when the "x2" token doubles it, and what
 // it scores. Scoring, the host's check of a joining player's word and the computer player all
 // read them from here.
-namespace WordRules {
+namespace wordrules {
 
 // The longest word: as many letters as the arranging row has slots (ten).
 inline constexpr int LongestWord = Rack::SlotCount - Rack::FirstArrangingSlot;
@@ -15,15 +15,15 @@ inline constexpr int LongestWord = Rack::SlotCount - Rack::FirstArrangingSlot;
 inline constexpr int LongestDoubledWord = LongestWord - 1;
 
 // Whether a word of `length` letters can be played at all (1..LongestWord).
-constexpr bool IsPlayableLength(int length) { return length >= 1 && length <= LongestWord; }
+constexpr bool isPlayableLength(int length) { return length >= 1 && length <= LongestWord; }
 // Whether the token can double a word of `length` letters.
-constexpr bool CanDouble(int length) { return length >= 1 && length <= LongestDoubledWord; }
+constexpr bool canDouble(int length) { return length >= 1 && length <= LongestDoubledWord; }
 
 // Points for a word of `length` letters: its square, twice that when `doubled` and the token
 // can double a word of that length.
-qint16 Score(int length, bool doubled);
-// Whether `score` is what a word of `length` letters can score: its square, or twice that
+qint16 score(int length, bool doubled);
+// Whether `claimed` is what a word of `length` letters can score: its square, or twice that
 // when the token can double it.
-bool IsWordScore(int length, qint16 score);
+bool isWordScore(int length, qint16 claimed);
 
-}  // namespace WordRules
+}  // namespace wordrules
