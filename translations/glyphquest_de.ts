@@ -817,6 +817,21 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
+        <name>HintDisplay</name>
+        <message>
+            <source>No word can be made from your letters.</source>
+            <translation>Aus Ihren Buchstaben lässt sich kein Wort bilden.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hint(s) used</source>
+            <extracomment>Tooltip of the badge in a player's row.</extracomment>
+            <translation>
+                <numerusform>%n Tipp genutzt</numerusform>
+                <numerusform>%n Tipps genutzt</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryNotes</name>
         <message>
             <source>%1 has left the game!</source>
@@ -1048,7 +1063,27 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
         </message>
     </context>
     <context>
-        <name>MainWindow</name>
+        <name>MainMenus</name>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>&amp;Spiel</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Neues Spiel</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Tabelle</translation>
+        </message>
         <message>
             <source>&amp;Hint</source>
             <translation>T&amp;ipp</translation>
@@ -1057,18 +1092,29 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>&amp;Best Games</source>
             <translation>&amp;Bestenliste</translation>
         </message>
-        <message numerus="yes">
-            <source>%n hint(s) used</source>
-            <extracomment>Tooltip of the badge in a player's row.</extracomment>
-            <translation>
-                <numerusform>%n Tipp genutzt</numerusform>
-                <numerusform>%n Tipps genutzt</numerusform>
-            </translation>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
         </message>
         <message>
-            <source>No word can be made from your letters.</source>
-            <translation>Aus Ihren Buchstaben lässt sich kein Wort bilden.</translation>
+            <source>Show message &amp;trace</source>
+            <translation>&amp;Nachrichtenprotokoll zeigen</translation>
         </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Inhalt</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindowView</name>
         <message>
             <source>Turns:</source>
             <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
@@ -1119,46 +1165,6 @@ in [Network] der Settings.ini des Spiels bei, sonst versucht er 101 und dann
             <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
             <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
             <translation>das hier ist ein riesiger haufen anleitung.  echt lang und langweilig!!  nicht lesen!!  die ausrufezeichen wirken total spannend, ist es aber nicht!!</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Game</source>
-            <translation>&amp;Spiel</translation>
-        </message>
-        <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Neues Spiel</translation>
-        </message>
-        <message>
-            <source>&amp;Standings</source>
-            <translation>&amp;Tabelle</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Ansicht</translation>
-        </message>
-        <message>
-            <source>Show message &amp;trace</source>
-            <translation>&amp;Nachrichtenprotokoll zeigen</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>&amp;Contents</source>
-            <translation>&amp;Inhalt</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
         </message>
     </context>
     <context>

@@ -817,6 +817,21 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
+        <name>HintDisplay</name>
+        <message>
+            <source>No word can be made from your letters.</source>
+            <translation>Aucun mot ne peut être formé avec vos lettres.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hint(s) used</source>
+            <extracomment>Tooltip of the badge in a player's row.</extracomment>
+            <translation>
+                <numerusform>%n indice utilisé</numerusform>
+                <numerusform>%n indices utilisés</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
         <name>HistoryNotes</name>
         <message>
             <source>%1 has left the game!</source>
@@ -1048,7 +1063,27 @@ puis 10101, comme le fait le jeu lui-même.</translation>
         </message>
     </context>
     <context>
-        <name>MainWindow</name>
+        <name>MainMenus</name>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Game</source>
+            <translation>Pa&amp;rtie</translation>
+        </message>
+        <message>
+            <source>&amp;New Game</source>
+            <translation>&amp;Nouvelle partie</translation>
+        </message>
+        <message>
+            <source>&amp;Standings</source>
+            <translation>&amp;Classement</translation>
+        </message>
         <message>
             <source>&amp;Hint</source>
             <translation>&amp;Indice</translation>
@@ -1057,18 +1092,29 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>&amp;Best Games</source>
             <translation>&amp;Meilleures parties</translation>
         </message>
-        <message numerus="yes">
-            <source>%n hint(s) used</source>
-            <extracomment>Tooltip of the badge in a player's row.</extracomment>
-            <translation>
-                <numerusform>%n indice utilisé</numerusform>
-                <numerusform>%n indices utilisés</numerusform>
-            </translation>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
         </message>
         <message>
-            <source>No word can be made from your letters.</source>
-            <translation>Aucun mot ne peut être formé avec vos lettres.</translation>
+            <source>Show message &amp;trace</source>
+            <translation>Afficher la &amp;trace des messages</translation>
         </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Aid&amp;e</translation>
+        </message>
+        <message>
+            <source>&amp;Contents</source>
+            <translation>&amp;Sommaire</translation>
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation>À &amp;propos</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindowView</name>
         <message>
             <source>Turns:</source>
             <extracomment>Label before a player's number of turns; the field is narrow.</extracomment>
@@ -1119,46 +1165,6 @@ puis 10101, comme le fait le jeu lui-même.</translation>
             <source>this is a whole heap of instructions.  they're really long and boring!!  dont read them!!  the exclimation marks make it look really exciting but it's not!!</source>
             <extracomment>A joke placeholder text, deliberately in lower case and misspelt.</extracomment>
             <translation>voici plein d'instructions.  super longues et ennuyeuses!!  lisez-les pas!!  les points d'exclamation font croire que c'est génial mais non!!</translation>
-        </message>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>E&amp;xit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Game</source>
-            <translation>Pa&amp;rtie</translation>
-        </message>
-        <message>
-            <source>&amp;New Game</source>
-            <translation>&amp;Nouvelle partie</translation>
-        </message>
-        <message>
-            <source>&amp;Standings</source>
-            <translation>&amp;Classement</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Affichage</translation>
-        </message>
-        <message>
-            <source>Show message &amp;trace</source>
-            <translation>Afficher la &amp;trace des messages</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>Aid&amp;e</translation>
-        </message>
-        <message>
-            <source>&amp;Contents</source>
-            <translation>&amp;Sommaire</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
         </message>
     </context>
     <context>

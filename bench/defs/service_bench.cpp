@@ -153,6 +153,38 @@ BENCHMARK(BM_ServiceStartToFirstAnswer)
     ->Unit(benchmark::kMillisecond)
     ->ReportAggregatesOnly(true);
 
+// The yardstick of the start: `wc` launched the same way, reading the WordNet files the
+// service loads (index, data and exception list of the four parts of speech) from
+// $GLYPHDEFS_WORDNET (default /usr/share/wordnet). Argument 0: `wc -l` (lines only), 1: `wc`
+// (lines, words and bytes).
+void BM_WcOverWordNetFiles(benchmark::State& state) {
+    const QString dir = qEnvironmentVariableIsSet("GLYPHDEFS_WORDNET")
+                            ? qEnvironmentVariable("GLYPHDEFS_WORDNET")
+                            : QStringLiteral("/usr/share/wordnet");
+    QStringList args;
+    if (state.range(0) == 0) args << QStringLiteral("-l");
+    for (const char* pos : {"noun", "verb", "adj", "adv"}) {
+        args << dir + "/index." + pos << dir + "/data." + pos << dir + "/" + pos + ".exc";
+    }
+    for (auto _ : state) {
+        QProcess wc;
+        QElapsedTimer timer;
+        timer.start();
+        wc.start(QStringLiteral("wc"), args);
+        const bool ran = wc.waitForFinished(30000) && wc.exitCode() == 0;
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (!ran) state.SkipWithError("wc failed");
+    }
+}
+BENCHMARK(BM_WcOverWordNetFiles)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->Unit(benchmark::kMillisecond)
+    ->ReportAggregatesOnly(true);
+
 // Room for the held-open connections' descriptors in this process.
 void raiseDescriptorLimit() {
     rlimit files{};

@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchwait.h"
 #include "threadpeer.h"
 #include "uicopy.h"
 
@@ -63,6 +64,7 @@ inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack
         const wire::ReceivedMessage m(frame);
         if (m.keyword() != QLatin1String("Msg") || m.field(1) != QStringLiteral("Ann")) return -1;
         const QString text = m.field(2).value_or(QString());
+        if (!m.field(3)) return -1;  // the colour has not come yet
         return text.startsWith(QStringLiteral("chat ")) ? text.mid(5).toInt() : -1;
     };
     ThreadPeer ann(port, QStringLiteral("Ann"), QStringLiteral("3"), [&](ThreadPeer& p) {
@@ -76,7 +78,7 @@ inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack
             p.readFor(0);
         }
     });
-    if (!waitFor([&] { return host.isRegistered(1); }, 10000)) state.SkipWithError("Ann did not join");
+    if (!benchwait::waitFor([&] { return host.isRegistered(1); }, 10000)) state.SkipWithError("Ann did not join");
     ThreadPeer bob(port, QStringLiteral("Bob"), QStringLiteral("4"), [&](ThreadPeer& p) {
         for (int i = 0; a.sends && i < a.count && !p.stopping(); ++i) {
             std::this_thread::sleep_until(start + i * std::chrono::milliseconds(1000) / a.perSecond);
@@ -85,20 +87,28 @@ inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack
             p.readFor(0);
         }
     });
-    if (!waitFor([&] { return host.isRegistered(2); }, 10000)) state.SkipWithError("Bob did not join");
+    if (!benchwait::waitFor([&] { return host.isRegistered(2); }, 10000)) state.SkipWithError("Bob did not join");
+    // A chat line has arrived once its frame has (the last one of a run is still pending
+    // then: only the next frame's marker or the quiet gap ends it, on Cy's side as well).
+    const auto chatArrived = [&](const QString& frame) {
+        const int n = chatNumber(frame);
+        if (n < 0) return;
+        std::lock_guard<std::mutex> g(lock);
+        const auto i = static_cast<std::size_t>(n);
+        if (arrived.size() <= i) arrived.resize(i + 1);
+        if (arrived[i] == Clock::time_point{}) arrived[i] = Clock::now();
+    };
     ThreadPeer cy(port, QStringLiteral("Cy"), QStringLiteral("6"), [&](ThreadPeer& p) {
         while (!p.stopping())
-            p.readFor(20, [&](const QString& frame) {
-                if (a.onCyFrame) a.onCyFrame(frame);
-                const int n = chatNumber(frame);
-                if (n < 0) return;
-                std::lock_guard<std::mutex> g(lock);
-                if (arrived.size() <= static_cast<std::size_t>(n))
-                    arrived.resize(static_cast<std::size_t>(n) + 1);
-                arrived[static_cast<std::size_t>(n)] = Clock::now();
-            });
+            p.readFor(
+                20,
+                [&](const QString& frame) {
+                    if (a.onCyFrame) a.onCyFrame(frame);
+                    chatArrived(frame);
+                },
+                chatArrived);
     });
-    if (!waitFor([&] { return host.isRegistered(3); }, 10000)) state.SkipWithError("Cy did not join");
+    if (!benchwait::waitFor([&] { return host.isRegistered(3); }, 10000)) state.SkipWithError("Cy did not join");
     hal.net().sendGameStarted();
 
     ChatAttackFigures f;
@@ -108,7 +118,7 @@ inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack
     ann.go();
     bob.go();
     cy.go();
-    waitFor([&] { return ann.done() && Clock::now() > start + attack; }, 600000);
+    benchwait::waitFor([&] { return ann.done() && Clock::now() > start + attack; }, 600000);
     f.attackSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     f.cpu = (threadCpuSeconds() - cpu0) / f.attackSeconds;
     const auto countArrived = [&] {
@@ -123,7 +133,7 @@ inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack
     f.lateAtStop = f.lines - countArrived();
     // What was still on its way when the attack stopped: how long until it all arrives.
     const auto stopped = Clock::now();
-    waitFor([&] { return countArrived() == f.lines; }, 30000);
+    benchwait::waitFor([&] { return countArrived() == f.lines; }, 30000);
     f.drainMs = std::chrono::duration<double, std::milli>(Clock::now() - stopped).count();
     std::vector<double> latencies;
     {
@@ -134,7 +144,8 @@ inline ChatAttackFigures runChatAttack(benchmark::State& state, const ChatAttack
     }
     if (qEnvironmentVariableIsSet("GQ_BENCH_TRACE"))
         for (const HistoryLine& l : hal.game->main().history().lines())
-            if (l.colour == ErrorColour) qInfo("red: %s", qPrintable(l.text.left(200)));
+            if (l.colour == ErrorColour || l.colour == StatusColour)
+                qInfo("%s: %s", l.colour == ErrorColour ? "red" : "status", qPrintable(l.text.left(200)));
     if (qEnvironmentVariableIsSet("GQ_BENCH_TRACE"))
         for (std::size_t i = 0; i < latencies.size(); ++i) qInfo("chat %zu: %.1f ms", i, latencies[i]);
     std::sort(latencies.begin(), latencies.end());

@@ -59,13 +59,16 @@ public:
         m_socket->write(bytes);
         return m_socket->waitForBytesWritten(1000) || m_socket->bytesToWrite() == 0;
     }
-    // Reads what arrives for up to `ms` milliseconds; `onFrame` sees each frame.
-    void readFor(int ms, const std::function<void(const QString&)>& onFrame = {}) {
-        if (connected() && m_socket->waitForReadyRead(ms)) take(onFrame);
+    // Reads what arrives for up to `ms` milliseconds; `onFrame` sees each frame, `onPending`
+    // the frame still pending after each read (which nothing but the quiet gap may end).
+    void readFor(int ms, const std::function<void(const QString&)>& onFrame = {},
+                 const std::function<void(const QString&)>& onPending = {}) {
+        if (connected() && m_socket->waitForReadyRead(ms)) take(onFrame, onPending);
     }
 
 private:
-    void take(const std::function<void(const QString&)>& onFrame = {}) {
+    void take(const std::function<void(const QString&)>& onFrame = {},
+              const std::function<void(const QString&)>& onPending = {}) {
         for (const QByteArray& f : m_reader.feed(m_socket->readAll())) {
             const QString text = cp1252::decode(f);
             if (onFrame) onFrame(text);
@@ -74,6 +77,7 @@ private:
         }
         if (seesPending && onFrame && !m_reader.pending().isEmpty())
             onFrame(cp1252::decode(m_reader.pending()));
+        if (onPending && !m_reader.pending().isEmpty()) onPending(cp1252::decode(m_reader.pending()));
     }
     bool has(const QString& text) {
         std::lock_guard<std::mutex> lock(m_lock);

@@ -71,7 +71,8 @@ void HostConnections::sendToSocket(const QString& text, int socketIndex) {
 
 void HostConnections::sendToAll(const QString& text, const std::vector<int>& targets) {
     for (int i : targets)
-        if (isConnected(i)) sendTraced(seat(i).connection, text, m_tuning.sendPause);
+        if (isConnected(i))
+            sendTraced(seat(i).connection, text, m_tuning.sendPause, m_relayFrom > 0 ? m_relayFrom : -1);
 }
 
 void HostConnections::broadcast(const QString& text, int exceptIndex) {
@@ -143,6 +144,33 @@ void HostConnections::closeSocket(int index) {
     s.replied = false;
     s.announced.reset();
     for (Seat& other : m_seats) other.announced[index] = false;
+    resumeWhenClear();  // what waited for that connection no longer counts
+}
+
+bool HostConnections::relaysBackedUp(int from) const {
+    for (int i = 1; i <= MaxSockets; ++i) {
+        const PeerConnection* peer = seat(i).connection;
+        if (peer && peer->isConnected() && peer->waitingFrom(from) > m_tuning.relayBacklog)
+            return true;
+    }
+    return false;
+}
+
+void HostConnections::holdWhileBackedUp(PeerConnection* peer) {
+    const int index = indexOf(peer);
+    if (index != 0 && peer->isConnected() && relaysBackedUp(index)) peer->holdReceiving();
+}
+
+void HostConnections::resumeWhenClear() {
+    // Held players wait until nothing else waits either: one who sends without pause gets only
+    // the room the others leave, so their lines never queue behind his.
+    for (int i = 1; i <= MaxSockets; ++i) {
+        const PeerConnection* peer = seat(i).connection;
+        if (peer && peer->isConnected() && peer->waitingFrames() > m_tuning.relayBacklog) return;
+    }
+    for (int i = 1; i <= MaxSockets; ++i)
+        if (PeerConnection* peer = seat(i).connection; peer && peer->receivingHeld())
+            peer->resumeReceiving();
 }
 
 void HostConnections::onNewConnection() {
@@ -164,7 +192,14 @@ void HostConnections::onNewConnection() {
         s.registered = false;
         s.catchingUp = false;
         // A connection may move to the seat of a player coming back: its socket is looked up.
-        attach(peer, [this, peer](const QString& raw) { onFrame(indexOf(peer), peer, raw); });
+        attach(peer, [this, peer](const QString& raw) {
+            const int index = indexOf(peer);
+            const int outer = std::exchange(m_relayFrom, index);
+            onFrame(index, peer, raw);
+            m_relayFrom = outer;
+            holdWhileBackedUp(peer);
+        });
+        peer->setFrameWrittenHandler([this] { resumeWhenClear(); });
         peer->setClosedHandler([this, peer] { onClosed(indexOf(peer), peer); });
         QTimer::singleShot(peer->limits().introduction, peer,
                            [this, peer] { closeIfUnnamed(peer); });

@@ -105,6 +105,13 @@ protected:
     void announce(int index, const QString& text);
     // Closes `peer` with a red line if it is still on a socket and has not said who it is.
     void closeIfUnnamed(PeerConnection* peer);
+    // Whether a connection has more frames passed on from socket `from` waiting behind its
+    // pause than the relay backlog allows.
+    bool relaysBackedUp(int from) const;
+    // After a frame of `peer` was handled: holds its receiving while what it sent waits.
+    void holdWhileBackedUp(PeerConnection* peer);
+    // Ends every hold once no connection has more frames waiting than the relay backlog.
+    void resumeWhenClear();
 
     host::Seats m_seats{};
     PlayerReturn m_return{m_seats, m_lobby};
@@ -113,4 +120,6 @@ protected:
 private:
     QTcpServer* m_listen = nullptr;
     QHostAddress m_listenAddress{QHostAddress::Any};
+    // The socket whose frame is being handled (0: none): what is sent meanwhile is its relay.
+    int m_relayFrom = 0;
 };

@@ -21,10 +21,10 @@ void NetSession::addHistory(const QString& text, ColourValue colour) {
     hooks().addHistory(text, colour, true, false);
 }
 
-bool NetSession::sendTraced(PeerConnection* peer, const QString& text, Pause pause) {
+bool NetSession::sendTraced(PeerConnection* peer, const QString& text, Pause pause, int origin) {
     if (m_sendsClosed || !peer || !peer->isConnected()) return false;
     traceSent(text);
-    return peer->send(text, pause);
+    return peer->send(text, pause, origin);
 }
 
 void NetSession::traceSent(const QString& text) {

@@ -64,8 +64,9 @@ protected:
     // A violet status line.
     void status(const QString& text) { addHistory(text, StatusColour); }
     // Queues `text` on `peer` with the green trace, followed on the wire by `pause`; false (no
-    // trace) when not connected or once the leaving notice has gone out.
-    bool sendTraced(PeerConnection* peer, const QString& text, Pause pause);
+    // trace) when not connected or once the leaving notice has gone out. `origin` tells whose
+    // frame it passes on (PeerConnection::send).
+    bool sendTraced(PeerConnection* peer, const QString& text, Pause pause, int origin = -1);
     // The green trace of a message sent on a connection.
     void traceSent(const QString& text);
     // Wires the frame, overflow, drop and settle handling and the limits of a new connection.

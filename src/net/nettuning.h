@@ -58,6 +58,12 @@ struct NetTuning {
     // Wi-Fi round trip and is about one host send pause, which is what a frame at the end of
     // a run now waits.
     std::chrono::milliseconds quietGap{50};
+    // Frames passed on from one player that may wait behind a connection's pause before the
+    // host takes nothing more from that player until they have gone out: a player who sends
+    // faster than the pause lets the host pass his frames on waits in his own connection (and,
+    // once that is full, in his own copy), so the others' lines do not queue behind his and no
+    // connection is dropped for what the pause held back.
+    qsizetype relayBacklog = 0;
     // What each connection may ask before it is dropped.
     PeerLimits limits;
     // The keepalive timing of each connection.

@@ -1,6 +1,7 @@
 #include "outgoingqueue.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "messagewriter.h"
 
@@ -11,10 +12,15 @@ OutgoingQueue::OutgoingQueue(Write write, QObject* parent)
     connect(&m_pause, &QTimer::timeout, this, &OutgoingQueue::writeWhatMayGo);
 }
 
-void OutgoingQueue::push(QByteArray bytes, Pause pause) {
+void OutgoingQueue::push(QByteArray bytes, Pause pause, int origin) {
     m_waitingBytes += bytes.size();
-    m_frames.push_back({std::move(bytes), pause});
+    m_frames.push_back({std::move(bytes), pause, origin});
     writeWhatMayGo();
+}
+
+qsizetype OutgoingQueue::waitingFrom(int origin) const {
+    return std::count_if(m_frames.begin(), m_frames.end(),
+                         [origin](const Frame& frame) { return frame.origin == origin; });
 }
 
 void OutgoingQueue::setFeed(Feed feed, Pause pause, Notice done) {

@@ -29,7 +29,8 @@ public:
     // Queues `bytes`, followed by `pause` before the next frame: written at once when nothing
     // is waiting and no pause runs. A pause under a millisecond lasts until the next pass of
     // the event loop; none lets the next frame follow at once.
-    void push(QByteArray bytes, Pause pause);
+    // `origin` tells whose frame is passed on (-1: nobody's), for waitingFrom().
+    void push(QByteArray bytes, Pause pause, int origin = -1);
     // From now on the gaps are filled from `feed`, each of its messages followed by `pause`;
     // `done` is called once the feed has nothing more (not when it is cleared or replaced).
     void setFeed(Feed feed, Pause pause, Notice done);
@@ -43,6 +44,8 @@ public:
     qsizetype waitingBytes() const { return m_waitingBytes; }
     // Frames queued and not yet written.
     qsizetype waitingFrames() const { return static_cast<qsizetype>(m_frames.size()); }
+    // Frames of `origin` queued and not yet written.
+    qsizetype waitingFrom(int origin) const;
     // Whether a frame or a feed is waiting, or the pause after the last frame still runs.
     bool busy() const { return !m_frames.empty() || m_feed || m_pause.isActive(); }
 
@@ -50,6 +53,7 @@ private:
     struct Frame {
         QByteArray bytes;
         Pause pause;
+        int origin = -1;
     };
     // Writes what may go now: frames and feed messages until a pause runs or nothing is left.
     void writeWhatMayGo();

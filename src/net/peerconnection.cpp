@@ -56,8 +56,8 @@ bool PeerConnection::isConnected() const {
     return !m_closed && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
-bool PeerConnection::send(const QString& text, OutgoingQueue::Pause pause) {
-    return m_sender.send(text, pause);
+bool PeerConnection::send(const QString& text, OutgoingQueue::Pause pause, int origin) {
+    return m_sender.send(text, pause, origin);
 }
 
 void PeerConnection::sendAlongside(OutgoingQueue::Feed feed, OutgoingQueue::Pause pause,

@@ -59,8 +59,10 @@ public:
     bool isConnected() const;
     // Queues the frame of `text`, to be followed on the wire by `pause` before the next
     // frame, and returns at once (OutgoingQueue); false (nothing queued) when the socket is not
-    // connected. Past the limit of unsent bytes the connection is dropped.
-    bool send(const QString& text, OutgoingQueue::Pause pause = OutgoingQueue::Pause{0});
+    // connected. Past the limit of unsent bytes the connection is dropped. `origin` tells whose
+    // frame it passes on (-1: nobody's), for waitingFrom().
+    bool send(const QString& text, OutgoingQueue::Pause pause = OutgoingQueue::Pause{0},
+              int origin = -1);
     // Fills the gaps between the frames sent from now on with the messages of `feed`, each
     // followed by `pause` (a catch-up beside the game); `done` once it has nothing more.
     void sendAlongside(OutgoingQueue::Feed feed, OutgoingQueue::Pause pause,
@@ -69,6 +71,19 @@ public:
     void flushSends();
     // Whether sends are still on their way: frames queued, a feed going or a pause running.
     bool sending() const { return m_sender.busy(); }
+    // Frames queued and not yet written.
+    qsizetype waitingFrames() const { return m_sender.waitingFrames(); }
+    // Frames of `origin` queued and not yet written.
+    qsizetype waitingFrom(int origin) const { return m_sender.waitingFrom(origin); }
+    // Called after each frame this connection writes.
+    void setFrameWrittenHandler(Notice handler) { m_sender.setFrameWrittenHandler(std::move(handler)); }
+    // While the peer is connected, takes nothing more from it (its sends wait in the system's
+    // buffers) and hands on no further frame until resumeReceiving().
+    void holdReceiving() { m_receiver.hold(); }
+    // Ends holdReceiving(): what waits is read and handed on from the event loop.
+    void resumeReceiving() { m_receiver.resume(); }
+    // Whether receiving is held.
+    bool receivingHeld() const { return m_receiver.held(); }
     // Closes the connection at once; no further frames or notices come from it.
     void close();
     // Nothing more is received; what has been sent still goes out, then the connection closes

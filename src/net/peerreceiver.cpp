@@ -1,6 +1,7 @@
 #include "peerreceiver.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QTcpSocket>
 
 #include "cp1252.h"
@@ -30,8 +31,19 @@ void PeerReceiver::setTuning(std::chrono::milliseconds quietGap, const PeerLimit
 
 void PeerReceiver::read() {
     if (m_closed || m_peerGone) return;
-    takeBytes();
+    // Held, it still reads until a whole frame waits, so that frame's quiet gap runs from its
+    // arrival and it is handed on as soon as the hold ends.
+    if (!waitsForResume()) takeBytes();
     deliver();
+}
+
+bool PeerReceiver::waitsForResume() const { return m_held && !m_peerGone && !m_queue.isEmpty(); }
+
+void PeerReceiver::resume() {
+    if (!m_held) return;
+    m_held = false;
+    // Not from inside the send that ended the hold: its handlers may send again.
+    QTimer::singleShot(0, this, &PeerReceiver::read);
 }
 
 void PeerReceiver::mute() {
@@ -69,7 +81,7 @@ void PeerReceiver::takeBytes() {
         m_socket.readAll();  // nothing more is handled: the bytes are read and forgotten
         return;
     }
-    while (!m_closed && m_socket.bytesAvailable() > 0) {
+    while (!m_closed && m_socket.bytesAvailable() > 0 && !waitsForResume()) {
         m_lastRead.start();
         for (QByteArray& frame : m_reader.feed(m_socket.read(kReadChunk))) {
             enqueue(std::move(frame));
@@ -82,15 +94,18 @@ void PeerReceiver::takeBytes() {
             return;
         }
     }
-    // The last frame may still grow until the stream has been quiet for the quiet gap.
-    if (m_reader.pending().isEmpty())
+    // The last frame may still grow until the stream has been quiet for the quiet gap (counted
+    // from the last byte read, which a hold may have made long ago).
+    if (m_reader.pending().isEmpty() || waitsForResume()) {
         m_settle.stop();
-    else
-        m_settle.start(m_quietGap);
+        return;
+    }
+    const std::chrono::milliseconds quiet{m_lastRead.isValid() ? m_lastRead.elapsed() : 0};
+    m_settle.start(std::max(std::chrono::milliseconds{0}, m_quietGap - quiet));
 }
 
 void PeerReceiver::onSettled() {
-    if (m_closed || m_muted) return;
+    if (m_closed || m_muted || waitsForResume()) return;
     // A handler that ran long may have kept the rest of the frame unread: the stream is quiet
     // only once nothing is left to read and the last byte read is the quiet gap old.
     if (!m_peerGone && m_socket.bytesAvailable() > 0) {
@@ -144,7 +159,7 @@ void PeerReceiver::deliver() {
     QElapsedTimer slice;
     slice.start();
     for (;;) {
-        if (m_closed || m_muted || m_queue.isEmpty()) break;
+        if (m_closed || m_muted || m_queue.isEmpty() || (m_held && !m_peerGone)) break;
         const QByteArray bytes = m_queue.takeFirst();
         m_queuedBytes -= bytes.size();
         const QString raw = cp1252::decode(bytes);

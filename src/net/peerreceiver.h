@@ -62,8 +62,18 @@ public:
     void mute();
     // The connection has closed: nothing more is read or handed on.
     void close();
+    // From now on, while the peer is connected, no further frame is handed on, and once a
+    // whole frame waits nothing more is taken from the socket (the peer's sends wait in the
+    // system's buffers). After the peer has gone, what was read is handed on regardless.
+    void hold() { m_held = true; }
+    // Ends a hold: from the event loop, what waits is read and handed on as before.
+    void resume();
+    // Whether a hold is on.
+    bool held() const { return m_held; }
 
 private:
+    // Whether a hold keeps a whole frame waiting: nothing more is read until it ends.
+    bool waitsForResume() const;
     // Stops the timers and forgets every frame read but not yet handed on.
     void forget();
     void takeBytes();
@@ -90,4 +100,5 @@ private:
     bool m_closed = false;
     bool m_peerGone = false;
     bool m_muted = false;
+    bool m_held = false;
 };

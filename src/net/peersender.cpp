@@ -21,14 +21,14 @@ bool PeerSender::isOpen() const {
     return !m_closed && m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
-bool PeerSender::send(const QString& text, OutgoingQueue::Pause pause) {
+bool PeerSender::send(const QString& text, OutgoingQueue::Pause pause, int origin) {
     if (!isOpen()) return false;
     QByteArray bytes = messagewriter::encodeFrame(text);
     if (m_socket.bytesToWrite() + m_out.waitingBytes() + bytes.size() > m_unsentLimit) {
         m_onOverLimit();
         return true;
     }
-    m_out.push(std::move(bytes), pause);
+    m_out.push(std::move(bytes), pause, origin);
     return true;
 }
 
@@ -44,10 +44,12 @@ void PeerSender::writeOut(const QByteArray& bytes) {
     if (!isOpen()) return;
     m_socket.write(bytes);
     m_socket.flush();
-    if (m_socket.bytesToWrite() + m_out.waitingBytes() > m_unsentLimit)
+    if (m_socket.bytesToWrite() + m_out.waitingBytes() > m_unsentLimit) {
         m_onOverLimit();
-    else if (!m_onWritten.empty() && allWritten())
-        tellWritten();
+        return;
+    }
+    if (m_onFrameWritten) m_onFrameWritten();
+    if (!m_onWritten.empty() && allWritten()) tellWritten();
 }
 
 bool PeerSender::allWritten() const {

@@ -25,11 +25,19 @@ public:
 
     // The most bytes that may wait to be sent.
     void setUnsentLimit(qsizetype bytes) { m_unsentLimit = bytes; }
+    // Called after each frame is written on the socket (from inside the send or the pause
+    // that wrote it).
+    void setFrameWrittenHandler(Notice handler) { m_onFrameWritten = std::move(handler); }
+    // Frames queued and not yet written.
+    qsizetype waitingFrames() const { return m_out.waitingFrames(); }
+    // Frames of `origin` queued and not yet written.
+    qsizetype waitingFrom(int origin) const { return m_out.waitingFrom(origin); }
     // Whether the socket is in the connected state and sending has not been closed.
     bool isOpen() const;
     // Queues the frame of `text`, followed on the wire by `pause`, and returns at once; false
     // (nothing queued) when not open.
-    bool send(const QString& text, OutgoingQueue::Pause pause);
+    // `origin` tells whose frame it passes on (OutgoingQueue::push).
+    bool send(const QString& text, OutgoingQueue::Pause pause, int origin = -1);
     // Fills the gaps between the frames sent from now on with the messages of `feed` (when
     // open).
     void sendAlongside(OutgoingQueue::Feed feed, OutgoingQueue::Pause pause,
@@ -57,6 +65,7 @@ private:
 
     QTcpSocket& m_socket;
     Notice m_onOverLimit;
+    Notice m_onFrameWritten;
     OutgoingQueue m_out;
     qsizetype m_unsentLimit;
     // Waiting for what was written to leave (whenWritten).

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class MainWindow;
-struct MainWindowView;
+class MainWindowView;
 
 // Keeps an accessible name on every control of the main window, so that a screen reader can
 // follow a turn: squares by index and caption (and whether the counter may go there), dice by

@@ -8,7 +8,7 @@ class QFrame;
 class QKeyEvent;
 class QWidget;
 class MainWindow;
-struct MainWindowView;
+class MainWindowView;
 
 // Playing a turn from the keyboard while the board has the focus (the mouse works as before):
 // Space or R rolls; the arrow keys step through the squares the counter may go to (every

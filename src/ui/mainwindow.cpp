@@ -3,22 +3,26 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "boardwidgets.h"
+#include "accessnames.h"
 #include "definitionlookup.h"
 #include "dictionaryview.h"
-#include "elided.h"
-#include "fonts.h"
+#include "hintdisplay.h"
+#include "hintgiver.h"
 #include "historyview.h"
+#include "keyboardplay.h"
 #include "layout.h"
-#include "pictures.h"
+#include "mainmenus.h"
+#include "resultwindows.h"
+#include "tabledisplay.h"
 #include "tilestyle.h"
+#include "tracetoggle.h"
+#include "turnmarks.h"
 #include "windowgone.h"
 
 MainWindow::MainWindow(GameContext& context, QWidget* parent)
@@ -44,21 +48,19 @@ MainWindow::MainWindow(std::unique_ptr<GameSession> own, GameSession* session, Q
     client->setFixedSize(layout::px(ClientWidth), layout::px(ClientHeight));
     setCentralWidget(client);
 
-    buildBoard(client);
-    buildPlayers(client);
-    buildDiceAndRack(client);
-    buildPanels(client);
-    buildMenus();
-    for (auto* c : m_view.counters) c->raise();
-    connectModel();
+    m_view = std::make_unique<MainWindowView>(client, m_session);
+    m_hints = new HintDisplay(m_session, *m_view, this);
+    m_results = new ResultWindows(*this, m_hints->giver());
+    m_menus = new MainMenus(*this, *m_hints, *m_results);
+    for (auto* c : m_view->counters) c->raise();
+    m_display = new TableDisplay(m_model, *m_view, m_hints->giver(), client);
+    connectWordBoxes();
     buildTableAids();
-    for (int k = 0; k < GameModel::PlayerCount; ++k) showRow(k);
-    showDice();
-    showHeader();
+    m_display->showAll();
     setFixedSize(sizeHint());
     m_lookup->setHistorySink(
         [this](const QString& t, ColourValue c, bool b, bool i) { addHistory(t, c, b, i); });
-    m_lookup->setNavigator([this](const QString& target) { m_view.dictionary->navigate(target); });
+    m_lookup->setNavigator([this](const QString& target) { m_view->dictionary->navigate(target); });
     connectSession();
 }
 
@@ -95,27 +97,9 @@ void MainWindow::connectSession() {
     connect(new WindowGone(this), &WindowGone::destroyedOutside, this, &MainWindow::closeGame);
 }
 
-void MainWindow::connectModel() {
-    connect(&m_model, &GameModel::squareChanged, this, &MainWindow::showSquare);
-    connect(&m_model, &GameModel::counterChanged, this, &MainWindow::showCounter);
-    connect(&m_model, &GameModel::rowChanged, this, &MainWindow::showRow);
-    connect(&m_model, &GameModel::wordBoxChanged, this, &MainWindow::showWordBox);
-    connect(&m_model, &GameModel::wordBoxSelected, this, [this](int k, int index) {
-        QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
-        const QSignalBlocker block(box);
-        box->setCurrentIndex(-1);
-        box->setCurrentIndex(index);
-    });
-    connect(&m_model, &GameModel::diceChanged, this, &MainWindow::showDice);
-    connect(&m_model, &GameModel::rackChanged, this, &MainWindow::showRackSlot);
-    connect(&m_model, &GameModel::flightChanged, this, &MainWindow::showFlight);
-    connect(&m_model, &GameModel::wordButtonsChanged, this, &MainWindow::showWordButtons);
-    const WordPanel& panel = m_model.wordPanel();
-    connect(&panel, &WordPanel::resultLineChanged, this,
-            [this, &panel] { m_view.resultLine->setText(panel.resultLine()); });
-    connect(&panel, &WordPanel::headerChanged, this, &MainWindow::showHeader);
+void MainWindow::connectWordBoxes() {
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
-        QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
+        QComboBox* box = m_view->wordBoxes[static_cast<std::size_t>(k)];
         // Typed text stays as typed: no completion, and leaving the line picks nothing.
         box->setCompleter(nullptr);
         QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
@@ -131,11 +115,32 @@ void MainWindow::connectModel() {
     }
 }
 
+void MainWindow::buildTableAids() {
+    m_turnMarks = new TurnMarks(*this, *m_view);
+    m_accessNames = new AccessNames(*this, *m_view);
+    m_keyboard = new KeyboardPlay(*this, *m_view);
+    m_trace =
+        new TraceToggle(m_menus->traceAction(), m_view->history, m_context.settingsPath(), this);
+
+    // The focus follows the window from its top left: the board (dice and rack with it), the
+    // other players' word boxes, the word buttons, the dictionary, then the chat.
+    const MainWindowView& v = *m_view;
+    QList<QWidget*> order{m_keyboard->board(), v.wordBoxes[1], v.wordBoxes[2], v.wordBoxes[3],
+                          v.checkButton,       v.playButton,   v.skipButton,   v.wordBoxes[0],
+                          v.dictionary,        v.history,      v.chatEntry,    v.sendButton};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    // After the turn marks: a standings window brought up stays in front.
+    connect(&m_session, &GameSession::gameOver, m_results, &ResultWindows::showStandings);
+    connect(&m_session, &GameSession::turnHolderChanged, m_results,
+            &ResultWindows::refreshStandings);
+}
+
 // ---------------------------------------------------------------- operations
 
 bool MainWindow::load() {
     show();
-    m_view.dictionary->navigate(QStringLiteral("about:blank"));
+    m_view->dictionary->navigate(QStringLiteral("about:blank"));
     QString error;
     if (!m_session.loadWordList(&error)) {
         showMessageBox(error, BoxClosed([this] { emit loadFailureClosed(); }));
@@ -161,7 +166,7 @@ void MainWindow::addChatLine(const QString& name, const QString& text, ColourVal
 
 void MainWindow::addLine(const HistoryLine& line) {
     m_history.add(line);
-    m_view.history->addLine(line);
+    m_view->history->addLine(line);
 }
 
 void MainWindow::requestLookup(const QString& word) { m_lookup->requestLookup(word); }
@@ -186,11 +191,11 @@ void MainWindow::showMessageBox(const QString& text, BoxClosed closed, QWidget* 
 
 NetLink& MainWindow::net() { return m_session.net(); }
 
-void MainWindow::sendChat() {
-    const QString text = m_view.chatEntry->text();
-    m_view.chatEntry->clear();
-    m_session.chat(text);
-}
+void MainWindow::showStandings() { m_results->showStandings(); }
+StandingsWindow& MainWindow::standings() { return m_results->standings(); }
+HintGiver& MainWindow::hints() { return m_hints->giver(); }
+BestGamesWindow& MainWindow::bestGames() { return m_results->bestGames(); }
+RemovePlayerMenu& MainWindow::removePlayerMenu() { return m_menus->removePlayerMenu(); }
 
 // In a network game: "Leaving", then one pass of pending events; then programEnded.
 void MainWindow::closeGame() { m_session.leave(); }
@@ -198,122 +203,4 @@ void MainWindow::closeGame() { m_session.leave(); }
 void MainWindow::closeEvent(QCloseEvent* event) {
     closeGame();
     event->accept();
-}
-
-// ---------------------------------------------------------------- input
-
-void MainWindow::dropOnSquare(int square, const DragTag& tag) {
-    if (tag.kind == QLatin1String("imgCounter"))
-        m_session.localTurn().moveTo(square);
-    else if (tag.kind == QLatin1String("imgPlayerCounter"))
-        m_session.localTurn().placeRowCounter(square);
-}
-
-void MainWindow::dropOnRack(int slot, const DragTag& tag) {
-    if (tag.kind != QLatin1String("lblMyLetters")) return;
-    m_model.words().dropOnRackSlot(tag.index, slot);
-}
-
-// ---------------------------------------------------------------- views
-
-void MainWindow::showSquare(int i) {
-    const ColourValue c = m_model.isHighlighted(i) ? HighlightColour : NormalSquareColour;
-    m_view.squares[static_cast<std::size_t>(i)]->setStyleSheet(tilestyle::tile(c));
-}
-
-void MainWindow::showCounter(int k) {
-    const Counter& c = m_model.counter(k);
-    QLabel* img = m_view.counters[static_cast<std::size_t>(k)];
-    img->setPixmap(pictures::counterPicture(c.colour, img->palette()));
-    if (c.position >= 0) {
-        const QPointF at = m_model.board().counterPosition(c.position);
-        img->move(layout::px(at.x()), layout::px(at.y()));
-    }
-    img->setVisible(c.visible);
-    img->setCursor(k == 0 && c.draggable ? Qt::OpenHandCursor : Qt::ArrowCursor);
-}
-
-void MainWindow::showRow(int k) {
-    const PlayerRow& row = m_model.row(k);
-    const auto i = static_cast<std::size_t>(k);
-    m_view.rowCounters[i]->setPixmap(
-        pictures::counterPicture(row.colour, m_view.rowCounters[i]->palette()));
-    showElided(m_view.rowNames[i], row.name, true);  // bold while the player has the turn
-    showNumber(m_view.rowTurns[i], QString::number(row.turns));
-    showNumber(m_view.rowTotals[i], QString::number(row.total));
-    showNumber(m_view.rowAverages[i], row.average);
-    if (m_view.rowWordScores[i]) m_view.rowWordScores[i]->setText(row.lastWordScore);
-}
-
-void MainWindow::showNumber(QLabel* label, const QString& text) {
-    // A long number takes a smaller font rather than losing digits at the label's edge.
-    const QFont f = fonts::fitted(fonts::font(QStringLiteral("Arial"), 9.75), text, label->width());
-    label->setFont(f);
-    label->setText(text);
-    // Past what even the smallest font shows, the whole number is one hover away.
-    label->setToolTip(QFontMetrics(f).horizontalAdvance(text) > label->width() ? text : QString());
-}
-
-void MainWindow::showWordBox(int k) {
-    QComboBox* box = m_view.wordBoxes[static_cast<std::size_t>(k)];
-    const QSignalBlocker block(box);
-    const QString text = box->currentText();
-    box->clear();
-    box->addItems(m_model.row(k).words.items());
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
-}
-
-void MainWindow::showDice() {
-    for (int i = 0; i < Dice::Count; ++i)
-        m_view.dice[static_cast<std::size_t>(i)]->setPixmap(
-            pictures::diePicture(m_model.dice().pictureNumber(i)));
-}
-
-void MainWindow::showRackSlot(int i) {
-    DropLabel* slot = m_view.rackSlots[static_cast<std::size_t>(i)];
-    slot->setText(m_model.rack().slot(i));
-    const bool flash = i == Rack::DoubleWordSlot && m_model.words().slot19Flashing();
-    slot->setStyleSheet(tilestyle::tile(flash ? HighlightColour : NormalSquareColour));
-}
-
-void MainWindow::showFlight() {
-    const auto& flight = m_model.letterFlight().flight();
-    if (!flight) {
-        delete m_view.flyingLetter;
-        m_view.flyingLetter = nullptr;
-        return;
-    }
-    if (!m_view.flyingLetter) {
-        m_view.flyingLetter = new QLabel(centralWidget());
-        m_view.flyingLetter->setObjectName(QStringLiteral("FlyingLetter"));
-        m_view.flyingLetter->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_view.flyingLetter->setTextFormat(Qt::PlainText);
-        m_view.flyingLetter->setAlignment(Qt::AlignCenter);
-        m_view.flyingLetter->setFont(fonts::font(QStringLiteral("Arial"), 18));
-        m_view.flyingLetter->setStyleSheet(QStringLiteral("background: %1; color: black;")
-                                               .arg(tilestyle::colour(NormalSquareColour)));
-        m_view.flyingLetter->resize(layout::px(375), layout::px(375));
-        m_view.flyingLetter->show();
-    }
-    m_view.flyingLetter->setText(flight->caption);
-    m_view.flyingLetter->move(layout::px(flight->position.x()), layout::px(flight->position.y()));
-    m_view.flyingLetter->raise();
-}
-
-void MainWindow::showWordButtons() {
-    m_view.checkButton->setEnabled(m_model.words().canCheckWord());
-    m_view.skipButton->setEnabled(m_model.words().skipEnabled());
-    m_view.playButton->setEnabled(m_model.words().playEnabled());
-}
-
-void MainWindow::showHeader() {
-    // No disc before the panel has shown anybody's word.
-    const WordPanel& panel = m_model.wordPanel();
-    if (panel.headerShown())
-        m_view.headerDisc->setPixmap(
-            pictures::counterPicture(panel.headerColour(), m_view.headerDisc->palette()));
-    else
-        m_view.headerDisc->clear();
-    m_view.headerName->setText(panel.headerName());
 }

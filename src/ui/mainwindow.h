@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPixmap>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -12,24 +10,25 @@
 #include "setup/gamecontext.h"
 #include "setup/history.h"
 
-class NetLink;
-class QLabel;
-struct DragTag;
-class DefinitionLookup;
 class AccessNames;
+class BestGamesWindow;
+class DefinitionLookup;
+class HintDisplay;
+class HintGiver;
 class KeyboardPlay;
+class MainMenus;
+class NetLink;
+class RemovePlayerMenu;
+class ResultWindows;
+class StandingsWindow;
+class TableDisplay;
 class TraceToggle;
 class TurnMarks;
-class StandingsWindow;
-class RemovePlayerMenu;
-class HintGiver;
-class BestGamesFeed;
-class BestGamesWindow;
-class QMenu;
 
 // The main window: board, dice, rack, word buttons, other players, chat, dictionary panel.
-// It shows a game session's model and turns the player's clicks and drags into the session's
-// commands; it shows the session's history lines, message boxes and lookups.
+// It shows a game session's model on its table (whose controls pass the player's input to
+// the session), with the menus, hints and result windows beside it; it shows the session's
+// history lines, message boxes and lookups.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -82,19 +81,12 @@ public:
     // Runs the leave procedure (a leaving notice in a network game) and ends the game.
     void closeGame();
 
-    // The chat send: the "Send" button and Enter in the chat entry.
-    void sendChat();
-
     // Game > Standings: the standings window for the game so far (or the final standings).
     void showStandings();
     // The standings window (created on first use).
     StandingsWindow& standings();
-    // Game > Hint: the best word into the word row, or the best target marked.
-    void giveHint();
     // The hints of this game: their count and the marked square.
     HintGiver& hints();
-    // Game > Best Games: the table of best games as the file holds it.
-    void showBestGames();
     // The best games window (created on first use).
     BestGamesWindow& bestGames();
     // View > "Show message trace".
@@ -102,7 +94,7 @@ public:
     // Playing a turn from the keyboard.
     KeyboardPlay& keyboard() { return *m_keyboard; }
     // Game > Remove Player (on the host).
-    RemovePlayerMenu& removePlayerMenu() { return *m_removePlayer; }
+    RemovePlayerMenu& removePlayerMenu();
     // The turn marks, initials and the title.
     TurnMarks& turnMarks() { return *m_turnMarks; }
 
@@ -122,31 +114,11 @@ private:
 
     // What the session tells its seats: history lines, boxes, lookups and the end.
     void connectSession();
-    void addLine(const HistoryLine& line);
-
-    void buildBoard(QWidget* client);
-    void buildPlayers(QWidget* client);
-    void buildDiceAndRack(QWidget* client);
-    void buildPanels(QWidget* client);
-    void buildMenus();
+    // A word chosen or typed in a row's word box: its player in the header, its meaning
+    // looked up.
+    void connectWordBoxes();
     void buildTableAids();
-    void buildHintsAndBestGames(QMenu* game);
-    void showHintMark(int square);
-    void connectModel();
-
-    void showSquare(int i);
-    void showCounter(int k);
-    void showRow(int k);
-    // Shows a row number in full in `label`, in a smaller font when it needs one.
-    void showNumber(QLabel* label, const QString& text);
-    void showWordBox(int k);
-    void showDice();
-    void showRackSlot(int i);
-    void showFlight();
-    void showWordButtons();
-    void showHeader();
-    void dropOnSquare(int square, const DragTag& tag);
-    void dropOnRack(int slot, const DragTag& tag);
+    void addLine(const HistoryLine& line);
 
     std::unique_ptr<GameSession> m_ownSession;
     GameSession& m_session;
@@ -155,15 +127,13 @@ private:
     HistoryLog m_history;
     DefinitionLookup* m_lookup = nullptr;
     MessageBoxHandler m_messageBox;
+    std::unique_ptr<MainWindowView> m_view;
+    HintDisplay* m_hints = nullptr;
+    ResultWindows* m_results = nullptr;
+    MainMenus* m_menus = nullptr;
+    TableDisplay* m_display = nullptr;
     TurnMarks* m_turnMarks = nullptr;
     TraceToggle* m_trace = nullptr;
     KeyboardPlay* m_keyboard = nullptr;
     AccessNames* m_accessNames = nullptr;
-    StandingsWindow* m_standings = nullptr;
-    RemovePlayerMenu* m_removePlayer = nullptr;
-    HintGiver* m_hints = nullptr;
-    BestGamesFeed* m_bestGamesFeed = nullptr;
-    BestGamesWindow* m_bestGamesWindow = nullptr;
-    std::array<QLabel*, GameModel::PlayerCount> m_hintBadges{};
-    MainWindowView m_view;
 };

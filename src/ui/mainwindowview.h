@@ -1,22 +1,33 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <array>
 
 #include "gamemodel.h"
 
 class DictionaryView;
 class DropLabel;
+class GameSession;
 class HistoryView;
-class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
+struct DragTag;
 
-// The main window's controls, as the window builds them. The window and the aids it owns
-// (turn marks, keyboard play, accessible names) reach them here; everybody else finds a
-// control by its object name.
-struct MainWindowView {
+// The main window's table: builds its controls on the client area and hands the player's
+// clicks, drags, word buttons and chat sends to the session. The window and the aids it owns
+// (turn marks, keyboard play, accessible names) reach the controls here; everybody else finds
+// a control by its object name.
+class MainWindowView {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowView)
+public:
+    // Builds the table on `client` for `session`, which must outlive the controls.
+    MainWindowView(QWidget* client, GameSession& session);
+    MainWindowView(const MainWindowView&) = delete;
+    MainWindowView& operator=(const MainWindowView&) = delete;
+
     // The board's squares, the counters on them and the title picture between them.
     std::array<DropLabel*, Board::SquareCount> squares{};
     std::array<QLabel*, GameModel::PlayerCount> counters{};
@@ -47,11 +58,17 @@ struct MainWindowView {
     QLineEdit* chatEntry = nullptr;
     QPushButton* sendButton = nullptr;
     QLabel* instructions = nullptr;
-    // Menu items.
-    QAction* exitAction = nullptr;
-    QAction* newGameAction = nullptr;
-    QAction* standingsAction = nullptr;
-    QAction* hintAction = nullptr;
-    QAction* bestGamesAction = nullptr;
-    QAction* traceAction = nullptr;
+
+private:
+    void buildBoard(QWidget* client);
+    void buildPlayers(QWidget* client);
+    void buildDiceAndRack(QWidget* client);
+    void buildPanels(QWidget* client);
+
+    void dropOnSquare(int square, const DragTag& tag);
+    void dropOnRack(int slot, const DragTag& tag);
+    void sendChat();
+
+    GameSession& m_session;
+    GameModel& m_model;
 };

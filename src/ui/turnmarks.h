@@ -8,7 +8,7 @@
 
 class QFrame;
 class MainWindow;
-struct MainWindowView;
+class MainWindowView;
 
 // Shows whose turn it is and who is who on the main window: the row of the player whose turn
 // it is has a frame and a bold name, the title says "Your turn" during the local player's turn

@@ -1,22 +1,20 @@
-// Creating and placing the main window's view elements.
-#include <QAction>
+// The main window's table: creating and placing its controls, and passing their input on.
+#include "mainwindowview.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "boardwidgets.h"
 #include "chatentry.h"
 #include "dictionaryview.h"
 #include "fonts.h"
-#include "helpwindows.h"
+#include "gamesession.h"
 #include "historyview.h"
 #include "layout.h"
-#include "mainwindow.h"
 #include "pictures.h"
-#include "removeplayer.h"
 #include "setup/chatline.h"
 #include "tilestyle.h"
 
@@ -37,7 +35,15 @@ QString indexed(const char* name, int i) {
 
 }  // namespace
 
-void MainWindow::buildBoard(QWidget* client) {
+MainWindowView::MainWindowView(QWidget* client, GameSession& session)
+    : m_session(session), m_model(session.model()) {
+    buildBoard(client);
+    buildPlayers(client);
+    buildDiceAndRack(client);
+    buildPanels(client);
+}
+
+void MainWindowView::buildBoard(QWidget* client) {
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
     const QFont specialFont = fonts::font(QStringLiteral("Bodoni MT Condensed"), 12, true);
     for (int i = 0; i < Board::SquareCount; ++i) {
@@ -50,12 +56,11 @@ void MainWindow::buildBoard(QWidget* client) {
         label->setWordWrap(sq.isSpecial());
         const QSize inside(layout::px(sq.size) - 4, layout::px(sq.size) - 4);
         label->setFont(sq.isSpecial() ? fonts::fitted(specialFont, sq.caption, inside)
-                                       : letterFont);
+                                      : letterFont);
         label->setFrameShape(QFrame::Box);
         label->onClick = [this, i] { dropOnSquare(i, DragTag{QStringLiteral("imgCounter"), 0}); };
         label->onDrop = [this, i](const DragTag& tag) { dropOnSquare(i, tag); };
-        m_view.squares[static_cast<std::size_t>(i)] = label;
-        showSquare(i);
+        squares[static_cast<std::size_t>(i)] = label;
     }
     auto* title = new QLabel(client);
     title->setObjectName(QStringLiteral("imgTitle"));
@@ -88,11 +93,11 @@ void MainWindow::buildBoard(QWidget* client) {
                 return DragTag{QStringLiteral("imgCounter"), 0};
             };
         }
-        m_view.counters[static_cast<std::size_t>(k)] = c;
+        counters[static_cast<std::size_t>(k)] = c;
     }
 }
 
-void MainWindow::buildPlayers(QWidget* client) {
+void MainWindowView::buildPlayers(QWidget* client) {
     const QFont rowFont = fonts::font(QStringLiteral("Arial"), 9.75);
     for (int k = 0; k < GameModel::PlayerCount; ++k) {
         const double y = k == 0 ? 4080 : std::array<double, 4>{0, 120, 1080, 2040}[k];
@@ -108,7 +113,7 @@ void MainWindow::buildPlayers(QWidget* client) {
                 return DragTag{QStringLiteral("imgPlayerCounter"), 0};
             };
         }
-        m_view.rowCounters[static_cast<std::size_t>(k)] = pic;
+        rowCounters[static_cast<std::size_t>(k)] = pic;
 
         auto field = [&](const char* name, const QString& text, double left, double width) {
             auto* l = plainLabel(client, name ? indexed(name, k) : QString(), text, rowFont);
@@ -116,25 +121,22 @@ void MainWindow::buildPlayers(QWidget* client) {
             l->setStyleSheet(QStringLiteral("background: white; color: black;"));
             return l;
         };
-        m_view.rowNames[static_cast<std::size_t>(k)] =
-            field("lblPlayerName", QString(), 7560, 1935);
+        rowNames[static_cast<std::size_t>(k)] = field("lblPlayerName", QString(), 7560, 1935);
         //: Label before a player's number of turns; the field is narrow.
         field(nullptr, tr("Turns:"), 9600, 615);
-        m_view.rowTurns[static_cast<std::size_t>(k)] = field("lblNoOfTurns", QString(), 10320, 495);
+        rowTurns[static_cast<std::size_t>(k)] = field("lblNoOfTurns", QString(), 10320, 495);
         //: Label before a player's total score; the field is narrow.
         field(nullptr, tr("Total score:"), 10920, 1095);
-        m_view.rowTotals[static_cast<std::size_t>(k)] =
-            field("lblPlayerScore", QString(), 12120, 495);
+        rowTotals[static_cast<std::size_t>(k)] = field("lblPlayerScore", QString(), 12120, 495);
         //: Label before a player's average score per turn; the field is narrow.
         field(nullptr, tr("Av Score/ Turn:"), 12720, 1335);
-        m_view.rowAverages[static_cast<std::size_t>(k)] =
-            field("lblAverageScore", QString(), 14160, 495);
+        rowAverages[static_cast<std::size_t>(k)] = field("lblAverageScore", QString(), 14160, 495);
 
         auto* box = new QComboBox(client);
         box->setObjectName(indexed("cboWord", k));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        m_view.wordBoxes[static_cast<std::size_t>(k)] = box;
+        wordBoxes[static_cast<std::size_t>(k)] = box;
         if (k == 0) {
             layout::place(box, 12600, 5880, 2295, 420);
             box->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 12));
@@ -152,11 +154,11 @@ void MainWindow::buildPlayers(QWidget* client) {
         }
         auto* score = plainLabel(client, indexed("lblWordScore", k), QString(), rowFont);
         layout::place(score, 12360, y + 360, 615, 255);
-        m_view.rowWordScores[static_cast<std::size_t>(k)] = score;
+        rowWordScores[static_cast<std::size_t>(k)] = score;
     }
 }
 
-void MainWindow::buildDiceAndRack(QWidget* client) {
+void MainWindowView::buildDiceAndRack(QWidget* client) {
     for (int i = 0; i < Dice::Count; ++i) {
         auto* die = new DropLabel(client);
         die->setAcceptDrops(false);
@@ -164,7 +166,7 @@ void MainWindow::buildDiceAndRack(QWidget* client) {
         layout::place(die, 9120 + 720 * i, 3360, 495, 495);
         die->setScaledContents(true);
         die->onClick = [this] { m_session.localTurn().rollDice(); };
-        m_view.dice[static_cast<std::size_t>(i)] = die;
+        dice[static_cast<std::size_t>(i)] = die;
     }
     const QFont letterFont = fonts::font(QStringLiteral("Arial"), 18);
     for (int i = 0; i < Rack::SlotCount; ++i) {
@@ -179,8 +181,7 @@ void MainWindow::buildDiceAndRack(QWidget* client) {
             return DragTag{QStringLiteral("lblMyLetters"), i};
         };
         slot->onDrop = [this, i](const DragTag& tag) { dropOnRack(i, tag); };
-        m_view.rackSlots[static_cast<std::size_t>(i)] = slot;
-        showRackSlot(i);
+        rackSlots[static_cast<std::size_t>(i)] = slot;
     }
     auto button = [client](const char* name, const QString& caption, double l, double t, double w,
                            double h) {
@@ -193,75 +194,73 @@ void MainWindow::buildDiceAndRack(QWidget* client) {
         return b;
     };
     // Alt+C, Alt+P and Alt+S press them from the keyboard (in English).
-    m_view.checkButton = button("cmdCheck",  //: Button; keep it short.
-                                tr("&Check Word"), 11280, 4920, 1095, 375);
-    m_view.playButton = button("cmdSubmitWord",  //: Button; keep it short.
-                               tr("&Play Word"), 12360, 4920, 975, 375);
-    m_view.skipButton =
+    checkButton = button("cmdCheck",  //: Button; keep it short.
+                         tr("&Check Word"), 11280, 4920, 1095, 375);
+    playButton = button("cmdSubmitWord",  //: Button; keep it short.
+                        tr("&Play Word"), 12360, 4920, 975, 375);
+    skipButton =
         button("cmdCant",  //: Button: the player passes without playing a word; keep it short.
                tr("&Skip Playing A Word"), 13320, 4920, 1575, 375);
     LocalTurn* turn = &m_session.localTurn();
-    connect(m_view.checkButton, &QPushButton::clicked, turn, &LocalTurn::checkWord);
-    connect(m_view.playButton, &QPushButton::clicked, turn, &LocalTurn::playWord);
-    connect(m_view.skipButton, &QPushButton::clicked, turn, &LocalTurn::skip);
+    QObject::connect(checkButton, &QPushButton::clicked, turn, &LocalTurn::checkWord);
+    QObject::connect(playButton, &QPushButton::clicked, turn, &LocalTurn::playWord);
+    QObject::connect(skipButton, &QPushButton::clicked, turn, &LocalTurn::skip);
 }
 
-void MainWindow::buildPanels(QWidget* client) {
+void MainWindowView::buildPanels(QWidget* client) {
     const QFont heading = fonts::font(QStringLiteral("Courier New"), 20.25, true);
     const QFont sansBold = fonts::font(QStringLiteral("MS Sans Serif"), 12, true);
 
-    m_view.resultLine =
-        plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
-    layout::place(m_view.resultLine, 7560, 5400, 7455, 375);
+    resultLine = plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
+    layout::place(resultLine, 7560, 5400, 7455, 375);
     QLabel* dictionaryHeading =
         plainLabel(client, QStringLiteral("Label1"), tr("Dictionary"), heading);
     layout::place(dictionaryHeading, 7080, 5760, 2415, 495);
-    m_view.headerDisc = new QLabel(client);
-    m_view.headerDisc->setObjectName(QStringLiteral("imgPlayerColour"));
-    layout::place(m_view.headerDisc, 9600, 5880, 255, 255);
-    m_view.headerDisc->setScaledContents(true);
-    m_view.headerName = plainLabel(client, QStringLiteral("lblPlayer"), QString(), sansBold);
-    layout::place(m_view.headerName, 9960, 5880, 2655, 495);
-    m_view.headerName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    headerDisc = new QLabel(client);
+    headerDisc->setObjectName(QStringLiteral("imgPlayerColour"));
+    layout::place(headerDisc, 9600, 5880, 255, 255);
+    headerDisc->setScaledContents(true);
+    headerName = plainLabel(client, QStringLiteral("lblPlayer"), QString(), sansBold);
+    layout::place(headerName, 9960, 5880, 2655, 495);
+    headerName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_view.dictionary = new DictionaryView(client);
-    m_view.dictionary->setObjectName(QStringLiteral("webDictionary"));
-    m_view.dictionary->setCacheFolder(m_context.cacheFolder());
-    layout::place(m_view.dictionary, 7080, 6360, 7935, 3735);
+    dictionary = new DictionaryView(client);
+    dictionary->setObjectName(QStringLiteral("webDictionary"));
+    dictionary->setCacheFolder(m_session.context().cacheFolder());
+    layout::place(dictionary, 7080, 6360, 7935, 3735);
 
-    QLabel* chatHeading =
-        plainLabel(client, QStringLiteral("Label2"), tr("Network Chat"), heading);
+    QLabel* chatHeading = plainLabel(client, QStringLiteral("Label2"), tr("Network Chat"), heading);
     layout::place(chatHeading, 120, 6240, 3015, 375);
-    m_view.history = new HistoryView(client);
-    m_view.history->setObjectName(QStringLiteral("rtbHistory"));
-    m_view.history->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
-    layout::place(m_view.history, 120, 6720, 6735, 1935);
+    history = new HistoryView(client);
+    history->setObjectName(QStringLiteral("rtbHistory"));
+    history->setFont(fonts::font(QStringLiteral("Comic Sans MS"), 9.75, true));
+    layout::place(history, 120, 6720, 6735, 1935);
 
-    m_view.chatEntry = new QLineEdit(client);
-    m_view.chatEntry->setObjectName(QStringLiteral("txtMessage"));
-    m_view.chatEntry->setFont(fonts::font(QStringLiteral("Arial"), 9.75));
-    layout::place(m_view.chatEntry, 120, 8760, 6015, 285);
-    m_view.sendButton = new QPushButton(tr("Send"), client);
-    m_view.sendButton->setObjectName(QStringLiteral("cmdSend"));
-    m_view.sendButton->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
-    layout::place(m_view.sendButton, 6240, 8760, 615, 255);
-    m_view.sendButton->setFont(fonts::fittedCaption(m_view.sendButton->font(), m_view.sendButton));
-    connect(m_view.sendButton, &QPushButton::clicked, this, &MainWindow::sendChat);
-    connect(m_view.chatEntry, &QLineEdit::returnPressed, this, &MainWindow::sendChat);
-    chatentry::bound(m_view.chatEntry, [this] { m_session.addStatusLine(chatline::cutNote()); });
+    chatEntry = new QLineEdit(client);
+    chatEntry->setObjectName(QStringLiteral("txtMessage"));
+    chatEntry->setFont(fonts::font(QStringLiteral("Arial"), 9.75));
+    layout::place(chatEntry, 120, 8760, 6015, 285);
+    sendButton = new QPushButton(tr("Send"), client);
+    sendButton->setObjectName(QStringLiteral("cmdSend"));
+    sendButton->setFont(fonts::font(QStringLiteral("MS Sans Serif"), 8));
+    layout::place(sendButton, 6240, 8760, 615, 255);
+    sendButton->setFont(fonts::fittedCaption(sendButton->font(), sendButton));
+    QObject::connect(sendButton, &QPushButton::clicked, sendButton, [this] { sendChat(); });
+    QObject::connect(chatEntry, &QLineEdit::returnPressed, chatEntry, [this] { sendChat(); });
+    chatentry::bound(chatEntry, [this] { m_session.addStatusLine(chatline::cutNote()); });
 
     layout::place(plainLabel(client, QStringLiteral("Label3"), tr("Game Instructions"), heading),
                   120, 9240, 4215, 375);
-    m_view.instructions =
+    instructions =
         plainLabel(client, QStringLiteral("lblInstructions"),
                    //: A joke placeholder text, deliberately in lower case and misspelt.
                    tr("this is a whole heap of instructions.  they're really long and boring!!  "
                       "dont read them!!  the exclimation marks make it look really exciting but "
                       "it's not!!"),
                    fonts::font(QStringLiteral("Arial"), 9.75));
-    m_view.instructions->setWordWrap(true);
-    m_view.instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout::place(m_view.instructions, 120, 9600, 6735, 495);
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout::place(instructions, 120, 9600, 6735, 495);
 
     auto* rule = new QFrame(client);
     rule->setObjectName(QStringLiteral("Line1"));
@@ -270,37 +269,20 @@ void MainWindow::buildPanels(QWidget* client) {
     layout::place(rule, 120, 10200, 15000, 15);
 }
 
-void MainWindow::buildMenus() {
-    if (layout::scale() != 1.0) menuBar()->setFont(fonts::scaled(menuBar()->font()));
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m_view.exitAction = file->addAction(tr("E&xit"));
-    m_view.exitAction->setObjectName(QStringLiteral("mnuExit"));
-    m_view.exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(m_view.exitAction, &QAction::triggered, this, &MainWindow::closeGame);
-    QMenu* game = menuBar()->addMenu(tr("&Game"));
-    game->setObjectName(QStringLiteral("mnuGame"));
-    // Once a game is over, as the standings' New Game does (also when they were closed).
-    m_view.newGameAction = game->addAction(tr("&New Game"));
-    m_view.newGameAction->setObjectName(QStringLiteral("mnuNewGame"));
-    m_view.newGameAction->setEnabled(false);
-    connect(m_view.newGameAction, &QAction::triggered, this, &MainWindow::newGameRequested);
-    connect(&m_session, &GameSession::gameOver, m_view.newGameAction,
-            [this] { m_view.newGameAction->setEnabled(true); });
-    m_view.standingsAction = game->addAction(tr("&Standings"));
-    m_view.standingsAction->setObjectName(QStringLiteral("mnuStandings"));
-    connect(m_view.standingsAction, &QAction::triggered, this, &MainWindow::showStandings);
-    buildHintsAndBestGames(game);
-    m_removePlayer = new RemovePlayerMenu(*this, game);
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->setObjectName(QStringLiteral("mnuView"));
-    m_view.traceAction = view->addAction(tr("Show message &trace"));
-    m_view.traceAction->setObjectName(QStringLiteral("mnuShowTrace"));
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* contents = help->addAction(tr("&Contents"));
-    contents->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(contents, &QAction::triggered, this, [this] { helpwindows::showContents(this); });
-    connect(help->addAction(tr("&About")), &QAction::triggered, this,
-            [this] { helpwindows::showAbout(this); });
+void MainWindowView::dropOnSquare(int square, const DragTag& tag) {
+    if (tag.kind == QLatin1String("imgCounter"))
+        m_session.localTurn().moveTo(square);
+    else if (tag.kind == QLatin1String("imgPlayerCounter"))
+        m_session.localTurn().placeRowCounter(square);
+}
+
+void MainWindowView::dropOnRack(int slot, const DragTag& tag) {
+    if (tag.kind != QLatin1String("lblMyLetters")) return;
+    m_model.words().dropOnRackSlot(tag.index, slot);
+}
+
+void MainWindowView::sendChat() {
+    const QString text = chatEntry->text();
+    chatEntry->clear();
+    m_session.chat(text);
 }
