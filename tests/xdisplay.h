@@ -224,8 +224,9 @@ public:
         if (!startProgram(m_openbox, QStringLiteral("openbox"), {}, Display::ToolMs)) return false;
         return QTest::qWaitFor(
             [&] {
-                return x.tool(QStringLiteral("xprop"),
-                              {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                return x
+                    .tool(QStringLiteral("xprop"),
+                          {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .contains("window id");
             },
             waitMs);

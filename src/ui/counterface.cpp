@@ -30,8 +30,7 @@ QPixmap picture(int colour, const QString& mark, const QPalette& palette) {
     QPixmap disc = pictures::counterPicture(colour, palette);
     if (mark.isEmpty() || disc.isNull()) return disc;
     static QHash<QString, QPixmap> cache;
-    const QString key =
-        QStringLiteral("%1/%2/%3").arg(colour).arg(mark).arg(disc.cacheKey());
+    const QString key = QStringLiteral("%1/%2/%3").arg(colour).arg(mark).arg(disc.cacheKey());
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QPainter p(&disc);
     p.setRenderHint(QPainter::Antialiasing);

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -46,9 +46,9 @@ bool standsOut(const QColor& disc, const QColor& ground) {
     const double a = luminance(disc);
     const double b = luminance(ground);
     if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0) return true;
-    const int apart = std::max({std::abs(disc.red() - ground.red()),
-                                std::abs(disc.green() - ground.green()),
-                                std::abs(disc.blue() - ground.blue())});
+    const int apart =
+        std::max({std::abs(disc.red() - ground.red()), std::abs(disc.green() - ground.green()),
+                  std::abs(disc.blue() - ground.blue())});
     return apart >= 128;
 }
 
@@ -64,8 +64,8 @@ QPixmap drawCounter(int colour, const QColor& ring, qreal ratio) {
         constexpr double width = 7.0;
         p.setPen(QPen(ring, width));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(0.5, 0.5, 87.0, 87.0).adjusted(width / 2, width / 2, -width / 2,
-                                                             -width / 2));
+        p.drawEllipse(
+            QRectF(0.5, 0.5, 87.0, 87.0).adjusted(width / 2, width / 2, -width / 2, -width / 2));
     }
     return pm;
 }

@@ -296,7 +296,8 @@ private slots:
         QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdMultiPlayer")),
                           Qt::LeftButton);
         // Hosting, on a port of the system's choosing: the lobby shows the player's own disc.
-        setup.findChild<QLineEdit*>(QStringLiteral("txtPlayerName"))->setText(QStringLiteral("Hal"));
+        setup.findChild<QLineEdit*>(QStringLiteral("txtPlayerName"))
+            ->setText(QStringLiteral("Hal"));
         windowdriver::clickOption(setup.findChild<QRadioButton*>(QStringLiteral("optHost")));
         game.main().net().setPortOverride(0);
         QTest::mouseClick(setup.findChild<QPushButton*>(QStringLiteral("cmdServer")),
@@ -320,9 +321,9 @@ private slots:
                 for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
                     const QRgb a = with.pixel(x, y);
                     const QRgb b = without.pixel(x, y);
-                    const int apart = std::max({std::abs(qRed(a) - qRed(b)),
-                                                std::abs(qGreen(a) - qGreen(b)),
-                                                std::abs(qBlue(a) - qBlue(b))});
+                    const int apart =
+                        std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
                     if (contrast(a, b) >= 3.0 || apart >= 128) return true;
                 }
             }
@@ -333,7 +334,8 @@ private slots:
         for (int click = 0; click < 12 && seen.size() < 6; ++click) {
             seen << mine->pixmap().cacheKey();
             for (QLabel* disc : discs)
-                if (!shows(disc)) hidden << disc->objectName() + QStringLiteral(": ") + disc->toolTip();
+                if (!shows(disc))
+                    hidden << disc->objectName() + QStringLiteral(": ") + disc->toolTip();
             QTest::mouseClick(mine, Qt::LeftButton);
         }
         QCOMPARE(seen.size(), 6);

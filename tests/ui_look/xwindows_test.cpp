@@ -139,9 +139,10 @@ private slots:
             return std::abs(off.x()) <= 4 && std::abs(off.y()) <= 4;
         };
         (void)QTest::qWaitFor(centred, kStepMs * 2);
-        QVERIFY2(centred(), qPrintable(QStringLiteral("dialog off the main window's middle by %1,%2")
-                                           .arg(off.x())
-                                           .arg(off.y())));
+        QVERIFY2(centred(),
+                 qPrintable(QStringLiteral("dialog off the main window's middle by %1,%2")
+                                .arg(off.x())
+                                .arg(off.y())));
     }
 };
 
