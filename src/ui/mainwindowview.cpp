@@ -213,8 +213,10 @@ void MainWindowView::buildPanels(QWidget* client) {
 
     resultLine = plainLabel(client, QStringLiteral("lblDictionaryResult"), QString(), sansBold);
     layout::place(resultLine, 7560, 5400, 7455, 375);
+    // Made smaller where a scaled-down window would cut the heading's last letter.
     QLabel* dictionaryHeading =
-        plainLabel(client, QStringLiteral("Label1"), tr("Dictionary"), heading);
+        plainLabel(client, QStringLiteral("Label1"), tr("Dictionary"),
+                   fonts::fitted(heading, tr("Dictionary"), layout::px(2415)));
     layout::place(dictionaryHeading, 7080, 5760, 2415, 495);
     headerDisc = new QLabel(client);
     headerDisc->setObjectName(QStringLiteral("imgPlayerColour"));
