@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 
 namespace xdisplay {
 
@@ -212,7 +214,8 @@ public:
         m_openbox.waitForFinished(Display::ToolMs);
     }
     // Starts openbox on `x` with its home under `home` and waits until it manages the display
-    // (it names itself on the root window); false after `waitMs`.
+    // (it names itself on the root window); starts it again if it ends before that. False
+    // after `waitMs`, with what openbox did in the test's log.
     bool start(const Display& x, const QString& home, int waitMs) {
         QProcessEnvironment environment = x.environment();
         environment.insert(QStringLiteral("HOME"), home);
@@ -221,15 +224,30 @@ public:
         m_openbox.setProcessEnvironment(environment);
         m_openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_openbox.setStandardOutputFile(QProcess::nullDevice());
-        if (!startProgram(m_openbox, QStringLiteral("openbox"), {}, Display::ToolMs)) return false;
-        return QTest::qWaitFor(
-            [&] {
-                return x
-                    .tool(QStringLiteral("xprop"),
-                          {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains("window id");
-            },
-            waitMs);
+        const auto managing = [&] {
+            return x
+                .tool(QStringLiteral("xprop"),
+                      {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains("window id");
+        };
+        QElapsedTimer clock;
+        clock.start();
+        for (int attempt = 0; attempt < 3 && clock.elapsed() < waitMs; ++attempt) {
+            if (!startProgram(m_openbox, QStringLiteral("openbox"), {}, Display::ToolMs))
+                return false;
+            const bool settled = QTest::qWaitFor(
+                [&] { return m_openbox.state() == QProcess::NotRunning || managing(); },
+                static_cast<int>(std::max<qint64>(1, waitMs - clock.elapsed())));
+            if (!settled) {
+                qWarning().noquote() << "openbox runs but does not manage the display after"
+                                     << clock.elapsed() << "ms";
+                return false;
+            }
+            if (m_openbox.state() != QProcess::NotRunning) return true;
+            qWarning().noquote() << "openbox ended before it managed the display, exit code"
+                                 << m_openbox.exitCode() << "; starting it again";
+        }
+        return false;
     }
 
 private:
