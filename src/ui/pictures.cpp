@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/colours.h"
+#include "setup/historyshade.h"
 
 namespace pictures {
 namespace {
@@ -30,26 +31,6 @@ QPixmap canvas(QSize size, qreal ratio) {
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     return pm;
-}
-
-// WCAG relative luminance of `c`.
-double luminance(const QColor& c) {
-    const auto channel = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// Whether a disc of colour `disc` stands out from `ground` by itself: lighter or darker by
-// 3:1, or of a clearly other colour (a bright yellow on a light grey).
-bool standsOut(const QColor& disc, const QColor& ground) {
-    const double a = luminance(disc);
-    const double b = luminance(ground);
-    if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0) return true;
-    const int apart =
-        std::max({std::abs(disc.red() - ground.red()), std::abs(disc.green() - ground.green()),
-                  std::abs(disc.blue() - ground.blue())});
-    return apart >= 128;
 }
 
 // The disc, with a thin ring in `ring` round its edge unless `ring` is invalid.
@@ -176,9 +157,11 @@ QPixmap counterPicture(int colour, const QPalette& palette) {
     static QHash<QPair<QPair<int, qreal>, QRgb>, QPixmap> cache;
     if (!isCounterColour(colour)) return QPixmap();
     const QColor ground = palette.color(QPalette::Window);
-    const QColor ring = standsOut(toColor(counterDiscColour(colour)), ground)
-                            ? QColor()
-                            : palette.color(QPalette::WindowText);
+    const QColor ring =
+        historyshade::showsOn(counterDiscColour(colour),
+                              colourValue(ground.red(), ground.green(), ground.blue()))
+            ? QColor()
+            : palette.color(QPalette::WindowText);
     const qreal ratio = pictureRatio();
     const QPair<QPair<int, qreal>, QRgb> key({colour, ratio}, ring.isValid() ? ring.rgba() : 0);
     auto it = cache.find(key);

@@ -2,7 +2,10 @@
 // dialog is transient for its main window (WM_TRANSIENT_FOR), so it stays above it, and a
 // second copy started on the same desktop opens its windows a cascade step off the first's.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -40,33 +43,45 @@ struct RunningCopy {
     QString main;
 };
 
+// Fails the test unless the X tools and `more` are installed.
+void requireTools(const QStringList& more) {
+    QStringList missing = xdisplay::Display::missingTools();
+    for (const QString& program : more)
+        if (QStandardPaths::findExecutable(program).isEmpty()) missing << program;
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(missing.join(QLatin1Char(' ')) +
+                        QStringLiteral(" missing: scripts/deps.sh installs it")));
+}
+
+// A home whose settings ask for definitions at a closed port (no copy starts a definitions
+// service of its own), and a runtime folder only its owner may enter.
+void prepareHome(const QString& home, const QString& runtime,
+                 const closedport::ClosedPort& definitions) {
+    const QString config = home + QStringLiteral("/.config/glyphquest");
+    QVERIFY(QDir().mkpath(config));
+    QFile settings(config + QStringLiteral("/Settings.ini"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(definitions.settings());
+    settings.close();
+    QVERIFY(QFile::setPermissions(
+        runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
 }  // namespace
 
 class XWindowsTest : public QObject {
     Q_OBJECT
 private slots:
     void dialogIsTransientAndASecondCopyCascades() {
-        QStringList missing = xdisplay::Display::missingTools();
-        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            missing << QStringLiteral("xprop");
-        QVERIFY2(missing.isEmpty(),
-                 qPrintable(missing.join(QLatin1Char(' ')) +
-                            QStringLiteral(" missing: scripts/deps.sh installs it")));
+        requireTools({QStringLiteral("xprop")});
+        if (QTest::currentTestFailed()) return;
         xdisplay::Display x;
         QVERIFY(x.start(kStepMs));
         QTemporaryDir home;
         QTemporaryDir runtime;
-        // Definitions from a closed port: no copy starts a definitions service of its own.
         const closedport::ClosedPort definitions;
-        const QString config = home.path() + QStringLiteral("/.config/glyphquest");
-        QVERIFY(QDir().mkpath(config));
-        QFile settings(config + QStringLiteral("/Settings.ini"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(definitions.settings());
-        settings.close();
-        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
-                                                          QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner));
+        prepareHome(home.path(), runtime.path(), definitions);
+        if (QTest::currentTestFailed()) return;
 
         auto first = std::make_unique<RunningCopy>(x, home.path(), runtime.path());
         QVERIFY(!first->dialog.isEmpty());
@@ -102,13 +117,8 @@ private slots:
     // A window manager places the main window after the program has shown it: the setup
     // dialog still opens over the middle of it.
     void setupDialogOpensOverItsMainWindowUnderAWindowManager() {
-        QStringList missing = xdisplay::Display::missingTools();
-        for (const char* program : {"xprop", "openbox"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
-                missing << QString::fromLatin1(program);
-        QVERIFY2(missing.isEmpty(),
-                 qPrintable(missing.join(QLatin1Char(' ')) +
-                            QStringLiteral(" missing: scripts/deps.sh installs it")));
+        requireTools({QStringLiteral("xprop"), QStringLiteral("openbox")});
+        if (QTest::currentTestFailed()) return;
         xdisplay::Display x;
         QVERIFY(x.start(kStepMs));
         QTemporaryDir home;
@@ -116,15 +126,8 @@ private slots:
         xdisplay::WindowManager wm;
         QVERIFY(wm.start(x, home.filePath(QStringLiteral("openbox")), kStepMs));
         const closedport::ClosedPort definitions;
-        const QString config = home.path() + QStringLiteral("/.config/glyphquest");
-        QVERIFY(QDir().mkpath(config));
-        QFile settings(config + QStringLiteral("/Settings.ini"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(definitions.settings());
-        settings.close();
-        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
-                                                          QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner));
+        prepareHome(home.path(), runtime.path(), definitions);
+        if (QTest::currentTestFailed()) return;
 
         RunningCopy copy(x, home.path(), runtime.path());
         QVERIFY(!copy.dialog.isEmpty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace historyshade {
 namespace {
@@ -33,13 +34,19 @@ double contrastRatio(ColourValue a, ColourValue b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool showsOn(ColourValue mark, ColourValue ground) {
+    if (contrastRatio(mark, ground) >= 3.0) return true;
+    const int apart = std::max({std::abs(colourRed(mark) - colourRed(ground)),
+                                std::abs(colourGreen(mark) - colourGreen(ground)),
+                                std::abs(colourBlue(mark) - colourBlue(ground))});
+    return apart >= 128;
+}
+
 ColourValue readable(ColourValue colour, ColourValue ground) {
     if (contrastRatio(colour, ground) >= ReadableContrast) return colour;
     // Black or white, whichever stands out more from the ground, always reaches the goal.
-    const int target = contrastRatio(0, ground) >= contrastRatio(colourValue(255, 255, 255),
-                                                                 ground)
-                           ? 0
-                           : 255;
+    const int target =
+        contrastRatio(0, ground) >= contrastRatio(colourValue(255, 255, 255), ground) ? 0 : 255;
     double low = 0;
     double high = 1;
     for (int step = 0; step < 20; ++step) {
@@ -52,9 +59,9 @@ ColourValue readable(ColourValue colour, ColourValue ground) {
 ColourValue trace(ColourValue colour, ColourValue ground) {
     const ColourValue grey = colourValue(128, 128, 128);
     auto mix = [](int a, int b) { return (a * 3 + b * 7) / 10; };
-    const ColourValue muted =
-        colourValue(mix(colourRed(colour), colourRed(grey)),
-                    mix(colourGreen(colour), colourGreen(grey)), mix(colourBlue(colour), colourBlue(grey)));
+    const ColourValue muted = colourValue(mix(colourRed(colour), colourRed(grey)),
+                                          mix(colourGreen(colour), colourGreen(grey)),
+                                          mix(colourBlue(colour), colourBlue(grey)));
     return readable(muted, ground);
 }
 
